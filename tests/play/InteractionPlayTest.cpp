@@ -4,6 +4,8 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropSystem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -11,7 +13,9 @@
 #include "game/player/work/ToolComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/interactions/CustomInteractionHandler.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/interactions/WorkInteractionHandler.h"
@@ -34,6 +38,12 @@ protected:
     }
 
     Ref<Wgo> Target() const { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
+    static int LyingLogs() {
+        const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+        return yard->droppedItems.FindAll([](const Ref<DropData>& drop) { return drop->GetItem()->id == "wood"; })
+            .Count();
+    }
+
     Ref<ToolComponent> Tool() const { return player->GetPlayerWorkComponent()->GetToolComponent(); }
 };
 
@@ -81,6 +91,31 @@ TEST_F(InteractionPlayTest, ATapOfTheWorkKeyAtATreeStrikesOneBlow) {
     }
     SetDrawing(Drawing::On);
     Screenshot("tree_after_two_taps");
+}
+
+// A log carried to the woodpile goes onto it, though another lies at the pile's foot in reach.
+TEST_F(InteractionPlayTest, TheKeyAtTheWoodpileStacksTheCarriedLogAndLeavesTheOneLyingBesideIt) {
+    const Ref<Wgo> pile = ViewOf("woodpile");
+    ASSERT_TRUE(pile);
+    const Vector3 foot = pile->Data()->Position() + Vector3(0.2f, 0, -0.55f);
+    List<Ref<Item>> lying;
+    MainGame::Instance()->dropSystem->DropItem(New<Item>("wood", 1), "RuinedTemple", foot, lying);
+    const Ref<Item> carried = New<Item>("wood", 1);
+    player->GetPlayerData()->AddOverheadItem(carried);
+    RunFor(0.5f);
+    const int stacked = pile->Data()->GetInventory()->Data()->GetTotalCountInInventory("wood");
+    const int logsLying = LyingLogs();
+    ASSERT_GT(logsLying, 0);
+    WalkUpTo(pile);
+    EXPECT_EQ(Target(), pile) << "the pile answers, not the log at its foot";
+    SetDrawing(Drawing::On);
+    Screenshot("woodpile_with_a_log_at_its_foot");
+    SetDrawing(Drawing::Skipped);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    EXPECT_EQ(pile->Data()->GetInventory()->Data()->GetTotalCountInInventory("wood"), stacked + 1);
+    EXPECT_FALSE(player->GetPlayerData()->HasOverheadItem());
+    EXPECT_EQ(LyingLogs(), logsLying) << "the other log still lies there";
 }
 
 TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
