@@ -78,5 +78,32 @@ TEST_F(ZombieWorkPlayTest, ACaretakerFeedsTheBenchsZombieFromTheChestAndStoresWh
     EXPECT_TRUE(crafter->CrafterOrders().IsEmpty());
 }
 
+// The woodpile opens to no one, so what the bench makes, a tool that is no wood, goes where the keeper can take it.
+TEST_F(ZombieWorkPlayTest, ACaretakerStoresTheBenchsToolInTheChestAndNotOnTheWoodpile) {
+    const Ref<WgoData> bench = Record("workbench");
+    const Ref<WgoData> chest = Record("chest");
+    const Ref<WgoData> woodpile = Record("woodpile");
+    ASSERT_TRUE(bench && chest && woodpile);
+    chest->GetInventory()->AddItemToInventory(New<Item>("stick", 2));
+    woodpile->GetInventory()->AddItemToInventory(New<Item>("wood", 1));
+    EXPECT_FALSE(woodpile->GetInventory()->CanAddItemToInventory(New<Item>("pickaxe", 1)));
+    EXPECT_TRUE(woodpile->GetInventory()->CanAddItemToInventory(New<Item>("wood", 1)));
+
+    const Ref<ZombieWgoData> crafter = CarryNewZombie("hammer");
+    ASSERT_TRUE(StandAt("workbench"));
+    PressInteraction();
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("zombie_supplier_station"));
+    PressInteraction();
+    const auto params = New<CraftParamsData>("pickaxe", bench, CraftParamsData::CraftParamsType::Common, -1);
+    const List<Ref<NeedItemData>> needs = GameBalance::GetCraftDefBase("pickaxe")->needItems;
+    bench->GetCraftComponent()->AddToQueue(New<CraftElement>("pickaxe", 1, needs, params));
+
+    for (int second = 0; second < 120 && Held(chest, "pickaxe") == 0; ++second) RunFor(1);
+    EXPECT_EQ(Held(chest, "pickaxe"), 1);
+    EXPECT_EQ(Held(woodpile, "pickaxe"), 0);
+    EXPECT_TRUE(crafter->CrafterOrders().IsEmpty());
+}
+
 }  // namespace
 }  // namespace hollowmere
