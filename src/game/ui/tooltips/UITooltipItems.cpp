@@ -314,7 +314,9 @@ void UITooltip::TryAddPrMachineLoadDaysWidget(Records& records, const Ref<ItemDe
     if (!balance || !balance->prMachineLoadItemDaysCache.Contains(item->id)) return;
     AddSeparatorBeforeGroup(records);
     const int days = balance->prMachineLoadItemDaysCache[item->id];
-    AddLine(records, MireLocBase::L("pr_machine_tooltip_item", days), &UITooltip::smallDescriptionTextStyle);
+    const std::string text =
+        days == 1 ? L("pr_machine_tooltip_item_one") : MireLocBase::L("pr_machine_tooltip_item", days);
+    AddLine(records, text, &UITooltip::smallDescriptionTextStyle);
 }
 
 std::string UITooltip::FormatIntRange(int min, int max) {

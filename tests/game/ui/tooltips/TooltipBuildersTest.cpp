@@ -103,6 +103,16 @@ TEST_F(TooltipBuildersTest, ANumberThatDiffersBetweenQualitiesReadsAsARange) {
               std::string::npos);
 }
 
+// Faith keeps the panic reduction machine going for one day, a calm potion for three.
+TEST_F(TooltipBuildersTest, AMachinesLoadTellsItsDaysInTheRightNumber) {
+    for (const auto& [itemId, expected] : {std::pair{"faith", "Keeps the machine going for a day"},
+                                           std::pair{"calm_potion", "Keeps the machine going for 3 days"}}) {
+        UITooltip::Records records;
+        UITooltip::TryAddPrMachineLoadDaysWidget(records, GameBalance::Me()->GetDataOrNull<ItemDef>(itemId));
+        EXPECT_EQ(Lines(records), List<std::string>{expected}) << itemId;
+    }
+}
+
 TEST_F(TooltipBuildersTest, ASeedNamesTheMasteryItNeedsWithoutAColon) {
     const Ref<ItemDef> seed = Item("turnip_seed");
     seed->isSeed = true;
