@@ -10,6 +10,8 @@
 #include "engine/reflect/Yaml.h"
 #include "engine/scene/Template.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FirstDayGame.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneLoop.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/attacks/HitZone.h"
 #include "game/fights/agents/attacks/PikeHitBox.h"
 #include "game/fights/agents/debug/DebugDummyAgent.h"

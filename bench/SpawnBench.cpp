@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/flow/FightingLevelPreset.h"

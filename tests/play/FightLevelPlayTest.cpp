@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AttackComponent.h"

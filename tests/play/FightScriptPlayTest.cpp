@@ -2,6 +2,7 @@
 #include "engine/graphs/FlowRunner.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/MilitaryBaseData.h"

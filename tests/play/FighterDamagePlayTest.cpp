@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "game/definitions/FighterDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"

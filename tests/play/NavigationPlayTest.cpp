@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/GDPointData.h"

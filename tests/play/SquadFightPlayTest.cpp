@@ -4,6 +4,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/BarricadeInteractionHandler.h"

@@ -9,7 +9,7 @@
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"

@@ -1,3 +1,4 @@
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"

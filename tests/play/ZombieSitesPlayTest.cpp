@@ -1,7 +1,6 @@
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
-#include "game/definitions/MireConsts.h"
 #include "game/items/Inventory.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"

@@ -6,7 +6,7 @@
 #include "game/building/BuildConsts.h"
 #include "game/building/BuildMoveHelper.h"
 #include "game/definitions/GameBalance.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"

@@ -5,7 +5,7 @@
 #include "game/building/BuildCellData.h"
 #include "game/building/BuildConsts.h"
 #include "game/building/BuildPointerObject.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/world/data/zones/WorldZone.h"
 #include "game/world/objects/Wgo.h"
 

@@ -7,7 +7,7 @@
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
 #include "game/building/WgoBuildPointer.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/input/GameKey.h"

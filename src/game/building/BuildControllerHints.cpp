@@ -8,7 +8,7 @@
 #include "game/building/WgoBuildPointer.h"
 #include "game/conveyors/building/ConveyorConnectorHint.h"
 #include "game/conveyors/building/ConveyorWorkbenchBuildConnector.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
 #include "game/foundation/Pool.h"
 #include "game/gameflow/GameScene.h"

@@ -6,7 +6,7 @@
 #include "game/conveyors/building/ConveyorCellAutoBuilder.h"
 #include "game/conveyors/building/ConveyorWorkbenchBuildConnector.h"
 #include "game/definitions/GameBalance.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"

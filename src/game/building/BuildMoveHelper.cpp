@@ -9,7 +9,6 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/crafting/Orders.h"
 #include "game/definitions/GameBalance.h"
-#include "game/definitions/MireConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"

@@ -14,7 +14,7 @@
 #include "game/building/BuildController.h"
 #include "game/building/BuildLayout.h"
 #include "game/building/BuildManager.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"

@@ -11,7 +11,7 @@
 #include "game/building/ConveyorBuildPointer.h"
 #include "game/building/MovePointers.h"
 #include "game/building/RemovePointer.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/fights/FightingBuildPointer.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"

@@ -14,7 +14,7 @@
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/definitions/GameBalance.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/GameScene.h"

@@ -8,7 +8,7 @@
 #include "game/building/BuildManager.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/data/zones/WorldZone.h"

@@ -12,7 +12,7 @@
 #include "game/building/BuildSelectionCell.h"
 #include "game/building/BuildingHUD.h"
 #include "game/building/WorkbenchAdditionWorldIconPresenter.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"

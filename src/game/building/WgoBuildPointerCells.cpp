@@ -5,7 +5,7 @@
 #include "game/building/BuildData.h"
 #include "game/building/BuildSelectionCell.h"
 #include "game/building/WgoBuildPointer.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/world/objects/Wgo.h"
 

@@ -14,6 +14,7 @@
 #include "game/crafting/GardenTabletWorldIconLogic.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/zones/WorldZone.h"

@@ -10,6 +10,7 @@
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/ConstDef.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"

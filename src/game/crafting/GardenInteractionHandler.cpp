@@ -7,7 +7,7 @@
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsSounds.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"

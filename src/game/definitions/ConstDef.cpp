@@ -6,7 +6,8 @@
 #include "engine/reflect/Document.h"
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/definitions/StartReses.h"
 
 namespace hollowmere {

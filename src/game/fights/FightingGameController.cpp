@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/audio/MireAudio.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightInterface.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/tasks/Routine.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/foundation/MireSingleton.h"
 
 namespace engine {

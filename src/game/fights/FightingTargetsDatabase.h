@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/Prelude.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/ICombatEntity.h"
 
 namespace hollowmere {

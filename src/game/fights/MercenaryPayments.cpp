@@ -1,7 +1,7 @@
 #include "game/fights/MercenaryPayments.h"
 
 #include "game/definitions/MercenariesDef.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/progression/AnswerData.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 

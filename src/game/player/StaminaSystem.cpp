@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/ItemDef.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsBalance.h"
 #include "game/diagnostics/RuntimeDevApi.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/gameflow/MainGame.h"

@@ -7,6 +7,7 @@
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsBalance.h"
 #include "game/definitions/WGODef.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/items/Item.h"

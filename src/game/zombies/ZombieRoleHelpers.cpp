@@ -1,5 +1,6 @@
 #include "game/zombies/ZombieRoleHelpers.h"
 
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/world/data/WorldZoneData.h"

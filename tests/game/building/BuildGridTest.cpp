@@ -4,7 +4,7 @@
 #include "game/building/BuildConsts.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildGridData.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/world/data/zones/WorldZone.h"
 #include "support/game/BalanceTest.h"

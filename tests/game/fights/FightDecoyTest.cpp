@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/NavMeshCut.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/DecoyComponent.h"

@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/HPComponent.h"

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/navigation/graphs/AstarConfig.h"
 #include "game/navigation/graphs/GraphCutUnit.h"
 #include "game/navigation/graphs/GraphUpdateSceneUnit.h"

@@ -1,4 +1,5 @@
 #include "engine/reflect/Serializer.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/navigation/graphs/GDPoint.h"
 #include "support/game/NavigationSceneTest.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/environment/lights/DayNightLight.h"
 #include "game/environment/lights/DayNightSprite.h"
 #include "game/environment/lights/LightRTManager.h"

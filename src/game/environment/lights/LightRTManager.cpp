@@ -8,7 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/environment/lights/LightFaker.h"
 #include "game/environment/lights/SwitchLightPolicy.h"
 #include "game/rendering/camera/CameraSystem.h"

@@ -2,7 +2,7 @@
 
 #include "engine/navigation/NavMeshGraph.h"
 #include "engine/navigation/Pathfinder.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/expressions/MireExpression.h"
 #include "game/expressions/functions/FunctionHelpers.h"
 #include "game/foundation/MireTimer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 
 namespace engine {
 class Collider;

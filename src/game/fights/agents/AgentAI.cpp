@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/FighterDef.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentAIEntityTypeMaskProvider.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Asset.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/navigation/physics/DockPointData.h"
 
 namespace hollowmere {

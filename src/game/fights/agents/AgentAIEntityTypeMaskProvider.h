@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 
 namespace hollowmere {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/AgentAIEntityTypeMaskProvider.h"
 #include "game/foundation/SGuid.h"
 #include "game/saves/IWgoCustomComponent.h"

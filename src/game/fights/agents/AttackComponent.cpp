@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/IDamageDealer.h"
 #include "game/fights/agents/attacks/BowWeapon.h"
 #include "game/rendering/animation/AnimationComponent.h"

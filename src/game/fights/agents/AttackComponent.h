@@ -2,7 +2,8 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/ItemType.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/Weapon.h"
 

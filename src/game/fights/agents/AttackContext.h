@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 
 namespace hollowmere {
 

@@ -6,6 +6,8 @@
 #include "game/audio/MireAudio.h"
 #include "game/definitions/FighterDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/CombatPauseClock.h"
 #include "game/fights/agents/AgentAI.h"

@@ -1,7 +1,7 @@
 #include "game/fights/agents/DecoyComponent.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"

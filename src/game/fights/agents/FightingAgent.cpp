@@ -8,6 +8,8 @@
 #include "engine/render/rig/VirtualCamera.h"
 #include "game/definitions/FighterDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/FightingGlobal.h"

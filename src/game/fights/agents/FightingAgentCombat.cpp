@@ -2,6 +2,7 @@
 #include "engine/navigation/AvoidanceAgent.h"
 #include "game/definitions/FighterDef.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightPerfDebug.h"

@@ -2,6 +2,8 @@
 #include "engine/navigation/NavMeshCut.h"
 #include "engine/navigation/PathRequester.h"
 #include "engine/tasks/Waits.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/FightingAgentSettings.h"
 #include "game/gameflow/MainGame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/foundation/SGuid.h"
 
 namespace hollowmere {

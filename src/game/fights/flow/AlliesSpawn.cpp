@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightLeftovers.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"

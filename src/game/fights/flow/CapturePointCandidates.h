@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 
 namespace hollowmere {
 

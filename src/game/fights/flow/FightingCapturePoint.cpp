@@ -4,6 +4,7 @@
 #include "engine/navigation/Pathfinder.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentAI.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Routine.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/foundation/SGuid.h"
 
 namespace engine {

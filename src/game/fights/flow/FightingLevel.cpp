@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/environment/ZombieFog.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MercenaryPayments.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/tasks/Routine.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/navigation/movement/PathfindingPenalty.h"
 #include "game/streaming/chunks/IBakingContext.h"
 #include "game/world/data/content/SceneWgoContentPart.h"

@@ -1,4 +1,5 @@
 #include "engine/core/math/Math.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/environment/ZombieFog.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MercenaryPayments.h"

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentAI.h"

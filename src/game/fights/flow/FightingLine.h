@@ -6,7 +6,7 @@
 #include "engine/physics/Contacts.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsFighting.h"
 
 namespace engine {
 class Collider;

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/flow/FightingCapturePoint.h"

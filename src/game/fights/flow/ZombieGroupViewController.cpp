@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/fights/FightLeftovers.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"

@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/items/drops/BigDropViewPools.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomMeshElement.h"

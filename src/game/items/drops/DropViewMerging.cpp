@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"

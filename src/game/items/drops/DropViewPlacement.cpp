@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/foundation/ListExtensions.h"
 #include "game/foundation/MireTimer.h"

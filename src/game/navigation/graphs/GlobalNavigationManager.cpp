@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/foundation/Pool.h"
 #include "game/navigation/graphs/AStarScanScheduler.h"
 #include "game/navigation/graphs/GraphCustomNavMeshCutUnit.h"

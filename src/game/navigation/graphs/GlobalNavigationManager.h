@@ -2,7 +2,7 @@
 
 #include "engine/navigation/GraphMask.h"
 #include "engine/tasks/Task.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/foundation/MireSingleton.h"
 #include "game/foundation/SGuid.h"
 #include "game/world/data/zones/WorldZoneShapes.h"

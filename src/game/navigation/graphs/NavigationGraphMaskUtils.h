@@ -2,7 +2,7 @@
 
 #include "engine/navigation/GraphMask.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsNavigation.h"
 
 namespace hollowmere {
 

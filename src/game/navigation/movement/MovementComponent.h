@@ -3,7 +3,7 @@
 #include "engine/navigation/Path.h"
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/navigation/movement/MovementData.h"
 #include "game/navigation/movement/MovementType.h"
 #include "game/navigation/physics/DockPointData.h"

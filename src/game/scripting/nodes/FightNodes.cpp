@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightInterface.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ItemType.h"
-#include "game/definitions/MireConsts.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/foundation/Direction.h"
 #include "game/gameflow/MainGame.h"

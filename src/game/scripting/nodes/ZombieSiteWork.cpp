@@ -7,7 +7,7 @@
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/definitions/CraftDefBase.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"

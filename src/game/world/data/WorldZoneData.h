@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/foundation/ObjectLinkedToDefinition.h"
 #include "game/foundation/SGuid.h"
 #include "game/world/data/zones/WorldZoneShapes.h"

@@ -5,6 +5,7 @@
 #include "game/crafting/Orders.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"

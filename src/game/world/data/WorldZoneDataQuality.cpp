@@ -1,3 +1,4 @@
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/WorldZoneDef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"

@@ -4,7 +4,6 @@
 #include "engine/tasks/Task.h"
 #include "game/Prelude.h"
 #include "game/building/IBuildRemovable.h"
-#include "game/definitions/MireConsts.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/agents/IKnockbackable.h"
 #include "game/foundation/Direction.h"

@@ -8,6 +8,7 @@
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/definitions/WorldZoneDef.h"
 #include "game/environment/EnvironmentEngine.h"

@@ -16,7 +16,7 @@
 #include "game/definitions/CraftDefBase.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
 #include "game/definitions/WorldZoneDef.h"
 #include "game/fights/MilitaryBaseData.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "game/audio/MireAudio.h"
 #include "game/definitions/FighterDef.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/agents/AttackComponent.h"

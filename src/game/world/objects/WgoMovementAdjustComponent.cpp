@@ -4,7 +4,7 @@
 #include "engine/navigation/Pathfinder.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/navigation/graphs/GraphHelper.h"
 #include "game/navigation/graphs/SceneGraphsData.h"
 #include "game/navigation/movement/MovementComponent.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/navigation/graphs/GDPoint.h"
 #include "game/navigation/physics/DockPoint.h"
 #include "game/streaming/chunks/ChunkSizeCalculator.h"

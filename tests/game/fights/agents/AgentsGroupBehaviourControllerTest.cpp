@@ -1,3 +1,4 @@
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"

@@ -1,4 +1,5 @@
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/ai/AllyCapturePointDestinationModifier.h"

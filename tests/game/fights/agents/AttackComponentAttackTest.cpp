@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/AutomaticTurret.h"
 #include "game/fights/agents/FightingAgent.h"

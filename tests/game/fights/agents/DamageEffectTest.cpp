@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/AOEDamageSource.h"
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/DamageEffectComponent.h"

@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"

@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/ai/EnemyLeglessZombieJumpAI.h"

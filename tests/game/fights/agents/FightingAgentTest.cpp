@@ -1,5 +1,6 @@
 #include "engine/navigation/AvoidanceAgent.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"

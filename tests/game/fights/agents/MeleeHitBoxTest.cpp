@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/Weapon.h"
 #include "game/fights/agents/attacks/HitStatesAccumulator.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/CapturePointAction.h"

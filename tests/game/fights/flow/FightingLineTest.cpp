@@ -2,6 +2,7 @@
 
 #include "engine/reflect/FieldPath.h"
 #include "engine/reflect/TypeInfo.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/FighterDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/AttackComponent.h"

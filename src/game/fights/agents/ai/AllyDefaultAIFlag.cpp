@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/FighterDef.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/FightingAgentSettings.h"
 #include "game/fights/agents/ICombatEntity.h"

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshGraph.h"
 #include "engine/navigation/Pathfinder.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"

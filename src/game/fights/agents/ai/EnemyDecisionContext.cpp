@@ -1,5 +1,6 @@
 #include "game/fights/agents/ai/EnemyDecisionContext.h"
 
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/AttackComponent.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/ai/EnemyDecisionContext.h"
 #include "game/fights/agents/ai/IAgentDecisionStep.h"

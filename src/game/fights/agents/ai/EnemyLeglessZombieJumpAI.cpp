@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/FighterDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"

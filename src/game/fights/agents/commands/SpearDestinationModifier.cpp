@@ -1,6 +1,5 @@
 #include "engine/navigation/NavMeshGraph.h"
 #include "engine/navigation/Pathfinder.h"
-#include "game/definitions/MireConsts.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/FightingAgent.h"

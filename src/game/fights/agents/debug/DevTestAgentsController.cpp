@@ -2,6 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/MireConstsFighting.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/debug/DevTestPlayerAttackAI.h"

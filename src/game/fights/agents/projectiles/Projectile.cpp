@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsLayers.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/agents/Weapon.h"
 #include "game/fights/agents/projectiles/ProjectileStats.h"

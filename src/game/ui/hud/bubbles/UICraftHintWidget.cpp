@@ -18,7 +18,7 @@
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/ItemType.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsBalance.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/Item.h"
 #include "game/items/OutputItems.h"

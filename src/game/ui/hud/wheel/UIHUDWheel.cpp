@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/MireAudio.h"
 #include "game/definitions/ConstDef.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsBalance.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"

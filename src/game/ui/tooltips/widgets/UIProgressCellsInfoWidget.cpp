@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/ConstDef.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsBalance.h"
 #include "game/definitions/TalentDef.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/MireLoc.h"

@@ -7,6 +7,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsSounds.h"
 #include "game/definitions/PerkDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"

@@ -5,7 +5,6 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/ItemType.h"
-#include "game/definitions/MireConsts.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"

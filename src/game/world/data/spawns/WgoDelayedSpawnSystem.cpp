@@ -4,7 +4,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/ConstDef.h"
-#include "game/definitions/MireConsts.h"
+#include "game/definitions/MireConstsBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"

@@ -1,6 +1,7 @@
 #include "game/world/data/zones/WorldZoneQualitySystemGameResSystem.h"
 
 #include "game/conveyors/ConveyorSystem.h"
+#include "game/definitions/MireConsts.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
