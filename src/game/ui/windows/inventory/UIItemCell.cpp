@@ -1,8 +1,6 @@
 #include "game/ui/windows/inventory/UIItemCell.h"
 
-#include "engine/input/Input.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
@@ -22,7 +20,6 @@
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/tooltips/UITooltip.h"
 
@@ -453,133 +450,6 @@ void UIItemCell::SetStatusIconPosition(std::optional<Vector2> anchoredPosition) 
 
 void UIItemCell::SetNativeSizeForIcon() {
     if (icon) icon->SetNativeSize();
-}
-
-// ---- Selection blink and tooltip ----
-
-void UIItemCell::StartSelectionBlinking() {
-    StopSelectionBlinking();
-    if (noSelectionFrames || !EnsurePart(OptionalPartKind::Selection)) return;
-    blinkCancellation.emplace();
-    BlinkSelection(blinkCancellation->Token());
-}
-
-Task<> UIItemCell::BlinkSelection(CancellationToken token) {
-    const Weak<UIItemCell> self = this;
-    for (int i = 0; i < SELECTION_BLINK_COUNT; ++i) {
-        if (token.IsCancellationRequested() || !self || !selection) co_return;
-        ShowSelection();
-        co_await Seconds(SELECTION_BLINK_DELAY, token);
-        if (token.IsCancellationRequested() || !self || !selection) co_return;
-        HideSelection();
-        if (i + 1 < SELECTION_BLINK_COUNT) co_await Seconds(SELECTION_BLINK_DELAY, token);
-    }
-}
-
-// Whether or not a blink ran, the frame is left as the selection says.
-void UIItemCell::StopSelectionBlinking() {
-    if (blinkCancellation) {
-        blinkCancellation->Cancel();
-        blinkCancellation.reset();
-    }
-    if (isSelected) {
-        RefreshFrames();
-    } else {
-        HideSelection();
-    }
-}
-
-void UIItemCell::SetTooltipPlacementPriority(TooltipPlacementPriority value) {
-    if (value == tooltipPlacementPriority) return;
-    tooltipPlacementPriority = value;
-    if (UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) UITooltip::ShowItemCell(this);
-}
-
-void UIItemCell::ShowUITooltip() {
-    isHovered = true;
-    UITooltip::ShowItemCell(this);
-}
-
-void UIItemCell::HideUITooltip(bool immediately) {
-    isHovered = false;
-    if (immediately) {
-        UITooltip::HideImmediately();
-    } else {
-        UITooltip::Hide();
-    }
-}
-
-// ---- Pointer and pad ----
-
-void UIItemCell::OnOver() {
-    StopSelectionBlinking();
-    if (!noSelectionFrames) {
-        if (MireInput::IsGamepadActive() || showMouseSelectionFrame) {
-            if (IsPartShown(OptionalPartKind::NonInteractable)) {
-                ShowSelectionNonInteractable();
-            } else {
-                ShowSelection();
-            }
-        }
-        if (icon && colors) icon->SetColor(colors->HighlightedColorMouse());
-    }
-    isHovered = true;
-    UITooltip::ShowItemCell(this);
-    OnItemCellOver(this);
-}
-
-void UIItemCell::OnOut() {
-    if (icon && colors) icon->SetColor(colors->NormalColor());
-    isHovered = false;
-    UITooltip::Hide();
-    RefreshFrames();
-    OnItemCellOut(this);
-}
-
-void UIItemCell::OnPress() {
-    if (widgetState == ItemRelatedWidgetState::Disabled) return;
-    OnWidgetPress();
-    if (isInteractable) OnItemCellPress(this);
-}
-
-void UIItemCell::OnPress2() { PressSecondary(MireInput::IsGamepadActive() || Input::WasPressed(KeyCode::Mouse1)); }
-
-void UIItemCell::PressSecondary(bool bySecondaryInput) {
-    if (widgetState == ItemRelatedWidgetState::Disabled) return;
-    OnWidgetPress();
-    if (isInteractable && bySecondaryInput) OnItemCellPress2(this);
-}
-
-void UIItemCell::OnDown() { PressDown(MireInput::IsGamepadActive() || Input::WasPressed(KeyCode::Mouse0)); }
-
-void UIItemCell::PressDown(bool byPrimaryInput) {
-    if (!isInteractable || widgetState == ItemRelatedWidgetState::Disabled) return;
-    if (byPrimaryInput) OnItemCellDown(this);
-}
-
-void UIItemCell::OnGamepadOver() {
-    if (widgetState != ItemRelatedWidgetState::Disabled) OnWidgetPress();
-    OnOver();
-}
-
-void UIItemCell::OnGamepadOut() { OnOut(); }
-
-void UIItemCell::OnGamepadPress() { OnPress(); }
-
-void UIItemCell::OnGamepadPress2() { OnPress2(); }
-
-void UIItemCell::OnPointerEnter(const PointerEvent&) { OnOver(); }
-
-void UIItemCell::OnPointerExit(const PointerEvent&) { OnOut(); }
-
-// The secondary press comes with the right button's down, the primary one with the left button's click.
-void UIItemCell::OnPointerDown(const PointerEvent& event) {
-    if (event.button == PointerButton::Left) PressDown(true);
-    if (event.button == PointerButton::Right) PressSecondary(true);
-}
-
-void UIItemCell::OnPointerClick(const PointerEvent& event) {
-    if (event.button == PointerButton::Left) OnPress();
 }
 
 }  // namespace hollowmere
