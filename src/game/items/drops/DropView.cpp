@@ -9,7 +9,6 @@
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/ItemType.h"
 #include "game/definitions/MireConstsLayers.h"
-#include "game/environment/WaterFloatingObject.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropInteractionHandlers.h"
@@ -17,7 +16,6 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/customization/SkinPresetHM2.h"
-#include "game/streaming/chunks/ChunkManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
@@ -351,61 +349,6 @@ void DropView::OnCollisionStay(const Collision& collision) {
     TryKickFromPlayerCollision(collision);
 }
 
-BurstableBounds DropView::GetChunkableData() {
-    const Ref<Rigidbody> body = rb.Get();
-    const Vector3 position = body ? body->Position() : GetTransform()->Position();
-    return {position + bounds.center, bounds.extents * 2.0F};
-}
-
-void DropView::UpdateChunkVisibility(bool isVisible) {
-    if (isChunkVisible != isVisible) {
-        isChunkVisible = isVisible;
-        ApplyRigidbodyState();
-        ApplyRendererVisibility();
-    }
-    WriteOnScreenFlag(isVisible);
-}
-
-// The chunks tell a drop every frame whether it is in view. Its flag lives in a table of the drop's own, so it is
-// written only when the answer changes.
-void DropView::WriteOnScreenFlag(bool isVisible) {
-    if (!data || (onScreenFlagWrittenFor == data && onScreenFlagWritten == isVisible)) return;
-    data->CanNotBeAutoDestroyed().UpdateFlag(CanNotBeAutoDestroyedReason::WhenVisibleOnScreen, isVisible);
-    onScreenFlagWrittenFor = data;
-    onScreenFlagWritten = isVisible;
-}
-
-void DropView::SetData(const Ref<DropData>& value) {
-    data = value;
-    onScreenFlagWrittenFor = nullptr;
-}
-
-void DropView::ApplyRendererVisibility() {
-    for (const Weak<Renderer>& renderer : cachedRenderers)
-        if (const Ref<Renderer> live = renderer.Get()) live->forceRenderingOff = !isChunkVisible;
-}
-
-void DropView::CacheActiveAtomRenderers() {
-    cachedRenderers.Clear();
-    if (const Ref<DropViewAtomBase> atom = activeDropViewAtom.Get())
-        for (const Ref<Renderer>& renderer : atom->GetComponentsInChildren<Renderer>()) cachedRenderers.Add(renderer);
-    ApplyRendererVisibility();
-}
-
-void DropView::RegisterInChunks() {
-    const Ref<ChunkManager> chunks = ChunkManager::Instance();
-    if (!chunks) return;
-    chunks->RegisterDynamicChunkableObject(Ref<IChunkableObject>(this), ChunkManagerLayerType::DropView);
-    registeredInChunkManager = true;
-}
-
-void DropView::UnregisterFromChunks() {
-    if (!registeredInChunkManager) return;
-    registeredInChunkManager = false;
-    if (const Ref<ChunkManager> chunks = ChunkManager::Instance())
-        chunks->UnregisterDynamicChunkableObject(Ref<IChunkableObject>(this), ChunkManagerLayerType::DropView);
-}
-
 SGuid DropView::BubbleDrawableUniqueId() const { return data ? data->UniqueId() : SGuid::Empty(); }
 
 Vector3 DropView::BubbleDrawablePosition() const {
@@ -426,56 +369,6 @@ List<Ref<MireWidgetDataBase>> DropView::BubbleDrawableWidgets() {
         if (!info.text.empty() || !info.customIconId.empty()) rows.Add(New<UIInteractionHintRowWidgetData>(info));
     if (!rows.IsEmpty()) widgets.Add(New<UIInteractionHintWidgetData>(rows));
     return widgets;
-}
-
-void DropView::PrepareAsRiverDump() {
-    isRiverDump = true;
-    SetNonPhysicState(true);
-    interactionHandler = New<DisabledDropInteractionHandler>();
-    MakeWaterBobRoot();
-    SetWaterBobEnabled(false);
-    SetNestedCollidersEnabled(false);
-}
-
-// The meshes bob on a root of their own, so that the drop's own position stays on the spline.
-void DropView::MakeWaterBobRoot() {
-    const Ref<Transform> meshes = bigItemMeshesTransform.Get();
-    if (waterBobRoot.Get() || !meshes) return;
-    const Ref<SceneObject> root = New<SceneObject>("RiverWaterBob");
-    const Ref<Transform> rootTransform = root->GetTransform();
-    rootTransform->SetParent(GetTransform(), Keep::Local);
-    rootTransform->SetLocalPosition(Vector3::ZERO);
-    rootTransform->SetLocalRotation(Quaternion::IDENTITY);
-    rootTransform->SetLocalScale(Vector3::ONE);
-    meshes->SetParent(rootTransform, Keep::World);
-    const Ref<WaterFloatingObject> floating = root->AddComponent<WaterFloatingObject>();
-    floating->SetEnabled(false);
-    waterBobRoot = rootTransform;
-    waterFloatingObject = floating;
-}
-
-void DropView::SetWaterBobEnabled(bool enabled) {
-    MakeWaterBobRoot();
-    if (const Ref<WaterFloatingObject> floating = waterFloatingObject.Get()) floating->SetEnabled(enabled);
-}
-
-void DropView::SetRiverWorldPosition(Vector3 position) {
-    if (data) data->SetPosition(position);
-    SetWorldPosition(position);
-}
-
-void DropView::RestoreWaterBobHierarchy() {
-    const Ref<Transform> root = waterBobRoot.Get();
-    if (!root) return;
-    if (const Ref<Transform> meshes = bigItemMeshesTransform.Get()) {
-        const Ref<DropViewAtomBase> big = bigItem.Get();
-        meshes->SetParent(big ? big->GetTransform() : GetTransform(), Keep::World);
-        meshes->SetLocalPosition(bigItemMeshesStartLocalPosition);
-    }
-    if (const Ref<WaterFloatingObject> floating = waterFloatingObject.Get()) floating->SetEnabled(false);
-    Destroy(root->GetSceneObject());
-    waterBobRoot = nullptr;
-    waterFloatingObject = nullptr;
 }
 
 }  // namespace hollowmere
