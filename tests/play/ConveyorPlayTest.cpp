@@ -1,5 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorCellComponent.h"
@@ -251,6 +253,33 @@ TEST_F(ConveyorChestWindowPlayTest, EachSideShowsWhetherItsBeltLeadsInOrOut) {
     Click("SideLeft/Cell");
     RunFor(0.1f);
     EXPECT_FALSE(window->IsItemSelectionModActive());
+}
+
+// Every cell of the keeper's pockets and of the chest shows whole inside its own side's list, at both sizes.
+TEST_F(ConveyorChestWindowPlayTest, EachSidesCellsFitInsideItsList) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        ApplyScreenSize(width, height);
+        RunFor(0.3f);
+        Canvas::ForceUpdateCanvases();
+        for (const char* side : {"Left", "Right"}) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", side, width, height));
+            const Rect list =
+                RectTransform::Of(
+                    window->GetTransform()->Find(Format("Frame/Content/{0}/List/Viewport", side))->GetSceneObject())
+                    ->WorldRect();
+            const Ref<MultiInventoryWidget> widget =
+                std::string_view(side) == "Left" ? window->LeftWidget() : window->RightWidget();
+            ASSERT_FALSE(widget->DrawnInventories().IsEmpty());
+            for (const Ref<InventoryWidget>& grid : widget->DrawnInventories()) {
+                for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                    const Rect rect = RectTransform::Of(cell->GetSceneObject())->WorldRect();
+                    EXPECT_GE(rect.XMin(), list.XMin() - 0.5f);
+                    EXPECT_LE(rect.XMax(), list.XMax() + 0.5f);
+                }
+            }
+        }
+        Screenshot(Format("conveyor_chest_window_grids-{0}x{1}", width, height));
+    }
 }
 
 TEST_F(ConveyorChestWindowPlayTest, TheSideSendsOnlyTheItemPickedFromTheChest) {
