@@ -18,6 +18,7 @@
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
@@ -29,6 +30,7 @@
 #include "game/ui/hud/UIPreloadOverlay.h"
 #include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UITutorialArrow.h"
+#include "game/ui/hud/WorldZoneWidget.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
 #include "game/ui/hud/hotbar/UIHotBarSelectionWindow.h"
 #include "game/ui/hud/hotbar/UIHotBarWidget.h"
@@ -163,6 +165,28 @@ TEST_P(HUDScreenTest, TheHudTakesTheWorldsPixelSizeWhereItHasTheRoomAndKeepsEver
     EXPECT_FALSE(placeOf("LeftUp").Overlaps(placeOf("Buffs")));
     EXPECT_FALSE(placeOf("Buffs").Overlaps(placeOf("RightUp")));
     Screenshot(Format("hud_{0}x{1}", screen.width, screen.height));
+}
+
+// Standing in a zone, a pick-up's panel comes in under the zone's name and leaves it whole.
+TEST_P(HUDScreenTest, APickUpsPanelLeavesTheZonesNameWhole) {
+    const HudScreen screen = GetParam();
+    StartNewGameAndLiftTheFade();
+    ApplyScreen(screen);
+    PlacePlayer("RuinedTemple", {20, 0, 4}, "outdoor");
+    RunFor(0.5f);
+    const Ref<WorldZoneWidget> zone = GUIElements::Instance()->GetWorldZoneWidget();
+    ASSERT_TRUE(zone->GetSceneObject()->IsActiveInHierarchy()) << "the keeper stands in a zone";
+    UINotificator::Instance()->HandleAddItems({New<Item>("wood", 3)});
+    const Ref<RectTransform> banner = RectTransform::Of(zone->GetTransform()->Find("Banner")->GetSceneObject());
+    const auto panels = UINotificator::Instance()->GetTransform()->GetComponentsInChildren<UIBaseNotification>();
+    ASSERT_EQ(panels.Count(), 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        Canvas::ForceUpdateCanvases();
+        ASSERT_FALSE(panels.First()->GetRectTransform()->WorldRect().Overlaps(banner->WorldRect()))
+            << "frame " << frame << " of the panel's way in";
+    }
+    Screenshot(Format("hud_pick_up_in_a_zone_{0}x{1}", screen.width, screen.height));
 }
 
 TEST_P(HUDScreenTest, TheAnswersToChooseFromStayWhollyOnScreen) {
