@@ -184,9 +184,9 @@ name: musing
 flows:
   - - OnStart
     - Flow_MultiTalk:
-        Elements: [{wgoId: "[Player]", text: quest_open_arrival_d}, {wgoId: "[Player]", text: quest_closed_arrival_d}]
+        Elements: [{wgoId: "[Player]", text: fallen_stones_thought}, {wgoId: "[Player]", text: fishing_no_rod}]
       then: On Finished
-    - Flow_Talk: {isPlayer: true, text: arrival, fixedShowTime: true, fixedShowTimeValue: 1}
+    - Flow_Talk: {isPlayer: true, text: sermon_not_ready_thought, fixedShowTime: true, fixedShowTimeValue: 1}
       then: On Finished
     - Flow_EndScript
 )"));

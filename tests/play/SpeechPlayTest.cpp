@@ -61,7 +61,7 @@ protected:
 TEST_F(SpeechPlayTest, APhraseTypesOutAndTheFirstClickCompletesItAndTheSecondEndsIt) {
     bool finished = false;
     Bubble::Talk({.isPlayer = true,
-                  .text = "quest_open_arrival_d",
+                  .text = "fallen_stones_thought",
                   .onFinished = {Unowned, [&] { finished = true; }},
                   .speechType = SpeechBubbleType::Talk});
     const Ref<UISpeechBubble> bubble = OnlyBubble();
@@ -148,15 +148,17 @@ TEST_F(SpeechPlayTest, APromptGivesWayWhileItsObjectSpeaks) {
 TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {
     int finishedPhrases = 0;
     const Callback<> onFinished{Unowned, [&] { ++finishedPhrases; }};
-    Bubble::Talk({.isPlayer = true, .text = "inventory_is_full", .onFinished = onFinished});
+    // A muted line: a bubble without a voice reads for as long as its text needs.
+    Bubble::Talk({.isPlayer = true, .text = "pedlar_here_are_planks", .onFinished = onFinished});
     const Ref<UISpeechBubble> bubble = OnlyBubble();
     ASSERT_TRUE(bubble);
-    Bubble::Talk({.isPlayer = true, .text = "ui_saving", .onFinished = onFinished});
+    Bubble::Talk({.isPlayer = true, .text = "pedlar_here_are_planks", .onFinished = onFinished});
     EXPECT_EQ(OnlyBubble(), bubble) << "one bubble a speaker";
     EXPECT_EQ(finishedPhrases, 1) << "the first phrase was ended by the second";
 
     const float typing = bubble->GetTextAnimator().TotalShowTime();
-    const float reading = 2.5f + static_cast<float>(Unicode::Utf16Length(Localized("ui_saving"))) * 0.0845f;
+    const float reading =
+        2.5f + static_cast<float>(Unicode::Utf16Length(Localized("pedlar_here_are_planks"))) * 0.0845f;
     RunFor(typing + reading - 0.3f);
     EXPECT_EQ(finishedPhrases, 1);
     RunFor(0.5f);
@@ -164,7 +166,7 @@ TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTh
 }
 
 TEST_F(SpeechPlayTest, TheTailCutsTheBodyAwayUnderItselfWhicheverCornerItHangsFrom) {
-    Bubble::Talk({.isPlayer = true, .text = "quest_open_arrival_d", .speechType = SpeechBubbleType::Talk});
+    Bubble::Talk({.isPlayer = true, .text = "fallen_stones_thought", .speechType = SpeechBubbleType::Talk});
     const Ref<UIDialogBubble> bubble = As<UIDialogBubble>(OnlyBubble());
     ASSERT_TRUE(bubble && bubble->CornerFadeMask());
     const Ref<SoftMask> mask = bubble->CornerFadeMask()->CornerPunchMask();
