@@ -207,6 +207,29 @@ TEST_P(HUDScreenTest, TheAnswersToChooseFromStayWhollyOnScreen) {
     Screenshot(Format("answers_{0}x{1}", screen.width, screen.height));
 }
 
+// The answers beside the pedlar reach far to the right; the notes at the screen's edge wait behind them, unread, until
+// the answer is given.
+TEST_P(HUDScreenTest, TheNotesAtTheEdgeWaitUnseenWhileTheAnswersAreShown) {
+    const HudScreen screen = GetParam();
+    StartNewGameAndLiftTheFade();
+    ApplyScreen(screen);
+    UINotificator::Instance()->ShowSimpleTextNotification("inventory_is_full");
+    const Ref<AnswerVisualData> answer = New<AnswerVisualData>();
+    answer->id = "pedlar_offer_chat";
+    UIMultiAnswer::ShowAnswers({answer}, MainGame::GetPlayerController()->GetTransform(), {}, {}, {});
+    RunFor(1);
+    ASSERT_TRUE(UIMultiAnswer::IsShowing());
+    const Ref<CanvasGroup> notes = UINotificator::Instance()->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->Alpha(), 0) << "the notes are hidden while the answers show";
+    Screenshot(Format("answers_over_the_notes_{0}x{1}", screen.width, screen.height));
+    UIMultiAnswer::ForceDisableAll();
+    RunFor(0.5f);
+    EXPECT_EQ(notes->Alpha(), 1);
+    const auto panels = UINotificator::Instance()->GetTransform()->GetComponentsInChildren<UIBaseNotification>();
+    ASSERT_EQ(panels.Count(), 1) << "the note waited to be read";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,
                          testing::Values(HudScreen{900, 760, 1, 1}, HudScreen{1024, 768, 1, 2},
                                          HudScreen{1280, 720, 2, 2}, HudScreen{1366, 768, 2, 2},

@@ -37,6 +37,7 @@
 #include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/hud/notifications/UIUnlockNotifications.h"
 #include "game/ui/windows/character/CharPage.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
 
 namespace hollowmere {
 namespace {
@@ -195,10 +196,10 @@ void UINotificator::UpdateNotificationsPosition() {
     }
 }
 
-// A window covers the stack's corner, or much of it: the stack keeps out of sight and its panels wait, so that what
-// happened meanwhile is read once the window closes.
+// A window covers the stack's corner, or much of it, and so may the answers beside a speaker: the stack keeps out of
+// sight and its panels wait, so that what happened meanwhile is read once the window or the answers close.
 bool UINotificator::WaitsBehindAWindow() {
-    const bool covered = static_cast<bool>(MireWindowsStackController::ActiveWindow());
+    const bool covered = MireWindowsStackController::ActiveWindow() || UIMultiAnswer::IsShowing();
     if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(covered ? 0 : 1);
     return covered;
 }
