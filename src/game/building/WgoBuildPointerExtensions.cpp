@@ -13,6 +13,7 @@
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/GardenTabletWorldIconLogic.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/GameConsts.h"
 #include "game/definitions/MireConsts.h"
 #include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
@@ -259,7 +260,7 @@ bool WgoBuildPointer::IsEligibleWorldIconHost(const Ref<Wgo>& wgo) const {
 std::string WgoBuildPointer::GetAdditionWorldIconId(const std::string& wgoId) {
     const Ref<BuildingDef> building = GameBalance::Me()->buildableWgos.GetOrDefault(wgoId);
     if (building) return building->BuildResultIcon();
-    if (wgoId.empty()) return MireConsts::PLACEHOLDER_CRAFT_RESULT_ICON;
+    if (wgoId.empty()) return GameConsts::Icons::PLACEHOLDER_CRAFT_RESULT_ICON;
     return "i_b_" + wgoId;
 }
 

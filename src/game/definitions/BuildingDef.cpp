@@ -6,7 +6,6 @@
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/GameConsts.h"
-#include "game/definitions/MireConsts.h"
 #include "game/definitions/TownBuildingDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/fights/FightingGameController.h"
@@ -31,7 +30,7 @@ constexpr std::pair<std::string_view, BuildingMode> MODES_BY_ID_SUFFIX[] = {
 };
 
 std::string IconOrPlaceholder(const std::string& iconId) {
-    return iconId.empty() ? MireConsts::PLACEHOLDER_CRAFT_RESULT_ICON : iconId;
+    return iconId.empty() ? GameConsts::Icons::PLACEHOLDER_CRAFT_RESULT_ICON : iconId;
 }
 
 // The running fight, if this is a builder of fights.

@@ -5,10 +5,7 @@
 // Ids, keys and numbers that the code relies on. What designers tune is in the balance; see ConstDef.
 namespace hollowmere::MireConsts {
 
-// Icons and prefixes of ids
-inline constexpr char PLACEHOLDER_ITEM_ICON[] = "i_placeholder";
-inline constexpr char PLACEHOLDER_CRAFT_RESULT_ICON[] = "i_b_blueprint_placeholder";
-inline constexpr char STAR_ICON_PREFIX[] = "item_star_";
+// Prefixes of ids (the icons are in GameConsts)
 inline constexpr char ITEM_FROM_GAME_RES_ATOM_PREFIX[] = "game_res_";
 inline constexpr char WORLD_ZONE_RES_ATOM_PREFIX[] = "wz_";
 inline constexpr char TELEPORT_POINT_PREFIX[] = "tp_point_";

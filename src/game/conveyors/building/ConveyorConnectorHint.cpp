@@ -1,16 +1,11 @@
 #include "game/conveyors/building/ConveyorConnectorHint.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/conveyors/building/ConveyorWorkbenchBuildConnector.h"
-#include "game/rendering/EasySpritesCollection.h"
 
 namespace hollowmere {
 
-REFLECT(ConveyorConnectorHint, Behaviour) {
-    FIELD(icon);
-    FIELD(yOffset);
-}
+REFLECT(ConveyorConnectorHint, FollowingMarker) {}
 
 namespace {
 
@@ -38,25 +33,8 @@ void ConveyorConnectorHint::Display(const Ref<BuildConnector>& connector) {
     const Ref<ConveyorWorkbenchBuildConnector> socket = As<ConveyorWorkbenchBuildConnector>(connector);
     const std::string letter = socket ? SideLetter(socket->GetDirection()) : std::string();
     if (letter.empty()) return;
-    followTarget = socket->HintPoint();
     const std::string kind = connector->ConnectionType() == ConveyorConnectionType::Out ? "out" : "in";
-    const Ref<EasySpritesCollection> sprites = EasySpritesCollection::Instance();
-    if (icon && sprites) icon->sprite = sprites->GetSprite(MARKER_PREFIX + kind + "-" + letter);
-    UpdatePos();
-    GetSceneObject()->SetActive(true);
+    ShowOver(socket->HintPoint(), MARKER_PREFIX + kind + "-" + letter);
 }
-
-void ConveyorConnectorHint::Remove() {
-    followTarget = nullptr;
-    GetSceneObject()->SetActive(false);
-}
-
-void ConveyorConnectorHint::UpdatePos() {
-    const Ref<Transform> target = followTarget;
-    if (!target) return;
-    GetTransform()->SetPosition(target->Position() + Vector3(0, yOffset, 0));
-}
-
-void ConveyorConnectorHint::OnAfterFrame() { UpdatePos(); }
 
 }  // namespace hollowmere

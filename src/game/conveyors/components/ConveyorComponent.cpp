@@ -385,6 +385,22 @@ int cycleHandlingDepth = 0;
 
 }  // namespace
 
+void ConveyorComponent::FindEndElementsDownstream(const List<Ref<ConveyorWgoData>>& downstream,
+                                                  List<Ref<ConveyorComponent>>& endElements) {
+    SetCurrentVisitState(VisitState::Visiting);
+    if (downstream.IsEmpty()) endElements.Add(this);
+    for (const Ref<ConveyorWgoData>& next : downstream) {
+        const Ref<ConveyorComponent> nextComponent = next->GetConveyorComponent();
+        if (!nextComponent) continue;
+        if (nextComponent->CurrentVisitState() == VisitState::NotVisited) {
+            nextComponent->GetEndElement(endElements);
+        } else if (nextComponent->CurrentVisitState() == VisitState::Visiting && !endElements.Contains(nextComponent)) {
+            endElements.Add(this);
+        }
+    }
+    SetCurrentVisitState(VisitState::Visited);
+}
+
 void ConveyorComponent::HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent,
                                            const List<Ref<ConveyorWgoData>>& upstream) {
     if (cycleHandlingDepth == 0) ++cycleHandlingGeneration;

@@ -200,6 +200,10 @@ protected:
     // cycle component. One handling enters each element at most once, so a second cycle upstream cannot keep it
     // going round.
     void HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent, const List<Ref<ConveyorWgoData>>& upstream);
+    // The common search for where the walk starts: follow each piece downstream, and count this one as an end where
+    // nothing lies downstream of it or where a piece downstream closes a cycle that is not listed yet.
+    void FindEndElementsDownstream(const List<Ref<ConveyorWgoData>>& downstream,
+                                   List<Ref<ConveyorComponent>>& endElements);
     // The general hand-over: the receiver adds what `GiveItem` yields.
     void HandItemOverByGiving(ConveyorComponent& receiver);
     // A belt cell's or splitter's take of a lone unit from its single giver, where the walk graph can make it alone.

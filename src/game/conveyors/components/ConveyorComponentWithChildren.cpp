@@ -25,20 +25,7 @@ List<Ref<ConveyorWgoData>> ConveyorComponentWithChildren::ChildObjects() const {
 // The walk
 
 void ConveyorComponentWithChildren::GetEndElement(List<Ref<ConveyorComponent>>& endElements) {
-    SetCurrentVisitState(VisitState::Visiting);
-    const List<Ref<ConveyorWgoData>> children = ChildObjects();
-    if (children.IsEmpty()) endElements.Add(this);
-    for (const Ref<ConveyorWgoData>& child : children) {
-        const Ref<ConveyorComponent> childComponent = child->GetConveyorComponent();
-        if (!childComponent) continue;
-        if (childComponent->CurrentVisitState() == VisitState::NotVisited) {
-            childComponent->GetEndElement(endElements);
-        } else if (childComponent->CurrentVisitState() == VisitState::Visiting &&
-                   !endElements.Contains(childComponent)) {
-            endElements.Add(this);
-        }
-    }
-    SetCurrentVisitState(VisitState::Visited);
+    FindEndElementsDownstream(ChildObjects(), endElements);
 }
 
 void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) { WalkAsPlainPiece(); }

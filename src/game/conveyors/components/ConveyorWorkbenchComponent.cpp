@@ -73,20 +73,7 @@ bool ConveyorWorkbenchComponent::TryGetConnectorDirection(const SGuid& connected
 // The walk
 
 void ConveyorWorkbenchComponent::GetEndElement(List<Ref<ConveyorComponent>>& endElements) {
-    SetCurrentVisitState(VisitState::Visiting);
-    const List<Ref<ConveyorWgoData>> outputs = ConveyorOutWgoDataList();
-    if (outputs.IsEmpty()) endElements.Add(this);
-    for (const Ref<ConveyorWgoData>& output : outputs) {
-        const Ref<ConveyorComponent> outputComponent = output->GetConveyorComponent();
-        if (!outputComponent) continue;
-        if (outputComponent->CurrentVisitState() == VisitState::NotVisited) {
-            outputComponent->GetEndElement(endElements);
-        } else if (outputComponent->CurrentVisitState() == VisitState::Visiting &&
-                   !endElements.Contains(outputComponent)) {
-            endElements.Add(this);
-        }
-    }
-    SetCurrentVisitState(VisitState::Visited);
+    FindEndElementsDownstream(ConveyorOutWgoDataList(), endElements);
 }
 
 void ConveyorWorkbenchComponent::DoJob(const Ref<ConveyorComponent>&) { SetCurrentVisitState(VisitState::Visited); }

@@ -1,29 +1,20 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class SpriteRenderer;
-}
+#include "game/rendering/FollowingMarker.h"
 
 namespace hollowmere {
 
 class DockPoint;
 
 // The marker that shows a dock point in building mode.
-class DockPointHint : public Behaviour {
+class DockPointHint : public FollowingMarker {
 public:
-    Weak<SpriteRenderer> icon;
-    float yOffset = 0.02f;
+    DockPointHint() { yOffset = 0.02f; }
 
     void Display(const Ref<DockPoint>& dockPoint);
-    void UpdatePos();
-    void Remove();
+    void Remove() override;
     Ref<DockPoint> TargetDockPoint() const { return targetDockPoint; }
-
-protected:
-    void OnAfterFrame() override;
 
 private:
     REFLECTED(DockPointHint);
