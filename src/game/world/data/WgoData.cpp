@@ -137,25 +137,6 @@ void WgoData::Construct(const Ref<WgoData>& other, SGuid sGuid) {
     PrepareForGame();
 }
 
-// The values, events and perks are shared even where the other has not made them yet, so that what either sets
-// later the other sees.
-void WgoData::ShareStateOf(const WgoData& other) {
-    direction = other.direction;
-    inventory = other.inventory;
-    craftInventory = other.craftInventory;
-    gameRes = other.MadeOnFirstUse(other.gameRes);
-    gameResStr = other.MadeOnFirstUse(other.gameResStr);
-    events = other.MadeOnFirstUse(other.events);
-    movementComponent = other.movementComponent;
-    craftComponent = other.craftComponent;
-    hpComponent = other.hpComponent;
-    spawnWGOComponent = other.spawnWGOComponent;
-    townBuildingWgoComponent = other.townBuildingWgoComponent;
-    townClusterRepairWgoComponent = other.townClusterRepairWgoComponent;
-    gdPointsData = other.gdPointsData;
-    activePerks = other.MadeOnFirstUse(other.activePerks);
-}
-
 Ref<WgoData> WgoData::CreateDataFromMe(Vector3 globalOffset, std::string gameSceneId, bool copySGuid) {
     // The copy registers its navigation cuts while it is made, so it has to start out in its final place.
     const ScopeGuard restorePosition([this, authored = position] { position = authored; });
@@ -222,110 +203,6 @@ void WgoData::SetTownBuildingWgoComponent(Ref<TownBuildingWgoComponent> value) {
     townBuildingWgoComponent = std::move(value);
 }
 
-// A part made after the record was prepared for the game is bound to it as the others were then.
-template <class Part>
-Ref<Part> WgoData::MadeOnFirstUse(Ref<Part>& part) const {
-    if (part) return part;
-    part = NewBare<Part>();
-    if constexpr (requires(WgoData& self) { part->Init(&self); }) {
-        if (isInitialized) part->Init(const_cast<WgoData*>(this));
-    }
-    return part;
-}
-
-namespace {
-
-// The view made for this very record, if it has one.
-Ref<Wgo> ViewMadeForRecord(const WgoData& record) {
-    Ref<Wgo> view = GameScene::GetWgoViewGlobal(record.UniqueId());
-    if (view && view->Data() == &record) return view;
-    return {};
-}
-
-}  // namespace
-
-Ref<MovementComponent> WgoData::GetMovementComponent() const {
-    if (movementComponent) return movementComponent;
-    MadeOnFirstUse(movementComponent);
-    if (const Ref<Wgo> view = ViewMadeForRecord(*this)) view->BindMovementComponentMadeLater();
-    return movementComponent;
-}
-
-Ref<CraftComponent> WgoData::GetCraftComponent() const {
-    if (craftComponent) return craftComponent;
-    MadeOnFirstUse(craftComponent);
-    OnCraftComponentMade();
-    if (const Ref<Wgo> view = ViewMadeForRecord(*this)) view->BindCraftComponentMadeLater();
-    return craftComponent;
-}
-
-Ref<SpawnWgoComponent> WgoData::SpawnWGOComponent() const { return MadeOnFirstUse(spawnWGOComponent); }
-
-Ref<TownBuildingWgoComponent> WgoData::GetTownBuildingWgoComponent() const {
-    return MadeOnFirstUse(townBuildingWgoComponent);
-}
-
-Ref<TownClusterRepairWgoComponent> WgoData::GetTownClusterRepairWgoComponent() const {
-    return MadeOnFirstUse(townClusterRepairWgoComponent);
-}
-
-Ref<Inventory> WgoData::OwnCraftInventory() const { return MadeOnFirstUse(craftInventory); }
-
-namespace {
-
-// What a record that has not made its values, events or perks reads in their place.
-template <class Value>
-const Value& MadeOrEmpty(const Ref<SharedValue<Value>>& value) {
-    static const Value empty;
-    return value ? *value : empty;
-}
-
-template <class Element>
-const List<Element>& MadeOrEmpty(const Ref<SharedList<Element>>& list) {
-    static const List<Element> empty;
-    return list ? *list : empty;
-}
-
-}  // namespace
-
-GameRes& WgoData::GetGameRes() const { return *MadeOnFirstUse(gameRes); }
-
-const GameRes& WgoData::GameResIfMade() const { return MadeOrEmpty(gameRes); }
-
-GameResStr& WgoData::GetGameResStr() const { return *MadeOnFirstUse(gameResStr); }
-
-const GameResStr& WgoData::GameResStrIfMade() const { return MadeOrEmpty(gameResStr); }
-
-List<Ref<InteractionEvent>>& WgoData::Events() const { return *MadeOnFirstUse(events); }
-
-const List<Ref<InteractionEvent>>& WgoData::EventsIfMade() const { return MadeOrEmpty(events); }
-
-List<Ref<PerkData>>& WgoData::ActivePerks() const { return *MadeOnFirstUse(activePerks); }
-
-const List<Ref<PerkData>>& WgoData::ActivePerksIfMade() const { return MadeOrEmpty(activePerks); }
-
-namespace {
-
-template <class Part>
-void ForgetIfUnchanged(Ref<Part>& part) {
-    if (part && HoldsOnlyWhatANewOneHolds(*part)) part = nullptr;
-}
-
-}  // namespace
-
-void WgoData::ForgetUnchangedParts() {
-    ForgetIfUnchanged(movementComponent);
-    ForgetIfUnchanged(craftComponent);
-    ForgetIfUnchanged(spawnWGOComponent);
-    ForgetIfUnchanged(townBuildingWgoComponent);
-    ForgetIfUnchanged(townClusterRepairWgoComponent);
-    ForgetIfUnchanged(craftInventory);
-    ForgetIfUnchanged(gameRes);
-    ForgetIfUnchanged(gameResStr);
-    ForgetIfUnchanged(events);
-    ForgetIfUnchanged(activePerks);
-}
-
 void WgoData::SetTownClusterRepairWgoComponent(Ref<TownClusterRepairWgoComponent> value) {
     townClusterRepairWgoComponent = std::move(value);
 }
@@ -344,44 +221,6 @@ Ref<Inventory> WgoData::CraftInventory() const {
         holder = next;
     }
     return holder->OwnCraftInventory();
-}
-
-float WgoData::GetGameRes(std::string_view resId) const { return GameResIfMade().Get(resId); }
-
-int WgoData::GetGameResInt(std::string_view resId) const { return GameResIfMade().GetInt(resId); }
-
-bool WgoData::IsGameResEmpty() const { return GameResIfMade().IsEmpty(); }
-
-void WgoData::SetGameRes(std::string resId, float value) {
-    GetGameRes().Set(resId, value);
-    OnGameResChanged(resId);
-}
-
-void WgoData::AddGameRes(std::string resId, float value) {
-    GetGameRes().Add(resId, value);
-    OnGameResChanged(resId);
-}
-
-void WgoData::SubGameRes(std::string resId, float value) {
-    GetGameRes().Sub(resId, value);
-    OnGameResChanged(resId);
-}
-
-void WgoData::MultiplyGameRes(std::string resId, float value) {
-    GetGameRes().Multiply(resId, value);
-    OnGameResChanged(resId);
-}
-
-void WgoData::SetGameRes(const GameRes& other) {
-    if (other.TypesList().IsEmpty()) return;  // not worth making the values for
-    GetGameRes().Set(other);
-    for (const std::string& resId : other.TypesList()) OnGameResChanged(resId);
-}
-
-void WgoData::AddGameRes(const GameRes& other) {
-    if (other.TypesList().IsEmpty()) return;
-    GetGameRes().Add(other);
-    for (const std::string& resId : other.TypesList()) OnGameResChanged(resId);
 }
 
 void WgoData::SetSerializedBounds(const ChunkBoundsPair& bounds) {

@@ -122,7 +122,7 @@ public:
     }
     bool IsInitialized() const { return isInitialized; }
 
-    // Components
+    // Components (WgoDataOnFirstUse.cpp)
 
     // Most objects of a yard never walk, craft, spawn or join a town, so these parts, and a record's own craft
     // inventory where its definition gives it none, are made when first asked for. Until then the record holds none
