@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scene.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/MercenariesDef.h"
+#include "game/definitions/MireConsts.h"
+#include "game/fights/MilitaryBaseData.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/SaveSlotData.h"
@@ -20,6 +26,8 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/data/zones/WorldZone.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -43,6 +51,27 @@ protected:
     }
 
     static bool IsStudyTable(const Ref<WgoData>& wgo) { return wgo->id == "survey_wgo"; }
+
+    static std::string ToThisRelease(std::string_view saveVersion) {
+        return Format("[{0}] → [{1}]", saveVersion, GameInfo::Instance()->Version());
+    }
+
+    // What release 1.012.2 wrote: the graveyard zone under its old name, for its record, its members and the zones
+    // walked.
+    static void NameTheGraveyardAsRelease1012_2() {
+        const Ref<WorldZoneData> graveyard = Temple()->GetWorldZoneDataById("zezovivez");
+        for (const Ref<WgoData>& member : graveyard->FindMembers()) member->worldZoneDataId = "old_graveyard";
+        graveyard->SetId("old_graveyard");
+        KnowledgeSystem::Ids& visited = Save()->knowledgeSystem->visitedWorldZones;
+        visited[visited.IndexOf("zezovivez")] = "old_graveyard";
+        Save()->SetGameSaveVer("1.012.2");
+    }
+
+    static Ref<WorldZoneData> Graveyard() { return Temple()->GetWorldZoneDataById("zezovivez"); }
+    static bool HasZoneView(std::string_view zoneId) {
+        return Scenes::FindComponents<WorldZone>().Any(
+            [&](const Ref<WorldZone>& zone) { return zone->Id() == zoneId; });
+    }
 };
 
 TEST_F(SaveUpgradePlayTest, ASaveOfRelease1010IsRepairedWhenContinuedAndOnceStampedNeedsNothingMore) {
@@ -51,8 +80,8 @@ TEST_F(SaveUpgradePlayTest, ASaveOfRelease1010IsRepairedWhenContinuedAndOnceStam
     ASSERT_TRUE(SaveAndContinue());
 
     EXPECT_EQ(Save()->GameSaveVer(), GameInfo::Instance()->Version());
-    EXPECT_TRUE(log.Contains("[SaveFixer] Applying code fixes to save [1.010] → [1.012.2]"));
-    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 1 fix asset(s) to save [1.010] → [1.012.2]"));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Applying code fixes to save " + ToThisRelease("1.010")));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 1 fix asset(s) to save " + ToThisRelease("1.010")));
     EXPECT_FALSE(log.Contains("[SaveFixer] Code fixes failed"));
     EXPECT_EQ(Temple()->wgoDataList.CountIf(IsStudyTable), 1);
     const Ref<WgoData> oven = Save()->worldData->GetWgoData(ovenId);
@@ -63,8 +92,69 @@ TEST_F(SaveUpgradePlayTest, ASaveOfRelease1010IsRepairedWhenContinuedAndOnceStam
     EXPECT_TRUE(log.Contains("[SaveFixer] Panic machine [pr_machine_1] migrated"));
 
     ASSERT_TRUE(SaveAndContinue());
-    EXPECT_TRUE(log.Contains("[SaveFixer] No fixes to apply. Save version [1.012.2] client [1.012.2]"));
+    const std::string version = GameInfo::Instance()->Version();
+    EXPECT_TRUE(log.Contains(Format("[SaveFixer] No fixes to apply. Save version [{0}] client [{0}]", version)));
     EXPECT_EQ(Temple()->wgoDataList.CountIf(IsStudyTable), 1);
+}
+
+TEST_F(SaveUpgradePlayTest, TheGraveyardOfASaveFromBeforeItsRenameKeepsItsGravesQualityAndRecordsUnderItsNewName) {
+    StartNewGame();
+    PlacePlayer("RuinedTemple", Graveyard()->Center(), "outdoor");
+    RunFor(0.5f);
+    ASSERT_TRUE(Save()->knowledgeSystem->visitedWorldZones.Contains("zezovivez"));
+    Graveyard()->SetAdditionalQuality(3);
+    const float quality = Graveyard()->GetTotalQuality();
+    const int members = Graveyard()->FindMembers().Count();
+    const int bestQuality = Graveyard()->maxReachedQuality;
+    ASSERT_GT(members, 0);
+    NameTheGraveyardAsRelease1012_2();
+    ASSERT_TRUE(SaveAndContinue());
+
+    EXPECT_TRUE(log.Contains(Format(
+        "[SaveFixer] World zone [old_graveyard] renamed to [zezovivez] on scene [RuinedTemple] with {0} member(s)",
+        members)));
+    EXPECT_FALSE(Temple()->GetWorldZoneDataById("old_graveyard"));
+    ASSERT_TRUE(Graveyard());
+    EXPECT_TRUE(HasZoneView("zezovivez"));
+    EXPECT_EQ(Graveyard()->FindMembers().Count(), members);
+    EXPECT_TRUE(Graveyard()->FindMembers().All([](const Ref<WgoData>& grave) {
+        return grave->GetWorldZoneData() == Graveyard() && grave->worldZoneDataId == "zezovivez";
+    }));
+    EXPECT_EQ(Graveyard()->AdditionalQuality(), 3);
+    EXPECT_EQ(Graveyard()->maxReachedQuality, bestQuality);
+    EXPECT_EQ(Graveyard()->GetTotalQuality(), quality);
+    EXPECT_EQ(MainGame::GetPlayerData()->GetRes("wz_zezovivez"), quality);  // what sermons and the machine read
+    EXPECT_THAT(Save()->knowledgeSystem->visitedWorldZones.Snapshot(),
+                testing::AllOf(testing::Contains("zezovivez"), testing::Not(testing::Contains("old_graveyard"))));
+}
+
+TEST_F(SaveUpgradePlayTest, ThePanicMachineOfASaveFromBeforeItsTagIsFoundByItAgain) {
+    StartNewGame();
+    const Ref<WgoData> machine =
+        Save()->worldData->GetWgoDataByCustomTag(MireConsts::WgoCustomTags::PANIC_REDUCTION_MACHINE_TAG);
+    ASSERT_TRUE(machine);
+    const SGuid machineId = machine->UniqueId();
+    machine->SetCustomTag({});
+    Save()->SetGameSaveVer("1.012.2");
+    ASSERT_TRUE(SaveAndContinue());
+
+    const Ref<WgoData> found =
+        Save()->worldData->GetWgoDataByCustomTag(MireConsts::WgoCustomTags::PANIC_REDUCTION_MACHINE_TAG);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->UniqueId(), machineId);
+    EXPECT_TRUE(log.Contains(
+        Format("[SaveFixer] Panic machine [pr_machine_1] [{0}] tagged [panic_reduction_machine]", machineId)));
+}
+
+TEST_F(SaveUpgradePlayTest, TheTownGuardOfASaveUnderAContractThatIsGoneAsksForOneThatShips) {
+    StartNewGame();
+    Save()->militaryBaseData->mercenariesPaymentId = "fight_outskirts";
+    Save()->SetGameSaveVer("1.012.2");
+    ASSERT_TRUE(SaveAndContinue());
+
+    const std::string contract = Save()->militaryBaseData->MercenariesPaymentId();
+    EXPECT_TRUE(GameBalance::Me()->GetDataOrNull<MercenariesDef>(contract)) << contract;
+    EXPECT_TRUE(log.Contains("[SaveFixer] Mercenary contract [fight_outskirts] is gone"));
 }
 
 TEST_F(SaveUpgradePlayTest, AnUpgradeThatFailedTellsThePlayerThatItIsTriedAgain) {

@@ -259,6 +259,10 @@ void RefreshExcessiveZombieDebuffIfQuestCompleted(SaveFixContext& ctx, std::stri
 void RefreshUnstartedConveyorCraftRequirements(SaveFixContext& ctx);
 void RefreshExcessiveZombieDebuffAfterSisterCorpse(SaveFixContext& ctx);
 void MigratePanicReductionMachine(SaveFixContext& ctx);
+// The machine's days bubble, the map's hint and the rule that finishes its craft find it by its tag.
+void TagUntaggedPanicReductionMachines(SaveFixContext& ctx);
+// The zone's record, its members and the zones the keeper has walked take the new name.
+void RenameWorldZone(SaveFixContext& ctx, std::string_view oldId, std::string_view newId);
 void DropOrphanedConveyorTransporters(SaveFixContext& ctx);
 void SplitZombieHandIntoToolAndWeapon(SaveFixContext& ctx);
 void DropBrokenZombieHPActivities(SaveFixContext& ctx);
@@ -270,6 +274,8 @@ void DespawnSewrenaFightingLevelsForCompletedQuests(SaveFixContext& ctx);
 void RollBackEarlyFightA4Start(SaveFixContext& ctx);
 void RestoreWonFightA4Stage(SaveFixContext& ctx);
 void RestoreChainedFightPreBattleStage(SaveFixContext& ctx);
+// The payments of the barracks' contracts that the balance no longer has.
+void ForgetRemovedMercenaryContracts(SaveFixContext& ctx);
 void RestoreChainedFightPreBattleStage(SaveFixContext& ctx, std::string_view openQuestId, std::string_view winQuestId,
                                        std::string_view fightId, std::string_view followUpFightId);
 void DespawnFightingLevelIfQuestCompleted(SaveFixContext& ctx, std::string_view questId,

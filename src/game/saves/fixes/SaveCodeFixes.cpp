@@ -177,6 +177,13 @@ void FixesBelow1012(SaveFixContext& context) {
     ExpandCraftInventory(context, 50, KITCHEN_OVENS);
 }
 
+// What the content renamed or took away that an older save still names.
+void FixesBelow1012_3(SaveFixContext& context) {
+    RenameWorldZone(context, "old_graveyard", "zezovivez");
+    TagUntaggedPanicReductionMachines(context);
+    ForgetRemovedMercenaryContracts(context);
+}
+
 void EarlyGates(SaveFixContext& context, const GameSaveVersion& version) {
     if (IsBelow(version, 960)) UnlockOrHideTechByQuest(context, "tech_town_building_1", "29_port_linda_meet");
     if (IsBelow(version, 961)) FixesBelow961(context);
@@ -224,6 +231,7 @@ void LateGates(SaveFixContext& context, const GameSaveVersion& version) {
     if (IsBelow(version, 1011, ".1")) ClearFirstGraveModuleRemovalLockIfQuestCompleted(context);
     if (IsBelow(version, 1012)) FixesBelow1012(context);
     if (IsBelow(version, 1012, ".2")) RestoreChainedFightPreBattleStage(context);
+    if (IsBelow(version, 1012, ".3")) FixesBelow1012_3(context);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/MercenariesDef.h"
+#include "game/fights/MilitaryBaseData.h"
 #include "game/fights/flow/FightingLevelData.h"
 #include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/MainGame.h"
@@ -56,6 +59,10 @@ void RemoveAllInteractionEvents(const Ref<WgoData>& wgo, const std::string& even
         return wgo->EventsIfMade().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
     };
     while (holds()) wgo->RemoveInteractionEvent(eventId);
+}
+
+bool IsRemovedContract(const std::string& paymentId) {
+    return !paymentId.empty() && !GameBalance::Me()->GetDataOrNull<MercenariesDef>(paymentId);
 }
 
 }  // namespace
@@ -163,6 +170,23 @@ void RestoreChainedFightPreBattleStage(SaveFixContext& ctx) {
                                       "fight_B2_2");
     RestoreChainedFightPreBattleStage(ctx, "121_pre_B3_fights_herbert", "121_pre_B3_2_fights_win", "fight_B3_1",
                                       "fight_B3_2");
+}
+
+// A contract that is gone is offered no more: the town guard asks for the first one the balance has, as in a new game,
+// and a payment made under it counts as made under that one.
+void ForgetRemovedMercenaryContracts(SaveFixContext& ctx) {
+    const Ref<MilitaryBaseData>& base = ctx.GameSave()->militaryBaseData;
+    const List<Ref<MercenariesDef>>& contracts = GameBalance::Me()->mercenariesDefs;
+    if (!base || contracts.IsEmpty()) return;
+    for (std::string* paymentId : {&base->mercenariesPaymentId, &base->mercenariesPaidPaymentId}) {
+        if (!IsRemovedContract(*paymentId)) continue;
+        ctx.Log(Format("Mercenary contract [{0}] is gone, [{1}] stands for it", *paymentId, contracts.First()->id));
+        *paymentId = contracts.First()->id;
+    }
+    if (IsRemovedContract(base->mercenariesItemPaymentId)) {
+        ctx.Log(Format("Mercenary contract [{0}] is gone", base->mercenariesItemPaymentId));
+        base->mercenariesItemPaymentId.clear();
+    }
 }
 
 }  // namespace hollowmere::SaveCodeFixes_Helper

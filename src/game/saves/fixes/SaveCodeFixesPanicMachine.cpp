@@ -5,6 +5,7 @@
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/PrMachineDef.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/PerkSystemData.h"
@@ -196,6 +197,15 @@ void MigratePanicReductionMachine(SaveFixContext& ctx) {
                "craft active {5}",
                machine->id, capRaise, leftDays, qualityBefore, qualityAfter, started));
     if (zone && qualityAfter != qualityBefore) SyncExcessiveZombieDebuff(ctx);
+}
+
+void TagUntaggedPanicReductionMachines(SaveFixContext& ctx) {
+    for (const Ref<WgoData>& machine : AllWgos(ctx.GameSave()).FindAll(IsPanicReductionMachine)) {
+        if (!machine->CustomTag().empty()) continue;
+        ctx.RetagWgo(machine, MireConsts::WgoCustomTags::PANIC_REDUCTION_MACHINE_TAG);
+        ctx.Log(Format("Panic machine [{0}] [{1}] tagged [{2}]", machine->id, machine->UniqueId(),
+                       MireConsts::WgoCustomTags::PANIC_REDUCTION_MACHINE_TAG));
+    }
 }
 
 }  // namespace hollowmere::SaveCodeFixes_Helper

@@ -56,6 +56,8 @@ public:
     void AddWgoData(const Ref<GameSceneData>& sceneData, const Ref<WgoData>& wgoData);
     bool RemoveWgoData(SGuid uniqueId);
     bool MoveWgo(SGuid uniqueId, Vector3 newPosition);
+    // The world's lookups by tag follow the change.
+    void RetagWgo(const Ref<WgoData>& wgoData, std::string customTag);
 
     void VisitSceneContentParts(std::string_view sceneId, const AssetNameFilter& includeAssetName,
                                 const ContentPartVisitor& visit);

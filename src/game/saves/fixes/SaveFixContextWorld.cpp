@@ -11,6 +11,8 @@
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataCache.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 
 // Adding, moving and removing objects of the save so that the records of other systems that point at them stay whole.
@@ -78,6 +80,13 @@ bool SaveFixContext::MoveWgo(SGuid uniqueId, Vector3 newPosition) {
     entry.wgoData->SetPosition(newPosition);
     AssignWorldZoneLive(entry.sceneData, entry.wgoData);
     return true;
+}
+
+void SaveFixContext::RetagWgo(const Ref<WgoData>& wgoData, std::string customTag) {
+    const Ref<WorldData>& world = gameSave->worldData;
+    const bool wasCached = world && world->HasCache() && world->Cache()->RemoveWgoDataFromCache(wgoData);
+    wgoData->SetCustomTag(std::move(customTag));
+    if (wasCached) world->Cache()->AddWgoDataToCache(wgoData);
 }
 
 void SaveFixContext::RemoveConveyorSystemLinks(const Ref<WgoData>& wgoData) {

@@ -102,7 +102,7 @@ void ModifyWgoCustomTagOperation::Apply(SaveFixContext& context) {
     Ref<WgoData> wgo = FindTarget(*this, context, wgoUniqueId, wgoId);
     if (!wgo) return;
     const std::string oldTag = wgo->CustomTag();
-    wgo->SetCustomTag(customTag);
+    context.RetagWgo(wgo, customTag);
     context.Log(Summary() + ": customTag [" + oldTag + "] -> [" + customTag + "]");
 }
 
