@@ -81,7 +81,7 @@ TEST_F(SaveUpgradePlayTest, ASaveOfRelease1010IsRepairedWhenContinuedAndOnceStam
 
     EXPECT_EQ(Save()->GameSaveVer(), GameInfo::Instance()->Version());
     EXPECT_TRUE(log.Contains("[SaveFixer] Applying code fixes to save " + ToThisRelease("1.010")));
-    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 1 fix asset(s) to save " + ToThisRelease("1.010")));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 2 fix asset(s) to save " + ToThisRelease("1.010")));
     EXPECT_FALSE(log.Contains("[SaveFixer] Code fixes failed"));
     EXPECT_EQ(Temple()->wgoDataList.CountIf(IsStudyTable), 1);
     const Ref<WgoData> oven = Save()->worldData->GetWgoData(ovenId);
@@ -126,6 +126,28 @@ TEST_F(SaveUpgradePlayTest, TheGraveyardOfASaveFromBeforeItsRenameKeepsItsGraves
     EXPECT_EQ(MainGame::GetPlayerData()->GetRes("wz_zezovivez"), quality);  // what sermons and the machine read
     EXPECT_THAT(Save()->knowledgeSystem->visitedWorldZones.Snapshot(),
                 testing::AllOf(testing::Contains("zezovivez"), testing::Not(testing::Contains("old_graveyard"))));
+}
+
+TEST_F(SaveUpgradePlayTest, ASaveLaidOutWithoutTheDugGravesAndTheOrganPlaceGetsThemOnce) {
+    StartNewGame();
+    const auto isNew = [](const Ref<WgoData>& wgo) { return wgo->id == "grave_empty" || wgo->id == "zmb_organ_place"; };
+    List<std::pair<SGuid, Vector3>> placed;
+    for (const Ref<WgoData>& wgo : Temple()->wgoDataList.FindAll(isNew)) {
+        placed.Add({wgo->UniqueId(), wgo->Position()});
+        Save()->worldData->RemoveWgoDataFromGameScene(wgo);
+    }
+    ASSERT_EQ(placed.Count(), 3);
+    Save()->SetGameSaveVer("1.012.2");
+    ASSERT_TRUE(SaveAndContinue());
+
+    for (const auto& [uniqueId, position] : placed) {
+        const Ref<WgoData> wgo = Save()->worldData->GetWgoData(uniqueId);
+        ASSERT_TRUE(wgo) << uniqueId.ToString();
+        EXPECT_EQ(wgo->Position(), position) << wgo->id;
+        if (wgo->id == "grave_empty") EXPECT_EQ(wgo->GetWorldZoneData(), Graveyard());
+    }
+    ASSERT_TRUE(SaveAndContinue());
+    EXPECT_EQ(Temple()->wgoDataList.CountIf(isNew), 3);
 }
 
 TEST_F(SaveUpgradePlayTest, ThePanicMachineOfASaveFromBeforeItsTagIsFoundByItAgain) {
