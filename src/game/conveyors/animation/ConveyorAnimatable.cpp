@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "game/conveyors/animation/ConveyorAnimator.h"
 #include "game/rendering/sprites/GenericSprite.h"
 #include "game/world/objects/WgoPart.h"
 
@@ -21,6 +22,21 @@ Ref<ConveyorAnimator> ConveyorAnimatable::FindAnimator() const {
     return GetComponentInParent<ConveyorAnimator>(Inactive::Include);
 }
 
+// The cache is saved before the animator first places anything, and given back after it let go.
+void ConveyorAnimatable::JoinAnimator() {
+    registeredWith = FindAnimator();
+    const Ref<ConveyorAnimator> animator = registeredWith;
+    if (!animator) return;
+    CreateCache();
+    animator->AddAnimatable(this);
+}
+
+void ConveyorAnimatable::LeaveAnimator() {
+    const Ref<ConveyorAnimator> animator = std::exchange(registeredWith, nullptr);
+    if (animator) animator->RemoveAnimatable(this);
+    RestoreCache();
+}
+
 // The item on a piece
 
 void ConveyorAnimatableItem::OnCreate() {
@@ -28,19 +44,10 @@ void ConveyorAnimatableItem::OnCreate() {
 }
 
 void ConveyorAnimatableItem::OnEnable() {
-    if (!parentWgoPart) return;
-    registeredWith = FindAnimator();
-    if (const Ref<ConveyorAnimator> animator = registeredWith) animator->AddAnimatable(this);
+    if (parentWgoPart) JoinAnimator();
 }
 
-void ConveyorAnimatableItem::OnDisable() {
-    if (const Ref<ConveyorAnimator> animator = registeredWith) {
-        animator->RemoveAnimatable(this);
-    } else {
-        RestoreCache();
-    }
-    registeredWith = nullptr;
-}
+void ConveyorAnimatableItem::OnDisable() { LeaveAnimator(); }
 
 void ConveyorAnimatableItem::CreateCache() {
     const Ref<Transform> place = GetTransform();
@@ -66,13 +73,9 @@ void ConveyorAnimatableSprite::OnEnable() {
         Log::Error("ConveyorAnimatableSprite: {} is not supported", targetType);
         return;
     }
-    registeredWith = FindAnimator();
-    if (const Ref<ConveyorAnimator> animator = registeredWith) animator->AddAnimatable(this);
+    JoinAnimator();
 }
 
-void ConveyorAnimatableSprite::OnDisable() {
-    if (const Ref<ConveyorAnimator> animator = registeredWith) animator->RemoveAnimatable(this);
-    registeredWith = nullptr;
-}
+void ConveyorAnimatableSprite::OnDisable() { LeaveAnimator(); }
 
 }  // namespace hollowmere

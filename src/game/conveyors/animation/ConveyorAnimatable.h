@@ -2,29 +2,39 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
-#include "game/conveyors/animation/ConveyorAnimator.h"
+#include "game/conveyors/animation/ConveyorSystemAnimator.h"
 
 namespace hollowmere {
 
+class ConveyorAnimator;
 class GenericSprite;
 class WgoPart;
 
 enum class ConveyorAnimatableType { Sprite = 0, Item = 1 };
 
-// Something on a conveyor piece that its animator moves: a decorative sprite or the item on the piece.
+// Something on a conveyor piece that its animator moves: a decorative sprite or the item on the piece. It joins the
+// nearest animator above it while enabled. The animator reads its series and moves its transform, but knows nothing
+// of what it had before: saving that and giving it back is the animatable's own business.
 class ConveyorAnimatable : public Behaviour {
 public:
     virtual ConveyorAnimatableType Type() const = 0;
     virtual bool IsValid() const { return true; }
+    // Saves what the animator is about to change, and gives it back once it has left.
     virtual void CreateCache() {}
     virtual void RestoreCache() {}
 
 protected:
     // The nearest conveyor animator above this one, or none.
     Ref<ConveyorAnimator> FindAnimator() const;
+    // Saves the cache and joins the nearest animator, when there is one.
+    void JoinAnimator();
+    // Leaves the animator it joined, if any, and restores the cache.
+    void LeaveAnimator();
 
 private:
     REFLECTED(ConveyorAnimatable);
+
+    Weak<ConveyorAnimator> registeredWith;
 };
 
 // The item shown on a piece: it takes the animated offset, turn and scale, and gets its own back when it leaves.
@@ -43,7 +53,6 @@ private:
     REFLECTED(ConveyorAnimatableItem);
 
     Weak<WgoPart> parentWgoPart;
-    Weak<ConveyorAnimator> registeredWith;
     Vector3 cachedPosition{0, 0, 0};
     Vector3 cachedRotation{0, 0, 0};
     Vector3 cachedScale{1, 1, 1};
@@ -68,7 +77,6 @@ private:
     ConveyorSystemAnimatorType targetType = ConveyorSystemAnimatorType::Cell;
     std::string spriteNameWithoutIdx;
     Weak<GenericSprite> sprite;
-    Weak<ConveyorAnimator> registeredWith;
 };
 
 }  // namespace hollowmere

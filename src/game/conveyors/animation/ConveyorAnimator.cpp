@@ -42,7 +42,6 @@ void ConveyorAnimator::AddAnimatable(const Ref<ConveyorAnimatable>& animatable) 
     } else if (const Ref<ConveyorAnimatableItem> item = As<ConveyorAnimatableItem>(animatable)) {
         itemsToAnimate.AddUnique(item);
     }
-    animatable->CreateCache();
     InvalidateDrivingSpriteCache();
     itemsHoldPlacement = false;
     if (const Ref<Sprite> driving = DrivingSprite()) GetOrBuildTargets(driving);
@@ -64,7 +63,6 @@ void ConveyorAnimator::RemoveAnimatable(const Ref<ConveyorAnimatable>& animatabl
     } else if (const Ref<ConveyorAnimatableItem> item = As<ConveyorAnimatableItem>(animatable)) {
         itemsToAnimate.Remove(item);
     }
-    animatable->RestoreCache();
     InvalidateDrivingSpriteCache();
     OnAnimatablesChanged();
 }
@@ -236,6 +234,16 @@ Quaternion ConveyorAnimator::ItemTurn() const {
         itemTurn = Quaternion::Euler(itemRotation);
     }
     return itemTurn;
+}
+
+// Hooks that a kind of animator may override. By itself an animator shows the look of its own clips.
+
+const ConveyorAnimator& ConveyorAnimator::LookSource() const {
+    return *this;  // nobody else's look
+}
+
+void ConveyorAnimator::BeforePlacingItems() {
+    // The place worked out for the items is this animator's own: there is nothing to bring up to date.
 }
 
 }  // namespace hollowmere

@@ -14,9 +14,6 @@ class ConveyorAnimatable;
 class ConveyorAnimatableItem;
 class GenericSprite;
 
-// The kinds of conveyor animator; a decorative sprite names the kind it belongs to.
-enum class ConveyorSystemAnimatorType { Cell = 0 };
-
 // The renderers that show one frame series, named prefix_index, in step with the driving sprite.
 class SpriteAnimationData : public Object {
 public:
@@ -36,6 +33,7 @@ public:
     virtual void TryRegister() {}
     virtual void Unregister() {}
 
+    // An animatable joins and leaves by itself, and keeps its own cache of what this changes.
     void AddAnimatable(const Ref<ConveyorAnimatable>& animatable);
     void RemoveAnimatable(const Ref<ConveyorAnimatable>& animatable);
     const List<Ref<Sprite>>& GetOrBuildTargets(const Ref<Sprite>& drivingSprite);
@@ -80,7 +78,7 @@ public:
 
 protected:
     // The animator whose values this one shows: another, while it follows that one's look.
-    virtual const ConveyorAnimator& LookSource() const { return *this; }
+    virtual const ConveyorAnimator& LookSource() const;
 
     Look WantedLook() const;
     // Shows the look on the rollers and the items of this piece, as they are now.
@@ -105,7 +103,7 @@ protected:
     // After an animatable joined or left.
     virtual void OnAnimatablesChanged() {}
     // Before the place worked out for the items is read or changed, and before an animatable joins or leaves.
-    virtual void BeforePlacingItems() {}
+    virtual void BeforePlacingItems();
     bool HasAnimatables() const { return !animationsData.IsEmpty() || !itemsToAnimate.IsEmpty(); }
     const ItemPlacement& Placement() const { return placement; }
     bool HasPlacement() const { return hasPlacement; }

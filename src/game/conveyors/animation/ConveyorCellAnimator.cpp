@@ -26,8 +26,6 @@
 
 namespace hollowmere {
 
-REFLECT_ENUM(ConveyorSystemAnimatorType);
-
 REFLECT(ConveyorCellAnimator, ConveyorAnimator) {
     FIELD(isUndergroundCell);
     FIELD(itemSprite);

@@ -17,6 +17,8 @@ REFLECT(ConveyorSystemAnimationOrchestrator, Behaviour) {
     FIELD(speed);
 }
 
+REFLECT_ENUM(ConveyorSystemAnimatorType);
+
 REFLECT(ConveyorSystemAnimator, Behaviour) { FIELD(animator); }
 
 namespace {

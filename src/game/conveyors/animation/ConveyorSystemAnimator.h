@@ -9,6 +9,9 @@ class Animator;
 
 namespace hollowmere {
 
+// The kinds of conveyor animator; a decorative sprite names the kind it belongs to.
+enum class ConveyorSystemAnimatorType { Cell = 0 };
+
 // Which of the orchestrator's states a name stands for, so that the per-frame work compares no text.
 enum class ConveyorClockState { Idle, In, Out, Other };
 

@@ -390,6 +390,35 @@ TEST_F(ConveyorAnimatorItemTest, AnItemThatShowsNothingStandsUntilItShowsSomethi
     Destroy(piece);
 }
 
+// The item joins the animator above it by itself, and what the belt did to it is undone when it leaves.
+TEST_F(ConveyorAnimatorItemTest, AnItemJoinsThePieceByItselfAndGetsItsOwnPlaceBackWhenItLeaves) {
+    const Ref<SceneObject> piece =
+        Spawn("{WgoPart: {}, SpriteRenderer: {}, children: {Item: {position: [0.1, 0.2, 0.3], scale: [2, 2, 2]}}}");
+    const Ref<PlacingAnimator> animator = piece->AddComponent<PlacingAnimator>();
+    const Ref<ConveyorAnimatableItem> item = At(piece, "Item")->AddComponent<ConveyorAnimatableItem>();
+    const Ref<SpriteRenderer> driving = piece->GetComponent<SpriteRenderer>();
+    driving->sprite = New<Sprite>();
+    ASSERT_EQ(animator->ItemCount(), 1);
+    const Ref<Transform> place = item->GetTransform();
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        animator->Show(driving, {0.32f, 0, 0}, {0, 0, 90});
+        EXPECT_TRUE(place->LocalPosition().Equals({0.32f, 0, 0}));
+        EXPECT_TRUE(place->LocalScale().Equals({1, 1, 1}));
+        item->GetSceneObject()->SetActive(false);
+        EXPECT_EQ(animator->ItemCount(), 0);
+        EXPECT_TRUE(place->LocalPosition().Equals({0.1f, 0.2f, 0.3f}));
+        EXPECT_TRUE(place->LocalRotation().Equals(Quaternion::Euler(0, 0, 0)));
+        EXPECT_TRUE(place->LocalScale().Equals({2, 2, 2}));
+        animator->Show(driving, {0, 0, -0.3f}, {0, 0, 0});
+        EXPECT_TRUE(place->LocalPosition().Equals({0.1f, 0.2f, 0.3f})) << "a belt moves no item that left it";
+        item->GetSceneObject()->SetActive(true);
+        EXPECT_EQ(animator->ItemCount(), 1);
+    }
+    Destroy(piece);
+}
+
 TEST(ConveyorAnimatorFramesTest, ADecorationTakesTheFrameIndexAfterTheDrivingSpritesLastUnderscore) {
     EXPECT_EQ(ConveyorAnimator::GetIdxFromSpriteName("conveyor_belt_rollers_0_07"), "07");
     EXPECT_EQ(ConveyorAnimator::GetIdxFromSpriteName("rollers_"), "");
