@@ -120,6 +120,7 @@ void UITooltip::ShowAtTarget(Records records, const Ref<RectTransform>& target, 
     }
     const bool wasFollowingThisTarget = GetSceneObject()->IsActiveSelf() && this->target == target;
     MatchScaleOf(target);
+    GatherKeptClearAreas(target);
     const Vector3 position = target->Position();
     ShowAtPosition(records, WithDepth(Vector2(position.x, position.y) + targetOffset, position.z),
                    WithDepth(downOffset, 0), forceCornerPosition);
@@ -223,6 +224,7 @@ void UITooltip::DoHideAnimation() {
 void UITooltip::HideTooltip() {
     GetSceneObject()->SetActive(false);
     target = nullptr;
+    keptClear.Clear();
 }
 
 // ---- Shared by the builders ----

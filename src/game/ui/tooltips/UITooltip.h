@@ -190,7 +190,12 @@ private:
     void HideTooltip();
     void OnWindowStackChanged(Ref<MireWidgetBase> window);
 
-    // The corner whose bubble lies inside the safe area, else the one that shows more of it.
+    // The parts of the target's window that the bubble keeps clear of, all but those that hold the target itself.
+    void GatherKeptClearAreas(const Ref<RectTransform>& explained);
+    // Inside the safe area and over none of the window's parts kept clear.
+    bool IsCandidateClear(const Rect& candidate, const Rect& bounds) const;
+
+    // The corner whose bubble lies clear inside the safe area, else the one that shows more of it.
     BubbleCornerDirection PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,
                                                    BubbleCornerDirection other);
     Rect GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor);
@@ -215,6 +220,7 @@ private:
     TooltipPlacementPriority placementPriority{};
     std::array<Vector3, 4> targetWorldCorners{};
     std::array<Vector3, 4> bubbleWorldCorners{};
+    List<Weak<RectTransform>> keptClear;  // of the followed element's window
 };
 
 }  // namespace hollowmere

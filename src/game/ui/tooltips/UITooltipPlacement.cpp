@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/UITooltipKeepClear.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {
@@ -54,8 +56,8 @@ void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDow
     const Rect primaryRect = GetCandidateRect(primary.corner, primary.anchor);
     const Rect secondaryRect = GetCandidateRect(secondary.corner, secondary.anchor);
     const Candidate* chosen = &primary;
-    if (!IsCandidateInsideScreen(primaryRect, bounds)) {
-        const bool secondaryFits = IsCandidateInsideScreen(secondaryRect, bounds);
+    if (!IsCandidateClear(primaryRect, bounds)) {
+        const bool secondaryFits = IsCandidateClear(secondaryRect, bounds);
         const bool secondaryShowsMore =
             GetCandidateVisibleArea(secondaryRect, bounds) > GetCandidateVisibleArea(primaryRect, bounds);
         if (secondaryFits || secondaryShowsMore) chosen = &secondary;
@@ -68,9 +70,9 @@ BubbleCornerDirection UITooltip::PickBestHorizontalCorner(Vector3 anchor, Bubble
                                                           BubbleCornerDirection other) {
     const Rect bounds = GetCurrentScreenBounds();
     const Rect preferredRect = GetCandidateRect(preferred, anchor);
-    if (IsCandidateInsideScreen(preferredRect, bounds)) return preferred;
+    if (IsCandidateClear(preferredRect, bounds)) return preferred;
     const Rect otherRect = GetCandidateRect(other, anchor);
-    if (IsCandidateInsideScreen(otherRect, bounds)) return other;
+    if (IsCandidateClear(otherRect, bounds)) return other;
     const bool otherShowsMore =
         GetCandidateVisibleArea(otherRect, bounds) > GetCandidateVisibleArea(preferredRect, bounds);
     return otherShowsMore ? other : preferred;
@@ -88,6 +90,26 @@ Rect UITooltip::GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor) {
     const Vector3 cornerPoint = corners[static_cast<int>(corner)]->rectTransform->Position();
     const Vector2 shift{anchor.x - cornerPoint.x, anchor.y - cornerPoint.y};
     return Rect::FromMinMax(min + shift, max + shift);
+}
+
+// A tab or a title bar under the bubble could no longer be read; an element inside one may still be explained over it.
+void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& explained) {
+    keptClear.Clear();
+    const Ref<MireWindowBase> window = explained->GetComponentInParent<MireWindowBase>();
+    if (!window) return;
+    for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
+        if (explained->GetTransform()->IsChildOf(area->GetTransform())) continue;
+        keptClear.Add(area->GetRectTransform());
+    }
+}
+
+bool UITooltip::IsCandidateClear(const Rect& candidate, const Rect& bounds) const {
+    if (!IsCandidateInsideScreen(candidate, bounds)) return false;
+    for (const Weak<RectTransform>& area : keptClear.Items()) {
+        if (area && area->GetSceneObject()->IsActiveInHierarchy() && candidate.Overlaps(area->WorldRect()))
+            return false;
+    }
+    return true;
 }
 
 bool UITooltip::IsCandidateInsideScreen(const Rect& candidate, const Rect& bounds) {
