@@ -2,6 +2,7 @@
 #include "engine/input/Pad.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/expressions/MireExpression.h"
@@ -17,6 +18,7 @@
 #include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/character/map/MapVirtualCursor.h"
 #include "game/ui/windows/character/map/UIMapActivityIconHint.h"
+#include "game/ui/windows/character/map/UIMapActivityIcons.h"
 #include "game/ui/windows/character/map/UIMapZone.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -182,6 +184,54 @@ TEST_F(MapPlayTest, TheMeadowsFightIsMarkedUntilItIsWonAndItsHintTellsTheSquadsI
     RunFor(0.2f);
     EXPECT_FALSE(FindShown("Fights/icon_A1_1")) << "a held meadow is no longer marked";
 }
+
+struct MapScreen {
+    int width;
+    int height;
+};
+
+void PrintTo(const MapScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class MapScreenTest : public MapPlayTest, public testing::WithParamInterface<MapScreen> {};
+
+// Opened on the keeper, the map scrolls some of its icons to the edge of the view or past it; a hint stays inside the
+// map that is shown, clear of the window's title bar and tabs, or is not shown at all.
+TEST_P(MapScreenTest, AnIconsHintStaysInsideTheVisibleMap) {
+    ApplyScreenSize(GetParam().width, GetParam().height);
+    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+    knowledge->UnlockCharTab(CharPage::Map);
+    for (const char* day : {"day_gluttony", "day_wrath", "day_lust", "day_pride", "day_sloth", "day_envy"})
+        knowledge->UnlockMapDayIcon(day);
+    PressKey(KeyCode::M);
+    RunFor(0.3f);
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    ASSERT_TRUE(window->IsShown());
+    Canvas::ForceUpdateCanvases();
+    const Rect visibleMap = RectTransform::Of(FindShown("Scroll/Viewport"))->WorldRect();
+    const Rect titleBar = RectTransform::Of(FindShown("Frame/Header"))->WorldRect();
+    const Rect tabs = RectTransform::Of(FindShown("Frame/TabsRow"))->WorldRect();
+
+    int shownHints = 0;
+    for (const Ref<UIMapDayActivityIcon>& icon : window->GetComponentsInChildren<UIMapDayActivityIcon>()) {
+        const Ref<UIMapActivityIconHint> hint = icon->GetComponentInChildren<UIMapActivityIconHint>(Inactive::Include);
+        MoveMouse(RectTransform::Of(icon->GetSceneObject())->WorldRect().Center());
+        Step(2);
+        if (!hint || !hint->IsShown()) continue;
+        ++shownHints;
+        const Rect bubble = RectTransform::Of(hint->GetSceneObject())->WorldRect();
+        const std::string name = icon->GetSceneObject()->Name();
+        EXPECT_TRUE(bubble.XMin() >= visibleMap.XMin() && bubble.XMax() <= visibleMap.XMax() &&
+                    bubble.YMin() >= visibleMap.YMin() && bubble.YMax() <= visibleMap.YMax())
+            << name << ": " << bubble.x << ", " << bubble.y << ", " << bubble.width << " x " << bubble.height;
+        EXPECT_FALSE(bubble.Overlaps(titleBar)) << name;
+        EXPECT_FALSE(bubble.Overlaps(tabs)) << name;
+        if (name == "Wrath") Screenshot(Format("map_wrath_hint_{0}x{1}", GetParam().width, GetParam().height));
+    }
+    EXPECT_GT(shownHints, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapScreenTest,
+                         testing::Values(MapScreen{1024, 768}, MapScreen{1280, 720}, MapScreen{1920, 1080}));
 
 }  // namespace
 }  // namespace hollowmere

@@ -3,6 +3,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/PanicReductionMachine.h"
 #include "game/definitions/FightDef.h"
@@ -75,7 +77,14 @@ std::string IconAndText(const std::string& icon, const std::string& text) {
 
 }  // namespace
 
+// The bubble draws above the map on a canvas of its own, which the map's clipping does not reach: so it is placed
+// inside the visible map, and an icon scrolled out of it shows none.
 void UIMapActivityIconHint::Show() {
+    const Ref<RectMask> visibleMap = VisibleMap();
+    if (visibleMap && !IconLiesOn(visibleMap)) {
+        Hide();
+        return;
+    }
     GetSceneObject()->SetActive(true);
     const Ref<Transform> parent = GetTransform()->Parent();
     const Ref<Canvas> parentCanvas = parent ? parent->GetComponentInParent<Canvas>(Inactive::Include) : nullptr;
@@ -85,6 +94,45 @@ void UIMapActivityIconHint::Show() {
         ownCanvas->SetOverrideSorting(true);
     }
     ownCanvas->SetSortingOrder(parentCanvas->SortingOrder() + 1);
+    if (visibleMap) PlaceInside(visibleMap);
+}
+
+Ref<RectMask> UIMapActivityIconHint::VisibleMap() const {
+    const Ref<Transform> icon = GetTransform()->Parent();
+    return icon ? icon->GetComponentInParent<RectMask>(Inactive::Include) : nullptr;
+}
+
+bool UIMapActivityIconHint::IconLiesOn(const Ref<RectMask>& visibleMap) const {
+    const Ref<RectTransform> icon = RectTransform::Of(GetTransform()->Parent()->GetSceneObject());
+    return icon && visibleMap->ScreenRect().Contains(icon->WorldRect().Center());
+}
+
+void UIMapActivityIconHint::PlaceInside(const Ref<RectMask>& visibleMap) {
+    const Ref<RectTransform> bubble = RectTransform::Of(GetSceneObject());
+    if (!placementOverTheIcon) {
+        placementOverTheIcon =
+            Placement{bubble->AnchorMin(), bubble->AnchorMax(), bubble->Pivot(), bubble->AnchoredPosition()};
+    }
+    const Rect view = visibleMap->ScreenRect();
+    PlaceOverTheIcon(true);
+    Layout::RebuildNow(bubble);
+    if (bubble->WorldRect().YMax() > view.YMax()) PlaceOverTheIcon(false);
+
+    const Rect shown = bubble->WorldRect();
+    float shift = 0;
+    if (shown.XMax() > view.XMax()) shift = view.XMax() - shown.XMax();
+    if (shown.XMin() + shift < view.XMin()) shift = view.XMin() - shown.XMin();
+    const float scale = Canvas::ScaleFactorAt(*bubble);
+    if (shift != 0 && scale > 0) bubble->SetAnchoredPosition(bubble->AnchoredPosition() + Vector2(shift / scale, 0));
+}
+
+void UIMapActivityIconHint::PlaceOverTheIcon(bool over) {
+    const Ref<RectTransform> bubble = RectTransform::Of(GetSceneObject());
+    const Placement& above = *placementOverTheIcon;
+    const auto mirrored = [over](Vector2 point) { return over ? point : Vector2(point.x, 1 - point.y); };
+    bubble->SetAnchors(mirrored(above.anchorMin), mirrored(above.anchorMax));
+    bubble->SetPivot(mirrored(above.pivot));
+    bubble->SetAnchoredPosition(over ? above.position : Vector2(above.position.x, -above.position.y));
 }
 
 void UIMapActivityIconHint::Hide() { GetSceneObject()->SetActive(false); }

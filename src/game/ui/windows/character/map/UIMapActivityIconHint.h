@@ -5,6 +5,8 @@
 
 namespace engine {
 class Canvas;
+class RectMask;
+class RectTransform;
 class TextLabel;
 }  // namespace engine
 
@@ -39,6 +41,20 @@ private:
     // The text of a day's hint; none where that day shows no hint.
     std::optional<std::string> DayText(MapDayType dayType) const;
     void ShowAdditionalInfo(bool shown, std::string text = {});
+    // The scroll view's window onto the map that the icon lies in, or none.
+    Ref<RectMask> VisibleMap() const;
+    bool IconLiesOn(const Ref<RectMask>& visibleMap) const;
+    // Over the icon where the visible map has room for the bubble, else under it, and sideways into the map.
+    void PlaceInside(const Ref<RectMask>& visibleMap);
+    void PlaceOverTheIcon(bool over);
+
+    // Where the template puts the bubble over its icon; under it, the same mirrored.
+    struct Placement {
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 pivot;
+        Vector2 position;
+    };
 
     Weak<TextLabel> label;
     Weak<TextLabel> additionalInfoLabel;
@@ -49,7 +65,8 @@ private:
     std::string envyIcon = "corpse";
     std::string wrathIcon = "cross";
     std::string wrathIcon2 = "wskull";
-    Weak<Canvas> ownCanvas;  // made on the first show
+    Weak<Canvas> ownCanvas;                         // made on the first show
+    std::optional<Placement> placementOverTheIcon;  // read on the first show
 };
 
 }  // namespace hollowmere
