@@ -11,6 +11,7 @@
 #include "game/building/BuildPointerObject.h"
 #include "game/building/ConveyorBuildPointer.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/animation/ConveyorAnimatable.h"
@@ -214,14 +215,18 @@ protected:
 TEST_F(ConveyorBuildPlayTest, TheBeltDeskOffersThePiecesOfALineAndMoveAndRemove) {
     const Ref<UIBuildingWindow> window = OpenBeltDesk();
     ASSERT_TRUE(window);
-    for (const char* piece : {"conveyor_cell_cp", "conveyor_cell_underground_cp", "conveyor_splitter_cp",
-                              "conveyor_chest_cp", "conveyor_chest_out_cp"}) {
+    for (const char* piece : {"conveyor_cell_cp", "conveyor_cell_underground_cp", "conveyor_cell_station_cp",
+                              "conveyor_splitter_cp", "conveyor_chest_cp", "conveyor_chest_out_cp"}) {
         const Ref<UIBuildingWidget> entry = EntryOf(window, piece);
         ASSERT_TRUE(entry) << piece;
         EXPECT_EQ(entry->Data()->BuildData->buildingMode, BuildingDef::BuildingMode::ConveyorPlace) << piece;
     }
     EXPECT_TRUE(EntryWhere(window, [](const BuildData& build) { return build.IsMoveSelection(); }));
     Screenshot("conveyor_belt_desk_window");
+    MoveMouse({640, 350});
+    TurnWheel(-4);
+    RunFor(0.5f);
+    Screenshot("conveyor_belt_desk_window_scrolled");
 }
 
 // The garden's vegetable bags and the pallet of wine and beer are set down from the desk, and each opens the window
@@ -287,6 +292,40 @@ TEST_F(ConveyorBuildPlayTest, ABeltLaidAtTheDeskJoinsPalletAndChestAndRunsOnceTh
     RunFor(12);
     EXPECT_EQ(PlanksIn("conveyor_chest"), 6);
     EXPECT_EQ(PlanksIn("conveyor_pallet"), 0);
+}
+
+// A station belt laid at the end of a line, short of the chest, stops what the belt brings and asks a transporter to
+// carry it off.
+TEST_F(ConveyorBuildPlayTest, AStationBeltAtTheEndOfALineHoldsWhatTheBeltBringsForATransporter) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(1);
+    Click(KeyCode::Mouse1);
+    ChooseAtDesk(
+        [](const BuildData& build) { return build.definition && build.definition->id == "conveyor_cell_station_cp"; });
+    PointAt(CellSpot(1));
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    RunFor(0.3f);
+
+    const Ref<WgoData> station = Record("conveyor_cell_station");
+    ASSERT_TRUE(station);
+    EXPECT_EQ(PlayerPlanks(), 0) << "a plank for the belt and two for the station";
+    EXPECT_EQ(ChildrenOf(Cells()[0]), (List<std::string>{"conveyor_cell_station"}));
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    WalkTheTreadwheel(2);
+    RunUntil([&] { return ItemOn(station) == "plank"; }, 20);
+    RunFor(1);
+    Screenshot("conveyor_station_belt");
+
+    const List<Ref<OrderBase>> pickups =
+        station->GetWorldZoneData()->Orders().FindAll([&](const Ref<OrderBase>& order) {
+            return Is<ConveyorPickupOrder>(order) && order->TargetWgoUniqueId() == station->UniqueId();
+        });
+    ASSERT_EQ(pickups.Count(), 1);
+    EXPECT_EQ(pickups[0]->GetItem()->id, "plank");
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 0) << "the station passes nothing on";
 }
 
 TEST_F(ConveyorBuildPlayTest, TheBeltsMoveTheirItemsOnOneClock) {

@@ -110,12 +110,25 @@ def conveyor_splitters():
             yield f"conveyor_splitter_{variation}_{rotation}", canvas.outline()
 
 
+def station_cell(rotation):
+    """The end of a line, with the red and gold plate where what it brings waits for the transporter."""
+    canvas = cell(rotation, "end")
+    dx, dy = HEADINGS[rotation]
+    if dy:
+        top = CELL_H - 9 if dy > 0 else 3
+        canvas.flat(rect(8, top, CELL_W - 16, 6, 1), RED)
+        canvas.flat(rect(11, top + 2, CELL_W - 22, 2), GOLD)
+    else:
+        left = CELL_W - 11 if dx > 0 else 3
+        canvas.flat(rect(left, 6, 8, CELL_H - 12, 1), RED)
+        canvas.flat(rect(left + 2, 9, 4, CELL_H - 18), GOLD)
+    return canvas.outline()
+
+
 @sprite("conveyors")
 def conveyor_cell_station():
-    canvas = cell(0, "end")
-    canvas.flat(rect(4, 2, CELL_W - 8, 6, 1), RED)
-    canvas.flat(rect(8, 3, CELL_W - 16, 3), GOLD)
-    return canvas.outline()
+    for rotation in range(4):
+        yield f"conveyor_cell_station_{rotation}", station_cell(rotation)
 
 
 def storage(band):
@@ -258,3 +271,4 @@ def conveyor_blueprints():
     for count in (1, 2, 3):
         yield f"i_b_garden_bags_storage_{count}", blueprint(vegetable_sacks(count))
     yield "i_b_conveyor_wine_beer_pallet", blueprint(barrels())
+    yield "i_b_conveyor_cell_station", blueprint(station_cell(0))

@@ -70,14 +70,14 @@ Names ReachableObjects() {
     return reached;
 }
 
-// The stores that belts take from or give to, and the church's places, come into the world only by the content.
-TEST_F(ReachLinksTest, EveryStoreOfTheBeltsAndEveryPlaceOfTheChurchIsPlacedOrBuilt) {
+// The belts' pieces, the stores they take from or give to among them, and the church's places come into the world
+// only by the content.
+TEST_F(ReachLinksTest, EveryPieceOfTheBeltsAndEveryPlaceOfTheChurchIsPlacedOrBuilt) {
     const Names reached = ReachableObjects();
     int checked = 0;
     for (const Document& object : Rows("balance/wgos")) {
-        const std::string belts = object["conveyorType"].AsText();
-        const bool isStore = belts == "Chest" || belts == "ChestOut" || belts == "Pallet";
-        if (!isStore && object["interactionType"].AsText() != "ChoirPlace") continue;
+        const bool isBeltPiece = !object["conveyorType"].IsNull() && object["conveyorType"].AsText() != "None";
+        if (!isBeltPiece && object["interactionType"].AsText() != "ChoirPlace") continue;
         ++checked;
         EXPECT_TRUE(reached.contains(object["id"].AsText())) << object["id"].AsText() << " is never placed or built";
     }
