@@ -48,6 +48,9 @@ public:
     // has had its update of this frame.
     static void ShareLooks(const List<Ref<ConveyorCellAnimator>>& pieces);
     bool FollowsAnotherLook() const override;
+    // How often pieces began or stopped following another's look: the clock walks only the pieces that show their
+    // own, and finds them again once this changed.
+    static uint64_t LookRegroupings() { return lookRegroupings; }
     void StopSharingLook() override { LeaveLookGroup(); }
     bool IsLookLead() const;
     void BringUpToDate(Animator& machine) override;
@@ -92,6 +95,8 @@ private:
     void LeaveRollers();
     // The same as GetStateHash of the state's name.
     static int StateHashOf(ConveyorClockState state);
+
+    static uint64_t lookRegroupings;
 
     bool isUndergroundCell = false;
     Weak<SpriteRenderer> itemSprite;  // where a template without drop views draws the item on the piece

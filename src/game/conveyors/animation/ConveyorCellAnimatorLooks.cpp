@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "game/conveyors/animation/ConveyorCellAnimator.h"
-#include "game/conveyors/animation/ConveyorSystemAnimationOrchestrator.h"
 
 namespace hollowmere {
 namespace {
@@ -22,12 +21,9 @@ void Mix(size_t& hash, const T& value) {
     hash = (hash ^ bits) * 0x100000001b3ULL;
 }
 
-void TellTheClock() {
-    if (const Ref<ConveyorSystemAnimationOrchestrator> clock = ConveyorSystemAnimationOrchestrator::Registered())
-        clock->OnLooksRegrouped();
-}
-
 }  // namespace
+
+uint64_t ConveyorCellAnimator::lookRegroupings = 0;
 
 // Everything that decides what a piece on the clock shows from this frame on, and what its machine would hold: two
 // pieces whose keys are the same show the same at every later frame until something of their own changes.
@@ -172,7 +168,7 @@ void ConveyorCellAnimator::Follow(ConveyorCellAnimator& lead) {
     FollowShowingItems();
     JoinRollers();
     animator->Hold(*this);
-    TellTheClock();
+    ++lookRegroupings;
 }
 
 void ConveyorCellAnimator::JoinRollers() {
@@ -288,7 +284,7 @@ void ConveyorCellAnimator::LeaveLookGroup() {
         // A lead that nobody follows any more leads nothing.
         const Ref<ConveyorCellAnimator> lead = group->lead;
         if (group->followers.IsEmpty() && lead) lead->LeaveLookGroup();
-        TellTheClock();
+        ++lookRegroupings;
         return;
     }
     if (machine) machine->Release();
@@ -311,7 +307,7 @@ void ConveyorCellAnimator::LeaveLookGroup() {
         }
     }
     lookGroup = nullptr;
-    TellTheClock();
+    ++lookRegroupings;
 }
 
 void ConveyorCellAnimator::BringUpToDate(Animator&) {

@@ -171,7 +171,7 @@ void ConveyorSystemAnimationOrchestrator::DropAnimatorAt(int index) {
 }
 
 const List<Weak<ConveyorSystemAnimator>>& ConveyorSystemAnimationOrchestrator::WalkedAnimators() {
-    if (walkedAreCurrent) return walkedAnimators;
+    if (walkedAreCurrent && walkedAtRegroupings == ConveyorCellAnimator::LookRegroupings()) return walkedAnimators;
     SweepDestroyedAnimators();
     walkedAnimators.Clear();
     for (const Weak<ConveyorSystemAnimator>& entry : conveyorAnimators) {
@@ -179,6 +179,7 @@ const List<Weak<ConveyorSystemAnimator>>& ConveyorSystemAnimationOrchestrator::W
         if (animator && !animator->FollowsAnotherLook()) walkedAnimators.Add(entry);
     }
     walkedAreCurrent = true;
+    walkedAtRegroupings = ConveyorCellAnimator::LookRegroupings();
     return walkedAnimators;
 }
 

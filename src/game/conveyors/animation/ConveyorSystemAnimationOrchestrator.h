@@ -25,9 +25,6 @@ public:
     // A new step restarts "Out" at once, even in the middle of "In".
     void SetState(std::string state);
 
-    // Some animators began or stopped following another's look.
-    void OnLooksRegrouped() { walkedAreCurrent = false; }
-
     const std::string& GlobalState() const { return globalState; }
 
     // Pieces that look alike share one look; without, each plays its own machine, as a yardstick.
@@ -59,6 +56,7 @@ private:
     // The same without those that follow another's look, which only need a walk when their view is refreshed.
     List<Weak<ConveyorSystemAnimator>> walkedAnimators;
     bool walkedAreCurrent = false;
+    uint64_t walkedAtRegroupings = 0;  // the pieces' look regroupings when the walk was found
     OrderedSet<Weak<ConveyorSystemAnimator>> conveyorAnimatorSet;
     Ref<AnimationClip> idleAnimationClip;
     Ref<AnimationClip> inAnimationClip;

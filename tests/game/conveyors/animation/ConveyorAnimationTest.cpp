@@ -329,6 +329,20 @@ protected:
         if (frame == 40) pieces[7]->SetActive(false);
         if (frame == 44) pieces[7]->SetActive(true);
     }
+
+    // A ninth piece goes for good while the others follow, so that the clock finds the pieces it walks again without
+    // the followers; then most followers leave their group one after another.
+    static void LeaveAfterAPieceWentAway(int frame, const List<Ref<SceneObject>>&,
+                                         const List<Ref<ConveyorCellAnimator>>& animators) {
+        static Weak<SceneObject> gone;
+        if (frame == 1) {
+            const Ref<SceneObject> piece = Instantiate(Assets::Load<SceneObject>("wgos/conveyor_cell"));
+            piece->GetComponentInChildren<ConveyorCellAnimator>()->TryRegister();
+            gone = piece;
+        }
+        if (frame == 10) Destroy(Ref<SceneObject>(gone));
+        if (frame >= 14 && frame <= 18) animators[frame - 13]->GetAnimator()->SetFloat("directionOut", 1);
+    }
 };
 
 TEST_F(ConveyorSharedLookTest, PiecesThatShareALookShowAndHoldWhatEachWouldShowAndHoldByItself) {
@@ -343,6 +357,14 @@ TEST_F(ConveyorSharedLookTest, PiecesThatShareALookShowAndHoldWhatEachWouldShowA
 TEST_F(ConveyorSharedLookTest, PiecesThatLeaveTheirGroupOneAfterAnotherShowWhatEachWouldShowByItself) {
     const Run shared = Play(true, &Scatter);
     const Run alone = Play(false, &Scatter);
+    EXPECT_GE(shared.mostFollowing, PIECES / 2);
+    ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
+    for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
+}
+
+TEST_F(ConveyorSharedLookTest, PiecesThatLeaveTheirGroupAfterAnotherWentAwayShowWhatEachWouldShowByItself) {
+    const Run shared = Play(true, &LeaveAfterAPieceWentAway);
+    const Run alone = Play(false, &LeaveAfterAPieceWentAway);
     EXPECT_GE(shared.mostFollowing, PIECES / 2);
     ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
     for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
