@@ -22,9 +22,7 @@ from .props import BRICK, LINEN, fire, table
 
 
 def body_on(canvas, left, top, length):
-    canvas.flat(rect(left, top, length, 7, 3), LINEN)
-    canvas.flat(circle(left + 4, top + 3, 3), BONE)
-    return canvas.mark(rect(left + 9, top + 2, length - 12, 1), "3")
+    return canvas.paste(shrouded_body(length), left - 1, top - 1)
 
 
 def autopsy_table(has_body=False):
@@ -162,12 +160,15 @@ def morgue_items():
     yield "i_grave_fence", grave_fence_icon()
 
 
-def shrouded_body():
-    """A body under its sheet, head to the left, drawn at the size of a window's picture."""
-    canvas = Canvas(24, 9)
-    canvas.flat(rect(5, 2, 18, 6, 2), LINEN)
-    canvas.flat(circle(4, 4, 3), BONE)
-    return canvas.mark(rect(8, 4, 13, 1), "3").outline()
+def shrouded_body(length=22):
+    """A body sewn into its sheet, head to the left. Inked round and corded like the body in the pockets, so that the
+    pale sheet stands off the pale slab it lies on."""
+    body = Canvas(length + 2, 9)
+    body.flat(rect(5, 1, length - 4, 7, 3), LINEN)
+    for cord in (length * 0.45, length * 0.75):
+        body.mark(rect(cord, 1, 1, 7), "B")
+    body.ball(circle(4.5, 4.5, 3.5), "2344w")
+    return body.outline()
 
 
 def scalpel():
