@@ -165,6 +165,30 @@ TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTh
     EXPECT_EQ(finishedPhrases, 2);
 }
 
+// The recorded line that the keeper was still speaking plays on under a muted line of his, but the muted line reads
+// for its own text, not for the length of the recording.
+TEST_F(SpeechPlayTest, AMutedLineSaidRightAfterAVoicedOneReadsForItsOwnTime) {
+    Bubble::Talk({.isPlayer = true, .text = "fallen_stones_thought"});
+    Step(5);
+    const Ref<VoiceOverPlayer> voiceOver = MireAudio::GetVoiceOverPlayer();
+    ASSERT_TRUE(voiceOver->HasVoiceOver()) << "the first line is recorded";
+    const float recording = voiceOver->ClipLength();
+
+    bool finished = false;
+    Bubble::Talk(
+        {.isPlayer = true, .text = "pedlar_here_are_planks", .onFinished = {Unowned, [&] { finished = true; }}});
+    const Ref<UISpeechBubble> bubble = OnlyBubble();
+    ASSERT_TRUE(bubble);
+    const float typing = bubble->GetTextAnimator().TotalShowTime();
+    const float reading =
+        2.5f + static_cast<float>(Unicode::Utf16Length(Localized("pedlar_here_are_planks"))) * 0.0845f;
+    ASSERT_GT(std::abs(recording + 1 - reading), 0.6f) << "the two times must differ for the test to tell them apart";
+    RunFor(typing + reading - 0.3f);
+    EXPECT_FALSE(finished);
+    RunFor(0.5f);
+    EXPECT_TRUE(finished) << "after " << typing + reading << " s; the recording was " << recording << " s";
+}
+
 TEST_F(SpeechPlayTest, TheTailCutsTheBodyAwayUnderItselfWhicheverCornerItHangsFrom) {
     Bubble::Talk({.isPlayer = true, .text = "fallen_stones_thought", .speechType = SpeechBubbleType::Talk});
     const Ref<UIDialogBubble> bubble = As<UIDialogBubble>(OnlyBubble());

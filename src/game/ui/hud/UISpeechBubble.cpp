@@ -177,12 +177,14 @@ void UISpeechBubble::ShowText(std::string localKey, ForceCornerPosition forcedCo
     textAnimator.TypeAtOnce(1);
 
     const Ref<VoiceOverPlayer> voiceOver = VoiceOver();
-    if (VoiceOverPlayer::MuteCheck && VoiceOverPlayer::IsMuted(localKey)) {
+    const bool muted = VoiceOverPlayer::MuteCheck && VoiceOverPlayer::IsMuted(localKey);
+    if (muted) {
         playSound = false;
     } else if (voiceOver) {
         voiceOver->Play(localKey, voiceId);
     }
-    if (voiceOver && voiceOver->HasVoiceOver()) {
+    // A muted line leaves the line before it playing, whose recording is no measure of how long this one reads.
+    if (!muted && voiceOver && voiceOver->HasVoiceOver()) {
         bubbleShowTime = VoiceOverShowTime() + VOICE_OVER_ADDITIONAL_SHOW_TIME_IN_SECONDS;
     } else {
         bubbleShowTime = fixedShowTime > 0 ? fixedShowTime : settings->CalculateBubbleShowingTime(text);
