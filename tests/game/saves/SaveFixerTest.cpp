@@ -162,6 +162,7 @@ TEST_F(SaveFixerTest, AFixAssetMovesRetagsAndRemovesObjectsAndKeepsTheirRecordsW
     EXPECT_EQ(bench->GetWorldZoneData(), Home()->GetWorldZoneDataById("field"));
     EXPECT_EQ(oak->Position(), (Vector3{6, 0, 6}));
     EXPECT_EQ(oak->CustomTag(), "old_oak");
+    EXPECT_EQ(World()->GetWgoDataByCustomTag("old_oak"), oak) << "found by its new tag";
     EXPECT_FALSE(IsInScene(grave));
     EXPECT_TRUE(IsInScene(bench));
     EXPECT_FALSE(Save()->wgoDelayedEventSystemData->wgoUniqueIds.Contains(grave->UniqueId()));
@@ -188,6 +189,7 @@ TEST_F(SaveFixerTest, AFailingStepLetsTheOthersRunAndTheWholePassAnswersFalse) {
     log.ExpectError("One or more operations failed, keep save version [1.012]");
     EXPECT_FALSE(SaveFixer::ApplyInternal(Save(), {}, fix));
     EXPECT_EQ(bench->CustomTag(), "painted");
+    EXPECT_EQ(World()->GetWgoDataByCustomTag("painted"), bench);
     EXPECT_TRUE(bench->IsHidden());
 }
 

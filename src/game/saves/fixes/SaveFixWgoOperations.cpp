@@ -203,7 +203,7 @@ void RefreshWgoDataOperation::SetTarget(SGuid uniqueId, std::string id, std::str
 void RefreshWgoDataOperation::Apply(SaveFixContext& context) {
     Ref<WgoData> wgo = FindTarget(*this, context, wgoUniqueId, wgoId);
     if (!wgo) return;
-    wgo->SetCustomTag(customTag);
+    context.RetagWgo(wgo, customTag);
     wgo->SetIsHidden(isHidden);
     context.Log(Summary() + ": updated customTag/isHidden");
 }
