@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scene.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MercenariesDef.h"
 #include "game/definitions/MireConsts.h"
@@ -51,6 +54,22 @@ protected:
     }
 
     static bool IsStudyTable(const Ref<WgoData>& wgo) { return wgo->id == "survey_wgo"; }
+
+    // Queues the craft at the station under the id that release 1.012.2 wrote for it.
+    static void QueueUnderOldId(std::string_view stationId, const std::string& craftId, const std::string& oldId) {
+        const Ref<WgoData> station = Save()->worldData->GetWgoData(std::string(stationId));
+        ASSERT_TRUE(station);
+        const auto params = New<CraftParamsData>(craftId, station, CraftParamsData::CraftParamsType::Common, -1);
+        const Ref<CraftElementBase> element = New<CraftElement>(craftId, 1, params);
+        ASSERT_EQ(station->GetCraftComponent()->AddToQueue(element), element);
+        element->RenameCraft(oldId);
+    }
+
+    static std::string QueuedAt(std::string_view stationId) {
+        const Ref<CraftComponent> crafts = Save()->worldData->GetWgoData(std::string(stationId))->GetCraftComponent();
+        const Ref<CraftElementBase> current = crafts->CurrentCraftElement();
+        return current ? current->CraftId() : std::string();
+    }
 
     static std::string ToThisRelease(std::string_view saveVersion) {
         return Format("[{0}] → [{1}]", saveVersion, GameInfo::Instance()->Version());
@@ -177,6 +196,24 @@ TEST_F(SaveUpgradePlayTest, TheTownGuardOfASaveUnderAContractThatIsGoneAsksForOn
     const std::string contract = Save()->militaryBaseData->MercenariesPaymentId();
     EXPECT_TRUE(GameBalance::Me()->GetDataOrNull<MercenariesDef>(contract)) << contract;
     EXPECT_TRUE(log.Contains("[SaveFixer] Mercenary contract [fight_outskirts] is gone"));
+}
+
+// Release 1.012.2 knew the work sites' zombie crafts by other ids, which no craft of this release has.
+TEST_F(SaveUpgradePlayTest, ASaveOfRelease10122FindsItsWorkSiteCraftsUnderTheirNewIds) {
+    StartNewGame();
+    QueueUnderOldId("zombie_quarry", "carrier_stone_zombie_craft", "zombie_quarry_stone");
+    QueueUnderOldId("sawmill_wood_crafter", "sawmill_wood_zombie_craft", "zombie_sawmill_wood");
+    Save()->knowledgeSystem->UnlockCraft("zombie_clay_digging");
+    Save()->SetGameSaveVer("1.012.2");
+    ASSERT_TRUE(SaveAndContinue());
+
+    EXPECT_TRUE(log.Contains("[SaveFixer] Applying code fixes to save " + ToThisRelease("1.012.2")));
+    EXPECT_EQ(QueuedAt("zombie_quarry"), "carrier_stone_zombie_craft");
+    EXPECT_EQ(QueuedAt("sawmill_wood_crafter"), "sawmill_wood_zombie_craft");
+    EXPECT_TRUE(Save()->knowledgeSystem->unlockedCrafts.Contains("clay_zombie_craft"));
+    EXPECT_FALSE(Save()->knowledgeSystem->unlockedCrafts.Contains("zombie_clay_digging"));
+    RunFor(1);
+    EXPECT_FALSE(log.Contains("No data for object [CraftDef]")) << "no craft is looked up under an old id";
 }
 
 TEST_F(SaveUpgradePlayTest, AnUpgradeThatFailedTellsThePlayerThatItIsTriedAgain) {

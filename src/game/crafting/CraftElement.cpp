@@ -161,6 +161,12 @@ void CraftElementBase::SetIsInfinite(bool value) {
 
 Ref<CraftParamsData> CraftElementBase::ParamsData() const { return paramsData; }
 
+void CraftElementBase::RenameCraft(const std::string& newCraftId) {
+    craftId = newCraftId;
+    if (paramsData) paramsData->craftId = newCraftId;
+    def = {};
+}
+
 Ref<CraftDefBase> CraftElementBase::Def() const {
     if (!def) def = GetCraftDef();
     return def;

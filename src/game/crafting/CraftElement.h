@@ -38,6 +38,8 @@ public:
     // A new element of the same kind with this one's state and the given count.
     virtual Ref<CraftElementBase> Clone(int newCount) const;
     void CopyFrom(const CraftElementBase& other, int newCount);
+    // Points the element, and its parameters, at a craft that now goes by another id.
+    void RenameCraft(const std::string& newCraftId);
 
     void SetCraftable(const Ref<ICraftable>& value) { craftable = value; }
     void BindCraftable(const Ref<ICraftable>& value) { craftable = value; }

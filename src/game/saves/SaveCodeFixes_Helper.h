@@ -257,6 +257,8 @@ void RemoveStuckGardenBeds(SaveFixContext& ctx);
 void ClearStalePanicReductionMachinePreFinish(SaveFixContext& ctx);
 void RefreshExcessiveZombieDebuffIfQuestCompleted(SaveFixContext& ctx, std::string_view questId);
 void RefreshUnstartedConveyorCraftRequirements(SaveFixContext& ctx);
+// The work sites' zombie crafts took new ids: queued and known crafts under the old ones take the new.
+void RenameZombieSiteCrafts(SaveFixContext& ctx);
 void RefreshExcessiveZombieDebuffAfterSisterCorpse(SaveFixContext& ctx);
 void MigratePanicReductionMachine(SaveFixContext& ctx);
 // The machine's days bubble, the map's hint and the rule that finishes its craft find it by its tag.

@@ -10,15 +10,18 @@
 #include "game/items/NeedItemData.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
+#include "game/saves/fixes/SaveCodeFixes.h"
 #include "game/saves/fixes/SaveFixContext.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieWgoData.h"
 #include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
@@ -47,7 +50,11 @@ wgoDefs:
   - {id: crematorium_1, interactionType: Crematorium, inventorySize: 4, craftInventorySize: 4}
   - {id: conv_bench, interactionType: Craft, inventorySize: 10, craftInventorySize: 10}
   - {id: panic_reduction_machine_3, interactionType: PanicReductionMachine, craftInventorySize: 4}
+  - {id: zombie_quarry, interactionType: Craft, craftInventorySize: 4}
+  - {id: clay_zombie_crafter, interactionType: Craft, craftInventorySize: 4}
 craftDefs:
+  - {id: carrier_stone_zombie_craft, craftsIn: [zombie_quarry], outputItems: stone, duration: 4}
+  - {id: clay_zombie_craft, craftsIn: [clay_zombie_crafter], outputItems: stone, duration: 3}
   - {id: cremate, craftsIn: [crematorium_1], duration: 4}
   - {id: conv_zombie_mechanism, craftsIn: [conv_bench], needItems: [gear=2, stone], duration: 4}
   - {id: reduce_panic_4, craftsIn: [panic_reduction_machine_3], duration: 40}
@@ -205,6 +212,50 @@ TEST_F(SaveCodeFixesCraftingTest, TheDebuffForTooManyZombiesFollowsTheResurrecti
     zone->SetAdditionalQuality(10);
     RefreshExcessiveZombieDebuffAfterSisterCorpse(*context);
     EXPECT_FALSE(perks->HasPerk("debuff_excessive_zombie"));
+}
+
+// A save of 1.012.2 holds the work sites' zombie crafts queued and known under the ids they had before.
+TEST_F(SaveCodeFixesCraftingTest, ASavesZombieSiteCraftsUnderTheirOldIdsTakeTheNewOnes) {
+    const Ref<WgoData> quarry = Home()->AddWgoData("zombie_quarry", {2, 0, 2});
+    const Ref<WgoData> pit = Home()->AddWgoData("clay_zombie_crafter", {6, 0, 6});
+    // Queued as the balance has it now, then set back to the id the old save wrote.
+    const auto queueOld = [](const Ref<WgoData>& station, const char* newId, const char* oldId) {
+        const auto params = New<CraftParamsData>(newId, station, CraftParamsData::CraftParamsType::Common, -1);
+        const Ref<CraftElementBase> element = New<CraftElement>(newId, 1, List<Ref<NeedItemData>>{}, params);
+        station->GetCraftComponent()->AddToQueue(element);
+        element->RenameCraft(oldId);
+        return element;
+    };
+    const Ref<CraftElementBase> stone = queueOld(quarry, "carrier_stone_zombie_craft", "zombie_quarry_stone");
+    const Ref<CraftElementBase> clay = queueOld(pit, "clay_zombie_craft", "zombie_clay_digging");
+    const Ref<ZombieWgoData> digger = New<ZombieWgoData>();
+    digger->crafterOrderedCraftId = "zombie_clay_digging";
+    Home()->wgoDataList.Add(digger);
+    ASSERT_FALSE(stone->Def()) << "the old id is no craft of the balance";
+    const Ref<KnowledgeSystem> knowledge = Save()->knowledgeSystem;
+    ASSERT_TRUE(knowledge);
+    knowledge->UnlockCraft("zombie_sand_digging");
+    knowledge->UnlockCraft("clay_zombie_craft");
+    knowledge->UnlockCraft("zombie_clay_digging");
+    Save()->SetGameSaveVer("1.012.2");
+
+    SaveCodeFixes::Apply(*context);
+
+    for (const auto& [element, newId] :
+         {std::pair{stone, "carrier_stone_zombie_craft"}, std::pair{clay, "clay_zombie_craft"}}) {
+        EXPECT_EQ(element->CraftId(), newId);
+        EXPECT_EQ(element->ParamsData()->craftId, newId);
+        ASSERT_TRUE(element->Def()) << newId;
+        EXPECT_EQ(element->Def()->id, newId);
+    }
+    EXPECT_TRUE(knowledge->unlockedCrafts.Contains("sand_zombie_craft"));
+    EXPECT_FALSE(knowledge->unlockedCrafts.Contains("zombie_sand_digging"));
+    EXPECT_FALSE(knowledge->unlockedCrafts.Contains("zombie_clay_digging"));
+    EXPECT_EQ(knowledge->unlockedCrafts.CountIf([](const std::string& id) { return id == "clay_zombie_craft"; }), 1);
+    EXPECT_TRUE(
+        log.Contains("[SaveFixer] [zombie_quarry] queued craft [zombie_quarry_stone] → [carrier_stone_zombie_craft]"));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Renamed 2 queued zombie site craft(s)"));
+    EXPECT_EQ(digger->crafterOrderedCraftId, "clay_zombie_craft");
 }
 
 }  // namespace

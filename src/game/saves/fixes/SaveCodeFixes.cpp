@@ -182,6 +182,7 @@ void FixesBelow1012_3(SaveFixContext& context) {
     RenameWorldZone(context, "old_graveyard", "zezovivez");
     TagUntaggedPanicReductionMachines(context);
     ForgetRemovedMercenaryContracts(context);
+    RenameZombieSiteCrafts(context);
 }
 
 void EarlyGates(SaveFixContext& context, const GameSaveVersion& version) {
