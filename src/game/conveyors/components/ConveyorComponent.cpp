@@ -245,24 +245,6 @@ bool ConveyorComponent::IsBlockedByTechnicalCraftOfOwner() const {
     return ownCraft ? ownCraft->IsBlockingTechActive() : owner->IsMoving();
 }
 
-void ConveyorComponent::NoteEnteredByWalk() const {
-    if (walkGraph) walkGraph->NoteEntered(*this);
-    ConveyorWalkGraph* recording = ConveyorWalkGraph::Recording();
-    if (recording && recording != walkGraph) recording->SpoilRecording();
-}
-
-void ConveyorComponent::NoteTakenByWalk() const {
-    if (walkGraph) walkGraph->NoteTaken(*this);
-}
-
-bool ConveyorComponent::TakesOnThisWalk() const { return !walkGraph || walkGraph->TakesOnEntering(*this); }
-
-void ConveyorComponent::NoteCycleHandledByWalk() const {
-    if (walkGraph) walkGraph->NoteCycleHandling(*this);
-    ConveyorWalkGraph* recording = ConveyorWalkGraph::Recording();
-    if (recording && recording != walkGraph) recording->SpoilRecording();
-}
-
 VisitState ConveyorComponent::CurrentVisitState() const {
     return walkGraph ? walkGraph->VisitStateAt(walkSlot) : visitState;
 }
@@ -324,9 +306,10 @@ void ConveyorComponent::OnOwnerCraftMade() {
     if (walkGraph) walkGraph->NoteCraftMade(walkSlot);
 }
 
-// The component of the parent at that place in table order, none for one that is gone; false past the end. The
-// walk graph answers while it holds this element's links as they stand, and the table itself otherwise. A component
-// lives at least until the frame ends, so the walk holds it by a plain pointer and leaves its count alone.
+// Parents as the walk reads them
+
+// The walk graph answers while it holds this element's links as they stand, and the table itself otherwise. A
+// component lives at least until the frame ends, so the walk holds it by a plain pointer and leaves its count alone.
 bool ConveyorComponent::TryGetParentComponentAt(int index, ConveyorComponent*& parent) const {
     if (walkGraph && walkGraph->HoldsParentsOf(*this)) [[likely]] {
         const std::span<const ConveyorWalkGraph::Parent> parents = walkGraph->ParentsOf(*this);
@@ -343,37 +326,6 @@ bool ConveyorComponent::TryGetParentComponentInTableAt(int index, ConveyorCompon
     const Ref<ConveyorWgoData> owner = entries[index].data;
     parent = owner ? owner->GetConveyorComponent().Get() : nullptr;
     return true;
-}
-
-void ConveyorComponent::WalkParents() {
-    int index = 0;
-    if (walkGraph && walkGraph->TryWalkParentsOf(walkSlot, index)) return;
-    WalkParentsFrom(index);
-}
-
-void ConveyorComponent::WalkParentsFrom(int index) {
-    const Ref<ConveyorComponent> self = this;
-    ConveyorComponent* parentComponent = nullptr;
-    for (; TryGetParentComponentAt(index, parentComponent); ++index) {
-        if (!parentComponent) continue;
-        if (parentComponent->CanBeVisitedBy(self)) {
-            parentComponent->DoJob(self);
-        } else if (parentComponent->CurrentVisitState() == VisitState::Visiting) {
-            parentComponent->NoteCycleHandledByWalk();
-            parentComponent->HandleCycleDependency(parentComponent);
-        }
-    }
-}
-
-void ConveyorComponent::WalkAsPlainPiece() {
-    SetCurrentVisitState(VisitState::Visiting);
-    NoteEnteredByWalk();
-    if (TakesOnThisWalk()) {
-        TakeOnWalk();
-        NoteTakenByWalk();
-    }
-    WalkParents();
-    SetCurrentVisitState(VisitState::Visited);
 }
 
 // Cycles

@@ -170,18 +170,10 @@ public:
     // The owner was lifted or put down in building mode, or made its craft part.
     void OnOwnerMovingChanged();
     void OnOwnerCraftMade();
-    // The walk of every plain element: take an item, then go upstream.
-    void WalkParents();
     // The walk graph that holds this element's parents as they stand, or none.
     inline const ConveyorWalkGraph* GraphWithParents() const;
-    // Tells the walk graph that the transfer walk has entered this element.
-    void NoteEnteredByWalk() const;
-    // Tells it that the walk has made this element's take.
-    void NoteTakenByWalk() const;
-    // Whether the walk that enters this element makes its take: one at rest would move nothing.
-    bool TakesOnThisWalk() const;
-    // Tells it that the walk begins a cycle handling at this element.
-    void NoteCycleHandledByWalk() const;
+    // The component of the parent at that place in table order, none for one that is gone; false past the end.
+    bool TryGetParentComponentAt(int index, ConveyorComponent*& parent) const;
     // Where the walk stands with this element in the current step.
     VisitState CurrentVisitState() const;
     void SetCurrentVisitState(VisitState value);
@@ -208,8 +200,6 @@ protected:
     void HandItemOverByGiving(ConveyorComponent& receiver);
     // A belt cell's or splitter's take of a lone unit from its single giver, where the walk graph can make it alone.
     bool TryTakeLoneUnitThroughGraph();
-    // What the walk does at every plain piece it enters: take an item, then go upstream.
-    void WalkAsPlainPiece();
 
     List<ConveyorConnectionData> parentsConnectionsData;
 
@@ -231,9 +221,6 @@ private:
     Ref<ConveyorMovableItemData> RecordOfMove(ConveyorMoveSide side) const;
     // The owner's inventory and its container item, which `kept` holds where the walk graph does not; false for none.
     bool TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
-    bool TryGetParentComponentAt(int index, ConveyorComponent*& parent) const;
-    // The walk upstream through the parents from the one at that place in table order on, one by one.
-    void WalkParentsFrom(int index);
     // The element's moves or its transfer flag were written: the walk graph forgets them at the next step.
     void NoteStepStateWritten() const;
     // Forgets this step's moves and transfer flag.

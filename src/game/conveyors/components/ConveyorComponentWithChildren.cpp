@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
 
 namespace hollowmere {
 
@@ -28,7 +29,7 @@ void ConveyorComponentWithChildren::GetEndElement(List<Ref<ConveyorComponent>>& 
     FindEndElementsDownstream(ChildObjects(), endElements);
 }
 
-void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) { WalkAsPlainPiece(); }
+void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) { ConveyorWalkGraph::WalkAsPlainPiece(*this); }
 
 void ConveyorComponentWithChildren::HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) {
     HandleCycleAsUsual(cycleComponent, ParentObjects());

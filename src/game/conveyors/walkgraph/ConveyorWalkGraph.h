@@ -119,11 +119,10 @@ public:
     // hold these elements as they stand, and the caller resets each of them.
     bool TryResetStepStates(const List<Ref<ConveyorComponent>>& components);
 
-    // The walk upstream of the element at that slot: its parents from the one at `index` on, each entered or handled
-    // as a cycle as it stands. A plain parent is entered from the graph's arrays, its element read only for its take;
-    // any other is asked itself. False, with `index` at the parent not yet walked, where the graph stops holding the
-    // element's parents as they stand, and the element goes on through its own table.
-    bool TryWalkParentsOf(int slot, int& index);
+    // The transfer walk at a plain piece, whichever graph holds it, if any: enter it, let it take, go upstream
+    // through its parents and leave it. A graph that holds the piece keeps its visit state and walks its parents from
+    // its own arrays; any element that no graph holds as it stands is walked through its own table.
+    static void WalkAsPlainPiece(ConveyorComponent& element);
     // While off, the graph enters no element itself, and every element walks upstream through its own calls.
     void SetEntersPlainElements(bool value) { entersPlainElements = value; }
     // Whether the giver at that slot of the element's parents has nothing to give, as the graph tells without reading
@@ -132,16 +131,6 @@ public:
 
     // A transfer step begins: the order in which the last one entered the elements guides this one.
     void BeginStep();
-    // The walk entered this element. Notes its place in this step's order, and asks memory for what the elements a
-    // few places further on in the last step's order are going to read, so that a long belt does not wait on each of
-    // its pieces in turn. Only a hint: nothing is read from the elements ahead but their addresses.
-    void NoteEntered(const ConveyorComponent& component);
-    // The walk begins a cycle handling at this element.
-    void NoteCycleHandling(const ConveyorComponent& component);
-    // The graph whose walk is being recorded, or none.
-    static ConveyorWalkGraph* Recording() { return recording; }
-    // The walk entered an element that this graph does not hold, so that its order cannot be followed later.
-    void SpoilRecording() { isRecordingSpoilt = true; }
 
     // Resting elements. An element rests while visiting it could not move anything: it holds what it cannot pass
     // on to itself, or none of its givers holds anything. Every change of what an element holds wakes it and its
@@ -154,8 +143,6 @@ public:
     int AwakeCount() const { return awakeCount; }
     // The part of the elements awake, from 0 to 1.
     float AwakeShare() const;
-    // The walk has made this element's take: it rests now if it could not move anything until woken.
-    void NoteTaken(const ConveyorComponent& component);
     // How many elements the last step entered, and whether it followed a recorded walk.
     int EnteredInLastStep() const { return followed ? followedCount : static_cast<int>(enteredOrder.size()); }
     bool LastStepFollowed() const { return followed; }
@@ -178,10 +165,38 @@ public:
     // While set, a walk over the whole graph enters the elements at rest without making their takes, which would
     // move nothing; the walk goes on upstream through them as before.
     void SetLeavesRestingTakesOut(bool value) { leavesRestingTakesOut = value; }
-    // Whether the walk makes the take of this element as it enters it.
-    bool TakesOnEntering(const ConveyorComponent& component) const;
 
 private:
+    // The walk upstream of the element at that slot: its parents from the one at `index` on, each entered or handled
+    // as a cycle as it stands. A plain parent is entered from the graph's arrays, its element read only for its take;
+    // any other is asked itself. False, with `index` at the parent not yet walked, where the graph stops holding the
+    // element's parents as they stand, and the element goes on through its own table.
+    bool TryWalkParentsOf(int slot, int& index);
+    // The walk upstream of an element through its parents, from the graph that holds them where there is one.
+    static void WalkParentsOf(ConveyorComponent& element);
+    // The same through the element's own table, from the parent at that place in table order on, one by one.
+    static void WalkParentsFrom(ConveyorComponent& element, int index);
+    // Enters a parent that decides itself who may visit it, or handles the cycle that leads back to it.
+    static void VisitOwnWay(ConveyorComponent& parent, const Ref<ConveyorComponent>& visitor);
+    // The walk found the element still being walked, further downstream: the cycle handling begins there.
+    static void HandleCycleAt(ConveyorComponent& element);
+    // The walk entered an element, or begins a cycle handling at it: the graph that holds it notes so, and a recording
+    // of another graph's walk is spoilt.
+    static void NoteEnteredByWalk(const ConveyorComponent& element);
+    static void NoteCycleHandledByWalk(const ConveyorComponent& element);
+    static void SpoilRecordingOfOtherThan(const ConveyorWalkGraph* holder);
+    // The walk entered this element. Notes its place in this step's order, and asks memory for what the elements a
+    // few places further on in the last step's order are going to read, so that a long belt does not wait on each of
+    // its pieces in turn. Only a hint: nothing is read from the elements ahead but their addresses.
+    void NoteEntered(const ConveyorComponent& component);
+    // The walk begins a cycle handling at this element.
+    void NoteCycleHandling(const ConveyorComponent& component);
+    // The walk entered an element that this graph does not hold, so that its order cannot be followed later.
+    void SpoilRecording() { isRecordingSpoilt = true; }
+    // Whether the walk makes the take of this element as it enters it: one at rest would move nothing.
+    bool TakesOnEntering(const ConveyorComponent& component) const;
+    // The walk has made this element's take: it rests now if it could not move anything until woken.
+    void NoteTaken(const ConveyorComponent& component);
     bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
     bool Holds(const ConveyorComponent& component) const;
     void Rebuild(const List<Ref<ConveyorComponent>>& components);

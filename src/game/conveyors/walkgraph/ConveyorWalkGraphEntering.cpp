@@ -1,9 +1,11 @@
-// The whole walk over the graph's own arrays.
+// The transfer walk, over the graph's own arrays where it can.
 //
 // Most elements of a layout are plain belt pieces, which the walk enters, lets take and leaves upstream all the same
 // way. The graph keeps their visit states and what decides the way, so that the walk reads a plain piece's element
 // only where it takes or is asked to give; a piece at rest that holds nothing is passed through without a look at it.
-// Every other element is entered through its own calls, as it decides itself who may visit it.
+// Every other element is entered through its own calls, as it decides itself who may visit it. The walk asks the
+// elements only what they are and hold, and calls the steps they make their own: who may visit them, their take and
+// their cycle handling.
 
 #include <algorithm>
 
@@ -20,6 +22,63 @@ void ConveyorWalkGraph::FindWalkRules() {
         slots[slot].Set(PLAIN_CELL, element.ElementType() == ConveyorElementType::Cell);
     }
 }
+
+// The walk at one element
+
+inline void ConveyorWalkGraph::SpoilRecordingOfOtherThan(const ConveyorWalkGraph* holder) {
+    if (recording && recording != holder) recording->SpoilRecording();
+}
+
+void ConveyorWalkGraph::WalkAsPlainPiece(ConveyorComponent& element) {
+    element.SetCurrentVisitState(VisitState::Visiting);
+    NoteEnteredByWalk(element);
+    if (!element.walkGraph || element.walkGraph->TakesOnEntering(element)) {
+        element.TakeOnWalk();
+        // The take's listeners may have let go of the graph.
+        if (element.walkGraph) element.walkGraph->NoteTaken(element);
+    }
+    WalkParentsOf(element);
+    element.SetCurrentVisitState(VisitState::Visited);
+}
+
+void ConveyorWalkGraph::WalkParentsOf(ConveyorComponent& element) {
+    int index = 0;
+    if (element.walkGraph && element.walkGraph->TryWalkParentsOf(element.walkSlot, index)) return;
+    WalkParentsFrom(element, index);
+}
+
+void ConveyorWalkGraph::WalkParentsFrom(ConveyorComponent& element, int index) {
+    const Ref<ConveyorComponent> visitor = &element;
+    ConveyorComponent* parent = nullptr;
+    for (; element.TryGetParentComponentAt(index, parent); ++index) {
+        if (parent) VisitOwnWay(*parent, visitor);
+    }
+}
+
+void ConveyorWalkGraph::VisitOwnWay(ConveyorComponent& parent, const Ref<ConveyorComponent>& visitor) {
+    if (parent.CanBeVisitedBy(visitor)) {
+        parent.DoJob(visitor);
+    } else if (parent.CurrentVisitState() == VisitState::Visiting) {
+        HandleCycleAt(parent);
+    }
+}
+
+void ConveyorWalkGraph::HandleCycleAt(ConveyorComponent& element) {
+    NoteCycleHandledByWalk(element);
+    element.HandleCycleDependency(&element);
+}
+
+void ConveyorWalkGraph::NoteEnteredByWalk(const ConveyorComponent& element) {
+    if (element.walkGraph) element.walkGraph->NoteEntered(element);
+    SpoilRecordingOfOtherThan(element.walkGraph);
+}
+
+void ConveyorWalkGraph::NoteCycleHandledByWalk(const ConveyorComponent& element) {
+    if (element.walkGraph) element.walkGraph->NoteCycleHandling(element);
+    SpoilRecordingOfOtherThan(element.walkGraph);
+}
+
+// The walk over the graph's arrays
 
 bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {
     if (!entersPlainElements || !HoldsSlots() || !isRegular[slot]) return false;
@@ -47,21 +106,15 @@ void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
         if (state == VisitState::NotVisited) {
             EnterPlainElement(parentSlot);
         } else if (state == VisitState::Visiting) {
-            ConveyorComponent* parent = parts[parentSlot].element;
-            parent->NoteCycleHandledByWalk();
-            parent->HandleCycleDependency(parent);
+            HandleCycleAt(*parts[parentSlot].element);
         }
         return;
     }
     ConveyorComponent* parent = parents[parentIndex].component;
     if (!parent) return;
+    // Held apart from the graph, whose elements a visit may let go of.
     const Ref<ConveyorComponent> visitor = elements[slot];
-    if (parent->CanBeVisitedBy(visitor)) {
-        parent->DoJob(visitor);
-    } else if (parent->CurrentVisitState() == VisitState::Visiting) {
-        parent->NoteCycleHandledByWalk();
-        parent->HandleCycleDependency(parent);
-    }
+    VisitOwnWay(*parent, visitor);
 }
 
 // The guide is the last step's order, which differs from this one's only where a splitter turned or a piece took
@@ -108,10 +161,10 @@ void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
     const std::size_t place = enteredOrder.size();
     enteredOrder.push_back(slot);
     PrefetchAhead(place);
-    if (recording && recording != this) recording->SpoilRecording();
+    SpoilRecordingOfOtherThan(this);
 }
 
-// `ConveyorComponent::WalkAsPlainPiece` of an element that this graph holds, reading it only for its take.
+// `WalkAsPlainPiece` of an element that this graph holds, reading it only for its take.
 //
 // Along a belt nearly every piece has a single giver, a plain piece too: the walk climbs such a run in a loop instead
 // of a call for each piece, and leaves the pieces it climbed through in turn on its way back, as those calls would.
@@ -133,7 +186,7 @@ void ConveyorWalkGraph::EnterPlainElement(int slot) {
         const ClimbedPiece piece = climbed.back();
         climbed.pop_back();
         // Its single giver is walked; where the graph stopped holding its links, its own table goes on after it.
-        if (!HoldsSlots()) piece.element->WalkParentsFrom(1);
+        if (!HoldsSlots()) WalkParentsFrom(*piece.element, 1);
         SetVisitStateAfterEntering(piece.slot, *piece.element, VisitState::Visited);
     }
 }
@@ -161,7 +214,7 @@ void ConveyorWalkGraph::EnterPlainElement(int slot) {
 
 void ConveyorWalkGraph::WalkParentsAndLeave(int slot, ConveyorComponent& element) {
     int index = 0;
-    if (!TryWalkParentsOf(slot, index)) element.WalkParentsFrom(index);
+    if (!TryWalkParentsOf(slot, index)) WalkParentsFrom(element, index);
     SetVisitStateAfterEntering(slot, element, VisitState::Visited);
 }
 
