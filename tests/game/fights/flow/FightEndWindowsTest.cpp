@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/definitions/FightDef.h"
 #include "game/fights/flow/FightEndWindows.h"
 #include "game/fights/flow/FightEndingAnimation.h"
 #include "game/items/NeedItemData.h"
+#include "game/ui/framework/localization/LocalizedComponents.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "support/LabelFaults.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -87,6 +92,33 @@ TEST_F(FightEndWindowsTest, TheDeathScreenDarkensAndPlaysItsCrow) {
     EXPECT_TRUE(FrameOf(window)->IsEnabled());
     EXPECT_TRUE(FrameOf(window)->GetSprite()->Name().starts_with("fight_ending_dead_"));
     Screenshot("fight_dead_window");
+}
+
+// The German texts run longest: a result's words fit their place in both languages, above the rewards and the button.
+TEST_F(FightEndWindowsTest, EachResultsWordsFitBetweenThePictureAndWhatFollowsThem) {
+    const List<Ref<FightEndWindow>> windows = {MireUI::GetWindow<FightWinWindow>(),
+                                               MireUI::GetWindow<FightLoseWindow>(),
+                                               MireUI::GetWindow<FightDeadWindow>()};
+    for (const char* language : {"en", "de"}) {
+        MireLocBase::LoadLanguageResource(language);
+        for (const Ref<FightEndWindow>& window : windows) {
+            const std::string name = Format("{0}_{1}", window->GetSceneObject()->Name(), language);
+            window->Open(Fight(2), {});
+            for (const Ref<LocalizedLabel>& label : window->GetComponentsInChildren<LocalizedLabel>())
+                label->Localize();
+            Step(90);
+            Canvas::ForceUpdateCanvases();
+            EXPECT_EQ(FaultsOfShownLabels(), std::vector<LabelFault>{}) << name;
+            const Rect words = RectTransform::Of(FindShown("Frame/Text"))->WorldRect();
+            for (const char* below : {"Frame/Ok", "Frame/Rewards/Caption"}) {
+                const Ref<SceneObject> shown = FindShown(below);
+                if (shown) EXPECT_FALSE(words.Overlaps(RectTransform::Of(shown)->WorldRect())) << name << ", " << below;
+            }
+            Screenshot("fight_end_words_" + name);
+            window->CloseWithoutCallback();
+            Step();
+        }
+    }
 }
 
 }  // namespace
