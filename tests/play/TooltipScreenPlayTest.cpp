@@ -15,6 +15,7 @@
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -45,17 +46,6 @@ protected:
         return window ? window->GetSceneObject() : nullptr;
     }
 
-    // The parts of the window a bubble must not lie over: its title bar with the close button, and its row of tabs.
-    static List<Ref<RectTransform>> TitleBarAndTabs(const Ref<SceneObject>& window) {
-        List<Ref<RectTransform>> parts;
-        for (const char* path : {"Frame/Header", "Frame/TabsRow", "Frame/Content/TabsRow"}) {
-            const Ref<Transform> part = window->GetTransform()->Find(path);
-            if (part && part->GetSceneObject()->IsActiveInHierarchy())
-                parts.Add(RectTransform::Of(part->GetSceneObject()));
-        }
-        return parts;
-    }
-
     // Hovers every cell of the window that explains itself, and checks where its bubble opens; the count of bubbles.
     int ExpectEveryCellsBubbleClearOfTheTitleBarAndTabs(const std::string& windowName) {
         const Ref<SceneObject> window = ShownWindow();
@@ -63,7 +53,7 @@ protected:
             ADD_FAILURE() << windowName << " did not open";
             return 0;
         }
-        const List<Ref<RectTransform>> keptClear = TitleBarAndTabs(window);
+        const List<Ref<RectTransform>> keptClear = TitleBarAndTabsOf(window);
         EXPECT_FALSE(keptClear.IsEmpty()) << windowName;
         const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         int bubbles = 0;
@@ -74,7 +64,7 @@ protected:
             Step(2);
             if (!Tooltip()->GetSceneObject()->IsActiveInHierarchy()) continue;
             ++bubbles;
-            const Rect bubble = Tooltip()->GetRectTransform()->WorldRect();
+            const Rect bubble = ShownTooltip();
             const std::string what = windowName + ", " + cell->GetSceneObject()->Path();
             EXPECT_TRUE(bubble.XMin() >= screen.XMin() && bubble.XMax() <= screen.XMax() &&
                         bubble.YMin() >= screen.YMin() && bubble.YMax() <= screen.YMax())

@@ -42,6 +42,7 @@
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "support/game/SaveAsOnWaking.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -440,6 +441,10 @@ TEST_F(ZombieWindowPlayTest, ABodyOnTheGroundOpensTheWindowWhoseHeaderExplainsIt
     EXPECT_EQ(window->EquipmentWidget()->Data()->ZombieWgoData(), zombie) << "the body's zombie";
     Hover("Mastery/Orange");
     RunFor(0.5f);
+    for (const Ref<RectTransform>& part : TitleBarAndTabsOf(window->GetSceneObject())) {
+        EXPECT_FALSE(ShownTooltip().Overlaps(part->WorldRect()))
+            << "the badge's tooltip lies over " << part->GetSceneObject()->Path();
+    }
     Screenshot("zombie-window-mastery-tooltip");
     Hover("Content/Skulls");
     RunFor(0.5f);

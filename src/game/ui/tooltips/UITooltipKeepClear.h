@@ -5,7 +5,7 @@
 
 namespace hollowmere {
 
-// A part of a window that the tooltip leaves uncovered, such as its title bar or its row of tabs: the bubble of an
+// A part of a window that the tooltip leaves uncovered, such as its title bar or one of its tabs: the bubble of an
 // element elsewhere in the same window takes another side of the element rather than lie over it.
 class UITooltipKeepClear : public UIBehaviour {
 private:

@@ -1,0 +1,24 @@
+#include "support/game/WindowParts.h"
+
+#include "engine/scene/Transform.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/tooltips/UITooltip.h"
+
+namespace hollowmere {
+
+List<Ref<RectTransform>> TitleBarAndTabsOf(const Ref<SceneObject>& window) {
+    List<Ref<RectTransform>> parts;
+    if (const Ref<Transform> titleBar = window->GetTransform()->Find("Frame/Header"))
+        parts.Add(RectTransform::Of(titleBar->GetSceneObject()));
+    for (const char* path : {"Frame/TabsRow", "Frame/Content/TabsRow"}) {
+        const Ref<Transform> row = window->GetTransform()->Find(path);
+        if (!row) continue;
+        for (const Ref<MireButton>& tab : row->GetComponentsInChildren<MireButton>())
+            parts.Add(RectTransform::Of(tab->GetSceneObject()));
+    }
+    return parts;
+}
+
+Rect ShownTooltip() { return UITooltip::Instance()->GetRectTransform()->WorldRect(); }
+
+}  // namespace hollowmere
