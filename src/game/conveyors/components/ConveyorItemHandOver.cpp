@@ -3,7 +3,6 @@
 
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
-#include "game/conveyors/components/ConveyorCellComponent.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/definitions/ItemDef.h"
