@@ -1,13 +1,6 @@
 #include "game/conveyors/ConveyorWgoData.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/components/ConveyorCellStationComponent.h"
-#include "game/conveyors/components/ConveyorCellUndergroundComponent.h"
-#include "game/conveyors/components/ConveyorChestOutComponent.h"
-#include "game/conveyors/components/ConveyorPalletComponent.h"
-#include "game/conveyors/components/ConveyorPowerSourceComponent.h"
-#include "game/conveyors/components/ConveyorSplitterComponent.h"
-#include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
@@ -28,27 +21,6 @@ REFLECT(ConveyorWgoData, WgoData) {
     FIELD(conveyorComponent);
     FIELD(hardConnectedWGOs);
 }
-REFLECT(ConveyorPowerSourceComponent, ConveyorComponent) {}
-
-namespace {
-
-Ref<ConveyorComponent> NewComponentOfType(ConveyorElementType elementType, const Ref<ConveyorWgoData>& owner) {
-    switch (elementType) {
-        case ConveyorElementType::Cell: return New<ConveyorCellComponent>(owner);
-        case ConveyorElementType::Pallet: return New<ConveyorPalletComponent>(owner);
-        case ConveyorElementType::Workbench: return New<ConveyorWorkbenchComponent>(owner);
-        case ConveyorElementType::Chest: return New<ConveyorChestComponent>(owner);
-        case ConveyorElementType::PowerSource: return New<ConveyorPowerSourceComponent>(owner);
-        case ConveyorElementType::Splitter: return New<ConveyorSplitterComponent>(owner);
-        case ConveyorElementType::UndergroundCell: return New<ConveyorCellUndergroundComponent>(owner);
-        case ConveyorElementType::StationCell: return New<ConveyorCellStationComponent>(owner);
-        case ConveyorElementType::ChestOut: return New<ConveyorChestOutComponent>(owner);
-        case ConveyorElementType::None: break;
-    }
-    return {};
-}
-
-}  // namespace
 
 void ConveyorWgoData::Construct(ConveyorElementType elementType, std::string definitionId, Vector3 position,
                                 std::string worldId) {
@@ -65,7 +37,7 @@ Ref<ConveyorWgoData> ConveyorWgoData::CopyOf(const Ref<WgoData>& authored, Conve
 
 void ConveyorWgoData::TryCreateConveyorComponent(ConveyorElementType elementType) {
     if (conveyorComponent) return;
-    conveyorComponent = NewComponentOfType(elementType, this);
+    conveyorComponent = ConveyorComponent::NewOfType(elementType, this);
     // A parent's component is part of its children's links.
     ConveyorWalkGraph::NoteLinksChanged();
 }
@@ -90,8 +62,7 @@ void ConveyorWgoData::SetDataFromDefinition() {
     WgoData::SetDataFromDefinition();
     // The inventories may have been made anew.
     ConveyorWalkGraph::NoteLinksChanged();
-    if (const Ref<ConveyorChestOutComponent> outputChest = As<ConveyorChestOutComponent>(conveyorComponent))
-        outputChest->UpdateSlotsData();
+    if (conveyorComponent) conveyorComponent->OnOwnerDefinitionSet();
 }
 
 void ConveyorWgoData::UpdateAttachedWgoViewWidgets() {

@@ -16,6 +16,7 @@ public:
     List<Ref<ConveyorChestSlotData>>& SlotsData() override;
     // Builds or adjusts the slots from the definition's connector setup.
     void UpdateSlotsData();
+    void OnOwnerDefinitionSet() override { UpdateSlotsData(); }
     int GetSlotsCount(int defaultSlotsCount) const;
 
     void DoJob(const Ref<ConveyorComponent>& visitor) override;

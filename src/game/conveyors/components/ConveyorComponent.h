@@ -81,12 +81,16 @@ public:
     List<SGuid> parentsUniqueIds;                  // in the order they connected
 
     void Construct(const Ref<ConveyorWgoData>& owner);
+    // The component of an element of that kind, with that owner; none for `None`.
+    static Ref<ConveyorComponent> NewOfType(ConveyorElementType elementType, const Ref<ConveyorWgoData>& owner);
 
     // Which kind of element this is; None for a power source.
     virtual ConveyorElementType ElementType() const { return ConveyorElementType::None; }
 
     virtual void Init() {}
     virtual void DeInit() {}
+    // The owner took up its definition anew.
+    virtual void OnOwnerDefinitionSet() {}
     virtual void GetEndElement(List<Ref<ConveyorComponent>>& endElements) {}
     virtual void PerformItemTransfer() {}
     // What the element does as the walk enters it, before the walk goes on upstream: it takes an item.

@@ -182,6 +182,9 @@ TEST_F(ConveyorElementsTest, OutputChestSlotsFollowTheirDefinition) {
     const Ref<ConveyorChestOutComponent> bagsOut = As<ConveyorChestOutComponent>(Of(bags));
     ASSERT_EQ(bagsOut->SlotsData().Count(), 3);
     EXPECT_EQ(bagsOut->SlotsData().Map([](const auto& slot) { return slot->slotIndex; }), (List<int>{1, 2, 3}));
+    // Given the definition of a feeder with two slots, it keeps only those.
+    bags->ChangeId("conveyor_chest_out");
+    EXPECT_EQ(bagsOut->SlotsData().Map([](const auto& slot) { return slot->slotIndex; }), (List<int>{1, 2}));
 
     const Ref<ConveyorWgoData> feeder = Place("conveyor_chest_out", 5);
     const Ref<ConveyorWgoData> first = Place("conveyor_cell", 5, 0);
