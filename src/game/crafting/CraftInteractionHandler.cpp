@@ -30,6 +30,7 @@
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
@@ -349,8 +350,8 @@ void CraftInteractionHandler::CollectFinishedAutoCraft(const Ref<PlayerControlle
     const Ref<WgoData> station = Data();
     const bool playerBecameWorker = !station->Worker() && station->TrySetWorker(player);
     assignedCraftComponent->Finish();
-    station->MakeDrop(station->CraftableObjectCraftInventory()->Data()->RemoveAllItems());
-    station->DropStoredTechPoints();
+    WgoDrops::MakeDrop(*station, station->CraftableObjectCraftInventory()->Data()->RemoveAllItems());
+    WgoDrops::DropStoredTechPoints(*station);
     if (playerBecameWorker) station->ClearWorker();
 }
 

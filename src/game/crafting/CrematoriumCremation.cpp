@@ -14,6 +14,7 @@
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/hud/WorldZoneWidget.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieSystemData.h"
@@ -115,7 +116,7 @@ void CrematoriumCremation::FinishZombieCremation(const Ref<WgoData>& station) {
     Ref<Item> collar;
     if (!TryDetachZombie(station, collar) || collar->IsEmpty() || collar->Count() < 1) return;
     if (station->WorldId().empty()) return;
-    MainGame::Instance()->dropSystem->DropItem(collar, station->WorldId(), station->GetDropPos(collar));
+    MainGame::Instance()->dropSystem->DropItem(collar, station->WorldId(), WgoDrops::GetDropPos(*station, collar));
 }
 
 bool CrematoriumCremation::TryGetBody(const Ref<WgoData>& station, Ref<Item>& body) {

@@ -6,6 +6,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 
@@ -52,7 +53,7 @@ void LiftCraneDeliverSMB::Deliver(const Ref<Wgo>& crane, std::string_view craneN
         if (!storage || !storage->AddItemToInventory(item)) leftOver.Add(item);
     }
     load->Clear();
-    if (!leftOver.IsEmpty()) target->MakeDrop(leftOver);
+    if (!leftOver.IsEmpty()) WgoDrops::MakeDrop(*target, leftOver);
 }
 
 void LiftCraneIdleSMB::OnStateEnter(const Ref<Animator>& animator, const AnimatorStateInfo& state, int layer) {

@@ -10,6 +10,7 @@
 #include "game/items/Item.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieSystemData.h"
@@ -72,7 +73,7 @@ void FinishCraftWaitingForPickUp(const Ref<WgoData>& crafter) {
     const Ref<CraftComponent> craft = CraftOf(crafter);
     if (!craft || craft->Status() != CraftComponentStatus::WaitingForWorkerPickUp) return;
     craft->TryFinishCurCraft();
-    crafter->DropStoredTechPoints();
+    WgoDrops::DropStoredTechPoints(*crafter);
 }
 
 }  // namespace
@@ -149,7 +150,7 @@ void FinishCraftOrder::ExecuteOrder(IOrderExecutor& executor) {
     const Ref<WgoData> station = TargetWgoData();
     if (!station) return;
     station->GetCraftComponent()->TryFinishCurCraft();
-    station->DropStoredTechPoints(ExecutingZombie(executor));
+    WgoDrops::DropStoredTechPoints(*station, ExecutingZombie(executor));
 
     const Ref<Inventory> craftInventory = CraftInventoryOf(station);
     if (!craftInventory) return;

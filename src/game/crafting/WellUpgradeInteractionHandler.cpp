@@ -2,6 +2,7 @@
 
 #include "game/items/Inventory.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 
 namespace hollowmere {
 
@@ -16,7 +17,7 @@ bool WellUpgradeInteractionHandler::Interact(const Ref<PlayerController>& player
     const Ref<WgoData> well = Data();
     const Ref<Inventory> inventory = well ? well->GetInventory() : nullptr;
     if (!inventory) return true;
-    well->MakeDrop(inventory->RemoveItemById(WATER_ITEM_ID));
+    WgoDrops::MakeDrop(*well, inventory->RemoveItemById(WATER_ITEM_ID));
     return true;
 }
 

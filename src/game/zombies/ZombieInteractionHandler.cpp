@@ -9,6 +9,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/ui/windows/character/UIZombieWorkerWindowData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -49,7 +50,7 @@ void ZombieInteractionHandler::CollectHostOutput(const Ref<WgoData>& host) {
             MainGame::Instance()->dropSystem->DropItem(item, host->WorldId(), host->Position());
         }
     }
-    host->DropStoredTechPoints();
+    WgoDrops::DropStoredTechPoints(*host);
 }
 
 bool ZombieInteractionHandler::Interact(const Ref<PlayerController>&) {

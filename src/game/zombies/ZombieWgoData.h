@@ -225,7 +225,6 @@ public:
     // The zombie's own energy, tool and mastery checks for a craft it works.
     CraftStatus CheckWorkerDependentValues(const Ref<CraftElement>& element, float deltaTime, bool skipEnergyCheck,
                                            bool skipInsanityCheck);
-    using WgoData::DoTechPointsReward;
     void DoTechPointsReward(Ref<WgoData> source, int r, int g, int b);
     // Undoes the talent levels that the zombie bought.
     void RespecSpentTalents(Ref<WgoData> source);

@@ -14,6 +14,7 @@
 #include "game/items/NeedItemData.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/rendering/animation/AnimationState.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -316,7 +317,7 @@ void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() {
             keptRes->Set(*customRes);
         }
         craft->TryFinishCurCraft();
-        station->DropStoredTechPoints();
+        WgoDrops::DropStoredTechPoints(*station);
     }
     if (zone) zone->RemoveOrder(pickup->UniqueId());
     CrafterOnOrderExecuted(pickup);

@@ -2,6 +2,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropSystem.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WorldData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -122,7 +123,7 @@ bool ZombieWgoData::TryDropZombieItem(const Ref<WgoData>& station) {
     if (station) {
         if (!station->WorldId().empty()) sceneId = station->WorldId();
         try {
-            at = station->GetDropPos(zombieItem);
+            at = WgoDrops::GetDropPos(*station, zombieItem);
         } catch (const std::exception& exception) {
             Log::Error("Zombie load: drop position failed, using workstation position. {0}{1}", DescribeForLoadLog(),
                        Failure(exception));

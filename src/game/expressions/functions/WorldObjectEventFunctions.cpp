@@ -11,6 +11,7 @@
 #include "game/saves/GameSave.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WorldData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -50,7 +51,7 @@ ExpressionValue DropBurialRewards(const Arguments&) {
     Ref<Item> body;
     if (!CrematoriumCremation::TryGetBody(station, body)) return false;
     for (const Ref<Item>& reward : CrematoriumCremation::CopyBurialRewards(body)) {
-        MainGame::Instance()->dropSystem->DropItem(reward, station->WorldId(), station->GetDropPos(reward));
+        MainGame::Instance()->dropSystem->DropItem(reward, station->WorldId(), WgoDrops::GetDropPos(*station, reward));
     }
     return true;
 }
@@ -117,7 +118,8 @@ ExpressionValue DeliverBody(const Arguments& args) {
         return false;
     }
     const Ref<Item> body = kind->GenerateItem();
-    MainGame::Instance()->dropSystem->DropItemAsDropView(body, place->WorldId(), place->GetDeliveryPos(body));
+    MainGame::Instance()->dropSystem->DropItemAsDropView(body, place->WorldId(),
+                                                         WgoDrops::GetDeliveryPos(*place, body));
     MainGame::GetPlayerData()->AddRes("cur_bodies_count", 1);
     return true;
 }

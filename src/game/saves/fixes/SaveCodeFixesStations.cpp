@@ -12,6 +12,7 @@
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/fixes/SaveFixContext.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 
 // The repairs of crafting stations that an older release left stopped, holding what they must not hold, or short of
 // slots.
@@ -67,7 +68,7 @@ int DropItemsNotKept(const Ref<WgoData>& wgo, std::string_view keptItemId, Log l
         if (!item || item->IsEmpty() || item->id == keptItemId) continue;
         const int count = item->Count();
         if (!inventory->RemoveItemFromInventoryByUID(item, Item::ALL)) continue;
-        drops->DropItem(item, wgo->WorldId(), wgo->GetDropPos(item));
+        drops->DropItem(item, wgo->WorldId(), WgoDrops::GetDropPos(*wgo, item));
         logDropped(item->id, count);
         ++dropped;
     }

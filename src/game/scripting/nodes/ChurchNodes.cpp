@@ -14,6 +14,7 @@
 #include "game/scripting/nodes/ItemShares.h"
 #include "game/town/SermonResultData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoDataExtensions.h"
 
 namespace hollowmere {
@@ -110,7 +111,7 @@ REFLECT(Flow_DropPrayFaith, HMCustomFlowNode) {}
 class Flow_DropHappiness final : public HMCustomFlowNodeWithWgoData {
     void RegisterPorts() override {
         HMCustomFlowNodeWithWgoData::RegisterPorts();
-        AddAction([this] { GetWgoData()->DropHappiness(); });
+        AddAction([this] { WgoDrops::DropHappiness(*GetWgoData()); });
     }
 };
 REFLECT(Flow_DropHappiness, HMCustomFlowNodeWithWgoData) {}

@@ -305,17 +305,8 @@ public:
 
     // Drops (WgoDataDrops.cpp)
 
-    // Into the world, or to the zombie that works here.
+    // Into the world, or to the zombie that works here. The other drops are in WgoDataDrops.h.
     void MakeDrop(Ref<Item> item) override;
-    // The tech points among the items drop as one group.
-    void MakeDrop(List<Ref<Item>> items);
-    Vector3 GetDropPos(Ref<Item> item) const;
-    // Where something brought to this object from elsewhere is set down: beside it, at the dock point nearest the
-    // keeper, even while no view has shown the object yet.
-    Vector3 GetDeliveryPos(Ref<Item> item) const;
-    void DoTechPointsReward(int r, int g, int b);
-    void DropStoredTechPoints(Ref<ZombieWgoData> recipientOverride = {});
-    void DropHappiness();
 
     // The worker and workbench extensions (WgoDataWorkers.cpp)
 

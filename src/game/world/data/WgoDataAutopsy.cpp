@@ -9,6 +9,7 @@
 #include "game/progression/PhraseData.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoDataHelpers.h"
 
 namespace hollowmere {
@@ -87,7 +88,7 @@ void WgoData::DefineResultForExtractOrganCraft(Ref<CraftDef> craftDef, Ref<Craft
 
     const Body body(*this, craftDef);
     const List<Ref<Item>> removed = body.Remove(New<NeedItemData>(craftDef->autopsyItemId, 1));
-    if (outcome == Outcome::Success) MakeDrop(removed);
+    if (outcome == Outcome::Success) WgoDrops::MakeDrop(*this, removed);
     if (outcome == Outcome::Failed) body.AddMistake();
 }
 
@@ -123,7 +124,7 @@ void WgoData::DefineResultForExtractItemFromPocketCraft(Ref<CraftDef> craftDef,
     const Ref<Item> chosen = craftElementBase->CustomItems().First();
     const auto need = New<NeedItemData>(chosen->id, chosen->Count());
     Log::Message("#craft# Extract Item From Pocket Craft:[{0}] toRemove:[{1}]", craftDef->id, need->ToString());
-    MakeDrop(Body(*this, craftDef).Remove(need));
+    WgoDrops::MakeDrop(*this, Body(*this, craftDef).Remove(need));
 }
 
 void WgoData::DefineResultForInsertToPocketCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {

@@ -22,6 +22,7 @@
 #include "game/rendering/WorldFX.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -127,7 +128,7 @@ void TransferAtStart(const Ref<WgoData>& station, const CraftDef& craft, CraftEl
     const TransferTarget target(station, craft.transferDestinationStart, craft.destinationItemStart);
     if (craft.transferNeedsToDestinationOnStart) target.Add(element.CraftInput());
     target.Add(OutputItems::MakeOutput(element.PreToWgoOnStartItems()));
-    station->MakeDrop(target.Remove(craft.dropFromWgoItemsStart));
+    WgoDrops::MakeDrop(*station, target.Remove(craft.dropFromWgoItemsStart));
 }
 
 void TransferAtEnd(const Ref<WgoData>& station, const CraftDef& craft, CraftElementBase& element) {
@@ -137,7 +138,7 @@ void TransferAtEnd(const Ref<WgoData>& station, const CraftDef& craft, CraftElem
     if (craft.transferNeedsToDestinationOnFinish) target.Add(element.CraftInput());
     target.Add(OutputItems::MakeOutput(element.PreToWgoOnFinishItems()));
     target.Remove(craft.removeItemsFromWgo);
-    station->MakeDrop(target.Remove(craft.dropFromWgoItemsEnd));
+    WgoDrops::MakeDrop(*station, target.Remove(craft.dropFromWgoItemsEnd));
 }
 
 bool IsSpawner(const WgoData& wgoData) { return wgoData.Definition()->wgoGroup == "spawner"; }
@@ -178,7 +179,7 @@ TechPoints EvaluateTechPoints(const CraftDef& craft, const Ref<WgoData>& station
 }
 
 void FinishSurvey(const Ref<WgoData>& station, const SurveyDef& survey, CraftElementBase& element) {
-    station->DoTechPointsReward(survey.techRed, survey.techGreen, survey.techBlue);
+    WgoDrops::DoTechPointsReward(*station, survey.techRed, survey.techGreen, survey.techBlue);
     station->EvaluateOnCraftEndExpressions(survey.onCraftEndExpressions);
     if (survey.isScienceFuelCraft) {
         station->GetInventory()->AddItemsToInventory(OutputItems::MakeOutput(element.PreOutputItems()));
@@ -190,7 +191,7 @@ void FinishMix(const Ref<WgoData>& station, const CraftElementBase& element) {
     RunningSave()->knowledgeSystem->DiscoverAlchemyMix(mix);
 
     const TechPoints points = EvaluateTechPoints(*mix, station);
-    station->DoTechPointsReward(points.red, points.green, points.blue);
+    WgoDrops::DoTechPointsReward(*station, points.red, points.green, points.blue);
     station->EvaluateOnCraftEndExpressions(mix->onCraftEndExpressions);
 }
 
@@ -202,7 +203,7 @@ void GrantTechPoints(const Ref<WgoData>& station, const CraftDef& craft) {
         station->AddGameRes(TECH_GREEN, points.green);
         station->AddGameRes(TECH_BLUE, points.blue);
     } else {
-        station->DoTechPointsReward(points.red, points.green, points.blue);
+        WgoDrops::DoTechPointsReward(*station, points.red, points.green, points.blue);
     }
 }
 
@@ -365,8 +366,8 @@ Ref<MultiInventory> WgoData::GetCraftableMultiInventory(bool excludeWorkerInvent
 
 void WgoData::ProcessReadyToFinishCraft() {
     GetCraftComponent()->TryFinishCurCraft();
-    MakeDrop(CraftInventory()->Data()->RemoveAllItems());
-    DropStoredTechPoints();
+    WgoDrops::MakeDrop(*this, CraftInventory()->Data()->RemoveAllItems());
+    WgoDrops::DropStoredTechPoints(*this);
 }
 
 void WgoData::NotifyApplyTool(bool isFirstHit) { OnToolTickApply(isFirstHit); }

@@ -8,6 +8,7 @@
 #include "game/net/MireNetwork.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
@@ -124,7 +125,7 @@ void WgoData::RunLogicsAfterDeath() {
 
     const bool keepsCraft = definition->interactionType == WGODef::InteractionType::WellUpgrade;
     if (craftComponent && craftComponent->IsStarted() && !keepsCraft) craftComponent->Cancel();
-    DoTechPointsReward(definition->techRed, definition->techGreen, definition->techBlue);
+    WgoDrops::DoTechPointsReward(*this, definition->techRed, definition->techGreen, definition->techBlue);
 
     if (!definition->reviveOnDie) {
         if (TryReplace(this, *definition)) return;

@@ -1,3 +1,5 @@
+#include "game/world/data/WgoDataDrops.h"
+
 #include "game/definitions/ItemDef.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
@@ -52,13 +54,15 @@ bool TryHandToZombie(ZombieWgoData& zombie, const Ref<Item>& item) {
 }  // namespace
 
 void WgoData::MakeDrop(Ref<Item> item) {
-    const Vector3 landingPoint = GetDropPos(item);
+    const Vector3 landingPoint = WgoDrops::GetDropPos(*this, item);
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(Worker());
     if (zombie && TryHandToZombie(*zombie, item)) return;
     MainGame::Instance()->dropSystem->DropItem(item, worldId, landingPoint);
 }
 
-void WgoData::MakeDrop(List<Ref<Item>> items) {
+namespace WgoDrops {
+
+void MakeDrop(WgoData& wgoData, List<Ref<Item>> items) {
     int red = 0;
     int green = 0;
     int blue = 0;
@@ -70,39 +74,41 @@ void WgoData::MakeDrop(List<Ref<Item>> items) {
         } else if (item->id.ends_with("tech_blue")) {
             blue += item->Count();
         } else {
-            MakeDrop(item);
+            wgoData.MakeDrop(item);
         }
     }
     if (red + green + blue < 1) return;
 
     const Vector3 landingPoint =
-        DropPosTowardsPlayer(*this, DockPointData::Availability::OnlyNotOccupied, ItemSize::Small);
+        DropPosTowardsPlayer(wgoData, DockPointData::Availability::OnlyNotOccupied, ItemSize::Small);
     MainGame::Instance()->dropSystem->DropTechPoints(landingPoint, red, green, blue);
 }
 
-Vector3 WgoData::GetDropPos(Ref<Item> item) const {
-    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId);
-    if (!view) return position;
+Vector3 GetDropPos(const WgoData& wgoData, Ref<Item> item) {
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(wgoData.UniqueId());
+    if (!view) return wgoData.Position();
     if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->DropPos();
-    return DropPosTowardsPlayer(*this, DockPointData::Availability::All, SizeOf(item));
+    return DropPosTowardsPlayer(wgoData, DockPointData::Availability::All, SizeOf(item));
 }
 
 // An object that has not been in sight yet has left its part's state open, and that state has no dock points; what is
 // brought to it then lands at the dock point it will have, rather than in its middle, inside its body.
-Vector3 WgoData::GetDeliveryPos(Ref<Item> item) const {
-    if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId)) {
+Vector3 GetDeliveryPos(const WgoData& wgoData, Ref<Item> item) {
+    if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(wgoData.UniqueId())) {
         if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->DropPos();
     }
-    if (!mainWgoPartData) return GetDropPos(item);
+    const Ref<WgoPartData> mainPart = wgoData.MainWgoPartData();
+    if (!mainPart) return GetDropPos(wgoData, item);
     const Ref<DockPointData> point =
-        mainWgoPartData->GetNearestDockPointAsShown(this, MainGame::GetPlayerData()->Position());
-    if (!point) return GetDropPos(item);
-    return position + point->GetDropPos(SizeOf(item), DROP_OFFSET_RIGHT, DROP_OFFSET_FORWARD, DROP_OFFSET_BACK);
+        mainPart->GetNearestDockPointAsShown(&wgoData, MainGame::GetPlayerData()->Position());
+    if (!point) return GetDropPos(wgoData, item);
+    return wgoData.Position() +
+           point->GetDropPos(SizeOf(item), DROP_OFFSET_RIGHT, DROP_OFFSET_FORWARD, DROP_OFFSET_BACK);
 }
 
-void WgoData::DoTechPointsReward(int r, int g, int b) {
-    if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(Worker())) {
-        zombie->DoTechPointsReward(this, r, g, b);
+void DoTechPointsReward(WgoData& wgoData, int r, int g, int b) {
+    if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(wgoData.Worker())) {
+        zombie->DoTechPointsReward(&wgoData, r, g, b);
         return;
     }
 
@@ -110,25 +116,26 @@ void WgoData::DoTechPointsReward(int r, int g, int b) {
     if (r > 0) points.Add(New<Item>(TECH_RED, r));
     if (g > 0) points.Add(New<Item>(TECH_GREEN, g));
     if (b > 0) points.Add(New<Item>(TECH_BLUE, b));
-    MakeDrop(points);
+    MakeDrop(wgoData, points);
 }
 
-void WgoData::DropStoredTechPoints(Ref<ZombieWgoData> recipientOverride) {
-    const int red = GetGameResInt(TECH_RED);
-    const int green = GetGameResInt(TECH_GREEN);
-    const int blue = GetGameResInt(TECH_BLUE);
+void DropStoredTechPoints(WgoData& wgoData, Ref<ZombieWgoData> recipientOverride) {
+    const int red = wgoData.GetGameResInt(TECH_RED);
+    const int green = wgoData.GetGameResInt(TECH_GREEN);
+    const int blue = wgoData.GetGameResInt(TECH_BLUE);
     if (recipientOverride) {
-        recipientOverride->DoTechPointsReward(this, red, green, blue);
+        recipientOverride->DoTechPointsReward(&wgoData, red, green, blue);
     } else {
-        DoTechPointsReward(red, green, blue);
+        DoTechPointsReward(wgoData, red, green, blue);
     }
 
-    for (const char* colour : {TECH_RED, TECH_GREEN, TECH_BLUE}) SetGameRes(colour, 0);
+    for (const char* colour : {TECH_RED, TECH_GREEN, TECH_BLUE}) wgoData.SetGameRes(colour, 0);
 }
 
-void WgoData::DropHappiness() {
-    TechPointsSpawner::CreateSpawner(position, 0, 0, 0, GetGameResInt("happiness"));
-    SetGameRes("happiness", 0);
+void DropHappiness(WgoData& wgoData) {
+    TechPointsSpawner::CreateSpawner(wgoData.Position(), 0, 0, 0, wgoData.GetGameResInt("happiness"));
+    wgoData.SetGameRes("happiness", 0);
 }
 
+}  // namespace WgoDrops
 }  // namespace hollowmere

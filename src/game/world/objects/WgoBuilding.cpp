@@ -32,6 +32,7 @@
 #include "game/saves/GameSave.h"
 #include "game/ui/hud/bubbles/UICraftHintWidgetData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -210,7 +211,7 @@ void Wgo::SendWorkerToStore(const Ref<ZombieWgoData>& zombie) {
     const Ref<WgoData> attached = zombie->AttachedWgoData();
     if (zombie->zombieItem && attached) {
         MainGame::Instance()->dropSystem->DropItem(zombie->zombieItem, attached->WorldId(),
-                                                   attached->GetDropPos(zombie->zombieItem));
+                                                   WgoDrops::GetDropPos(*attached, zombie->zombieItem));
     }
     zombie->UnAttachFromWgoData(false);
     MainGame::Instance()->GetGameSave()->zombieSystemData->PutZombieFromGameSceneToStore(zombie);
