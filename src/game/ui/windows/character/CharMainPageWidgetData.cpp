@@ -57,7 +57,7 @@ void CharMainPageWidgetData::AddPlayerInventories() {
     const List<Ref<InventoryWidgetData>> grids = InventoryWidgetDataHelper::GetWidgetsDataForInventory(
         playerData->inventory, HoverSound(), {}, {handler, &Handler::OnPlayerInvItemPressed},
         {handler, &Handler::OnPlayerInvItemPressed2}, {handler, &Handler::OnPlayerInventoryPressedDown},
-        {handler, &Handler::PlayerItemsAvailabilityCondition}, true, true, ItemRelatedWidgetState::Default,
+        {handler, &Handler::PlayerItemsAvailabilityCondition}, true, false, ItemRelatedWidgetState::Default,
         ItemRelatedWidgetState::Default);
     // The cell of the open bag is drawn as selected.
     if (!grids.IsEmpty()) grids[0]->customItemSelectedCondition = {handler, &Handler::IsShownBag};
@@ -71,7 +71,7 @@ void CharMainPageWidgetData::AddZoneStorages() {
     const Ref<Handler> handler = playerInventoryUIItemOpHandler;
     const Ref<MultiInventory> storages = New<MultiInventory>(zone);
     multiInventoryWidgetData->AddRange(InventoryWidgetDataHelper::GetWidgetsDataForMultiInventory(
-        storages, {}, {}, {}, {}, {}, {handler, &Handler::PlayerItemsAvailabilityCondition}, true, true,
+        storages, {}, {}, {}, {}, {}, {handler, &Handler::PlayerItemsAvailabilityCondition}, true, false,
         ItemRelatedWidgetState::Disabled, ItemRelatedWidgetState::Disabled));
 }
 
