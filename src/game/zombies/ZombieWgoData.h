@@ -278,7 +278,7 @@ public:
     bool IsThisZombieWorker(const Ref<IWorker>& worker) const;
     std::string DescribeForLoadLog() const;
 
-    // The roles' own work, by role prefix.
+    // The roles' own work, by role prefix. A role's steps live in its class in roles/, made around this record.
 
     Ref<Item> CaretakerPortableItem() const { return caretakerPortableItem; }
     void SetCaretakerPortableItem(Ref<Item> item);
@@ -287,17 +287,11 @@ public:
     void SetCaretakerState(ZombieCaretakerState state);
     void CaretakerUpdateBehaviour(float deltaTime);
     void CaretakerOnPathSuccess();
-    void CaretakerOnOrderRemoved(Ref<OrderBase> order);
-    void CaretakerTryStopOrderExecution();
-    void CaretakerTryMoveToCurrentTarget();
-    // The claimed order, or none when it is gone; the claim itself may outlive the order.
-    Ref<OrderBase> CaretakerExecutingOrder() const;
     bool HasCaretakerExecutingOrder() const { return !caretakerExecutingOrder.IsEmpty(); }
     Ref<WgoData> CaretakerCurrentTarget() const;
     SGuid CaretakerCurrentTargetUniqueId() const { return caretakerCurrentTargetUniqueId; }
     // Of the storages that can take the whole carried stack, the nearest one holding that item, else the nearest.
     Ref<WgoData> CaretakerGetNearestInventoryWithSpaceForPortableItem() const;
-    bool CaretakerIsAnyInventoryWithSpaceForPortableItemExists() const;
 
     Ref<OrderBase> CrafterCurrentOrder() const;
     bool CrafterIsEnoughMastery(const Ref<WgoData>& station);
@@ -522,38 +516,6 @@ private:
     // Taking a crafter off an old station (ZombieWgoDataMigration.cpp)
     void MigrateCrafterOffStation(bool fromQuarry);
 
-    // The caretaker's own steps (ZombieWgoDataCaretaker.cpp, ZombieWgoDataCaretakerStorage.cpp)
-    void CaretakerTryGetNewOrder();
-    void CaretakerTryGetNewOrderOrMoveToStation();
-    void CaretakerTryStartOrderExecutionOrGoToStation();
-    void CaretakerStartPutAwayWithExistingOrder();
-    void CaretakerGiveUpOrder();
-    void CaretakerTryMoveToStation();
-    void CaretakerTryMoveToZombie();
-    void CaretakerTryMoveToOrderTargetWgo();
-    void CaretakerTryMoveToNearestInventoryWithRequiredItemCountToPickUp();
-    void CaretakerTryMoveToNearestInventoryToPutPortableItem();
-    void CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem();
-    void CaretakerStartPath();
-    void CaretakerPlaceAtStationDock();
-    void CaretakerFailPath();
-    void CaretakerTryCheckIsInventoryBusyIfInZone();
-    void CaretakerTryCheckIsInventoryFree();
-    bool IsAnotherCaretakerPickingUpAt(const SGuid& storageId) const;
-    void CaretakerTryPickUpFromInventory(float deltaTime);
-    void CaretakerAbortPickUpFromMissingInventory();
-    float CaretakerPickingUpDuration() const;
-    void CaretakerAddToCarried(const std::string& itemId, int count);
-    // Puts what fits of the carried stack into the current target; false when anything is left in the hands.
-    bool CaretakerPutPortableItemIntoCurrentTarget();
-    void CaretakerPutAway(ZombieCaretakerState stateToRetry);
-    void CaretakerTryPutPickedUpOrderItemToInventory();
-    void CaretakerTryPutPortableItemToInventoryWithExistingOrder();
-    void CaretakerTryPutPortableItemToInventoryWithoutExistingOrder();
-    void CaretakerTryExecuteDeliveryOrder();
-    void CaretakerTryExecutePickUpOrder();
-    void CaretakerTryExecuteStartCraftOrder();
-    void CaretakerTryExecuteFinishCraftOrder();
     // The gardener's own steps (ZombieWgoDataGardener*.cpp)
     void GardenerTryGetNewOrder(const std::type_info* orderType, SGuid target);
     void GardenerTryGetNewOrderOrMoveToStation();

@@ -10,6 +10,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 
 namespace hollowmere {
 
@@ -170,7 +171,7 @@ void ZombieWgoData::ReleaseRole(const Ref<WgoData>& station, bool dropPorterInve
     switch (zombieType) {
         case ZombieType::Crafter: return ReleaseCrafter(station);
         case ZombieType::Caretaker:
-            CaretakerTryStopOrderExecution();
+            ZombieCaretakerRole(*this).CaretakerTryStopOrderExecution();
             caretakerCurrentMovementTargetUniqueId = SGuid::Empty();
             DropCarried(caretakerPortableItem, Position());
             SetCaretakerPortableItem(Item::Empty());

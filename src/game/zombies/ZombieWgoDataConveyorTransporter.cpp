@@ -14,6 +14,7 @@
 #include "game/zombies/ZombieConveyorTransporterOrderExecutor.h"
 #include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 
 namespace hollowmere {
 
@@ -227,7 +228,7 @@ void ZombieWgoData::ConveyorTransporterStartPath() {
     const Ref<WgoPartData> part = target->MainWgoPartData();
     const Ref<MovementComponent> mover = GetMovementComponent();
     mover->ForceStop();
-    if (conveyorTransporterState == State::OnStation) CaretakerPlaceAtStationDock();
+    if (conveyorTransporterState == State::OnStation) ZombieCaretakerRole(*this).CaretakerPlaceAtStationDock();
     const Ref<DockPointData> dock = part ? part->GetNearestDockPoint(target, Position()) : nullptr;
     const Vector3 destination = dock ? target->GetDockPointDataWorldPosition(dock) : target->Position();
     const GraphMask mask = ZombieRoleHelpers::ZoneGraphMask(GetWorldZoneData());

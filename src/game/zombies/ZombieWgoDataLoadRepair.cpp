@@ -14,6 +14,7 @@
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 
 namespace hollowmere {
 
@@ -306,8 +307,8 @@ void ZombieWgoData::TryStopWorkAfterFailedLoad() {
             case ZombieType::Crafter: return CrafterStopCraftActivity();
             case ZombieType::ConveyorCrafter: return ConveyorCrafterStopCraftActivity();
             case ZombieType::Caretaker:
-                return ReleaseExecutingOrderAfterFailedLoad(caretakerExecutingOrder,
-                                                            [this] { CaretakerTryStopOrderExecution(); });
+                return ReleaseExecutingOrderAfterFailedLoad(
+                    caretakerExecutingOrder, [this] { ZombieCaretakerRole(*this).CaretakerTryStopOrderExecution(); });
             case ZombieType::Gardener:
                 GardenerStopWorkActivity(SGuid::Empty(), true);
                 GardenerStopCraftActivity(true);

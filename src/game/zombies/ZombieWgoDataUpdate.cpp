@@ -10,6 +10,7 @@
 #include "game/world/data/WgoPartData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 
 namespace hollowmere {
 
@@ -53,7 +54,7 @@ void ZombieWgoData::OnPathComplete(Ref<MovementComponent> component) {
             if (caretakerState == ZombieCaretakerState::WaitingOtherCaretakersOnInventory) return;
             if (completion == Completion::Success) return CaretakerOnPathSuccess();
             if (completion == Completion::Canceled) return;
-            return CaretakerFailPath();
+            return ZombieCaretakerRole(*this).CaretakerFailPath();
         case ZombieType::Gardener:
             gardenerCurrentMovementTargetUniqueId = SGuid::Empty();
             WgoData::OnPathComplete(component);
@@ -92,7 +93,7 @@ void ZombieWgoData::OnOrderAdded(Ref<OrderBase> order) {
 void ZombieWgoData::OnOrderRemoved(Ref<OrderBase> order) {
     switch (zombieType) {
         case ZombieType::Crafter: return CrafterOnOrderRemoved(std::move(order));
-        case ZombieType::Caretaker: return CaretakerOnOrderRemoved(std::move(order));
+        case ZombieType::Caretaker: return ZombieCaretakerRole(*this).CaretakerOnOrderRemoved(std::move(order));
         case ZombieType::Gardener: return GardenerOnOrderRemoved(std::move(order));
         case ZombieType::ConveyorTransporter: return ConveyorTransporterOnOrderRemoved(std::move(order));
         default: return;
@@ -230,7 +231,7 @@ void ZombieWgoData::ResumeGoToStationAfterStationPlaced() {
         caretakerCurrentMovementTargetUniqueId = SGuid::Empty();
         if (!attachedWgoDataUniqueId.IsEmpty()) caretakerCurrentTargetUniqueId = attachedWgoDataUniqueId;
         SetCaretakerState(ZombieCaretakerState::GoToStation);
-        CaretakerTryMoveToCurrentTarget();
+        ZombieCaretakerRole(*this).CaretakerTryMoveToCurrentTarget();
     } else if (zombieType == ZombieType::ConveyorTransporter &&
                conveyorTransporterState == ZombieConveyorTransporterState::WaitingForStationMove) {
         conveyorTransporterCurrentMovementTargetUniqueId = SGuid::Empty();
@@ -250,35 +251,37 @@ void ZombieWgoData::RepathAfterMove(const OrderedSet<SGuid>& movedIds) {
     const auto headsFor = [&](const SGuid& target, const SGuid& movementTarget) {
         return movedIds.Contains(target) || movedIds.Contains(movementTarget);
     };
-    const auto repath = [&](SGuid& movementTarget, void (ZombieWgoData::*move)()) {
+    const auto stopWalk = [&](SGuid& movementTarget) {
         movementTarget = SGuid::Empty();
         GetMovementComponent()->ForceStop();
-        (this->*move)();
     };
     switch (zombieType) {
         case ZombieType::Caretaker:
             if (caretakerState != ZombieCaretakerState::OnStation &&
                 headsFor(caretakerCurrentTargetUniqueId, caretakerCurrentMovementTargetUniqueId)) {
-                repath(caretakerCurrentMovementTargetUniqueId, &ZombieWgoData::CaretakerTryMoveToCurrentTarget);
+                stopWalk(caretakerCurrentMovementTargetUniqueId);
+                ZombieCaretakerRole(*this).CaretakerTryMoveToCurrentTarget();
             }
             return;
         case ZombieType::Gardener:
             if (gardenerState != ZombieGardenerState::OnStation &&
                 headsFor(gardenerCurrentTargetUniqueId, gardenerCurrentMovementTargetUniqueId)) {
-                repath(gardenerCurrentMovementTargetUniqueId, &ZombieWgoData::GardenerTryMoveToCurrentTarget);
+                stopWalk(gardenerCurrentMovementTargetUniqueId);
+                GardenerTryMoveToCurrentTarget();
             }
             return;
         case ZombieType::ConveyorTransporter:
             if (conveyorTransporterState != ZombieConveyorTransporterState::OnStation &&
                 headsFor(conveyorTransporterCurrentTargetUniqueId, conveyorTransporterCurrentMovementTargetUniqueId)) {
-                repath(conveyorTransporterCurrentMovementTargetUniqueId,
-                       &ZombieWgoData::ConveyorTransporterTryMoveToCurrentTarget);
+                stopWalk(conveyorTransporterCurrentMovementTargetUniqueId);
+                ConveyorTransporterTryMoveToCurrentTarget();
             }
             return;
         case ZombieType::Quarryman:
             if (quarrymanState > ZombieQuarrymanState::WaitingForStorage &&
                 headsFor(quarrymanCurrentTargetUniqueId, quarrymanCurrentMovementTargetUniqueId)) {
-                repath(quarrymanCurrentMovementTargetUniqueId, &ZombieWgoData::QuarrymanTryMoveToCurrentTarget);
+                stopWalk(quarrymanCurrentMovementTargetUniqueId);
+                QuarrymanTryMoveToCurrentTarget();
             }
             return;
         default: return;

@@ -1,3 +1,5 @@
+#include "game/zombies/roles/ZombieCaretakerRole.h"
+
 #include "game/building/BuildMoveHelper.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -42,10 +44,10 @@ bool ExecuteAsCaretaker(const Ref<OrderBase>& order, const Ref<ZombieWgoData>& c
 
 // Reading
 
-Ref<OrderBase> ZombieWgoData::CaretakerExecutingOrder() const {
-    if (caretakerExecutingOrder.IsEmpty()) return nullptr;
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
-    return zone ? zone->FindOrder(caretakerExecutingOrder) : nullptr;
+Ref<OrderBase> ZombieCaretakerRole::CaretakerExecutingOrder() const {
+    if (zombie.caretakerExecutingOrder.IsEmpty()) return nullptr;
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
+    return zone ? zone->FindOrder(zombie.caretakerExecutingOrder) : nullptr;
 }
 
 Ref<WgoData> ZombieWgoData::CaretakerCurrentTarget() const {
@@ -55,45 +57,45 @@ Ref<WgoData> ZombieWgoData::CaretakerCurrentTarget() const {
 
 // Claiming and giving up orders
 
-void ZombieWgoData::CaretakerTryStopOrderExecution() {
-    if (caretakerExecutingOrder.IsEmpty()) return;
+void ZombieCaretakerRole::CaretakerTryStopOrderExecution() {
+    if (zombie.caretakerExecutingOrder.IsEmpty()) return;
     if (const Ref<OrderBase> order = CaretakerExecutingOrder()) order->SetExecutorUniqueId(SGuid::Empty());
-    caretakerExecutingOrder = SGuid::Empty();
+    zombie.caretakerExecutingOrder = SGuid::Empty();
 }
 
-void ZombieWgoData::CaretakerTryGetNewOrder() {
-    if (!caretakerExecutingOrder.IsEmpty()) return;
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
-    const Ref<OrderBase> order = zone ? zone->GetOrderForCaretaker(this) : nullptr;
+void ZombieCaretakerRole::CaretakerTryGetNewOrder() {
+    if (!zombie.caretakerExecutingOrder.IsEmpty()) return;
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
+    const Ref<OrderBase> order = zone ? zone->GetOrderForCaretaker(&zombie) : nullptr;
     if (!order) return;
-    caretakerExecutingOrder = order->UniqueId();
-    order->SetExecutorUniqueId(uniqueId);
+    zombie.caretakerExecutingOrder = order->UniqueId();
+    order->SetExecutorUniqueId(zombie.UniqueId());
     CaretakerTryStartOrderExecutionOrGoToStation();
 }
 
-void ZombieWgoData::CaretakerTryGetNewOrderOrMoveToStation() {
+void ZombieCaretakerRole::CaretakerTryGetNewOrderOrMoveToStation() {
     CaretakerTryGetNewOrder();
-    if (caretakerExecutingOrder.IsEmpty()) CaretakerTryMoveToStation();
+    if (zombie.caretakerExecutingOrder.IsEmpty()) CaretakerTryMoveToStation();
 }
 
-void ZombieWgoData::CaretakerGiveUpOrder() {
+void ZombieCaretakerRole::CaretakerGiveUpOrder() {
     CaretakerTryStopOrderExecution();
     CaretakerTryGetNewOrderOrMoveToStation();
 }
 
-void ZombieWgoData::CaretakerTryStartOrderExecutionOrGoToStation() {
+void ZombieCaretakerRole::CaretakerTryStartOrderExecutionOrGoToStation() {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
-    const Ref<Item> carried = caretakerPortableItem;
+    const Ref<Item> carried = zombie.caretakerPortableItem;
     if (!order) return CaretakerTryMoveToStation();
     if (Is<PickupOrder>(order)) {
         if (IsCarrying(carried)) return CaretakerStartPutAwayWithExistingOrder();
-        SetCaretakerState(State::GoToZombieToPickUpOrderItem);
+        zombie.SetCaretakerState(State::GoToZombieToPickUpOrderItem);
         return CaretakerTryMoveToZombie();
     }
     if (Is<StartCraftOrder>(order) || Is<FinishCraftOrder>(order)) {
         if (IsCarrying(carried)) return CaretakerStartPutAwayWithExistingOrder();
-        SetCaretakerState(Is<StartCraftOrder>(order) ? State::GoToWorkbenchToStartCraft
-                                                     : State::GoToWorkbenchToFinishCraft);
+        zombie.SetCaretakerState(Is<StartCraftOrder>(order) ? State::GoToWorkbenchToStartCraft
+                                                            : State::GoToWorkbenchToFinishCraft);
         return CaretakerTryMoveToOrderTargetWgo();
     }
     if (!Is<DeliveryOrder>(order)) return;
@@ -101,29 +103,30 @@ void ZombieWgoData::CaretakerTryStartOrderExecutionOrGoToStation() {
     const Ref<Item> wanted = order->GetItem();
     if (IsCarrying(carried) && carried->id != wanted->id) return CaretakerStartPutAwayWithExistingOrder();
     if (IsCarrying(carried) && carried->Count() >= wanted->Count()) {
-        SetCaretakerState(State::GoToZombieToDeliverOrderItem);
+        zombie.SetCaretakerState(State::GoToZombieToDeliverOrderItem);
         return CaretakerTryMoveToZombie();
     }
-    SetCaretakerState(State::GoToInventoryToPickUpOrderItem);
+    zombie.SetCaretakerState(State::GoToInventoryToPickUpOrderItem);
     CaretakerTryMoveToNearestInventoryWithRequiredItemCountToPickUp();
 }
 
-void ZombieWgoData::CaretakerStartPutAwayWithExistingOrder() {
-    SetCaretakerState(State::GoToInventoryToPutPortableItemWithExistingOrder);
+void ZombieCaretakerRole::CaretakerStartPutAwayWithExistingOrder() {
+    zombie.SetCaretakerState(State::GoToInventoryToPutPortableItemWithExistingOrder);
     CaretakerTryMoveToNearestInventoryToPutPortableItem();
 }
 
 // The zone withdrew an order; only the claimed one matters.
-void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase> order) {
-    if (!order || order->UniqueId() != caretakerExecutingOrder) return;
-    if (caretakerState == State::FailedToFindPath) {
-        caretakerTimeForCheckFailedPathAgain = 0;
-        SetCaretakerState(caretakerPreviousState);
+void ZombieCaretakerRole::CaretakerOnOrderRemoved(Ref<OrderBase> order) {
+    if (!order || order->UniqueId() != zombie.caretakerExecutingOrder) return;
+    if (zombie.caretakerState == State::FailedToFindPath) {
+        zombie.caretakerTimeForCheckFailedPathAgain = 0;
+        zombie.SetCaretakerState(zombie.caretakerPreviousState);
     }
-    if (caretakerState == State::CanNotPutItemToInventory) SetCaretakerState(caretakerPreviousState);
+    if (zombie.caretakerState == State::CanNotPutItemToInventory)
+        zombie.SetCaretakerState(zombie.caretakerPreviousState);
 
-    switch (caretakerState) {
-        case State::PickingUpOrderItemFromInventory: caretakerPickingUpFromInventoryTime = 0; [[fallthrough]];
+    switch (zombie.caretakerState) {
+        case State::PickingUpOrderItemFromInventory: zombie.caretakerPickingUpFromInventoryTime = 0; [[fallthrough]];
         case State::GoToInventoryToPickUpOrderItem:
         case State::GoToZombieToPickUpOrderItem:
         case State::WaitingOtherCaretakersOnInventory:
@@ -131,21 +134,21 @@ void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase> order) {
         case State::GoToWorkbenchToFinishCraft: return CaretakerGiveUpOrder();
         case State::GoToZombieToDeliverOrderItem:
             CaretakerTryStopOrderExecution();
-            SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+            zombie.SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
             return CaretakerTryMoveToNearestInventoryToPutPortableItem();
         case State::GoToInventoryToDeliverOrderItem:
         case State::GoToInventoryToPutPortableItemWithExistingOrder:
             // The walk in progress goes on; only what follows it changes.
             CaretakerTryStopOrderExecution();
-            return SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+            return zombie.SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
         default: return;
     }
 }
 
 // The update, every 0.04 s
 
-void ZombieWgoData::CaretakerUpdateBehaviour(float deltaTime) {
-    switch (caretakerState) {
+void ZombieCaretakerRole::CaretakerUpdateBehaviour(float deltaTime) {
+    switch (zombie.caretakerState) {
         case State::OnStation:
         case State::GoToStation: return CaretakerTryGetNewOrder();
         case State::GoToInventoryToPickUpOrderItem:
@@ -154,19 +157,19 @@ void ZombieWgoData::CaretakerUpdateBehaviour(float deltaTime) {
         case State::PickingUpOrderItemFromInventory: return CaretakerTryPickUpFromInventory(deltaTime);
         case State::GoToInventoryToPutPortableItemWithoutExistingOrder:
             CaretakerTryGetNewOrder();
-            if (caretakerExecutingOrder.IsEmpty()) CaretakerTryCheckIsInventoryBusyIfInZone();
+            if (zombie.caretakerExecutingOrder.IsEmpty()) CaretakerTryCheckIsInventoryBusyIfInZone();
             return;
         case State::WaitingOtherCaretakersOnInventory: return CaretakerTryCheckIsInventoryFree();
         case State::FailedToFindPath:
-            caretakerTimeForCheckFailedPathAgain -= deltaTime;
+            zombie.caretakerTimeForCheckFailedPathAgain -= deltaTime;
             return CaretakerTryMoveToCurrentTarget();
         case State::CanNotPutItemToInventory: {
-            const State previous = caretakerPreviousState;
+            const State previous = zombie.caretakerPreviousState;
             if (previous != State::GoToInventoryToDeliverOrderItem &&
                 previous != State::GoToInventoryToPutPortableItemWithExistingOrder &&
                 previous != State::GoToInventoryToPutPortableItemWithoutExistingOrder)
                 return;
-            SetCaretakerState(previous);
+            zombie.SetCaretakerState(previous);
             return CaretakerPutAway(previous);
         }
         default: return;
@@ -175,22 +178,22 @@ void ZombieWgoData::CaretakerUpdateBehaviour(float deltaTime) {
 
 // Arrival
 
-void ZombieWgoData::CaretakerOnPathSuccess() {
-    curAnimState = AnimationState::Idle;
-    switch (caretakerState) {
+void ZombieCaretakerRole::CaretakerOnPathSuccess() {
+    zombie.curAnimState = AnimationState::Idle;
+    switch (zombie.caretakerState) {
         case State::GoToStation: {
-            SetCaretakerState(State::OnStation);
-            const Ref<WgoData> station = AttachedWgoData();
+            zombie.SetCaretakerState(State::OnStation);
+            const Ref<WgoData> station = zombie.AttachedWgoData();
             if (const Ref<GDPointData> point = station ? station->GetGDPointData(STATION_POINT) : nullptr) {
-                SetPosition(point->Position());
-                SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(point->GetDirection()));
+                zombie.SetPosition(point->Position());
+                zombie.SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(point->GetDirection()));
             }
             return;
         }
         case State::GoToInventoryToPickUpOrderItem:
-            SetCaretakerState(State::PickingUpOrderItemFromInventory);
-            curAnimState = AnimationState::WorkHands;
-            return OnAnimationStateChanged(curAnimState, true);
+            zombie.SetCaretakerState(State::PickingUpOrderItemFromInventory);
+            zombie.curAnimState = AnimationState::WorkHands;
+            return zombie.OnAnimationStateChanged(zombie.curAnimState, true);
         case State::GoToZombieToDeliverOrderItem: return CaretakerTryExecuteDeliveryOrder();
         case State::GoToZombieToPickUpOrderItem: return CaretakerTryExecutePickUpOrder();
         case State::GoToInventoryToDeliverOrderItem: return CaretakerTryPutPickedUpOrderItemToInventory();
@@ -206,33 +209,33 @@ void ZombieWgoData::CaretakerOnPathSuccess() {
 
 // Carrying out an order at its target
 
-void ZombieWgoData::CaretakerTryExecuteDeliveryOrder() {
+void ZombieCaretakerRole::CaretakerTryExecuteDeliveryOrder() {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
-    if (caretakerExecutingOrder.IsEmpty() || !order) {
+    if (zombie.caretakerExecutingOrder.IsEmpty() || !order) {
         // The next update looks for an order before it walks anywhere.
         CaretakerTryStopOrderExecution();
-        return SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+        return zombie.SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
     }
     const Ref<ZombieWgoData> crafter = order->GetZombieWgoData();
-    const bool executed = ExecuteAsCaretaker(order, this);
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const bool executed = ExecuteAsCaretaker(order, &zombie);
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     CaretakerTryStopOrderExecution();
     if (executed) {
         if (zone) zone->RemoveOrder(order->UniqueId());
         if (crafter) crafter->CrafterOnOrderExecuted(order);
-        if (!IsCarrying(caretakerPortableItem)) return CaretakerTryGetNewOrderOrMoveToStation();
+        if (!IsCarrying(zombie.caretakerPortableItem)) return CaretakerTryGetNewOrderOrMoveToStation();
     } else {
         const Ref<DeliveryOrder> delivery = As<DeliveryOrder>(order);
         if (zone && delivery && delivery->IsStaleWorkbenchDelivery()) zone->RemoveOrder(order->UniqueId());
     }
-    SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+    zombie.SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
     CaretakerTryMoveToNearestInventoryToPutPortableItem();
 }
 
-void ZombieWgoData::CaretakerTryExecutePickUpOrder() {
+void ZombieCaretakerRole::CaretakerTryExecutePickUpOrder() {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
     if (!order) return CaretakerGiveUpOrder();
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     const Ref<WgoData> station = StationOfOrder(order);
     if (!station) {
         CaretakerTryStopOrderExecution();
@@ -254,30 +257,30 @@ void ZombieWgoData::CaretakerTryExecutePickUpOrder() {
     }
 
     const Ref<ZombieWgoData> crafter = order->GetZombieWgoData();
-    if (!ExecuteAsCaretaker(order, this)) {
+    if (!ExecuteAsCaretaker(order, &zombie)) {
         CaretakerTryStopOrderExecution();
         const Ref<PickupOrder> pickup = As<PickupOrder>(order);
         if (zone && pickup && pickup->IsStaleWorkbenchPickup()) zone->RemoveOrder(order->UniqueId());
         return CaretakerTryGetNewOrderOrMoveToStation();
     }
 
-    SetCaretakerState(State::GoToInventoryToDeliverOrderItem);
+    zombie.SetCaretakerState(State::GoToInventoryToDeliverOrderItem);
     CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem();
     CaretakerTryStopOrderExecution();
     if (zone) zone->RemoveOrder(order->UniqueId());
     if (crafter) crafter->CrafterOnOrderExecuted(order);
     if (!restartDef) return;
-    StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
+    zombie.StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
     if (crafter) crafter->CrafterRestartAfterPickup();
 }
 
-void ZombieWgoData::CaretakerTryExecuteStartCraftOrder() {
+void ZombieCaretakerRole::CaretakerTryExecuteStartCraftOrder() {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
     if (!order) return CaretakerGiveUpOrder();
     const Ref<WgoData> workbench = order->TargetWgoData();
-    ExecuteAsCaretaker(order, this);
+    ExecuteAsCaretaker(order, &zombie);
     CaretakerTryStopOrderExecution();
-    if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->RemoveOrder(order->UniqueId());
+    if (const Ref<WorldZoneData> zone = zombie.GetWorldZoneData()) zone->RemoveOrder(order->UniqueId());
 
     const Ref<CraftComponent> craft = workbench ? workbench->GetCraftComponent() : nullptr;
     const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
@@ -285,21 +288,29 @@ void ZombieWgoData::CaretakerTryExecuteStartCraftOrder() {
     CaretakerTryMoveToStation();
 }
 
-void ZombieWgoData::CaretakerTryExecuteFinishCraftOrder() {
+void ZombieCaretakerRole::CaretakerTryExecuteFinishCraftOrder() {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
     if (!order) return CaretakerGiveUpOrder();
-    const bool executed = ExecuteAsCaretaker(order, this);
+    const bool executed = ExecuteAsCaretaker(order, &zombie);
     CaretakerTryStopOrderExecution();
-    if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->RemoveOrder(order->UniqueId());
-    if (!executed || !IsCarrying(caretakerPortableItem)) return CaretakerTryGetNewOrderOrMoveToStation();
-    SetCaretakerState(State::GoToInventoryToDeliverOrderItem);
+    if (const Ref<WorldZoneData> zone = zombie.GetWorldZoneData()) zone->RemoveOrder(order->UniqueId());
+    if (!executed || !IsCarrying(zombie.caretakerPortableItem)) return CaretakerTryGetNewOrderOrMoveToStation();
+    zombie.SetCaretakerState(State::GoToInventoryToDeliverOrderItem);
     CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem();
 }
 
-void ZombieWgoData::CaretakerTryMoveToStation() {
-    SetCaretakerState(State::GoToStation);
-    caretakerCurrentTargetUniqueId = attachedWgoDataUniqueId;
+void ZombieCaretakerRole::CaretakerTryMoveToStation() {
+    zombie.SetCaretakerState(State::GoToStation);
+    zombie.caretakerCurrentTargetUniqueId = zombie.attachedWgoDataUniqueId;
     CaretakerTryMoveToCurrentTarget();
 }
+
+// The record's entries
+
+void ZombieWgoData::CaretakerUpdateBehaviour(float deltaTime) {
+    ZombieCaretakerRole(*this).CaretakerUpdateBehaviour(deltaTime);
+}
+
+void ZombieWgoData::CaretakerOnPathSuccess() { ZombieCaretakerRole(*this).CaretakerOnPathSuccess(); }
 
 }  // namespace hollowmere

@@ -14,6 +14,7 @@
 #include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 
 namespace hollowmere {
 
@@ -74,99 +75,104 @@ Ref<WgoData> ZombieWgoData::CaretakerGetNearestInventoryWithSpaceForPortableItem
     return holdingIt.Nearest() ? holdingIt.Nearest() : withRoom.Nearest();
 }
 
-bool ZombieWgoData::CaretakerIsAnyInventoryWithSpaceForPortableItemExists() const {
-    return static_cast<bool>(CaretakerGetNearestInventoryWithSpaceForPortableItem());
+bool ZombieCaretakerRole::CaretakerIsAnyInventoryWithSpaceForPortableItemExists() const {
+    return static_cast<bool>(zombie.CaretakerGetNearestInventoryWithSpaceForPortableItem());
 }
 
 // Choosing where to walk
 
-void ZombieWgoData::CaretakerTryMoveToNearestInventoryWithRequiredItemCountToPickUp() {
+void ZombieCaretakerRole::CaretakerTryMoveToNearestInventoryWithRequiredItemCountToPickUp() {
     const Ref<DeliveryOrder> order = As<DeliveryOrder>(CaretakerExecutingOrder());
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
-    const int carried = CarriedCount(caretakerPortableItem);
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
+    const int carried = CarriedCount(zombie.caretakerPortableItem);
     if (!order || !zone || !zone->CanDeliveryOrderBeTakenOnExecution(order, carried)) return CaretakerGiveUpOrder();
 
     const std::string& itemId = order->GetItem()->id;
     const int need = order->GetItem()->Count() - carried;
     const List<Ref<WgoData>>& storages = zone->MultiInventoryWgoDatas();
-    Ref<WgoData> storage = NearestStorage(
-        storages, Position(), [&](const Ref<WgoData>& candidate) { return HeldCount(candidate, itemId) >= need; });
+    Ref<WgoData> storage = NearestStorage(storages, zombie.Position(), [&](const Ref<WgoData>& candidate) {
+        return HeldCount(candidate, itemId) >= need;
+    });
     if (!storage) {
-        storage = NearestStorage(storages, Position(),
+        storage = NearestStorage(storages, zombie.Position(),
                                  [&](const Ref<WgoData>& candidate) { return HeldCount(candidate, itemId) >= 1; });
     }
     if (!storage) return CaretakerGiveUpOrder();
-    caretakerCurrentTargetUniqueId = storage->UniqueId();
+    zombie.caretakerCurrentTargetUniqueId = storage->UniqueId();
     CaretakerTryMoveToCurrentTarget();
 }
 
-void ZombieWgoData::CaretakerTryMoveToNearestInventoryToPutPortableItem() {
-    const Ref<WgoData> storage = CaretakerGetNearestInventoryWithSpaceForPortableItem();
+void ZombieCaretakerRole::CaretakerTryMoveToNearestInventoryToPutPortableItem() {
+    const Ref<WgoData> storage = zombie.CaretakerGetNearestInventoryWithSpaceForPortableItem();
     if (!storage) {
-        caretakerCurrentTargetUniqueId = SGuid::Empty();
-        return SetCaretakerState(State::CanNotPutItemToInventory);
+        zombie.caretakerCurrentTargetUniqueId = SGuid::Empty();
+        return zombie.SetCaretakerState(State::CanNotPutItemToInventory);
     }
-    caretakerCurrentTargetUniqueId = storage->UniqueId();
+    zombie.caretakerCurrentTargetUniqueId = storage->UniqueId();
     CaretakerTryMoveToCurrentTarget();
 }
 
-void ZombieWgoData::CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem() {
+void ZombieCaretakerRole::CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem() {
     CaretakerTryMoveToNearestInventoryToPutPortableItem();
 }
 
 // To the order's target; for an order aimed at a crafter that is the crafter's station.
-void ZombieWgoData::CaretakerTryMoveToZombie() {
+void ZombieCaretakerRole::CaretakerTryMoveToZombie() {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
     Ref<WgoData> target = order ? order->TargetWgoData() : nullptr;
     if (const Ref<ZombieWgoData> crafter = As<ZombieWgoData>(target)) target = crafter->AttachedWgoData();
     if (!target) return CaretakerGiveUpOrder();
-    caretakerCurrentTargetUniqueId = target->UniqueId();
+    zombie.caretakerCurrentTargetUniqueId = target->UniqueId();
     CaretakerTryMoveToCurrentTarget();
 }
 
-void ZombieWgoData::CaretakerTryMoveToOrderTargetWgo() {
+void ZombieCaretakerRole::CaretakerTryMoveToOrderTargetWgo() {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
     const Ref<WgoData> target = order ? order->TargetWgoData() : nullptr;
     if (!target) return CaretakerGiveUpOrder();
-    caretakerCurrentTargetUniqueId = target->UniqueId();
+    zombie.caretakerCurrentTargetUniqueId = target->UniqueId();
     CaretakerTryMoveToCurrentTarget();
 }
 
 // Walking
 
-void ZombieWgoData::CaretakerTryMoveToCurrentTarget() {
-    if (caretakerState == State::GoToStation && BuildMoveHelper::IsLifted(attachedWgoDataUniqueId)) {
-        GetMovementComponent()->ForceStop();
-        SetCustomAnimationState(AnimationState::Idle);
-        return SetCaretakerState(State::WaitingForStationMove);
+void ZombieCaretakerRole::CaretakerTryMoveToCurrentTarget() {
+    if (zombie.caretakerState == State::GoToStation && BuildMoveHelper::IsLifted(zombie.attachedWgoDataUniqueId)) {
+        zombie.GetMovementComponent()->ForceStop();
+        zombie.SetCustomAnimationState(AnimationState::Idle);
+        return zombie.SetCaretakerState(State::WaitingForStationMove);
     }
-    if (caretakerCurrentMovementTargetUniqueId == caretakerCurrentTargetUniqueId) return;
-    if (caretakerState == State::FailedToFindPath) {
-        if (caretakerTimeForCheckFailedPathAgain > 0) return;
-        caretakerTimeForCheckFailedPathAgain = 0;
-        SetCaretakerState(caretakerPreviousState);
+    if (zombie.caretakerCurrentMovementTargetUniqueId == zombie.caretakerCurrentTargetUniqueId) return;
+    if (zombie.caretakerState == State::FailedToFindPath) {
+        if (zombie.caretakerTimeForCheckFailedPathAgain > 0) return;
+        zombie.caretakerTimeForCheckFailedPathAgain = 0;
+        zombie.SetCaretakerState(zombie.caretakerPreviousState);
     }
     CaretakerStartPath();
 }
 
-void ZombieWgoData::CaretakerStartPath() {
-    const Ref<WgoData> target = CaretakerCurrentTarget();
+void ZombieCaretakerRole::CaretakerStartPath() {
+    const Ref<WgoData> target = zombie.CaretakerCurrentTarget();
     if (!target) return CaretakerFailPath();
     const Ref<WgoPartData> targetPart = target->MainWgoPartData();
-    const Ref<DockPointData> endDock = targetPart ? targetPart->GetNearestDockPoint(target, Position()) : nullptr;
-    const Ref<MovementComponent> mover = GetMovementComponent();
+    const Ref<DockPointData> endDock =
+        targetPart ? targetPart->GetNearestDockPoint(target, zombie.Position()) : nullptr;
+    const Ref<MovementComponent> mover = zombie.GetMovementComponent();
     mover->ForceStop();
-    if (caretakerState == State::OnStation) CaretakerPlaceAtStationDock();
+    if (zombie.caretakerState == State::OnStation) CaretakerPlaceAtStationDock();
 
-    const Ref<DockPointData> destinationDock = CaretakerDockOf(target, Position());
+    const Ref<DockPointData> destinationDock = CaretakerDockOf(target, zombie.Position());
     const Vector3 destination =
         destinationDock ? target->GetDockPointDataWorldPosition(destinationDock) : target->Position();
-    const GraphMask mask = ZoneGraphMask(GetWorldZoneData());
+    const GraphMask mask = ZoneGraphMask(zombie.GetWorldZoneData());
     const Ref<DockPointData::Baked> endBaked = endDock ? endDock->BakedData() : nullptr;
-    const StartResult result = endBaked ? mover->StartPath(destination, endBaked, mask, WorldId(), CARETAKER_SPEED)
-                                        : mover->StartPath(destination, mask, WorldId(), CARETAKER_SPEED);
+    const StartResult result = endBaked
+                                   ? mover->StartPath(destination, endBaked, mask, zombie.WorldId(), CARETAKER_SPEED)
+                                   : mover->StartPath(destination, mask, zombie.WorldId(), CARETAKER_SPEED);
     switch (result) {
-        case StartResult::Started: caretakerCurrentMovementTargetUniqueId = caretakerCurrentTargetUniqueId; return;
+        case StartResult::Started:
+            zombie.caretakerCurrentMovementTargetUniqueId = zombie.caretakerCurrentTargetUniqueId;
+            return;
         case StartResult::AlreadyAtDestinationPoint: return CaretakerOnPathSuccess();
         case StartResult::IncorrectMovementType:
         case StartResult::FailedToFindPath: return CaretakerFailPath();
@@ -175,27 +181,27 @@ void ZombieWgoData::CaretakerStartPath() {
 }
 
 // A walk that cannot start may also report its end first; the state to go back to must survive both.
-void ZombieWgoData::CaretakerFailPath() {
-    caretakerTimeForCheckFailedPathAgain = FAILED_PATH_RETRY_DELAY;
-    if (caretakerState != State::FailedToFindPath) SetCaretakerState(State::FailedToFindPath);
+void ZombieCaretakerRole::CaretakerFailPath() {
+    zombie.caretakerTimeForCheckFailedPathAgain = ZombieWgoData::FAILED_PATH_RETRY_DELAY;
+    if (zombie.caretakerState != State::FailedToFindPath) zombie.SetCaretakerState(State::FailedToFindPath);
 }
 
-void ZombieWgoData::CaretakerPlaceAtStationDock() {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombieCaretakerRole::CaretakerPlaceAtStationDock() {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     if (!station) return;
-    const Ref<DockPointData> dock = CaretakerDockOf(station, Position());
-    SetPosition(dock ? station->GetDockPointDataWorldPosition(dock) : station->Position());
+    const Ref<DockPointData> dock = CaretakerDockOf(station, zombie.Position());
+    zombie.SetPosition(dock ? station->GetDockPointDataWorldPosition(dock) : station->Position());
     const Direction facing = dock ? station->GetDockPointDataDirection(dock) : Direction::Down;
-    SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(facing));
+    zombie.SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(facing));
 }
 
 // Waiting at a storage
 
-bool ZombieWgoData::IsAnotherCaretakerPickingUpAt(const SGuid& storageId) const {
+bool ZombieCaretakerRole::IsAnotherCaretakerPickingUpAt(const SGuid& storageId) const {
     const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
     if (!zombies) return false;
     for (const SGuid& zombieId : zombies->zombieOnSceneWgoIds) {
-        if (zombieId == uniqueId) continue;
+        if (zombieId == zombie.UniqueId()) continue;
         const Ref<ZombieWgoData> other = zombies->GetZombie(zombieId);
         if (other && other->caretakerState == State::PickingUpOrderItemFromInventory &&
             other->caretakerCurrentTargetUniqueId == storageId)
@@ -204,25 +210,26 @@ bool ZombieWgoData::IsAnotherCaretakerPickingUpAt(const SGuid& storageId) const 
     return false;
 }
 
-void ZombieWgoData::CaretakerTryCheckIsInventoryBusyIfInZone() {
-    const Ref<WgoData> target = CaretakerCurrentTarget();
-    if (!target || Vector3::Distance(Position(), target->Position()) > CARETAKER_WAITING_NEAR_INVENTORY_DISTANCE)
+void ZombieCaretakerRole::CaretakerTryCheckIsInventoryBusyIfInZone() {
+    const Ref<WgoData> target = zombie.CaretakerCurrentTarget();
+    if (!target || Vector3::Distance(zombie.Position(), target->Position()) >
+                       ZombieWgoData::CARETAKER_WAITING_NEAR_INVENTORY_DISTANCE)
         return;
     if (!IsAnotherCaretakerPickingUpAt(target->UniqueId())) return;
-    SetCaretakerState(State::WaitingOtherCaretakersOnInventory);
-    GetMovementComponent()->ForceStop();
+    zombie.SetCaretakerState(State::WaitingOtherCaretakersOnInventory);
+    zombie.GetMovementComponent()->ForceStop();
 }
 
-void ZombieWgoData::CaretakerTryCheckIsInventoryFree() {
-    if (IsAnotherCaretakerPickingUpAt(caretakerCurrentTargetUniqueId)) return;
-    SetCaretakerState(caretakerPreviousState);
+void ZombieCaretakerRole::CaretakerTryCheckIsInventoryFree() {
+    if (IsAnotherCaretakerPickingUpAt(zombie.caretakerCurrentTargetUniqueId)) return;
+    zombie.SetCaretakerState(zombie.caretakerPreviousState);
     CaretakerTryMoveToCurrentTarget();
 }
 
 // Picking up at a storage
 
 // The duration is an expression about the caretaker, read again on every update.
-float ZombieWgoData::CaretakerPickingUpDuration() const {
+float ZombieCaretakerRole::CaretakerPickingUpDuration() const {
     static std::string parsedText;
     static Ref<MireExpression> duration;
     const Ref<ConstDef> constant = ConstDef::Get("zombie_caretaker_picking_up_time");
@@ -231,66 +238,66 @@ float ZombieWgoData::CaretakerPickingUpDuration() const {
         duration = New<MireExpression>(text);
         parsedText = text;
     }
-    return duration->EvaluateFloat(MireExpressionContext::From(this));
+    return duration->EvaluateFloat(MireExpressionContext::From(&zombie));
 }
 
-void ZombieWgoData::CaretakerTryPickUpFromInventory(float deltaTime) {
+void ZombieCaretakerRole::CaretakerTryPickUpFromInventory(float deltaTime) {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
-    const Ref<WgoData> storage = CaretakerCurrentTarget();
+    const Ref<WgoData> storage = zombie.CaretakerCurrentTarget();
     const Ref<Inventory> inventory = storage ? storage->GetInventory() : nullptr;
     const Ref<Item> wanted = order ? order->GetItem() : nullptr;
     if (!inventory || !wanted || wanted->IsEmpty()) return CaretakerAbortPickUpFromMissingInventory();
 
-    caretakerPickingUpFromInventoryTime += deltaTime;
-    if (caretakerPickingUpFromInventoryTime < CaretakerPickingUpDuration()) return;
-    caretakerPickingUpFromInventoryTime = 0;
+    zombie.caretakerPickingUpFromInventoryTime += deltaTime;
+    if (zombie.caretakerPickingUpFromInventoryTime < CaretakerPickingUpDuration()) return;
+    zombie.caretakerPickingUpFromInventoryTime = 0;
 
-    const int need = wanted->Count() - CarriedCount(caretakerPortableItem);
+    const int need = wanted->Count() - CarriedCount(zombie.caretakerPortableItem);
     const int available = HeldCount(storage, wanted->id);
     if (available >= need) {
         CaretakerAddToCarried(wanted->id, CountOf(inventory->RemoveItemById(wanted->id, need)));
-        SetCaretakerState(State::GoToZombieToDeliverOrderItem);
+        zombie.SetCaretakerState(State::GoToZombieToDeliverOrderItem);
         return CaretakerTryMoveToZombie();
     }
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     int elsewhere = 0;
     for (const Ref<WgoData>& other : zone->MultiInventoryWgoDatas()) {
         if (other && other != storage) elsewhere += HeldCount(other, wanted->id);
     }
     if (available + elsewhere < need) {
         CaretakerTryStopOrderExecution();
-        SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+        zombie.SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
         return CaretakerTryMoveToNearestInventoryToPutPortableItem();
     }
     CaretakerAddToCarried(wanted->id, CountOf(inventory->RemoveItemById(wanted->id, available)));
-    SetCaretakerState(State::GoToInventoryToPickUpOrderItem);
+    zombie.SetCaretakerState(State::GoToInventoryToPickUpOrderItem);
     CaretakerTryMoveToNearestInventoryWithRequiredItemCountToPickUp();
 }
 
 // Only what a storage really gave up reaches the hands.
-void ZombieWgoData::CaretakerAddToCarried(const std::string& itemId, int count) {
+void ZombieCaretakerRole::CaretakerAddToCarried(const std::string& itemId, int count) {
     if (count < 1) return;
-    if (!IsCarrying(caretakerPortableItem)) return SetCaretakerPortableItem(New<Item>(itemId, count));
-    const Ref<Item> grown = Item::Copy(caretakerPortableItem);
+    if (!IsCarrying(zombie.caretakerPortableItem)) return zombie.SetCaretakerPortableItem(New<Item>(itemId, count));
+    const Ref<Item> grown = Item::Copy(zombie.caretakerPortableItem);
     grown->SetCount(grown->Count() + count);
-    SetCaretakerPortableItem(grown);
+    zombie.SetCaretakerPortableItem(grown);
 }
 
-void ZombieWgoData::CaretakerAbortPickUpFromMissingInventory() {
-    caretakerPickingUpFromInventoryTime = 0;
+void ZombieCaretakerRole::CaretakerAbortPickUpFromMissingInventory() {
+    zombie.caretakerPickingUpFromInventoryTime = 0;
     CaretakerTryStopOrderExecution();
-    if (!IsCarrying(caretakerPortableItem)) return CaretakerTryGetNewOrderOrMoveToStation();
-    SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+    if (!IsCarrying(zombie.caretakerPortableItem)) return CaretakerTryGetNewOrderOrMoveToStation();
+    zombie.SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
     CaretakerTryMoveToNearestInventoryToPutPortableItem();
 }
 
 // Putting away on arrival
 
 // The storage takes what fits; the hands keep a fresh stack of the rest, so that no piece is in both places.
-bool ZombieWgoData::CaretakerPutPortableItemIntoCurrentTarget() {
-    const Ref<WgoData> storage = CaretakerCurrentTarget();
+bool ZombieCaretakerRole::CaretakerPutPortableItemIntoCurrentTarget() {
+    const Ref<WgoData> storage = zombie.CaretakerCurrentTarget();
     const Ref<Inventory> inventory = storage ? storage->GetInventory() : nullptr;
-    const Ref<Item> carried = caretakerPortableItem;
+    const Ref<Item> carried = zombie.caretakerPortableItem;
     if (inventory && IsCarrying(carried)) {
         const int before = carried->Count();
         const Ref<Item> offered = Item::Copy(carried);
@@ -298,20 +305,20 @@ bool ZombieWgoData::CaretakerPutPortableItemIntoCurrentTarget() {
         inventory->AddItemToInventory(offered, added);
         const int left = before - CountOf(added);
         if (left < 1) {
-            SetCaretakerPortableItem(Item::Empty());
+            zombie.SetCaretakerPortableItem(Item::Empty());
         } else if (left != before) {
             const Ref<Item> rest = Item::Copy(carried);
             rest->SetCount(left);
-            SetCaretakerPortableItem(rest);
+            zombie.SetCaretakerPortableItem(rest);
         }
     }
-    if (CarriedCount(caretakerPortableItem) >= 1) return false;
-    SetCaretakerPortableItem(Item::Empty());
+    if (CarriedCount(zombie.caretakerPortableItem) >= 1) return false;
+    zombie.SetCaretakerPortableItem(Item::Empty());
     return true;
 }
 
 // `stateToRetry` is the put-away state that walks on to the next storage with room.
-void ZombieWgoData::CaretakerPutAway(ZombieCaretakerState stateToRetry) {
+void ZombieCaretakerRole::CaretakerPutAway(ZombieCaretakerState stateToRetry) {
     if (CaretakerPutPortableItemIntoCurrentTarget()) {
         switch (stateToRetry) {
             case State::GoToInventoryToDeliverOrderItem: return CaretakerTryGetNewOrderOrMoveToStation();
@@ -320,25 +327,25 @@ void ZombieWgoData::CaretakerPutAway(ZombieCaretakerState stateToRetry) {
             default: return CaretakerTryMoveToStation();
         }
     }
-    const Ref<WgoData> storage = CaretakerGetNearestInventoryWithSpaceForPortableItem();
+    const Ref<WgoData> storage = zombie.CaretakerGetNearestInventoryWithSpaceForPortableItem();
     if (!storage) {
-        caretakerCurrentTargetUniqueId = SGuid::Empty();
-        return SetCaretakerState(State::CanNotPutItemToInventory);
+        zombie.caretakerCurrentTargetUniqueId = SGuid::Empty();
+        return zombie.SetCaretakerState(State::CanNotPutItemToInventory);
     }
-    SetCaretakerState(stateToRetry);
-    caretakerCurrentTargetUniqueId = storage->UniqueId();
+    zombie.SetCaretakerState(stateToRetry);
+    zombie.caretakerCurrentTargetUniqueId = storage->UniqueId();
     CaretakerTryMoveToCurrentTarget();
 }
 
-void ZombieWgoData::CaretakerTryPutPickedUpOrderItemToInventory() {
+void ZombieCaretakerRole::CaretakerTryPutPickedUpOrderItemToInventory() {
     CaretakerPutAway(State::GoToInventoryToDeliverOrderItem);
 }
 
-void ZombieWgoData::CaretakerTryPutPortableItemToInventoryWithExistingOrder() {
+void ZombieCaretakerRole::CaretakerTryPutPortableItemToInventoryWithExistingOrder() {
     CaretakerPutAway(State::GoToInventoryToPutPortableItemWithExistingOrder);
 }
 
-void ZombieWgoData::CaretakerTryPutPortableItemToInventoryWithoutExistingOrder() {
+void ZombieCaretakerRole::CaretakerTryPutPortableItemToInventoryWithoutExistingOrder() {
     CaretakerPutAway(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
 }
 
