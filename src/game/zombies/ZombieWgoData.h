@@ -244,6 +244,10 @@ public:
     void ReleaseFighterRole();
     // Leaves the zombie free where it stands. A porter's backpack drops in front of the player when asked.
     void UnAttachFromWgoData(bool dropPorterInventoryNearPlayer);
+    // Drops a carried stack in the zombie's scene.
+    void DropCarried(const Ref<Item>& item, Vector3 at);
+    // The running save's craft system, which ticks the zombies' work activities; none outside a game.
+    static Ref<CraftSystemData> SavedCraftSystem();
     void DeInit() override;
     void OnReleaseWgoPartToPool() override;
 
@@ -388,38 +392,22 @@ public:
     bool GardenerCargoIsEmpty() const;
     // Whether the cargo takes the whole stack, empty slots counted.
     bool GardenerCanCarry(const Ref<Item>& item);
-    Ref<OrderBase> GardenerExecutingOrder() const;
     bool HasGardenerExecutingOrder() const { return !gardenerExecutingOrder.IsEmpty(); }
     Ref<WgoData> GardenerCurrentTarget() const;
     SGuid GardenerCurrentTargetUniqueId() const { return gardenerCurrentTargetUniqueId; }
     // From the second broken harvest on, until the game is loaded again.
     bool GardenerRefusesGatherOrders() const { return failedGardenerHPStrikes > 1; }
-    static bool IsGardenerHarvestState(ZombieGardenerState state);
     void GardenerUpdateBehaviour(float deltaTime);
     void GardenerOnPathSuccess();
-    void GardenerOnOrderRemoved(Ref<OrderBase> order);
     void GardenerOnToolChanged();
-    void GardenerTryStopOrderExecution();
-    void GardenerTryMoveToCurrentTarget();
-    void GardenerTryStartOrderExecutionOrGoToStation();
     // `respawnedEmptyGardenBed` is the empty bed that replaced a harvested plot, or empty.
     void GardenerStopWorkActivity(SGuid respawnedEmptyGardenBed, bool stopOnly);
-    void GardenerStopCraftActivity(bool stopOnly);
-    void GardenerDropCargo();
-    void GardenerClearBedWorkerIfMe(Ref<WgoData> bed);
     void GardenerOnCraftActivityStateChanged();
     void GardenerOnWorkActivityStateChanged();
-    void GardenerHandleWorkStatusChange();
-    // Hands the cargo to another record of this zombie; this one is left without.
-    void MoveGardenerCargoTo(const Ref<ZombieWgoData>& target);
     // Moves the garden items of the body into the cargo; answers what did not fit.
     List<Ref<Item>> MoveGardenItemsFromBodyToCargo(int& movedCount);
-    bool GardenerIsAnyMultiInventoryWithSpaceForPortableItemExists() const;
     // The gardener gives up the care of a plot whose activity broke; `countFailure` adds to its failed strikes.
     void AbortFailedGardenerHPWork(Ref<ZombieHPActivity> failedActivity, bool countFailure);
-    void ReleaseGardenerHarvestToStation();
-    void TryReleaseGardenerStationAfterFailedLoad();
-    bool TryClearGardenerStationWorker(const Ref<WgoData>& station);
 
     ZombieQuarrymanState QuarrymanState() const { return quarrymanState; }
     void SetQuarrymanState(ZombieQuarrymanState state);
@@ -452,7 +440,6 @@ private:
     void FreeDocksOn(const Ref<WgoData>& host);
 
     // Load repair steps
-    static Ref<CraftSystemData> SavedCraftSystem();
     void RelinkAfterLoad(const Ref<WgoData>& station);
     void RelinkCrafter(const Ref<WgoData>& station);
     void RelinkConveyorCrafter(const Ref<WgoData>& station);
@@ -516,44 +503,6 @@ private:
     // Taking a crafter off an old station (ZombieWgoDataMigration.cpp)
     void MigrateCrafterOffStation(bool fromQuarry);
 
-    // The gardener's own steps (ZombieWgoDataGardener*.cpp)
-    void GardenerTryGetNewOrder(const std::type_info* orderType, SGuid target);
-    void GardenerTryGetNewOrderOrMoveToStation();
-    void GardenerTryGetNewOrderFromPrevTargetOrMoveToStation(const std::type_info* orderType, SGuid target);
-    void GardenerTryMoveToStation();
-    void GardenerWalkTo(ZombieGardenerState state, SGuid target);
-    void GardenerStartPath();
-    void GardenerFailPath();
-    void GardenerPlaceAtStationDock();
-    Vector3 GetGardenerDockPosition(const Ref<WgoData>& target) const;
-    void GardenerTurnToPlot(const Ref<WgoData>& plot);
-    void OnGardenerTargetMissing();
-    void GardenerReleaseAndRemoveOrder();
-    void GardenerGiveUpAndGoToStation(bool removeOrder);
-    void GardenerTryTakeSeedsFromMultiInventory();
-    void GardenerTryTakeOrderItemsFromMultiInventory();
-    int GardenerTakeFromStorages(const std::string& itemId, int needed);
-    void GardenerTryStartPlanting();
-    void GardenerStartCraftActivity(bool resetTicks);
-    void GardenerHandleCraftStatusChange(CraftComponentStatus status);
-    void GardenerTryExecutePlantOrder();
-    void GardenerTryStartGathering();
-    void GardenerStartWorkActivity(bool resetTicks);
-    void GardenerTryExecuteGatherOrder();
-    bool GardenerExecuteClaimedOrder();
-    AnimationState GardenerGetAnimationStateForWork() const;
-    void GardenerSetAnimation(AnimationState state);
-    void GardenerTryExecuteDeliveryOrder();
-    void GardenerTryExecuteStartCraftOrder();
-    void GardenerTryExecuteFinishCraftOrder();
-    void GardenerTryExecutePickUpOrder();
-    void GardenerTryPutGardenItemsToMultiInventory();
-    bool GardenerDepositItems(const Ref<Inventory>& source, const List<Ref<Item>>& items,
-                              const Ref<MultiInventory>& multiInventory);
-    void GardenerAbortWorkBecauseNoShovel();
-    bool GardenerHoldsShovel() const;
-    void GardenerUpdateGathering();
-    void GardenerUpdateWaitingForDeath();
     void SetAttachment(ZombieType type, SGuid stationId, Ref<Item> body);
     void ClearAttachment();
     void SubscribeCrafter(const Ref<WgoData>& station);
@@ -567,7 +516,6 @@ private:
     void ReleasePorter(const Ref<WgoData>& station, bool dropNearPlayer);
     void ReleaseGardener(const Ref<WgoData>& station);
     void ReleaseQuarryman(const Ref<WgoData>& station);
-    void DropCarried(const Ref<Item>& item, Vector3 at);
     void SwitchOffLevelUp(const Ref<ZombieTalentData>& branch, const Ref<TalentLevelUpDef>& levelUp);
     void SwitchOnLevelUp(const Ref<ZombieTalentData>& branch, const Ref<TalentLevelUpDef>& levelUp);
     ItemType NeededToolType(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;

@@ -11,6 +11,7 @@
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 
 namespace hollowmere {
 
@@ -226,13 +227,13 @@ void ZombieWgoData::ReleasePorter(const Ref<WgoData>& station, bool dropNearPlay
 
 void ZombieWgoData::ReleaseGardener(const Ref<WgoData>& station) {
     GardenerStopWorkActivity(SGuid::Empty(), true);
-    GardenerStopCraftActivity(true);
-    GardenerTryStopOrderExecution();
+    ZombieGardenerRole(*this).GardenerStopCraftActivity(true);
+    ZombieGardenerRole(*this).GardenerTryStopOrderExecution();
     gardenerCurrentMovementTargetUniqueId = SGuid::Empty();
     DropCarried(caretakerPortableItem, Position());
     SetCaretakerPortableItem(Item::Empty());
-    GardenerDropCargo();
-    GardenerClearBedWorkerIfMe(station);
+    ZombieGardenerRole(*this).GardenerDropCargo();
+    ZombieGardenerRole(*this).GardenerClearBedWorkerIfMe(station);
     attachedWgoData = nullptr;
     attachedWgoDataUniqueId = gardenerStation;
     gardenerStation = SGuid::Empty();

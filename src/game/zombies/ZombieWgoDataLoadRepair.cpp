@@ -15,6 +15,7 @@
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 
 namespace hollowmere {
 
@@ -196,7 +197,7 @@ void ZombieWgoData::RelinkGardener(const Ref<WgoData>& station) {
     const Ref<CraftSystemData> system = SavedCraftSystem();
     if (gardenerState == ZombieGardenerState::PlantingSeeds && !currentActivity) {
         const Ref<ZombieCraftActivity> saved = system ? system->TryGetCraftActivity(this) : nullptr;
-        if (!saved) return GardenerTryStartOrderExecutionOrGoToStation();
+        if (!saved) return ZombieGardenerRole(*this).GardenerTryStartOrderExecutionOrGoToStation();
         currentActivity = saved;
         saved->OnActiveStateChanged.Add(this, &ZombieWgoData::GardenerOnCraftActivityStateChanged);
         return GardenerOnCraftActivityStateChanged();
@@ -205,10 +206,10 @@ void ZombieWgoData::RelinkGardener(const Ref<WgoData>& station) {
                          gardenerState == ZombieGardenerState::WaitingForWgoDeath;
     if (hitting && !GetZombieHPActivity()) {
         const Ref<ZombieHPActivity> saved = system ? system->TryGetHPActivity(this) : nullptr;
-        if (!saved) return GardenerTryStartOrderExecutionOrGoToStation();
+        if (!saved) return ZombieGardenerRole(*this).GardenerTryStartOrderExecutionOrGoToStation();
         currentActivity = saved;
         saved->OnActiveStateChanged.Add(this, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
-        GardenerHandleWorkStatusChange();
+        ZombieGardenerRole(*this).GardenerHandleWorkStatusChange();
     }
 }
 
@@ -242,7 +243,7 @@ void ZombieWgoData::DropAssignedZombieOnGround(std::string reason) {
                    exception.what());
         TryUnsubscribeAfterFailedLoad(attachedWgoData);
         TryClearPorterStationFlag();
-        TryReleaseGardenerStationAfterFailedLoad();
+        ZombieGardenerRole(*this).TryReleaseGardenerStationAfterFailedLoad();
         ForgetStationAfterFailedLoad();
     }
 }
@@ -272,7 +273,7 @@ void ZombieWgoData::ReleaseFailedAssignedZombie(std::string reason) {
     TryUnsubscribeAfterFailedLoad(station);
     TryStopWorkAfterFailedLoad();
     TryClearStationWorker(station);
-    TryReleaseGardenerStationAfterFailedLoad();
+    ZombieGardenerRole(*this).TryReleaseGardenerStationAfterFailedLoad();
     TryFreeDockAfterFailedLoad();
     TryClearPorterStationFlag();
     TrySpillCarriedItemsAfterFailedLoad(station);
@@ -311,9 +312,9 @@ void ZombieWgoData::TryStopWorkAfterFailedLoad() {
                     caretakerExecutingOrder, [this] { ZombieCaretakerRole(*this).CaretakerTryStopOrderExecution(); });
             case ZombieType::Gardener:
                 GardenerStopWorkActivity(SGuid::Empty(), true);
-                GardenerStopCraftActivity(true);
-                return ReleaseExecutingOrderAfterFailedLoad(gardenerExecutingOrder,
-                                                            [this] { GardenerTryStopOrderExecution(); });
+                ZombieGardenerRole(*this).GardenerStopCraftActivity(true);
+                return ReleaseExecutingOrderAfterFailedLoad(
+                    gardenerExecutingOrder, [this] { ZombieGardenerRole(*this).GardenerTryStopOrderExecution(); });
             case ZombieType::ConveyorTransporter:
                 return ReleaseExecutingOrderAfterFailedLoad(conveyorTransporterExecutingOrder,
                                                             [this] { ConveyorTransporterTryStopOrderExecution(); });
@@ -330,7 +331,7 @@ void ZombieWgoData::ReleaseExecutingOrderAfterFailedLoad(SGuid& executingOrder,
         if (GetWorldZoneData()) return releaseOrder();
         executingOrder = SGuid::Empty();
     }
-    if (zombieType == ZombieType::Gardener) GardenerClearBedWorkerIfMe(AttachedWgoData());
+    if (zombieType == ZombieType::Gardener) ZombieGardenerRole(*this).GardenerClearBedWorkerIfMe(AttachedWgoData());
 }
 
 void ZombieWgoData::TryClearStationWorker(const Ref<WgoData>& station) {

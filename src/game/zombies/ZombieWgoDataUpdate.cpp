@@ -11,6 +11,7 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 
 namespace hollowmere {
 
@@ -94,7 +95,7 @@ void ZombieWgoData::OnOrderRemoved(Ref<OrderBase> order) {
     switch (zombieType) {
         case ZombieType::Crafter: return CrafterOnOrderRemoved(std::move(order));
         case ZombieType::Caretaker: return ZombieCaretakerRole(*this).CaretakerOnOrderRemoved(std::move(order));
-        case ZombieType::Gardener: return GardenerOnOrderRemoved(std::move(order));
+        case ZombieType::Gardener: return ZombieGardenerRole(*this).GardenerOnOrderRemoved(std::move(order));
         case ZombieType::ConveyorTransporter: return ConveyorTransporterOnOrderRemoved(std::move(order));
         default: return;
     }
@@ -242,7 +243,7 @@ void ZombieWgoData::ResumeGoToStationAfterStationPlaced() {
         gardenerCurrentMovementTargetUniqueId = SGuid::Empty();
         if (!gardenerStation.IsEmpty()) gardenerCurrentTargetUniqueId = gardenerStation;
         SetGardenerState(ZombieGardenerState::GoToStation);
-        GardenerTryMoveToCurrentTarget();
+        ZombieGardenerRole(*this).GardenerTryMoveToCurrentTarget();
     }
 }
 
@@ -267,7 +268,7 @@ void ZombieWgoData::RepathAfterMove(const OrderedSet<SGuid>& movedIds) {
             if (gardenerState != ZombieGardenerState::OnStation &&
                 headsFor(gardenerCurrentTargetUniqueId, gardenerCurrentMovementTargetUniqueId)) {
                 stopWalk(gardenerCurrentMovementTargetUniqueId);
-                GardenerTryMoveToCurrentTarget();
+                ZombieGardenerRole(*this).GardenerTryMoveToCurrentTarget();
             }
             return;
         case ZombieType::ConveyorTransporter:

@@ -15,6 +15,7 @@
 #include "game/zombies/ZombieGardenerOrderExecutor.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 
 namespace hollowmere {
 
@@ -55,8 +56,8 @@ bool IsPlotCraftStarted(const Ref<WgoData>& plot) {
 // Taking from the storages
 
 // Takes up to `needed` of the item from the zone's storages in their order; answers what is still missing.
-int ZombieWgoData::GardenerTakeFromStorages(const std::string& itemId, int needed) {
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
+int ZombieGardenerRole::GardenerTakeFromStorages(const std::string& itemId, int needed) {
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     if (!zone) return needed;
     const Ref<Item> probe = New<Item>(itemId);
     for (const Ref<WgoData>& storage : zone->MultiInventoryWgoDatas().Snapshot()) {
@@ -66,12 +67,13 @@ int ZombieWgoData::GardenerTakeFromStorages(const std::string& itemId, int neede
         const int held = inventory->Data()->GetTotalCountInInventory(itemId);
         if (held < 1) continue;
         const int wanted = std::min(held, needed);
-        const int room = GardenerCargo()->Data()->CanAddItemCountToInventory(New<Item>(itemId, wanted), wanted, true);
+        const int room =
+            zombie.GardenerCargo()->Data()->CanAddItemCountToInventory(New<Item>(itemId, wanted), wanted, true);
         if (room < 1) break;
         const List<Ref<Item>> removed = inventory->RemoveItemById(itemId, std::min(wanted, room));
         int taken = 0;
         for (const Ref<Item>& item : removed) taken += item->Count();
-        if (!GardenerCargo()->AddItemsToInventory(removed)) {
+        if (!zombie.GardenerCargo()->AddItemsToInventory(removed)) {
             for (const Ref<Item>& item : removed) {
                 if (!item->IsEmpty()) inventory->AddItemToInventory(item);
             }
@@ -82,7 +84,7 @@ int ZombieWgoData::GardenerTakeFromStorages(const std::string& itemId, int neede
     return needed;
 }
 
-void ZombieWgoData::GardenerTryTakeSeedsFromMultiInventory() {
+void ZombieGardenerRole::GardenerTryTakeSeedsFromMultiInventory() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) return GardenerGiveUpAndGoToStation(false);
     const Ref<WgoData> plot = order->TargetWgoData();
@@ -90,7 +92,7 @@ void ZombieWgoData::GardenerTryTakeSeedsFromMultiInventory() {
     if (IsPlotCraftStarted(plot)) return GardenerWalkTo(State::GoToGardenBedToPlantSeeds, plot->UniqueId());
     std::string seedId;
     const Ref<PlantOrder> plant = As<PlantOrder>(order);
-    if (!plant || !GetWorldZoneData()->CanPlantOrderBeTakenOnExecution(plant, seedId, 0)) {
+    if (!plant || !zombie.GetWorldZoneData()->CanPlantOrderBeTakenOnExecution(plant, seedId, 0)) {
         return GardenerGiveUpAndGoToStation(false);
     }
     // Seeds already in the cargo are not counted: what is left over goes home with the gardener.
@@ -99,13 +101,13 @@ void ZombieWgoData::GardenerTryTakeSeedsFromMultiInventory() {
     GardenerGiveUpAndGoToStation(false);
 }
 
-void ZombieWgoData::GardenerTryTakeOrderItemsFromMultiInventory() {
+void ZombieGardenerRole::GardenerTryTakeOrderItemsFromMultiInventory() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) return GardenerGiveUpAndGoToStation(false);
     const Ref<Item> item = order->GetItem();
     const Ref<WgoData> target = order->TargetWgoData();
     if (!item || item->IsEmpty() || !target) return GardenerGiveUpAndGoToStation(true);
-    const int carried = GardenerCargo()->Data()->GetTotalCountInInventory(item->id);
+    const int carried = zombie.GardenerCargo()->Data()->GetTotalCountInInventory(item->id);
     const int missing = GardenerTakeFromStorages(item->id, std::max(0, item->Count() - carried));
     if (missing < 1) return GardenerWalkTo(State::GoToWorkbenchToDeliverOrderItem, target->UniqueId());
     GardenerGiveUpAndGoToStation(false);
@@ -113,128 +115,129 @@ void ZombieWgoData::GardenerTryTakeOrderItemsFromMultiInventory() {
 
 // Planting
 
-void ZombieWgoData::GardenerTryStartPlanting() {
+void ZombieGardenerRole::GardenerTryStartPlanting() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) return GardenerGiveUpAndGoToStation(false);
     const Ref<WgoData> plot = order->TargetWgoData();
     if (!plot) return GardenerGiveUpAndGoToStation(true);
     if (IsPlotCraftStarted(plot)) return GardenerStartCraftActivity(true);
-    const Ref<Item> seed = Is<PlantOrder>(order) ? FittingSeed(GardenerCargo(), order) : nullptr;
+    const Ref<Item> seed = Is<PlantOrder>(order) ? FittingSeed(zombie.GardenerCargo(), order) : nullptr;
     if (!seed) return GardenerGiveUpAndGoToStation(false);
     const Ref<CraftDef> craft = GardenInteractionHandler::TryFindGardenCraft(seed, plot, true);
-    plot->TrySetWorker(this);
+    plot->TrySetWorker(&zombie);
     if (craft) GardenInteractionHandler::TryApplySeed(seed, craft, plot);
     plot->ClearWorker();
     GardenerStartCraftActivity(true);
 }
 
-void ZombieWgoData::GardenerStartCraftActivity(bool resetTicks) {
+void ZombieGardenerRole::GardenerStartCraftActivity(bool resetTicks) {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     const Ref<WgoData> plot = order ? order->TargetWgoData() : nullptr;
     if (!plot) return;
-    attachedWgoData = plot;
-    attachedWgoDataUniqueId = plot->UniqueId();
-    const Ref<ZombieCraftActivity> activity = New<ZombieCraftActivity>(plot, this);
-    currentActivity = activity;
-    activity->OnActiveStateChanged.Add(this, &ZombieWgoData::GardenerOnCraftActivityStateChanged);
+    zombie.attachedWgoData = plot;
+    zombie.attachedWgoDataUniqueId = plot->UniqueId();
+    const Ref<ZombieCraftActivity> activity = New<ZombieCraftActivity>(plot, &zombie);
+    zombie.currentActivity = activity;
+    activity->OnActiveStateChanged.Add(&zombie, &ZombieWgoData::GardenerOnCraftActivityStateChanged);
     GardenerOnCraftActivityStateChanged();
-    plot->TrySetWorker(this);
-    if (const Ref<CraftSystemData> system = SavedCraftSystem()) system->AddWorker(activity);
-    UpdateAttachedWgoViewWidgets();
+    plot->TrySetWorker(&zombie);
+    if (const Ref<CraftSystemData> system = ZombieWgoData::SavedCraftSystem()) system->AddWorker(activity);
+    zombie.UpdateAttachedWgoViewWidgets();
     const Ref<CraftComponent> craft = plot->GetCraftComponent();
     if (resetTicks) craft->SetZombieSubTicks(0);
     craft->TryContinueFromQueue(false);
     GardenerTurnToPlot(plot);
-    SetGardenerState(State::PlantingSeeds);
+    zombie.SetGardenerState(State::PlantingSeeds);
 }
 
-void ZombieWgoData::GardenerOnCraftActivityStateChanged() {
-    const Ref<WgoData> plot = AttachedWgoData();
+void ZombieGardenerRole::GardenerOnCraftActivityStateChanged() {
+    const Ref<WgoData> plot = zombie.AttachedWgoData();
     const Ref<CraftComponent> craft = plot ? plot->GetCraftComponent() : nullptr;
     GardenerHandleCraftStatusChange(craft ? craft->Status() : CraftComponentStatus::None);
 }
 
-void ZombieWgoData::GardenerHandleCraftStatusChange(CraftComponentStatus status) {
+void ZombieGardenerRole::GardenerHandleCraftStatusChange(CraftComponentStatus status) {
     if (status == CraftComponentStatus::Finished) GardenerStopCraftActivity(false);
-    const Ref<ZombieCraftActivity> activity = GetZombieCraftActivity();
-    const Ref<WgoData> attached = AttachedWgoData();
+    const Ref<ZombieCraftActivity> activity = zombie.GetZombieCraftActivity();
+    const Ref<WgoData> attached = zombie.AttachedWgoData();
     const Ref<CraftComponent> craft = attached ? attached->GetCraftComponent() : nullptr;
     const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
     const bool works = activity && activity->IsActive() && status == CraftComponentStatus::Started && attached &&
                        attached->Definition() && !attached->Definition()->isAutoCrafter;
     const AnimationState wanted =
-        works && current ? CrafterGetAnimationStateForCraft(current->Def()) : AnimationState::Idle;
-    if (wanted != curAnimState) SetCustomAnimationState(wanted);
+        works && current ? zombie.CrafterGetAnimationStateForCraft(current->Def()) : AnimationState::Idle;
+    if (wanted != zombie.curAnimState) zombie.SetCustomAnimationState(wanted);
 }
 
-void ZombieWgoData::GardenerStopCraftActivity(bool stopOnly) {
-    const Ref<WgoData> plot = AttachedWgoData();
-    const Ref<CraftSystemData> system = SavedCraftSystem();
-    Ref<ZombieCraftActivity> activity = GetZombieCraftActivity();
-    if (!activity && system) activity = system->TryGetCraftActivity(this);
+void ZombieGardenerRole::GardenerStopCraftActivity(bool stopOnly) {
+    const Ref<WgoData> plot = zombie.AttachedWgoData();
+    const Ref<CraftSystemData> system = ZombieWgoData::SavedCraftSystem();
+    Ref<ZombieCraftActivity> activity = zombie.GetZombieCraftActivity();
+    if (!activity && system) activity = system->TryGetCraftActivity(&zombie);
     if (!activity) return GardenerClearBedWorkerIfMe(plot);
     if (system) system->RemoveWorker(activity);
-    activity->OnActiveStateChanged.Remove(this, &ZombieWgoData::GardenerOnCraftActivityStateChanged);
-    if (currentActivity == activity) {
-        SetCustomAnimationState(AnimationState::Idle);
-        currentActivity = nullptr;
+    activity->OnActiveStateChanged.Remove(&zombie, &ZombieWgoData::GardenerOnCraftActivityStateChanged);
+    if (zombie.currentActivity == activity) {
+        zombie.SetCustomAnimationState(AnimationState::Idle);
+        zombie.currentActivity = nullptr;
     }
     GardenerClearBedWorkerIfMe(plot);
     if (stopOnly) return;
-    if (gardenerState != State::PlantingSeeds) return GardenerTryGetNewOrderOrMoveToStation();
+    if (zombie.gardenerState != State::PlantingSeeds) return GardenerTryGetNewOrderOrMoveToStation();
     GardenerTryExecutePlantOrder();
     GardenerTryMoveToStation();
 }
 
 // Executes the claimed order with the cargo, then lets go of the claim; false without one.
-bool ZombieWgoData::GardenerExecuteClaimedOrder() {
+bool ZombieGardenerRole::GardenerExecuteClaimedOrder() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) {
         GardenerTryStopOrderExecution();
         return false;
     }
-    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(this);
+    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(&zombie);
     std::string reason;
     const bool done = order->TryExecuteOrder(*executor, reason);
     GardenerTryStopOrderExecution();
-    if (done) GetWorldZoneData()->RemoveOrder(order->UniqueId());
+    if (done) zombie.GetWorldZoneData()->RemoveOrder(order->UniqueId());
     return done;
 }
 
-void ZombieWgoData::GardenerTryExecutePlantOrder() {
-    const Ref<WgoData> plot = AttachedWgoData();
-    if (!GardenerExecuteClaimedOrder()) return SetGardenerState(State::GoToStation);
+void ZombieGardenerRole::GardenerTryExecutePlantOrder() {
+    const Ref<WgoData> plot = zombie.AttachedWgoData();
+    if (!GardenerExecuteClaimedOrder()) return zombie.SetGardenerState(State::GoToStation);
     GardenerClearBedWorkerIfMe(plot);
-    attachedWgoData = nullptr;
-    attachedWgoDataUniqueId = gardenerStation;
+    zombie.attachedWgoData = nullptr;
+    zombie.attachedWgoDataUniqueId = zombie.gardenerStation;
 }
 
 // Gathering
 
-void ZombieWgoData::GardenerTryStartGathering() {
+void ZombieGardenerRole::GardenerTryStartGathering() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) return GardenerGiveUpAndGoToStation(false);
     if (!order->TargetWgoData()) return GardenerGiveUpAndGoToStation(true);
-    SetGardenerState(State::GatheringPlants);
+    zombie.SetGardenerState(State::GatheringPlants);
     GardenerStartWorkActivity(true);
 }
 
-void ZombieWgoData::GardenerStartWorkActivity(bool resetTicks) {
+void ZombieGardenerRole::GardenerStartWorkActivity(bool resetTicks) {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     const Ref<WgoData> plot = order ? order->TargetWgoData() : nullptr;
-    if (failedGardenerHPStrikes >= 2 || !plot) return AbortFailedGardenerHPWork(GetZombieHPActivity(), false);
-    attachedWgoData = plot;
-    attachedWgoDataUniqueId = plot->UniqueId();
-    if (const Ref<ZombieHPActivity> previous = GetZombieHPActivity()) {
-        previous->OnActiveStateChanged.Remove(this, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
+    if (zombie.failedGardenerHPStrikes >= 2 || !plot)
+        return AbortFailedGardenerHPWork(zombie.GetZombieHPActivity(), false);
+    zombie.attachedWgoData = plot;
+    zombie.attachedWgoDataUniqueId = plot->UniqueId();
+    if (const Ref<ZombieHPActivity> previous = zombie.GetZombieHPActivity()) {
+        previous->OnActiveStateChanged.Remove(&zombie, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
     }
-    const Ref<ZombieHPActivity> activity = New<ZombieHPActivity>(plot, this);
-    currentActivity = activity;
-    activity->OnActiveStateChanged.Add(this, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
+    const Ref<ZombieHPActivity> activity = New<ZombieHPActivity>(plot, &zombie);
+    zombie.currentActivity = activity;
+    activity->OnActiveStateChanged.Add(&zombie, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
     GardenerHandleWorkStatusChange();
-    plot->TrySetWorker(this);
-    if (const Ref<CraftSystemData> system = SavedCraftSystem()) system->AddHPWorker(activity);
-    UpdateAttachedWgoViewWidgets();
+    plot->TrySetWorker(&zombie);
+    if (const Ref<CraftSystemData> system = ZombieWgoData::SavedCraftSystem()) system->AddHPWorker(activity);
+    zombie.UpdateAttachedWgoViewWidgets();
     if (const Ref<CraftComponent> craft = plot->GetCraftComponent()) {
         if (resetTicks) craft->SetZombieSubTicks(0);
         craft->TryContinueFromQueue(false);
@@ -242,49 +245,49 @@ void ZombieWgoData::GardenerStartWorkActivity(bool resetTicks) {
     GardenerTurnToPlot(plot);
 }
 
-void ZombieWgoData::GardenerOnWorkActivityStateChanged() { GardenerHandleWorkStatusChange(); }
+void ZombieGardenerRole::GardenerOnWorkActivityStateChanged() { GardenerHandleWorkStatusChange(); }
 
-void ZombieWgoData::GardenerHandleWorkStatusChange() {
-    const Ref<ZombieHPActivity> activity = GetZombieHPActivity();
+void ZombieGardenerRole::GardenerHandleWorkStatusChange() {
+    const Ref<ZombieHPActivity> activity = zombie.GetZombieHPActivity();
     if (!activity || !activity->IsActive()) {
-        const Ref<WgoData> plot = AttachedWgoData();
+        const Ref<WgoData> plot = zombie.AttachedWgoData();
         const Ref<HPComponent> hp = plot ? plot->HpComponent() : nullptr;
         if (!hp || hp->Hp() < 1) {
-            if (hp && hp->IsDeathDelayed()) return SetGardenerState(State::WaitingForWgoDeath);
+            if (hp && hp->IsDeathDelayed()) return zombie.SetGardenerState(State::WaitingForWgoDeath);
             return GardenerStopWorkActivity(SGuid::Empty(), false);
         }
         if (hp->IsDeathDelayed()) {
-            SetGardenerState(State::WaitingForWgoDeath);
+            zombie.SetGardenerState(State::WaitingForWgoDeath);
         } else {
             return GardenerStartWorkActivity(true);
         }
     }
-    const Ref<ZombieHPActivity> running = GetZombieHPActivity();
+    const Ref<ZombieHPActivity> running = zombie.GetZombieHPActivity();
     const AnimationState wanted =
         running && running->IsActive() ? GardenerGetAnimationStateForWork() : AnimationState::Idle;
-    if (wanted != curAnimState) SetCustomAnimationState(wanted);
+    if (wanted != zombie.curAnimState) zombie.SetCustomAnimationState(wanted);
 }
 
-AnimationState ZombieWgoData::GardenerGetAnimationStateForWork() const {
-    const Ref<WgoData> plot = AttachedWgoData();
+AnimationState ZombieGardenerRole::GardenerGetAnimationStateForWork() const {
+    const Ref<WgoData> plot = zombie.AttachedWgoData();
     const Ref<WGODef> definition = plot ? plot->Definition() : nullptr;
     if (!definition) return AnimationState::Idle;
     return static_cast<AnimationState>(static_cast<int>(definition->toolAction.actionableTool) + TOOL_ANIMATION_OFFSET);
 }
 
-void ZombieWgoData::GardenerStopWorkActivity(SGuid respawnedEmptyGardenBed, bool stopOnly) {
-    const Ref<CraftSystemData> system = SavedCraftSystem();
-    Ref<ZombieHPActivity> activity = GetZombieHPActivity();
-    if (!activity && system) activity = system->TryGetHPActivity(this);
+void ZombieGardenerRole::GardenerStopWorkActivity(SGuid respawnedEmptyGardenBed, bool stopOnly) {
+    const Ref<CraftSystemData> system = ZombieWgoData::SavedCraftSystem();
+    Ref<ZombieHPActivity> activity = zombie.GetZombieHPActivity();
+    if (!activity && system) activity = system->TryGetHPActivity(&zombie);
     if (!activity) return;
     if (system) system->RemoveHPWorker(activity);
-    activity->OnActiveStateChanged.Remove(this, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
-    if (currentActivity == activity) {
-        SetCustomAnimationState(AnimationState::Idle);
-        currentActivity = nullptr;
+    activity->OnActiveStateChanged.Remove(&zombie, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
+    if (zombie.currentActivity == activity) {
+        zombie.SetCustomAnimationState(AnimationState::Idle);
+        zombie.currentActivity = nullptr;
     }
     if (stopOnly) return;
-    if (gardenerState == State::WaitingForWgoDeath) {
+    if (zombie.gardenerState == State::WaitingForWgoDeath) {
         GardenerTryExecuteGatherOrder();
         if (!respawnedEmptyGardenBed.IsEmpty()) {
             return GardenerTryGetNewOrderFromPrevTargetOrMoveToStation(&typeid(PlantOrder), respawnedEmptyGardenBed);
@@ -295,64 +298,65 @@ void ZombieWgoData::GardenerStopWorkActivity(SGuid respawnedEmptyGardenBed, bool
     GardenerTryGetNewOrderOrMoveToStation();
 }
 
-void ZombieWgoData::GardenerTryExecuteGatherOrder() {
-    const Ref<WgoData> plot = AttachedWgoData();
-    if (!GardenerExecuteClaimedOrder()) return SetGardenerState(State::GoToStation);
+void ZombieGardenerRole::GardenerTryExecuteGatherOrder() {
+    const Ref<WgoData> plot = zombie.AttachedWgoData();
+    if (!GardenerExecuteClaimedOrder()) return zombie.SetGardenerState(State::GoToStation);
     GardenerClearBedWorkerIfMe(plot);
-    attachedWgoData = nullptr;
-    attachedWgoDataUniqueId = gardenerStation;
+    zombie.attachedWgoData = nullptr;
+    zombie.attachedWgoDataUniqueId = zombie.gardenerStation;
 }
 
 // A broken harvest: the gardener stays where it is, in `OnStation`, and takes its next order from there.
-void ZombieWgoData::AbortFailedGardenerHPWork(Ref<ZombieHPActivity> failedActivity, bool countFailure) {
+void ZombieGardenerRole::AbortFailedGardenerHPWork(Ref<ZombieHPActivity> failedActivity, bool countFailure) {
     bool isCurrent = false;
     if (failedActivity) {
-        failedActivity->OnActiveStateChanged.Remove(this, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
-        isCurrent = currentActivity == failedActivity;
+        failedActivity->OnActiveStateChanged.Remove(&zombie, &ZombieWgoData::GardenerOnWorkActivityStateChanged);
+        isCurrent = zombie.currentActivity == failedActivity;
         // An abandoned activity left in the craft system's list would go on hitting the plot.
-        if (const Ref<CraftSystemData> system = SavedCraftSystem()) system->RemoveHPWorker(failedActivity);
+        if (const Ref<CraftSystemData> system = ZombieWgoData::SavedCraftSystem())
+            system->RemoveHPWorker(failedActivity);
     }
-    const bool harvesting = zombieType == ZombieType::Gardener && IsGardenerHarvestState(gardenerState);
+    const bool harvesting = zombie.zombieType == ZombieType::Gardener && IsGardenerHarvestState(zombie.gardenerState);
     if (!isCurrent && !harvesting) return;
     if (isCurrent) {
-        currentActivity = nullptr;
-        SetCustomAnimationState(AnimationState::Idle);
+        zombie.currentActivity = nullptr;
+        zombie.SetCustomAnimationState(AnimationState::Idle);
     }
-    if (countFailure) ++failedGardenerHPStrikes;
+    if (countFailure) ++zombie.failedGardenerHPStrikes;
     ReleaseGardenerHarvestToStation();
 }
 
-void ZombieWgoData::ReleaseGardenerHarvestToStation() {
-    if (zombieType != ZombieType::Gardener) return;
+void ZombieGardenerRole::ReleaseGardenerHarvestToStation() {
+    if (zombie.zombieType != ZombieType::Gardener) return;
     if (const Ref<OrderBase> order = GardenerExecutingOrder()) order->SetExecutorUniqueId(SGuid::Empty());
-    gardenerExecutingOrder = SGuid::Empty();
-    GardenerClearBedWorkerIfMe(AttachedWgoData());
-    if (!gardenerStation.IsEmpty()) attachedWgoDataUniqueId = gardenerStation;
-    attachedWgoData = nullptr;
-    SetGardenerState(State::OnStation);
+    zombie.gardenerExecutingOrder = SGuid::Empty();
+    GardenerClearBedWorkerIfMe(zombie.AttachedWgoData());
+    if (!zombie.gardenerStation.IsEmpty()) zombie.attachedWgoDataUniqueId = zombie.gardenerStation;
+    zombie.attachedWgoData = nullptr;
+    zombie.SetGardenerState(State::OnStation);
 }
 
 // Workbench orders
 
-void ZombieWgoData::GardenerTryExecuteDeliveryOrder() {
+void ZombieGardenerRole::GardenerTryExecuteDeliveryOrder() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) return GardenerTryGetNewOrderOrMoveToStation();
-    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(this);
+    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(&zombie);
     std::string reason;
     if (order->TryExecuteOrder(*executor, reason)) {
         GardenerReleaseAndRemoveOrder();
-        if (GardenerCargoIsEmpty()) return GardenerTryGetNewOrderOrMoveToStation();
+        if (zombie.GardenerCargoIsEmpty()) return GardenerTryGetNewOrderOrMoveToStation();
         return GardenerTryMoveToStation();
     }
     const Ref<DeliveryOrder> delivery = As<DeliveryOrder>(order);
     GardenerGiveUpAndGoToStation(delivery && delivery->IsStaleWorkbenchDelivery());
 }
 
-void ZombieWgoData::GardenerTryExecuteStartCraftOrder() {
+void ZombieGardenerRole::GardenerTryExecuteStartCraftOrder() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) return GardenerTryGetNewOrderOrMoveToStation();
     const Ref<WgoData> target = order->TargetWgoData();
-    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(this);
+    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(&zombie);
     std::string reason;
     order->TryExecuteOrder(*executor, reason);
     GardenerReleaseAndRemoveOrder();
@@ -362,21 +366,21 @@ void ZombieWgoData::GardenerTryExecuteStartCraftOrder() {
     GardenerTryMoveToStation();
 }
 
-void ZombieWgoData::GardenerTryExecuteFinishCraftOrder() {
+void ZombieGardenerRole::GardenerTryExecuteFinishCraftOrder() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) return GardenerTryGetNewOrderOrMoveToStation();
-    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(this);
+    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(&zombie);
     std::string reason;
     const bool done = order->TryExecuteOrder(*executor, reason);
     GardenerReleaseAndRemoveOrder();
-    if (done && !GardenerCargoIsEmpty()) return GardenerTryMoveToStation();
+    if (done && !zombie.GardenerCargoIsEmpty()) return GardenerTryMoveToStation();
     GardenerTryGetNewOrderOrMoveToStation();
 }
 
-void ZombieWgoData::GardenerTryExecutePickUpOrder() {
+void ZombieGardenerRole::GardenerTryExecutePickUpOrder() {
     const Ref<OrderBase> order = GardenerExecutingOrder();
     if (!order) return GardenerTryGetNewOrderOrMoveToStation();
-    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(this);
+    const Ref<ZombieGardenerOrderExecutor> executor = New<ZombieGardenerOrderExecutor>(&zombie);
     std::string reason;
     const bool done = order->TryExecuteOrder(*executor, reason);
     const Ref<PickupOrder> pickup = As<PickupOrder>(order);
