@@ -360,10 +360,6 @@ public:
     void ConveyorTransporterUpdateBehaviour(float deltaTime);
     void ConveyorTransporterOnPathSuccess();
     void ConveyorTransporterOnOrderRemoved(Ref<OrderBase> order);
-    void ConveyorTransporterTryStopOrderExecution();
-    void ConveyorTransporterTryMoveToCurrentTarget();
-    // The claimed order, or none when it is gone.
-    Ref<OrderBase> ConveyorTransporterExecutingOrder() const;
     bool HasConveyorTransporterExecutingOrder() const { return !conveyorTransporterExecutingOrder.IsEmpty(); }
     Ref<WgoData> ConveyorTransporterCurrentTarget() const;
     SGuid ConveyorTransporterCurrentTargetUniqueId() const { return conveyorTransporterCurrentTargetUniqueId; }
@@ -371,9 +367,7 @@ public:
     // For a transporter whose station is gone, once its load and body were dropped: it becomes a free zombie.
     void ReleaseOrphanedConveyorTransporter();
 
-    void PorterOnPathComplete(Ref<MovementComponent> component);
     void SyncPorterBackpackLayer();
-    void TryClearPorterStationFlag();
     // Loads the backpack and sets off when the porter waits at its station with anything to carry.
     bool PorterCheckDeliveryStart();
     // Places the stack into the first inventory that already holds its item, else into the first with room, and so
@@ -413,17 +407,11 @@ public:
     void SetQuarrymanState(ZombieQuarrymanState state);
     void QuarrymanUpdateBehaviour(float deltaTime);
     void QuarrymanOnPathSuccess();
-    void QuarrymanTryMoveToCurrentTarget();
     void QuarrymanHandleCraftStatusChange(CraftComponentStatus status);
-    void QuarrymanStartCraftActivity(bool restart);
-    void QuarrymanStopCraftActivity();
     void QuarrymanOnCraftActivityStateChanged();
-    Vector3 QuarrymanGetDropPosition(bool atFeet) const;
     void QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void QuarrymanTakeCraftOutput(List<Ref<Item>> items);
-    Ref<WgoData> QuarrymanCurrentTarget() const;
     bool QuarrymanIsOnScaffold() const;
-    void QuarrymanStartMining(bool resetTicks);
     void QuarrymanOnToolChanged();
 
     // Old saves put crafters on quarries and zombie-served auto-crafters; these take them off as stored zombies.
@@ -464,41 +452,6 @@ private:
     void CrafterCancelUnclaimedDeliveryOrders();
     void CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order);
     void CrafterSetAnimationState(AnimationState state);
-
-    // The conveyor transporter's own steps (ZombieWgoDataConveyorTransporter.cpp)
-    void ConveyorTransporterTryGetNewOrder();
-    Ref<WgoData> ConveyorTransporterGetNearestStorageWithSpace() const;
-    void ConveyorTransporterTryMoveToNearestStorageForPortableItem();
-    void ConveyorTransporterTryExecutePickUpOrder();
-    void ConveyorTransporterTryPutPortableItemToInventory();
-    void ConveyorTransporterTryMoveToStation();
-    void ConveyorTransporterStartPath();
-    void ConveyorTransporterFailPath();
-
-    // The porter's own steps (ZombieWgoDataPorter.cpp, ZombieWgoDataPorterLoading.cpp)
-    Ref<PorterStationDef> PorterStationDefinition() const;
-    List<Ref<Inventory>> PorterSourceInventories() const;
-    bool IsPorterEnabledRegularItem(const Ref<WgoData>& station, const std::string& itemId) const;
-    int GetPorterSourceItemCount(const std::string& itemId) const;
-    int GetPorterRemainingRegularItemsWithStock(const Ref<PorterStationDef>& def, int fromRow) const;
-    void PorterTryTakeItemFromInventory(const Ref<Inventory>& storage, const std::string& itemId);
-    void PorterAddTakenItems(const Ref<Inventory>& source, const std::string& itemId, int count);
-    void PorterFillRemainingEmptySlotsEvenly(const Ref<PorterStationDef>& def);
-    int PorterTryFillEmptySlotsFromInventory(const Ref<Inventory>& storage, const std::string& itemId, int slots);
-    void PorterOnCameToTargetWorldZone();
-    void PorterOnCameToStationWorldZone();
-    bool PorterSetOut();
-    void PorterUnloadInto(const List<Ref<Inventory>>& receivers, bool toTownPalette);
-    void PorterStartWalkBack();
-
-    // The quarryman's own steps (ZombieWgoDataQuarryman.cpp, ZombieWgoDataQuarrymanWalking.cpp)
-    void QuarrymanTryClimbDown();
-    Ref<DockPointData> QuarrymanGetBottomDockPoint() const;
-    void QuarrymanTeleportToDock(const Ref<DockPointData>& dockPoint);
-    void QuarrymanClimbUp();
-    void QuarrymanTryPutPortableItemToInventory();
-    void QuarrymanTryMoveToNextStorageOrReturn();
-    void QuarrymanReturnToQuarry();
 
     // Taking a crafter off an old station (ZombieWgoDataMigration.cpp)
     void MigrateCrafterOffStation(bool fromQuarry);

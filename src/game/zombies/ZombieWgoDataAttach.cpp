@@ -11,7 +11,9 @@
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieConveyorTransporterRole.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
+#include "game/zombies/roles/ZombieQuarrymanRole.h"
 
 namespace hollowmere {
 
@@ -183,7 +185,7 @@ void ZombieWgoData::ReleaseRole(const Ref<WgoData>& station, bool dropPorterInve
         case ZombieType::Porter: return ReleasePorter(station, dropPorterInventoryNearPlayer);
         case ZombieType::Gardener: return ReleaseGardener(station);
         case ZombieType::ConveyorTransporter:
-            ConveyorTransporterTryStopOrderExecution();
+            ZombieConveyorTransporterRole(*this).ConveyorTransporterTryStopOrderExecution();
             conveyorTransporterCurrentMovementTargetUniqueId = SGuid::Empty();
             DropCarried(conveyorTransporterPortableItem, Position());
             SetConveyorTransporterPortableItem(Item::Empty());
@@ -246,12 +248,12 @@ void ZombieWgoData::ReleaseQuarryman(const Ref<WgoData>& station) {
     if (station->GetCraftComponent()) {
         station->GetCraftComponent()->OnStatusChanged.Remove(this, &ZombieWgoData::QuarrymanHandleCraftStatusChange);
     }
-    QuarrymanStopCraftActivity();
+    ZombieQuarrymanRole(*this).QuarrymanStopCraftActivity();
     quarrymanCurrentMovementTargetUniqueId = SGuid::Empty();
     quarrymanCurrentTargetUniqueId = SGuid::Empty();
     const bool atQuarryFoot =
         quarrymanState == ZombieQuarrymanState::Mining || quarrymanState == ZombieQuarrymanState::WaitingForStorage;
-    DropCarried(caretakerPortableItem, QuarrymanGetDropPosition(atQuarryFoot));
+    DropCarried(caretakerPortableItem, ZombieQuarrymanRole(*this).QuarrymanGetDropPosition(atQuarryFoot));
     SetCaretakerPortableItem(Item::Empty());
 }
 

@@ -15,7 +15,10 @@
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieConveyorTransporterRole.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
+#include "game/zombies/roles/ZombiePorterRole.h"
+#include "game/zombies/roles/ZombieQuarrymanRole.h"
 
 namespace hollowmere {
 
@@ -225,7 +228,7 @@ void ZombieWgoData::RelinkQuarryman(const Ref<WgoData>& station) {
     if (!craft || !IsStarted(craft) || currentActivity) return;
     const Ref<CraftSystemData> system = SavedCraftSystem();
     const Ref<ZombieCraftActivity> saved = system ? system->TryGetCraftActivity(this) : nullptr;
-    if (!saved) return QuarrymanStartCraftActivity(false);
+    if (!saved) return ZombieQuarrymanRole(*this).QuarrymanStartCraftActivity(false);
     currentActivity = saved;
     saved->OnActiveStateChanged.Add(this, &ZombieWgoData::QuarrymanOnCraftActivityStateChanged);
     QuarrymanOnCraftActivityStateChanged();
@@ -242,7 +245,7 @@ void ZombieWgoData::DropAssignedZombieOnGround(std::string reason) {
         Log::Error("Zombie load: drop failed. id [{0}] type [{1}] reason [{2}] exception [{3}]", id, zombieType, reason,
                    exception.what());
         TryUnsubscribeAfterFailedLoad(attachedWgoData);
-        TryClearPorterStationFlag();
+        ZombiePorterRole(*this).TryClearPorterStationFlag();
         ZombieGardenerRole(*this).TryReleaseGardenerStationAfterFailedLoad();
         ForgetStationAfterFailedLoad();
     }
@@ -275,7 +278,7 @@ void ZombieWgoData::ReleaseFailedAssignedZombie(std::string reason) {
     TryClearStationWorker(station);
     ZombieGardenerRole(*this).TryReleaseGardenerStationAfterFailedLoad();
     TryFreeDockAfterFailedLoad();
-    TryClearPorterStationFlag();
+    ZombiePorterRole(*this).TryClearPorterStationFlag();
     TrySpillCarriedItemsAfterFailedLoad(station);
     const bool bodyDropped = TryDropZombieItem(station);
     ForgetStationAfterFailedLoad();
@@ -316,8 +319,9 @@ void ZombieWgoData::TryStopWorkAfterFailedLoad() {
                 return ReleaseExecutingOrderAfterFailedLoad(
                     gardenerExecutingOrder, [this] { ZombieGardenerRole(*this).GardenerTryStopOrderExecution(); });
             case ZombieType::ConveyorTransporter:
-                return ReleaseExecutingOrderAfterFailedLoad(conveyorTransporterExecutingOrder,
-                                                            [this] { ConveyorTransporterTryStopOrderExecution(); });
+                return ReleaseExecutingOrderAfterFailedLoad(conveyorTransporterExecutingOrder, [this] {
+                    ZombieConveyorTransporterRole(*this).ConveyorTransporterTryStopOrderExecution();
+                });
             default: return;
         }
     } catch (const std::exception& exception) {

@@ -11,7 +11,10 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieConveyorTransporterRole.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
+#include "game/zombies/roles/ZombiePorterRole.h"
+#include "game/zombies/roles/ZombieQuarrymanRole.h"
 
 namespace hollowmere {
 
@@ -48,7 +51,7 @@ void ZombieWgoData::OnPathComplete(Ref<MovementComponent> component) {
         case ZombieType::ConveyorCrafter:
         case ZombieType::Worker:
         case ZombieType::Fighter: return WgoData::OnPathComplete(component);
-        case ZombieType::Porter: return PorterOnPathComplete(component);
+        case ZombieType::Porter: return ZombiePorterRole(*this).PorterOnPathComplete(component);
         case ZombieType::Caretaker:
             caretakerCurrentMovementTargetUniqueId = SGuid::Empty();
             WgoData::OnPathComplete(component);
@@ -238,7 +241,7 @@ void ZombieWgoData::ResumeGoToStationAfterStationPlaced() {
         conveyorTransporterCurrentMovementTargetUniqueId = SGuid::Empty();
         if (!attachedWgoDataUniqueId.IsEmpty()) conveyorTransporterCurrentTargetUniqueId = attachedWgoDataUniqueId;
         SetConveyorTransporterState(ZombieConveyorTransporterState::GoToStation);
-        ConveyorTransporterTryMoveToCurrentTarget();
+        ZombieConveyorTransporterRole(*this).ConveyorTransporterTryMoveToCurrentTarget();
     } else if (zombieType == ZombieType::Gardener && gardenerState == ZombieGardenerState::WaitingForStationMove) {
         gardenerCurrentMovementTargetUniqueId = SGuid::Empty();
         if (!gardenerStation.IsEmpty()) gardenerCurrentTargetUniqueId = gardenerStation;
@@ -275,14 +278,14 @@ void ZombieWgoData::RepathAfterMove(const OrderedSet<SGuid>& movedIds) {
             if (conveyorTransporterState != ZombieConveyorTransporterState::OnStation &&
                 headsFor(conveyorTransporterCurrentTargetUniqueId, conveyorTransporterCurrentMovementTargetUniqueId)) {
                 stopWalk(conveyorTransporterCurrentMovementTargetUniqueId);
-                ConveyorTransporterTryMoveToCurrentTarget();
+                ZombieConveyorTransporterRole(*this).ConveyorTransporterTryMoveToCurrentTarget();
             }
             return;
         case ZombieType::Quarryman:
             if (quarrymanState > ZombieQuarrymanState::WaitingForStorage &&
                 headsFor(quarrymanCurrentTargetUniqueId, quarrymanCurrentMovementTargetUniqueId)) {
                 stopWalk(quarrymanCurrentMovementTargetUniqueId);
-                QuarrymanTryMoveToCurrentTarget();
+                ZombieQuarrymanRole(*this).QuarrymanTryMoveToCurrentTarget();
             }
             return;
         default: return;

@@ -6,6 +6,7 @@
 #include "game/items/NeedItemData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombiePorterRole.h"
 
 namespace hollowmere {
 
@@ -37,14 +38,14 @@ int RoomInExistingStacks(const Ref<Inventory>& backpack, const Ref<ItemDef>& def
 
 // Reading the station
 
-Ref<PorterStationDef> ZombieWgoData::PorterStationDefinition() const {
-    const Ref<WgoData> station = AttachedWgoData();
+Ref<PorterStationDef> ZombiePorterRole::PorterStationDefinition() const {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     return station ? GameBalance::Me()->GetDataOrNull<PorterStationDef>(station->id) : nullptr;
 }
 
-List<Ref<Inventory>> ZombieWgoData::PorterSourceInventories() const {
+List<Ref<Inventory>> ZombiePorterRole::PorterSourceInventories() const {
     List<Ref<Inventory>> inventories;
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     if (!zone) return inventories;
     for (const Ref<WgoData>& storage : zone->MultiInventoryWgoDatas()) {
         if (const Ref<Inventory> inventory = storage ? storage->GetInventory() : nullptr) inventories.Add(inventory);
@@ -52,18 +53,18 @@ List<Ref<Inventory>> ZombieWgoData::PorterSourceInventories() const {
     return inventories;
 }
 
-bool ZombieWgoData::IsPorterEnabledRegularItem(const Ref<WgoData>& station, const std::string& itemId) const {
+bool ZombiePorterRole::IsPorterEnabledRegularItem(const Ref<WgoData>& station, const std::string& itemId) const {
     return station && station->GetGameResInt(itemId) == 1 && IsRegularItem(ItemDefOf(itemId));
 }
 
-int ZombieWgoData::GetPorterSourceItemCount(const std::string& itemId) const {
+int ZombiePorterRole::GetPorterSourceItemCount(const std::string& itemId) const {
     int total = 0;
     for (const Ref<Inventory>& storage : PorterSourceInventories()) total += HeldIn(storage, itemId);
     return total;
 }
 
-int ZombieWgoData::GetPorterRemainingRegularItemsWithStock(const Ref<PorterStationDef>& def, int fromRow) const {
-    const Ref<WgoData> station = AttachedWgoData();
+int ZombiePorterRole::GetPorterRemainingRegularItemsWithStock(const Ref<PorterStationDef>& def, int fromRow) const {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     int count = 0;
     for (int row = fromRow; row < def->items.Count(); ++row) {
         const std::string& itemId = def->items[row]->Id();
@@ -74,11 +75,11 @@ int ZombieWgoData::GetPorterRemainingRegularItemsWithStock(const Ref<PorterStati
 
 // The trip
 
-bool ZombieWgoData::PorterCheckDeliveryStart() {
-    if (GetGameResInt("is_staying_at_porter_station") != 1) return false;
+bool ZombiePorterRole::PorterCheckDeliveryStart() {
+    if (zombie.GetGameResInt("is_staying_at_porter_station") != 1) return false;
     const Ref<PorterStationDef> def = PorterStationDefinition();
-    const Ref<WgoData> station = AttachedWgoData();
-    if (!def || !station || !porterInventory) return false;
+    const Ref<WgoData> station = zombie.AttachedWgoData();
+    if (!def || !station || !zombie.porterInventory) return false;
     // What is ticked at the post does not change while the backpack fills, so it is read once, not once a storage.
     List<std::string> tickedItems;
     for (const Ref<NeedItemData>& row : def->items) {
@@ -88,45 +89,45 @@ bool ZombieWgoData::PorterCheckDeliveryStart() {
         for (const std::string& itemId : tickedItems) PorterTryTakeItemFromInventory(storage, itemId);
     }
     PorterFillRemainingEmptySlotsEvenly(def);
-    if (porterInventory->Data()->InventoryFillSize() < 1) return false;
+    if (zombie.porterInventory->Data()->InventoryFillSize() < 1) return false;
     return PorterSetOut();
 }
 
 // Regular items only top up the stacks already in the backpack; a big item takes two slots, one of them a filler.
-void ZombieWgoData::PorterTryTakeItemFromInventory(const Ref<Inventory>& storage, const std::string& itemId) {
+void ZombiePorterRole::PorterTryTakeItemFromInventory(const Ref<Inventory>& storage, const std::string& itemId) {
     const Ref<ItemDef> def = ItemDefOf(itemId);
     if (!def) return;
     const int held = HeldIn(storage, itemId);
     if (held < 1) return;
     if (IsRegularItem(def))
-        return PorterAddTakenItems(storage, itemId, RoomInExistingStacks(porterInventory, def, held));
-    if (FreeSlots(porterInventory) < 2) return;
+        return PorterAddTakenItems(storage, itemId, RoomInExistingStacks(zombie.porterInventory, def, held));
+    if (FreeSlots(zombie.porterInventory) < 2) return;
     for (;;) {
         const int heldBefore = HeldIn(storage, itemId);
-        porterInventory->AddItemToInventory(New<Item>(std::string(PORTER_SLOT_FILLER), 1));
+        zombie.porterInventory->AddItemToInventory(New<Item>(std::string(PORTER_SLOT_FILLER), 1));
         PorterAddTakenItems(storage, itemId, 1);
-        if (heldBefore < 2 || FreeSlots(porterInventory) <= 1) return;
+        if (heldBefore < 2 || FreeSlots(zombie.porterInventory) <= 1) return;
     }
 }
 
 // Only what the backpack really took leaves the storage.
-void ZombieWgoData::PorterAddTakenItems(const Ref<Inventory>& source, const std::string& itemId, int count) {
+void ZombiePorterRole::PorterAddTakenItems(const Ref<Inventory>& source, const std::string& itemId, int count) {
     if (count < 1) return;
     List<Ref<Item>> added;
-    porterInventory->TryAddItemToInventory(New<Item>(itemId, count), added);
+    zombie.porterInventory->TryAddItemToInventory(New<Item>(itemId, count), added);
     for (const Ref<Item>& stack : added) {
         if (stack && !stack->IsEmpty()) source->RemoveItemById(stack->id, stack->Count());
     }
 }
 
 // Each enabled item in stock gets an even share of the slots still free, the last ones the rounding's rest.
-void ZombieWgoData::PorterFillRemainingEmptySlotsEvenly(const Ref<PorterStationDef>& def) {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombiePorterRole::PorterFillRemainingEmptySlotsEvenly(const Ref<PorterStationDef>& def) {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     for (int row = 0; row < def->items.Count(); ++row) {
         const std::string itemId = def->items[row]->Id();
         if (!IsPorterEnabledRegularItem(station, itemId) || GetPorterSourceItemCount(itemId) < 1) continue;
         const int sharers = GetPorterRemainingRegularItemsWithStock(def, row);
-        const int free = FreeSlots(porterInventory);
+        const int free = FreeSlots(zombie.porterInventory);
         if (sharers < 1 || free < 1) return;
         int slots = std::max(1, free / sharers);
         for (const Ref<Inventory>& storage : PorterSourceInventories()) {
@@ -137,17 +138,17 @@ void ZombieWgoData::PorterFillRemainingEmptySlotsEvenly(const Ref<PorterStationD
 }
 
 // Answers how many backpack slots became filled.
-int ZombieWgoData::PorterTryFillEmptySlotsFromInventory(const Ref<Inventory>& storage, const std::string& itemId,
-                                                        int slots) {
+int ZombiePorterRole::PorterTryFillEmptySlotsFromInventory(const Ref<Inventory>& storage, const std::string& itemId,
+                                                           int slots) {
     const Ref<ItemDef> def = ItemDefOf(itemId);
     const int stock = HeldIn(storage, itemId);
-    const int free = FreeSlots(porterInventory);
+    const int free = FreeSlots(zombie.porterInventory);
     if (!def || slots < 1 || stock < 1 || free < 1) return 0;
     const int perSlot = std::max(1, def->stackCount);
     const int count =
-        std::min(stock, RoomInExistingStacks(porterInventory, def, stock) + std::min(slots, free) * perSlot);
+        std::min(stock, RoomInExistingStacks(zombie.porterInventory, def, stock) + std::min(slots, free) * perSlot);
     PorterAddTakenItems(storage, itemId, count);
-    return free - FreeSlots(porterInventory);
+    return free - FreeSlots(zombie.porterInventory);
 }
 
 }  // namespace hollowmere

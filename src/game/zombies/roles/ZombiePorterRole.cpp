@@ -1,3 +1,5 @@
+#include "game/zombies/roles/ZombiePorterRole.h"
+
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/PorterStationDef.h"
@@ -74,34 +76,34 @@ void ZombieWgoData::AttachToPorterStation(SGuid uniqueId, Ref<Item> zombie, Ref<
 
 // Setting out
 
-bool ZombieWgoData::PorterSetOut() {
-    const Ref<WorldZoneDef> zoneDef = ZoneDefOf(this);
+bool ZombiePorterRole::PorterSetOut() {
+    const Ref<WorldZoneDef> zoneDef = ZoneDefOf(&zombie);
     const Ref<GDPointData> start = zoneDef ? GraphPoint(zoneDef->porterStartPoint) : nullptr;
     const Ref<GDPointData> end = zoneDef ? GraphPoint(zoneDef->porterEndPoint) : nullptr;
     if (!start || !end) return false;
-    SetPosition(start->Position());
-    const StartResult result =
-        GetMovementComponent()->StartPath(end->Position(), WorldId(), WorldId(), MovementType::GDGraph, PORTER_SPEED);
+    zombie.SetPosition(start->Position());
+    const StartResult result = zombie.GetMovementComponent()->StartPath(
+        end->Position(), zombie.WorldId(), zombie.WorldId(), MovementType::GDGraph, PORTER_SPEED);
     ThrowOnUnknownStart(result);
     if (result != StartResult::Started) return false;  // the load stays in the backpack for the next check
-    SetGameRes(std::string(STAYING_AT_STATION), 0);
-    SetGameRes(std::string(MOVING_OUT), 1);
-    if (const Ref<WgoData> station = AttachedWgoData()) station->SetTriggerToAnimator("path_anim");
-    SetLayerWeightToAnimator(BACKPACK_LAYER, 1);
-    SetIsInteractable(true);
+    zombie.SetGameRes(std::string(STAYING_AT_STATION), 0);
+    zombie.SetGameRes(std::string(MOVING_OUT), 1);
+    if (const Ref<WgoData> station = zombie.AttachedWgoData()) station->SetTriggerToAnimator("path_anim");
+    zombie.SetLayerWeightToAnimator(BACKPACK_LAYER, 1);
+    zombie.SetIsInteractable(true);
     return true;
 }
 
 // A failed or cancelled walk leaves the porter where it stands, in the phase it was in.
-void ZombieWgoData::PorterOnPathComplete(Ref<MovementComponent> component) {
+void ZombiePorterRole::PorterOnPathComplete(Ref<MovementComponent> component) {
     if (!component || component->Completion() != Completion::Success) return;
-    if (GetGameResInt(MOVING_OUT) == 1) return PorterOnCameToTargetWorldZone();
+    if (zombie.GetGameResInt(MOVING_OUT) == 1) return PorterOnCameToTargetWorldZone();
     PorterOnCameToStationWorldZone();
 }
 
 // Unloading
 
-void ZombieWgoData::PorterOnCameToTargetWorldZone() {
+void ZombiePorterRole::PorterOnCameToTargetWorldZone() {
     const Ref<PorterStationDef> def = PorterStationDefinition();
     if (!def) return;
     bool toTownPalette = false;
@@ -134,57 +136,63 @@ void ZombieWgoData::PorterOnCameToTargetWorldZone() {
 
 // Every stack is offered first; only then does the backpack give up what was placed, with a filler for each big
 // item.
-void ZombieWgoData::PorterUnloadInto(const List<Ref<Inventory>>& receivers, bool toTownPalette) {
+void ZombiePorterRole::PorterUnloadInto(const List<Ref<Inventory>>& receivers, bool toTownPalette) {
     OrderedMap<std::string, int> placed;
-    for (const Ref<Item>& stack : porterInventory->Data()->GetInventory().Snapshot()) {
+    for (const Ref<Item>& stack : zombie.porterInventory->Data()->GetInventory().Snapshot()) {
         if (!stack || stack->id == PORTER_SLOT_FILLER || stack->Count() < 1) continue;
-        const int count = TryAddItemPreferringSameItem(receivers, Item::Copy(stack));
+        const int count = ZombieWgoData::TryAddItemPreferringSameItem(receivers, Item::Copy(stack));
         if (count > 0) placed.GetOrAdd(stack->id) += count;
     }
     for (const auto& [itemId, count] : placed) {
-        porterInventory->RemoveItemById(itemId, count);
-        if (IsBig(itemId)) porterInventory->RemoveItemById(PORTER_SLOT_FILLER, count);
+        zombie.porterInventory->RemoveItemById(itemId, count);
+        if (IsBig(itemId)) zombie.porterInventory->RemoveItemById(PORTER_SLOT_FILLER, count);
     }
     if (toTownPalette && !placed.IsEmpty()) MainGame::Instance()->GetGameSave()->vendorSystem->TryResolveOrders();
 }
 
-void ZombieWgoData::PorterStartWalkBack() {
-    const Ref<WorldZoneDef> zoneDef = ZoneDefOf(AttachedWgoData());
+void ZombiePorterRole::PorterStartWalkBack() {
+    const Ref<WorldZoneDef> zoneDef = ZoneDefOf(zombie.AttachedWgoData());
     const Ref<GDPointData> start = zoneDef ? GraphPoint(zoneDef->porterStartPoint) : nullptr;
     if (!start) return;
-    const StartResult result =
-        GetMovementComponent()->StartPath(start->Position(), WorldId(), WorldId(), MovementType::GDGraph, PORTER_SPEED);
+    const StartResult result = zombie.GetMovementComponent()->StartPath(
+        start->Position(), zombie.WorldId(), zombie.WorldId(), MovementType::GDGraph, PORTER_SPEED);
     ThrowOnUnknownStart(result);
-    if (result == StartResult::Started) SetGameRes(std::string(MOVING_OUT), 0);
+    if (result == StartResult::Started) zombie.SetGameRes(std::string(MOVING_OUT), 0);
 }
 
 // Back at the station: off again at once when there is a load, else it waits by the post with its backpack off.
-void ZombieWgoData::PorterOnCameToStationWorldZone() {
-    SetGameRes(std::string(STAYING_AT_STATION), 1);
+void ZombiePorterRole::PorterOnCameToStationWorldZone() {
+    zombie.SetGameRes(std::string(STAYING_AT_STATION), 1);
     if (PorterCheckDeliveryStart()) return;
-    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     if (const Ref<GDPointData> point = station ? station->GetGDPointData(STATION_POINT) : nullptr)
-        SetPosition(point->Position());
-    SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(Direction::Down));
+        zombie.SetPosition(point->Position());
+    zombie.SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(Direction::Down));
     if (station) station->SetTriggerToAnimator("with_zombie");
-    SetIsInteractable(false);
-    SetLayerWeightToAnimator(BACKPACK_LAYER, 0);
+    zombie.SetIsInteractable(false);
+    zombie.SetLayerWeightToAnimator(BACKPACK_LAYER, 0);
 }
 
 // The view and the load repair
 
-void ZombieWgoData::SyncPorterBackpackLayer() {
-    if (zombieType != ZombieType::Porter) return;
-    SetLayerWeightToAnimator(BACKPACK_LAYER, GetGameResInt(STAYING_AT_STATION) == 1 ? 0.0f : 1.0f);
+void ZombiePorterRole::SyncPorterBackpackLayer() {
+    if (zombie.zombieType != ZombieType::Porter) return;
+    zombie.SetLayerWeightToAnimator(BACKPACK_LAYER, zombie.GetGameResInt(STAYING_AT_STATION) == 1 ? 0.0f : 1.0f);
 }
 
-void ZombieWgoData::TryClearPorterStationFlag() {
+void ZombiePorterRole::TryClearPorterStationFlag() {
     try {
-        SetGameRes(std::string(STAYING_AT_STATION), 0);
+        zombie.SetGameRes(std::string(STAYING_AT_STATION), 0);
     } catch (const std::exception& exception) {
-        Log::Error("Zombie load: failed to clear porter station flag. {0} exception [{1}]", DescribeForLoadLog(),
+        Log::Error("Zombie load: failed to clear porter station flag. {0} exception [{1}]", zombie.DescribeForLoadLog(),
                    exception.what());
     }
 }
+
+// The record's entries
+
+void ZombieWgoData::SyncPorterBackpackLayer() { ZombiePorterRole(*this).SyncPorterBackpackLayer(); }
+
+bool ZombieWgoData::PorterCheckDeliveryStart() { return ZombiePorterRole(*this).PorterCheckDeliveryStart(); }
 
 }  // namespace hollowmere
