@@ -1,3 +1,4 @@
+#include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -43,6 +44,7 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -228,6 +230,46 @@ TEST_P(HUDScreenTest, TheNotesAtTheEdgeWaitUnseenWhileTheAnswersAreShown) {
     EXPECT_EQ(notes->Alpha(), 1);
     const auto panels = UINotificator::Instance()->GetTransform()->GetComponentsInChildren<UIBaseNotification>();
     ASSERT_EQ(panels.Count(), 1) << "the note waited to be read";
+}
+
+// How much of it shows through the groups that hold it: 0 for hidden, 1 for whole.
+float ShownAlphaOf(const Ref<Transform>& part) {
+    if (!part->GetSceneObject()->IsActiveInHierarchy()) return 0;
+    float alpha = 1;
+    for (Ref<Transform> holder = part; holder; holder = holder->Parent()) {
+        if (const Ref<CanvasGroup> group = holder->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
+}
+
+// The pedlar's answers reach up to the zone's name under the day wheel: the name waits unseen rather than be cut.
+TEST_P(HUDScreenTest, TheZonesNameIsNotCutByThePedlarsAnswers) {
+    StartNewGameAndLiftTheFade();
+    ApplyScreen(GetParam());
+    PlacePlayerInTheYard();
+    RunFor(0.5f);
+    const Ref<Wgo> pedlar = ViewOf("pedlar");
+    ASSERT_TRUE(pedlar);
+    MainGame::GetPlayerController()->SetPosition(pedlar->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::W);
+    RunFor(0.6f);
+    ReleaseKey(KeyCode::W);
+    RunFor(0.2f);
+    const Ref<Transform> banner = GUIElements::Instance()->GetWorldZoneWidget()->GetTransform()->Find("Banner");
+    ASSERT_GT(ShownAlphaOf(banner), 0) << "the keeper stands in the yard";
+    PressKey(KeyCode::E);
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+    ASSERT_TRUE(UIMultiAnswer::IsShowing());
+    const Rect name = RectTransform::Of(banner->GetSceneObject())->WorldRect();
+    for (const Ref<UIMultiAnswerOption>& option : UIMultiAnswer::Shown().First()->AnswerOptions()) {
+        const bool covers = option->GetBoundsRectTransform()->WorldRect().Overlaps(name);
+        EXPECT_FALSE(covers && ShownAlphaOf(banner) > 0) << option->AnswerId() << " cuts the zone's name";
+    }
+    Screenshot(Format("pedlars_answers_and_the_zones_name_{0}x{1}", GetParam().width, GetParam().height));
+    UIMultiAnswer::ForceDisableAll();
+    RunFor(0.5f);
+    EXPECT_EQ(ShownAlphaOf(banner), 1) << "the name is back once the answer is given";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,

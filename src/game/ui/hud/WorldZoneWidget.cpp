@@ -1,6 +1,7 @@
 #include "game/ui/hud/WorldZoneWidget.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -13,6 +14,7 @@
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/world/data/WorldZoneData.h"
 
 namespace hollowmere {
@@ -68,6 +70,10 @@ void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>& widgetData) {
     } else {
         DrawZone(widgetData->worldZoneData);
     }
+}
+
+void WorldZoneWidget::OnFrame() {
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(UIMultiAnswer::IsShowing() ? 0 : 1);
 }
 
 void WorldZoneWidget::DrawZone(const Ref<WorldZoneData>& zone) {

@@ -42,6 +42,8 @@ public:
 private:
     REFLECTED(WorldZoneWidget);
 
+    // The answers to choose from reach up to the banner: it waits unseen behind them rather than be cut.
+    void OnFrame() override;
     void DrawZone(const Ref<WorldZoneData>& zone);
     void DrawTown(const Ref<TownSubZone>& subZone);
 
