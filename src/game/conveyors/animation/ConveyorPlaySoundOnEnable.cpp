@@ -1,20 +1,35 @@
 #include "game/conveyors/animation/ConveyorPlaySoundOnEnable.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/animation/ConveyorSoundSystem.h"
 
 namespace hollowmere {
 
 REFLECT(ConveyorPlaySoundOnEnable, PlaySoundOnEnable) { FIELD(massMultiplier); }
 
-void ConveyorPlaySoundOnEnable::OnEnable() { ConveyorSoundSystem::Instance()->Register(this); }
-
-void ConveyorPlaySoundOnEnable::OnDisable() {
-    if (const Ref<ConveyorSoundSystem> system = ConveyorSoundSystem::Registered()) system->Unregister(this);
+void ConveyorPlaySoundOnEnable::SetMassMultiplier(float value) {
+    massMultiplier = value;
+    if (soundSource) soundSource->massMultiplier = value;
 }
 
-void ConveyorPlaySoundOnEnable::OnDestroy() {
-    if (const Ref<ConveyorSoundSystem> system = ConveyorSoundSystem::Registered()) system->Unregister(this);
+const Ref<ConveyorSoundSystem::SourceEntry>& ConveyorPlaySoundOnEnable::SoundSource() {
+    if (!soundSource) {
+        soundSource = New<ConveyorSoundSystem::SourceEntry>();
+        soundSource->piece = this;
+    }
+    soundSource->massMultiplier = massMultiplier;
+    soundSource->soundId = soundId;
+    return soundSource;
+}
+
+void ConveyorPlaySoundOnEnable::OnEnable() { ConveyorSoundSystem::Instance()->Register(SoundSource()); }
+
+void ConveyorPlaySoundOnEnable::OnDisable() { LeaveSoundSystem(); }
+
+void ConveyorPlaySoundOnEnable::OnDestroy() { LeaveSoundSystem(); }
+
+void ConveyorPlaySoundOnEnable::LeaveSoundSystem() {
+    const Ref<ConveyorSoundSystem> system = ConveyorSoundSystem::Registered();
+    if (system && soundSource) system->Unregister(soundSource);
 }
 
 }  // namespace hollowmere

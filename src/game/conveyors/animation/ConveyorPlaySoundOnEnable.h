@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/audio/PlaySoundOnEnable.h"
+#include "game/conveyors/animation/ConveyorSoundSystem.h"
 
 namespace hollowmere {
 
@@ -9,8 +10,10 @@ namespace hollowmere {
 class ConveyorPlaySoundOnEnable : public PlaySoundOnEnable {
 public:
     float MassMultiplier() const { return massMultiplier; }
-    void SetMassMultiplier(float value) { massMultiplier = value; }
+    void SetMassMultiplier(float value);
     void SetSoundId(std::string id) { soundId = std::move(id); }
+    // What the sound system hears of this piece, brought up to date with its sound and weight.
+    const Ref<ConveyorSoundSystem::SourceEntry>& SoundSource();
 
 protected:
     void OnEnable() override;
@@ -20,7 +23,10 @@ protected:
 private:
     REFLECTED(ConveyorPlaySoundOnEnable);
 
+    void LeaveSoundSystem();
+
     float massMultiplier = 1;  // this piece's weight in its cluster
+    Ref<ConveyorSoundSystem::SourceEntry> soundSource;
 };
 
 }  // namespace hollowmere

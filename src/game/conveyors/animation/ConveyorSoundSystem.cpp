@@ -11,7 +11,6 @@
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/SoundHandler.h"
-#include "game/conveyors/animation/ConveyorPlaySoundOnEnable.h"
 
 namespace hollowmere {
 
@@ -43,7 +42,7 @@ Vector3 ListenerPosition() {
     return microphone ? microphone->Position() : Vector3::ZERO;
 }
 
-Vector3 PositionOf(const Source& source) { return source->GetTransform()->Position(); }
+Vector3 PositionOf(const Source& source) { return source->Position(); }
 
 bool IsPlaying(const Ref<SoundHandler>& handler) { return handler && handler->IsActive(); }
 
@@ -102,14 +101,14 @@ private:
 
 // ---- Sources ----
 
-void ConveyorSoundSystem::Register(const Ref<ConveyorPlaySoundOnEnable>& source) {
-    if (!source || source->SoundId().empty()) return;
+void ConveyorSoundSystem::Register(const Ref<SourceEntry>& source) {
+    if (!source || source->soundId.empty()) return;
     if (!knownSources.Add(Source(source))) return;
-    registeredSources.GetOrAdd(source->SoundId()).Add(source);
+    registeredSources.GetOrAdd(source->soundId).Add(source);
     ++sourcesVersion;
 }
 
-void ConveyorSoundSystem::Unregister(const Ref<ConveyorPlaySoundOnEnable>& source) {
+void ConveyorSoundSystem::Unregister(const Ref<SourceEntry>& source) {
     if (!knownSources.Remove(Source(source))) return;
     for (int i = 0; i < registeredSources.Count(); ++i) registeredSources.ValueAt(i).Remove(Source(source));
     ++sourcesVersion;
@@ -230,7 +229,7 @@ ConveyorSoundSystem::ComputedCluster ConveyorSoundSystem::ComputeCluster(std::st
     cluster.members->sources = members.Snapshot();
     Vector3 weightedSum = Vector3::ZERO;
     for (const Source& member : members.Items()) {
-        AddWeight(PositionOf(member), member->MassMultiplier(), listener, baseVolume, weightedSum, cluster.mass);
+        AddWeight(PositionOf(member), member->massMultiplier, listener, baseVolume, weightedSum, cluster.mass);
     }
     const bool hasWeight = cluster.mass > 0;
     cluster.centroid = hasWeight ? weightedSum * (1 / cluster.mass) : PositionOf(members[0]);
@@ -273,10 +272,10 @@ bool ConveyorSoundSystem::ReadSources(const List<Source>& sources, SourceGroupin
     grouping.places.Resize(sources.Count());
     grouping.massMultipliers.Resize(sources.Count());
     for (int i = 0; i < sources.Count(); ++i) {
-        const Ref<ConveyorPlaySoundOnEnable> source = sources[i];
-        if (!source || !source->IsActiveAndEnabled()) return false;
-        grouping.places[i] = source->GetTransform()->Position();
-        grouping.massMultipliers[i] = source->MassMultiplier();
+        const Ref<SourceEntry> source = sources[i];
+        if (!source || !source->IsPlaying()) return false;
+        grouping.places[i] = source->Position();
+        grouping.massMultipliers[i] = source->massMultiplier;
     }
     return true;
 }
@@ -288,7 +287,7 @@ const ConveyorSoundSystem::SourceGrouping& ConveyorSoundSystem::GroupsOf(const s
     SourceGrouping& grouping = groupings.GetOrAdd(soundId);
     const List<Vector3> placesBefore = std::exchange(grouping.places, {});
     if (!ReadSources(sources, grouping)) {
-        sources.RemoveAll([](const Source& source) { return !source || !source->IsActiveAndEnabled(); });
+        sources.RemoveAll([](const Source& source) { return !source || !source->IsPlaying(); });
         ReadSources(sources, grouping);
     }
     bool unchanged = grouping.radius == clusterRadius && grouping.sources.Count() == sources.Count() &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Behaviour.h"
 #include "game/foundation/MireSingleton.h"
 
 namespace MirelightTechnology {
@@ -8,14 +9,23 @@ class SoundHandler;
 
 namespace hollowmere {
 
-class ConveyorPlaySoundOnEnable;
-
 // Plays the sounds of the running conveyor lines from a few voices that follow clusters of nearby sources. A voice
 // sits at the weighted centre of its cluster, and grows louder with the number and nearness of its pieces. The sounds
 // of a conveyor step restart together at every step, so all belts click in time.
 class ConveyorSoundSystem : public MireSingleton<ConveyorSoundSystem> {
 public:
-    using Source = Weak<ConveyorPlaySoundOnEnable>;
+    // What the system hears of one piece: the piece, as the part of the scene that plays, its weight and its sound.
+    // The piece keeps its entry and registers it while it is enabled.
+    class SourceEntry : public Object {
+    public:
+        Weak<Behaviour> piece;
+        float massMultiplier = 1;  // the piece's weight in its cluster
+        std::string soundId;
+
+        Vector3 Position() const { return piece->GetTransform()->Position(); }
+        bool IsPlaying() const { return piece && piece->IsActiveAndEnabled(); }
+    };
+    using Source = Weak<SourceEntry>;
 
     // The pieces of a cluster, which the cluster and the voice that plays it share: they stay the same while the
     // pieces of its sound and their places do.
@@ -41,8 +51,8 @@ public:
         Ref<ClusterMembers> members;
     };
 
-    void Register(const Ref<ConveyorPlaySoundOnEnable>& source);
-    void Unregister(const Ref<ConveyorPlaySoundOnEnable>& source);
+    void Register(const Ref<SourceEntry>& source);
+    void Unregister(const Ref<SourceEntry>& source);
     // The two halves of a conveyor step: sounds are prepared paused, then all start at once.
     void PauseSounds();
     void PlaySounds();
@@ -50,7 +60,7 @@ public:
     // Groups of sources linked by being at most `radius` apart, each in the order it was reached.
     static List<List<Source>> ClusterByProximity(const List<Source>& sources, float radius);
     static bool IsLoopingSound(std::string_view soundId);
-    static bool IsDestroyedSource(const Source& source) { return !source; }
+    static bool IsDestroyedSource(const Source& source) { return !source || !source->piece; }
 
     const List<ClusterVoice>& ActiveVoices() const { return activeVoices; }
     const OrderedMap<std::string, List<Source>>& RegisteredSources() const { return registeredSources; }

@@ -30,7 +30,7 @@ protected:
         const Ref<ConveyorPlaySoundOnEnable> piece = object->AddComponent<ConveyorPlaySoundOnEnable>();
         piece->SetSoundId(std::move(soundId));
         piece->SetMassMultiplier(massMultiplier);
-        system->Register(piece);
+        system->Register(piece->SoundSource());
         return piece;
     }
 
@@ -41,7 +41,7 @@ protected:
 
     static List<Source> Sources(const List<Ref<ConveyorPlaySoundOnEnable>>& pieces) {
         List<Source> sources;
-        for (const Ref<ConveyorPlaySoundOnEnable>& piece : pieces) sources.Add(piece);
+        for (const Ref<ConveyorPlaySoundOnEnable>& piece : pieces) sources.Add(piece->SoundSource());
         return sources;
     }
 
@@ -83,9 +83,9 @@ TEST_F(ConveyorSoundSystemTest, ScatteredPiecesClusterAsAWalkOverEveryPairWouldG
         List<Source> group;
         for (int next = 0; next < queue.Count(); ++next) {
             group.Add(sources[queue[next]]);
-            const Vector3 at = sources[queue[next]]->GetTransform()->Position();
+            const Vector3 at = sources[queue[next]]->Position();
             for (int other = 0; other < sources.Count(); ++other) {
-                if (reached[other] || (sources[other]->GetTransform()->Position() - at).SqrMagnitude() > 9) continue;
+                if (reached[other] || (sources[other]->Position() - at).SqrMagnitude() > 9) continue;
                 reached[other] = true;
                 queue.Add(other);
             }
@@ -127,6 +127,10 @@ TEST_F(ConveyorSoundSystemTest, AClusterWeighsItsPiecesByTheirNearnessToTheListe
     EXPECT_FLOAT_EQ(voice.mass, 1.5f * 0.6f) << "weighed by the belt sound's configured volume";
     EXPECT_FLOAT_EQ(voice.handler->GetVolume(), voice.mass * voice.handler->DefaultVolume());
     EXPECT_EQ(voice.members->sources.Count(), 2);
+
+    pieces[1]->SetMassMultiplier(3);
+    ConveyorStep();
+    EXPECT_FLOAT_EQ(system->ActiveVoices()[0].mass, (1 + 3 * 0.5f) * 0.6f) << "a new weight counts at the next step";
 }
 
 // Eight single pieces on a ring of 10 around the listener take every voice, each with a mass of 0.15. The newcomer
@@ -150,7 +154,7 @@ TEST_F(ConveyorSoundSystemTest, ANewClusterTakesTheLightestVoiceOnlyWhenClearlyH
         const Ref<ConveyorPlaySoundOnEnable> newcomer = Piece({0, 0, -20}, example.newMass * 20, "tool_saw");
         ConveyorStep();
         const auto hasNewcomer = [&](const ConveyorSoundSystem::ClusterVoice& voice) {
-            return voice.members->sources.Contains(Source(newcomer));
+            return voice.members->sources.Contains(Source(newcomer->SoundSource()));
         };
         EXPECT_EQ(system->ActiveVoices().Count(), 8);
         EXPECT_EQ(system->ActiveVoices().Any(hasNewcomer), example.voiced) << example.newMass;
@@ -179,7 +183,7 @@ TEST_F(ConveyorSoundSystemTest, APieceThatLeavesBetweenTheHalvesOfAStepIsNotHear
     system->PauseSounds();
     ASSERT_EQ(system->ActiveVoices().Count(), 2);
 
-    system->Unregister(leaving);
+    system->Unregister(leaving->SoundSource());
     system->PlaySounds();
 
     EXPECT_EQ(system->ActiveVoices().Count(), 1);
@@ -201,12 +205,36 @@ TEST_F(ConveyorSoundSystemTest, PiecesThatGoAwayFallSilentAndDestroyingTheSystem
     EXPECT_FALSE(playing->IsActive());
 }
 
+// The piece itself joins the system when it is enabled and leaves when disabled; nobody else registers it.
+TEST_F(ConveyorSoundSystemTest, APieceIsHeardExactlyWhileItIsEnabled) {
+    const Ref<SceneObject> object = SceneTest::Spawn("{active: false}");
+    object->GetTransform()->SetPosition(listener);
+    const Ref<ConveyorPlaySoundOnEnable> piece = object->AddComponent<ConveyorPlaySoundOnEnable>();
+    piece->SetSoundId(BELT);
+    const auto isRegistered = [&] { return system->RegisteredSources()[BELT].Contains(Source(piece->SoundSource())); };
+
+    object->SetActive(true);
+    ASSERT_TRUE(isRegistered());
+    ConveyorStep();
+    EXPECT_EQ(system->ActiveVoices().Count(), 1);
+
+    piece->SetEnabled(false);
+    EXPECT_FALSE(isRegistered());
+    ConveyorStep();
+    EXPECT_TRUE(system->ActiveVoices().IsEmpty());
+
+    piece->SetEnabled(true);
+    EXPECT_TRUE(isRegistered());
+    ConveyorStep();
+    EXPECT_EQ(system->ActiveVoices().Count(), 1);
+}
+
 // A piece that never played is not told to leave when it goes; the system forgets it by the next frame.
 TEST_F(ConveyorSoundSystemTest, APieceThatGoesWithoutLeavingIsForgottenByTheNextFrame) {
     const Ref<SceneObject> object = SceneTest::Spawn("{active: false}");
     const Ref<ConveyorPlaySoundOnEnable> piece = object->AddComponent<ConveyorPlaySoundOnEnable>();
     piece->SetSoundId(BELT);
-    system->Register(piece);
+    system->Register(piece->SoundSource());
     ASSERT_EQ(system->RegisteredSources()[BELT].Count(), 1);
 
     Destroy(object);
