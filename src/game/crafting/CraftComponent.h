@@ -174,6 +174,9 @@ public:
     bool TryRestoreWaitingForWorkerPickUpStatus();
     bool TryRecoverInterruptedFinish();
     bool TryClearStalePreFinishUpdate();
+    // Takes out of the queue every craft that the balance no longer has, such as one that a save of an older release
+    // holds, and gives back what a started one took. Answers how many went.
+    int DropCraftsThatNoLongerShip();
 
 private:
     REFLECTED(CraftComponent);
@@ -201,6 +204,7 @@ private:
     void FinishProtected(const Ref<CraftElementBase>& element);
     void RemoveLeftoverMoveCraft();
     CraftComponentStatus InferStatusAfterMoveCraftRemoval() const;
+    void EndQuarrymansWorkOn(const Ref<CraftElementBase>& element);
     void TryDropConveyorWorkbenchCraftInventory();
     float TickDuration() const;
     Ref<WgoData> Station() const;

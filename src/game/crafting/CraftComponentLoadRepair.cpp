@@ -3,11 +3,14 @@
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftSystemData.h"
 #include "game/crafting/ICraftable.h"
+#include "game/items/Item.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 
 using CraftComponentHelpers::HasFullProgress;
 using CraftComponentHelpers::Registry;
+using CraftComponentHelpers::ZombieWorkerOf;
 
 namespace {
 
@@ -65,6 +68,34 @@ void CraftComponent::RemoveLeftoverMoveCraft() {
     NotifyQueueWatcher();
     OnCraftRemovedFromQueue(moveCraft);
     OnCurCraftIndexUpdate();
+}
+
+// A quarryman works a craft until its end; a craft that went without one would leave it waiting up there for ever.
+void CraftComponent::EndQuarrymansWorkOn(const Ref<CraftElementBase>& element) {
+    const Ref<ZombieWgoData> zombie = ZombieWorkerOf(Craftable());
+    if (zombie && zombie->GetZombieType() == ZombieType::Quarryman) zombie->QuarrymanOnAttachedWgoCraftEnd(element);
+}
+
+int CraftComponent::DropCraftsThatNoLongerShip() {
+    const Ref<ICraftable> host = Craftable();
+    const std::string hostId = host ? host->CraftableObjectId() : std::string();
+    int dropped = 0;
+    for (const Ref<CraftElementBase>& element : craftElementsQueue.Snapshot()) {
+        if (element->Def()) continue;
+        Log::Warning("#craft# [{0}] drops the craft [{1}] from its queue: the game has no such craft", hostId,
+                     element->CraftId());
+        if (host) {
+            for (const Ref<Item>& taken : element->CraftInput()) host->MakeDrop(taken);
+        }
+        if (lastStartedCraftWithRequirements == element) lastStartedCraftWithRequirements = {};
+        RemoveFromQueue(element, true);
+        if (element->IsStarted()) EndQuarrymansWorkOn(element);
+        ++dropped;
+    }
+    // What is left waits for the craft system, which starts it once play goes on.
+    const Ref<CraftElementBase> current = CurrentCraftElement();
+    if (dropped > 0 && current && !current->IsStarted()) SetStatus(CraftComponentStatus::ReadyToStartCraft);
+    return dropped;
 }
 
 bool CraftComponent::TryRestoreWaitingForWorkerPickUpStatus() {

@@ -53,6 +53,13 @@ void CraftComponent::ResetCraftsFromBalanceCache() {
 }
 
 Ref<CraftElementBase> CraftComponent::AddToQueue(Ref<CraftElementBase> element, bool addToQueueTop, int queueIdx) {
+    // Every step of a queued craft reads its definition, so a craft that the balance lacks stays out.
+    if (!element->Def()) {
+        const Ref<ICraftable> host = Craftable();
+        Log::Error("#craft# No definition for craft [{0}], it is not queued at [{1}]", element->CraftId(),
+                   host ? host->CraftableObjectId() : std::string());
+        return element;
+    }
     if (CraftDefExtensions::IsOneTimeCraft(element->Def())) {
         const Ref<KnowledgeSystem> knowledge = Knowledge();
         if (knowledge && knowledge->IsOneTimeCraftCompleted(element->Def())) return element;

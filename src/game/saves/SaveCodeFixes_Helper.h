@@ -182,6 +182,8 @@ void PlaceGardenCargoOverflow(SaveFixContext& ctx, const Ref<ZombieWgoData>& zom
 // Quests that the balance no longer has would fail at every turn of the quest system.
 void RemoveQuestsMissingFromBalance(const Ref<GameSave>& gameSave);
 bool IsQuestBalanceLookupReady();
+// A queued craft that the balance no longer has would fail at every turn of the craft system.
+void RemoveCraftsMissingFromBalance(const Ref<GameSave>& gameSave);
 
 // A player saved lying in the home bed would start the next session stuck in it.
 void PushPlayerOutOfBed(const Ref<GameSave>& gameSave);

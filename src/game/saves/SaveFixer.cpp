@@ -107,6 +107,12 @@ bool RunFixes(SaveFixContext& context, const SaveFixer::LoadedFixes& loaded, boo
     return failed;
 }
 
+// After the fixes, which may still give an old id its new name.
+void RemoveWhatTheBalanceLacks(const Ref<GameSave>& gameSave) {
+    SaveCodeFixes_Helper::RemoveQuestsMissingFromBalance(gameSave);
+    SaveCodeFixes_Helper::RemoveCraftsMissingFromBalance(gameSave);
+}
+
 }  // namespace
 
 SaveFixer::LoadedFixes SaveFixer::LoadedFixes::FromExisting(Ref<SaveFixData> fix) {
@@ -154,7 +160,7 @@ bool SaveFixer::ApplyInternal(const Ref<GameSave>& gameSave, const List<Ref<Game
     const bool codeFixesDue = !forcedFix && ShouldApplyCodeFixes(gameSave);
     if (loaded.fixes.IsEmpty() && !codeFixesDue) {
         LogNoFixes(saveVersion);
-        SaveCodeFixes_Helper::RemoveQuestsMissingFromBalance(gameSave);
+        RemoveWhatTheBalanceLacks(gameSave);
         return true;
     }
 
@@ -163,7 +169,7 @@ bool SaveFixer::ApplyInternal(const Ref<GameSave>& gameSave, const List<Ref<Game
         Log::Error("[SaveFixer] One or more operations failed, keep save version [" + saveVersion + "]");
         return false;
     }
-    SaveCodeFixes_Helper::RemoveQuestsMissingFromBalance(gameSave);
+    RemoveWhatTheBalanceLacks(gameSave);
     return true;
 }
 

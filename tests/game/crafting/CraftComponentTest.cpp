@@ -358,6 +358,46 @@ TEST_F(CraftComponentTest, ARecipeCanActuallyStartOnlyWhereItsItemsAre) {
     EXPECT_TRUE(CraftDefExtensions::ExpandNeedItemCombinations({}, nullptr, bench).IsEmpty());
 }
 
+// Every step of a queued craft reads its definition, so one that no balance row names would fail at the first.
+TEST_F(CraftComponentTest, ACraftThatTheBalanceLacksIsRefusedAndTheQueueGoesOn) {
+    log.ExpectError("#craft# No definition for craft [sawdust], it is not queued at [workbench]");
+    const Ref<CraftElementBase> planks = Queue(bench, "plank", 1);
+    const auto params = New<CraftParamsData>("sawdust", bench, CraftParamsData::CraftParamsType::Common, -1);
+    const Ref<CraftElementBase> sawdust = New<CraftElement>("sawdust", 1, params);
+
+    EXPECT_EQ(Bench()->AddToQueue(sawdust), sawdust);
+    const Ref<CraftElementBase> onTop = New<CraftElement>("sawdust", 1, params);
+    EXPECT_EQ(Bench()->AddToQueue(onTop, true), onTop);
+    EXPECT_EQ(Bench()->CraftElementsQueue().Count(), 1);
+    EXPECT_EQ(Bench()->CurrentCraftElement(), planks);
+    ASSERT_TRUE(Bench()->TryContinueFromQueue(false));
+    WorkToTheEnd(Bench());
+    EXPECT_EQ(Dropped("plank"), 4);
+}
+
+// A save of an older release may hold crafts that the game no longer has: started, with what they took, or waiting.
+TEST_F(CraftComponentTest, ALoadedQueueLetsGoOfCraftsThatNoLongerShipAndGivesBackWhatTheyTook) {
+    Queue(bench, "plank", 1);
+    ASSERT_TRUE(Bench()->TryContinueFromQueue(false));
+    Queue(bench, "gilded_plank", 1);
+    Queue(bench, "plank", 1);
+    ASSERT_EQ(Bench()->CraftElementsQueue().Count(), 3);
+    Bench()->CraftElementsQueue()[0]->RenameCraft("old_plank");
+    Bench()->CraftElementsQueue()[1]->RenameCraft("old_gilded_plank");
+    SaveAndLoad();
+
+    EXPECT_EQ(Bench()->DropCraftsThatNoLongerShip(), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[workbench] drops the craft [old_plank] from its queue"));
+    EXPECT_EQ(Dropped("wood"), 1) << "the started run gives back its wood";
+    ASSERT_EQ(Bench()->CraftElementsQueue().Count(), 1);
+    EXPECT_EQ(Bench()->CurrentCraftElement()->CraftId(), "plank");
+    EXPECT_EQ(Bench()->Status(), CraftComponentStatus::ReadyToStartCraft) << "the craft system starts what is left";
+    EXPECT_EQ(Bench()->DropCraftsThatNoLongerShip(), 0);
+    ASSERT_TRUE(Bench()->TryContinueFromQueue(false));
+    WorkToTheEnd(Bench());
+    EXPECT_EQ(Dropped("plank"), 4);
+}
+
 TEST(CraftStatusIconHelperTest, EachReasonHasItsPicture) {
     const struct {
         CraftStatus status;

@@ -228,6 +228,8 @@ TEST_F(SaveCodeFixesCraftingTest, ASavesZombieSiteCraftsUnderTheirOldIdsTakeTheN
     };
     const Ref<CraftElementBase> stone = queueOld(quarry, "carrier_stone_zombie_craft", "zombie_quarry_stone");
     const Ref<CraftElementBase> clay = queueOld(pit, "clay_zombie_craft", "zombie_clay_digging");
+    const Ref<WgoData> table = Home()->AddWgoData("survey_wgo", {8, 0, 8});
+    ASSERT_FALSE(table->CraftComponentIfMade());
     const Ref<ZombieWgoData> digger = New<ZombieWgoData>();
     digger->crafterOrderedCraftId = "zombie_clay_digging";
     Home()->wgoDataList.Add(digger);
@@ -256,6 +258,7 @@ TEST_F(SaveCodeFixesCraftingTest, ASavesZombieSiteCraftsUnderTheirOldIdsTakeTheN
         log.Contains("[SaveFixer] [zombie_quarry] queued craft [zombie_quarry_stone] → [carrier_stone_zombie_craft]"));
     EXPECT_TRUE(log.Contains("[SaveFixer] Renamed 2 queued zombie site craft(s)"));
     EXPECT_EQ(digger->crafterOrderedCraftId, "clay_zombie_craft");
+    EXPECT_FALSE(table->CraftComponentIfMade()) << "a record that crafts nothing gets no queue to look through";
 }
 
 }  // namespace

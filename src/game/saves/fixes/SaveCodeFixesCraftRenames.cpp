@@ -33,7 +33,7 @@ const CraftRename* RenameOf(std::string_view craftId) {
 }
 
 int RenameQueuedCrafts(SaveFixContext& ctx, const Ref<WgoData>& wgo) {
-    const Ref<CraftComponent> craft = wgo ? wgo->GetCraftComponent() : Ref<CraftComponent>();
+    const Ref<CraftComponent> craft = wgo ? wgo->CraftComponentIfMade() : Ref<CraftComponent>();
     if (!craft) return 0;
     int renamed = 0;
     for (const Ref<CraftElementBase>& element : craft->CraftElementsQueue().Snapshot()) {

@@ -61,9 +61,9 @@ void StarQualityWidget::RedrawQualityBar() {
 }
 
 void StarQualityWidget::TestDraw() {
-    const Ref<WgoData> oven = New<WgoData>("test_oven", Vector3());
+    const Ref<WgoData> table = New<WgoData>("autopsy_table_1", Vector3());
     Draw(New<StarQualityWidgetData>(
-        New<CraftParamsData>("grape_wine", oven, CraftParamsData::CraftParamsType::Common, -1)));
+        New<CraftParamsData>("extract_bones", table, CraftParamsData::CraftParamsType::Common, -1)));
 }
 
 }  // namespace hollowmere

@@ -1,0 +1,53 @@
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/world/data/WgoData.h"
+#include "support/game/ZombieYardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A save that an older release wrote may hold crafts that this one no longer has.
+class CraftsThatNoLongerShipPlayTest : public ZombieYardPlayTest {
+protected:
+    // Gives every craft of the station's queue an id that no craft of the game has.
+    static void RenameToGone(const Ref<WgoData>& station) {
+        for (const Ref<CraftElementBase>& element : station->GetCraftComponent()->CraftElementsQueue())
+            element->RenameCraft("gone_" + element->CraftId());
+    }
+
+    static bool HoldsAGoneCraft(std::string_view stationId) {
+        return Record(stationId)->GetCraftComponent()->CraftElementsQueue().Any(
+            [](const Ref<CraftElementBase>& element) { return element->CraftId().starts_with("gone_"); });
+    }
+};
+
+TEST_F(CraftsThatNoLongerShipPlayTest, ContinuingLetsThemGoAndTheQuarryAndTheBenchWorkOn) {
+    const Ref<ZombieWgoData> quarryman = CarryNewZombie("pickaxe");
+    ASSERT_TRUE(StandAt("zombie_quarry"));
+    PressInteraction();
+    ASSERT_EQ(quarryman->GetZombieType(), ZombieType::Quarryman);
+    RunFor(1);
+    ASSERT_TRUE(Record("zombie_quarry")->GetCraftComponent()->IsStarted()) << "the quarryman mines";
+    QueueSticks(Record("workbench"), 2);
+    RenameToGone(Record("zombie_quarry"));
+    RenameToGone(Record("workbench"));
+
+    ASSERT_TRUE(SaveAndContinue());
+    EXPECT_TRUE(log.Contains("[SaveFixer] Removed 2 queued craft(s) missing from balance"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "drops the craft [gone_carrier_stone_zombie_craft] from its queue"));
+    EXPECT_FALSE(HoldsAGoneCraft("zombie_quarry"));
+    EXPECT_FALSE(HoldsAGoneCraft("workbench"));
+
+    const Ref<WgoData> quarry = Record("zombie_quarry");
+    const int stonesBefore = HeldInZone(quarry, "stone");
+    for (int second = 0; second < 60 && HeldInZone(quarry, "stone") <= stonesBefore; ++second) RunFor(1);
+    EXPECT_GT(HeldInZone(quarry, "stone"), stonesBefore) << "the quarryman mines on and stores its stone";
+
+    const Ref<WgoData> bench = Record("workbench");
+    QueueSticks(bench);
+    ASSERT_FALSE(bench->GetCraftComponent()->CraftElementsQueue().IsEmpty());
+    EXPECT_EQ(bench->GetCraftComponent()->CurrentCraftElement()->CraftId(), "stick") << "the bench takes new work";
+}
+
+}  // namespace
+}  // namespace hollowmere
