@@ -328,7 +328,7 @@ protected:
             const Ref<SceneObject> hit = EventSystem::ObjectAt(RectTransform::Of(entry)->WorldRect().Center());
             return hit && hit->GetTransform()->IsChildOf(RectTransform::Of(entry));
         };
-        for (int notch = 0; notch < 8 && !isHit(); ++notch) {
+        for (int notch = 0; notch < 20 && !isHit(); ++notch) {
             const Ref<Transform> viewport = entry->GetTransform()->Parent()->Parent();
             MoveMouse(RectTransform::Of(viewport->GetSceneObject())->WorldRect().Center());
             TurnWheel(-1);
