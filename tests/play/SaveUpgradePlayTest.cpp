@@ -75,14 +75,15 @@ protected:
         return Format("[{0}] → [{1}]", saveVersion, GameInfo::Instance()->Version());
     }
 
-    // What release 1.012.2 wrote: the graveyard zone under its old name, for its record, its members and the zones
-    // walked.
+    // What release 1.012.2 wrote: the graveyard zone under its old name, for its record, its members, the zones walked
+    // and the player's copy of its quality.
     static void NameTheGraveyardAsRelease1012_2() {
         const Ref<WorldZoneData> graveyard = Temple()->GetWorldZoneDataById("zezovivez");
         for (const Ref<WgoData>& member : graveyard->FindMembers()) member->worldZoneDataId = "old_graveyard";
         graveyard->SetId("old_graveyard");
         KnowledgeSystem::Ids& visited = Save()->knowledgeSystem->visitedWorldZones;
         visited[visited.IndexOf("zezovivez")] = "old_graveyard";
+        MainGame::GetPlayerData()->SetResWithoutSystemsCheck("wz_old_graveyard", graveyard->GetTotalQuality());
         Save()->SetGameSaveVer("1.012.2");
     }
 
@@ -143,6 +144,7 @@ TEST_F(SaveUpgradePlayTest, TheGraveyardOfASaveFromBeforeItsRenameKeepsItsGraves
     EXPECT_EQ(Graveyard()->maxReachedQuality, bestQuality);
     EXPECT_EQ(Graveyard()->GetTotalQuality(), quality);
     EXPECT_EQ(MainGame::GetPlayerData()->GetRes("wz_zezovivez"), quality);  // what sermons and the machine read
+    EXPECT_FALSE(MainGame::GetPlayerData()->AllRes().Has("wz_old_graveyard"));
     EXPECT_THAT(Save()->knowledgeSystem->visitedWorldZones.Snapshot(),
                 testing::AllOf(testing::Contains("zezovivez"), testing::Not(testing::Contains("old_graveyard"))));
 }

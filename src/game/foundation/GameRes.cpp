@@ -152,6 +152,14 @@ void GameRes::Clear() {
     layout = 0;
 }
 
+void GameRes::Remove(std::string_view type) {
+    const int index = IndexOf(type);
+    if (index < 0) return;
+    resValues.RemoveAt(index);
+    resType.RemoveAt(index);
+    layout = 0;
+}
+
 void GameRes::RemoveZeroValues() {
     if (resValues.RemoveAll(IsNearlyZero) > 0) RebuildTypes();
 }

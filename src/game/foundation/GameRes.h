@@ -95,6 +95,8 @@ public:
     void Multiply(std::string_view type, float factor);
 
     void Clear();
+    // Forgets a stored name with its value; a system that serves the name keeps serving it.
+    void Remove(std::string_view type);
     void RemoveZeroValues();
     void RemoveAllBut(const List<std::string>& typesToKeep);
     void Sort(const std::function<bool(const GameResAtom&, const GameResAtom&)>& comesBefore);

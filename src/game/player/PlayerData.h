@@ -138,6 +138,8 @@ public:
     void SetRes(const GameRes& amounts);
     // Raises the event only for a new name or a new value.
     void SetResWithoutSystemsCheck(std::string_view type, float value);
+    // Forgets what is stored under a name that nothing serves any more.
+    void RemoveStoredRes(std::string_view type) { res.Remove(type); }
 
     // Reputation changes do not raise `OnGameResChanged`.
     int GetNPCRep(std::string_view repRes) const { return GetResInt(repRes); }

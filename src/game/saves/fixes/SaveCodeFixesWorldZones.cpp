@@ -1,3 +1,4 @@
+#include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
@@ -15,6 +16,8 @@
 namespace hollowmere::SaveCodeFixes_Helper {
 
 namespace {
+
+constexpr std::string_view ZONE_RES_PREFIX = "wz_";
 
 // Placed objects and stored zombies alike name their zone by id.
 int RenameMembersZone(SaveFixContext& ctx, std::string_view sceneId, std::string_view oldId, const std::string& newId) {
@@ -62,6 +65,12 @@ void RenameVisitedZone(SaveFixContext& ctx, std::string_view oldId, const std::s
     knowledge->visitedWorldZones.AddUnique(newId);
 }
 
+// The player keeps a copy of each zone's quality as it was last read; the new name's copy is read afresh.
+void ForgetStoredZoneQuality(SaveFixContext& ctx, std::string_view oldId) {
+    const Ref<PlayerData>& player = ctx.GameSave()->playerData;
+    if (player) player->RemoveStoredRes(std::string(ZONE_RES_PREFIX) + std::string(oldId));
+}
+
 }  // namespace
 
 void RenameWorldZone(SaveFixContext& ctx, std::string_view oldId, std::string_view newId) {
@@ -72,6 +81,7 @@ void RenameWorldZone(SaveFixContext& ctx, std::string_view oldId, std::string_vi
         if (scene) RenameInScene(ctx, scene, oldId, newName);
     }
     RenameVisitedZone(ctx, oldId, newName);
+    ForgetStoredZoneQuality(ctx, oldId);
 }
 
 }  // namespace hollowmere::SaveCodeFixes_Helper
