@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
-#include "game/conveyors/animation/ConveyorAnimator.h"
 #include "game/rendering/sprites/GenericSprite.h"
 #include "game/world/objects/WgoPart.h"
 
@@ -28,12 +27,12 @@ void ConveyorAnimatable::JoinAnimator() {
     const Ref<ConveyorAnimator> animator = registeredWith;
     if (!animator) return;
     CreateCache();
-    animator->AddAnimatable(this);
+    animator->AddAnimatable(AsAnimated());
 }
 
 void ConveyorAnimatable::LeaveAnimator() {
     const Ref<ConveyorAnimator> animator = std::exchange(registeredWith, nullptr);
-    if (animator) animator->RemoveAnimatable(this);
+    if (animator) animator->RemoveAnimatable(AsAnimated());
     RestoreCache();
 }
 

@@ -2,23 +2,24 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
-#include "game/conveyors/animation/ConveyorSystemAnimator.h"
+#include "game/conveyors/animation/ConveyorAnimator.h"
 
 namespace hollowmere {
 
-class ConveyorAnimator;
 class GenericSprite;
 class WgoPart;
 
 enum class ConveyorAnimatableType { Sprite = 0, Item = 1 };
 
 // Something on a conveyor piece that its animator moves: a decorative sprite or the item on the piece. It joins the
-// nearest animator above it while enabled. The animator reads its series and moves its transform, but knows nothing
-// of what it had before: saving that and giving it back is the animatable's own business.
+// nearest animator above it while enabled, with what the animator is to move. The animator knows nothing of what that
+// had before: saving it and giving it back is the animatable's own business.
 class ConveyorAnimatable : public Behaviour {
 public:
     virtual ConveyorAnimatableType Type() const = 0;
     virtual bool IsValid() const { return true; }
+    // What the animator moves of this one.
+    virtual ConveyorAnimator::Animated AsAnimated() const = 0;
     // Saves what the animator is about to change, and gives it back once it has left.
     virtual void CreateCache() {}
     virtual void RestoreCache() {}
@@ -41,6 +42,7 @@ private:
 class ConveyorAnimatableItem : public ConveyorAnimatable {
 public:
     ConveyorAnimatableType Type() const override { return ConveyorAnimatableType::Item; }
+    ConveyorAnimator::Animated AsAnimated() const override { return {.item = GetTransform()}; }
     void CreateCache() override;
     void RestoreCache() override;
 
@@ -63,6 +65,9 @@ class ConveyorAnimatableSprite : public ConveyorAnimatable {
 public:
     ConveyorAnimatableType Type() const override { return ConveyorAnimatableType::Sprite; }
     bool IsValid() const override;
+    ConveyorAnimator::Animated AsAnimated() const override {
+        return {.spriteNameWithoutIdx = spriteNameWithoutIdx, .sprite = sprite};
+    }
 
     const std::string& SpriteNameWithoutIdx() const { return spriteNameWithoutIdx; }
     Ref<GenericSprite> Sprite() const { return sprite; }

@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
-#include "game/conveyors/animation/ConveyorAnimatable.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/sprites/GenericSprite.h"
 
@@ -26,11 +25,11 @@ REFLECT(ConveyorAnimator, ConveyorSystemAnimator) {
 
 // Animatables
 
-void ConveyorAnimator::AddAnimatable(const Ref<ConveyorAnimatable>& animatable) {
-    if (!animatable) return;
+void ConveyorAnimator::AddAnimatable(const Animated& animatable) {
+    if (!animatable.sprite && !animatable.item) return;
     BeforePlacingItems();
-    if (const Ref<ConveyorAnimatableSprite> decoration = As<ConveyorAnimatableSprite>(animatable)) {
-        const std::string& prefix = decoration->SpriteNameWithoutIdx();
+    if (animatable.sprite) {
+        const std::string& prefix = animatable.spriteNameWithoutIdx;
         Ref<SpriteAnimationData> data = animationDataDict.GetOrDefault(prefix);
         if (!data) {
             data = New<SpriteAnimationData>();
@@ -38,9 +37,9 @@ void ConveyorAnimator::AddAnimatable(const Ref<ConveyorAnimatable>& animatable) 
             animationDataDict.Set(prefix, data);
             animationsData.Add(data);
         }
-        data->spritesToAnimate.AddUnique(decoration->Sprite());
-    } else if (const Ref<ConveyorAnimatableItem> item = As<ConveyorAnimatableItem>(animatable)) {
-        itemsToAnimate.AddUnique(item);
+        data->spritesToAnimate.AddUnique(animatable.sprite);
+    } else {
+        itemsToAnimate.AddUnique(animatable.item);
     }
     InvalidateDrivingSpriteCache();
     itemsHoldPlacement = false;
@@ -48,20 +47,20 @@ void ConveyorAnimator::AddAnimatable(const Ref<ConveyorAnimatable>& animatable) 
     OnAnimatablesChanged();
 }
 
-void ConveyorAnimator::RemoveAnimatable(const Ref<ConveyorAnimatable>& animatable) {
-    if (!animatable) return;
+void ConveyorAnimator::RemoveAnimatable(const Animated& animatable) {
+    if (!animatable.sprite && !animatable.item) return;
     BeforePlacingItems();
-    if (const Ref<ConveyorAnimatableSprite> decoration = As<ConveyorAnimatableSprite>(animatable)) {
-        const std::string& prefix = decoration->SpriteNameWithoutIdx();
+    if (animatable.sprite) {
+        const std::string& prefix = animatable.spriteNameWithoutIdx;
         if (const Ref<SpriteAnimationData> data = animationDataDict.GetOrDefault(prefix)) {
-            data->spritesToAnimate.Remove(decoration->Sprite());
+            data->spritesToAnimate.Remove(animatable.sprite);
             if (data->spritesToAnimate.IsEmpty()) {
                 animationDataDict.Remove(prefix);
                 animationsData.Remove(data);
             }
         }
-    } else if (const Ref<ConveyorAnimatableItem> item = As<ConveyorAnimatableItem>(animatable)) {
-        itemsToAnimate.Remove(item);
+    } else {
+        itemsToAnimate.Remove(animatable.item);
     }
     InvalidateDrivingSpriteCache();
     OnAnimatablesChanged();
@@ -217,9 +216,9 @@ void ConveyorAnimator::TakePlacementOf(const ConveyorAnimator& other) {
 }
 
 void ConveyorAnimator::WritePlacement() {
-    for (const Weak<ConveyorAnimatableItem>& item : itemsToAnimate.Items()) {
+    for (const Weak<Transform>& item : itemsToAnimate.Items()) {
         if (!item) continue;
-        Transform& place = *item->GetTransform();
+        Transform& place = *item;
         place.SetLocalPosition(placement.position);
         place.SetLocalRotation(placement.turn);
         place.SetLocalScale(placement.scale);

@@ -6,12 +6,11 @@
 namespace engine {
 class Sprite;
 class SpriteRenderer;
+class Transform;
 }  // namespace engine
 
 namespace hollowmere {
 
-class ConveyorAnimatable;
-class ConveyorAnimatableItem;
 class GenericSprite;
 
 // The renderers that show one frame series, named prefix_index, in step with the driving sprite.
@@ -33,9 +32,17 @@ public:
     virtual void TryRegister() {}
     virtual void Unregister() {}
 
+    // What an animatable gives its animator to move: a decoration's renderer with the series whose frames it shows,
+    // or the transform of the item on the piece.
+    struct Animated {
+        std::string spriteNameWithoutIdx;
+        Weak<GenericSprite> sprite;
+        Weak<Transform> item;
+    };
+
     // An animatable joins and leaves by itself, and keeps its own cache of what this changes.
-    void AddAnimatable(const Ref<ConveyorAnimatable>& animatable);
-    void RemoveAnimatable(const Ref<ConveyorAnimatable>& animatable);
+    void AddAnimatable(const Animated& animatable);
+    void RemoveAnimatable(const Animated& animatable);
     const List<Ref<Sprite>>& GetOrBuildTargets(const Ref<Sprite>& drivingSprite);
     void InvalidateDrivingSpriteCache();
     // The frame index of a sprite: what follows its last "_", or the whole name.
@@ -109,7 +116,7 @@ protected:
     bool HasPlacement() const { return hasPlacement; }
     // The place that another worked out, which the items no longer hold.
     void TakePlacementOf(const ConveyorAnimator& other);
-    const List<Weak<ConveyorAnimatableItem>>& ItemsToAnimate() const { return itemsToAnimate; }
+    const List<Weak<Transform>>& ItemsToAnimate() const { return itemsToAnimate; }
 
     Weak<SpriteRenderer> sprite;  // the driving sprite: the frame that the piece's clips show now
     Vector3 displacement{0, 0, 0};
@@ -125,7 +132,7 @@ private:
     Quaternion ItemTurn() const;
 
     List<Ref<SpriteAnimationData>> animationsData;
-    List<Weak<ConveyorAnimatableItem>> itemsToAnimate;
+    List<Weak<Transform>> itemsToAnimate;
     OrderedMap<std::string, Ref<SpriteAnimationData>> animationDataDict;
     OrderedMap<Ref<Sprite>, List<Ref<Sprite>>> drivingSpriteToTargets;
     Ref<Sprite> currentDrivingSprite;

@@ -10,7 +10,6 @@
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
-#include "game/conveyors/animation/ConveyorAnimatable.h"
 #include "game/conveyors/animation/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
@@ -219,11 +218,10 @@ void ConveyorCellAnimator::OnAnimatablesChanged() {
     const Ref<SpriteRenderer> renderer = itemSprite;
     const SceneObject* picture = renderer ? renderer->GetSceneObject().Get() : nullptr;
     itemsOnPictureOnly = picture != nullptr;
-    for (const Weak<ConveyorAnimatableItem>& item : ItemsToAnimate().Items()) {
-        const Ref<ConveyorAnimatableItem> animated = item;
-        if (!animated) continue;
-        const Ref<Transform> place = animated->GetTransform();
-        if (animated->GetSceneObject().Get() != picture || place->ChildCount() > 0) itemsOnPictureOnly = false;
+    for (const Weak<Transform>& item : ItemsToAnimate().Items()) {
+        const Ref<Transform> place = item;
+        if (!place) continue;
+        if (place->GetSceneObject().Get() != picture || place->ChildCount() > 0) itemsOnPictureOnly = false;
     }
     pictureShowsItem = renderer && renderer->sprite != nullptr;
     FollowShowingItems();

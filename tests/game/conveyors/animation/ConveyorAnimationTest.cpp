@@ -163,6 +163,18 @@ TEST_F(ConveyorAnimationTest, TheRollersOfAPieceFollowTheDrivingFrameThroughASte
     rollers->sprite = New<Sprite>();
     look->SetActive(true);
     EXPECT_TRUE(rollersFollow());
+
+    // Rollers that left the piece turn no more, and their series goes with the last of them.
+    const int series = animator->AnimationDataCount();
+    look->SetActive(false);
+    EXPECT_EQ(animator->AnimationDataCount(), series - 1);
+    const Ref<Sprite> standing = New<Sprite>();
+    rollers->sprite = standing;
+    orchestrator->SetState(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
+    Step(6);
+    EXPECT_EQ(rollers->sprite, standing);
+    look->SetActive(true);
+    EXPECT_EQ(animator->AnimationDataCount(), series);
     Destroy(piece);
 }
 
@@ -379,7 +391,7 @@ TEST_F(ConveyorAnimatorItemTest, TheItemOnAPieceTakesEachOffsetAndTurnItIsGiven)
     const Ref<ConveyorAnimatableItem> item = At(piece, "Item")->AddComponent<ConveyorAnimatableItem>();
     const Ref<SpriteRenderer> driving = piece->GetComponent<SpriteRenderer>();
     driving->sprite = New<Sprite>();
-    animator->AddAnimatable(item);
+    animator->AddAnimatable(item->AsAnimated());
 
     const Vector3 turns[] = {{0, 0, 0}, {0, 0, 90}, {0, 0, 90}, {0, 30, 0}, {0, 0, 0}, {0, -0.0f, 0}, {10, 20, 30}};
     for (int i = 0; i < std::ssize(turns); ++i) {
@@ -398,7 +410,7 @@ TEST_F(ConveyorAnimatorItemTest, AnItemThatShowsNothingStandsUntilItShowsSomethi
     const Ref<ConveyorAnimatableItem> item = At(piece, "Item")->AddComponent<ConveyorAnimatableItem>();
     const Ref<SpriteRenderer> driving = piece->GetComponent<SpriteRenderer>();
     driving->sprite = New<Sprite>();
-    animator->AddAnimatable(item);
+    animator->AddAnimatable(item->AsAnimated());
     const Ref<Transform> place = item->GetTransform();
 
     animator->SetItemShown(false);
