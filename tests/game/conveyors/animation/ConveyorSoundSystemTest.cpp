@@ -229,6 +229,21 @@ TEST_F(ConveyorSoundSystemTest, APieceIsHeardExactlyWhileItIsEnabled) {
     EXPECT_EQ(system->ActiveVoices().Count(), 1);
 }
 
+TEST_F(ConveyorSoundSystemTest, AShippedBeltPieceIsHeardWhileItStandsInTheWorld) {
+    const Ref<SceneObject> piece = Instantiate(Assets::Load<SceneObject>("wgos/conveyor_cell"));
+    const Ref<ConveyorPlaySoundOnEnable> sound = piece->GetComponentInChildren<ConveyorPlaySoundOnEnable>();
+    ASSERT_TRUE(sound);
+    const Source source = sound->SoundSource();
+    EXPECT_TRUE(system->RegisteredSources()[sound->SoundId()].Contains(source));
+    ConveyorStep();
+    ASSERT_EQ(system->ActiveVoices().Count(), 1);
+    EXPECT_TRUE(system->ActiveVoices()[0].members->sources.Contains(source));
+
+    Destroy(piece);
+    Step();
+    EXPECT_FALSE(system->RegisteredSources()[sound->SoundId()].Contains(source));
+}
+
 // A piece that never played is not told to leave when it goes; the system forgets it by the next frame.
 TEST_F(ConveyorSoundSystemTest, APieceThatGoesWithoutLeavingIsForgottenByTheNextFrame) {
     const Ref<SceneObject> object = SceneTest::Spawn("{active: false}");
