@@ -248,6 +248,13 @@ public:
     void DropCarried(const Ref<Item>& item, Vector3 at);
     // The running save's craft system, which ticks the zombies' work activities; none outside a game.
     static Ref<CraftSystemData> SavedCraftSystem();
+    // The links an attachment makes to its station's craft and its zone's orders; the load repair makes them again.
+    void SubscribeCrafter(const Ref<WgoData>& station);
+    void UnsubscribeCrafterCraft(const Ref<CraftComponent>& craft);
+    void SubscribeConveyorCrafter(const Ref<WgoData>& station);
+    void UnsubscribeConveyorCrafter(const Ref<CraftComponent>& craft);
+    void SubscribeZoneOrderRemoved();
+    void UnsubscribeZoneOrders();
     void DeInit() override;
     void OnReleaseWgoPartToPool() override;
 
@@ -274,11 +281,7 @@ public:
     // Load repair (ZombieWgoDataLoadRepair.cpp)
 
     void PrepareForGame() override;
-    void PrepareAssignedZombie();
-    bool TryGetAssignedZombieLoadFailure(std::string& reason);
-    std::string DescribeMissingZone(const Ref<WgoData>& station) const;
     void DropAssignedZombieOnGround(std::string reason);
-    void ReleaseFailedAssignedZombie(std::string reason);
     bool IsThisZombieWorker(const Ref<IWorker>& worker) const;
     std::string DescribeForLoadLog() const;
 
@@ -301,10 +304,7 @@ public:
     bool CrafterIsEnoughMastery(const Ref<WgoData>& station);
     bool CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;
     AnimationState CrafterGetAnimationStateForCraft(const Ref<CraftDefBase>& craftDef) const;
-    // A site crafter shows its work only once it stands at its work point.
-    bool CrafterTryGetWorkPointAnimation(AnimationState& state) const;
     void CrafterOnToolChanged();
-    void CrafterOnDeliveryOrderExecuted(Ref<OrderBase> order);
     // The ids of the zone orders that the crafter placed, in the order they were added.
     List<SGuid> CrafterOrders() const { return crafterOrders; }
     template <class T>
@@ -317,14 +317,8 @@ public:
     void CrafterHandleCraftProgressChange(float progress);
     void CrafterOnCraftAddedToQueue(Ref<CraftElementBase> craftElement);
     void CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement);
-    void CrafterOnOrderAdded(Ref<OrderBase> order);
-    void CrafterOnOrderRemoved(Ref<OrderBase> order);
     // Someone carried out one of the crafter's orders; the crafter forgets it and goes on.
     void CrafterOnOrderExecuted(Ref<OrderBase> order);
-    void CrafterStartCraftActivity(bool resetTicks, bool continueQueue);
-    void CrafterStopCraftActivity();
-    void CrafterTryPlaceOrderForCurrentCraftOrStartIt();
-    void CrafterDropCraftInventory();
     void CrafterOnCraftActivityStateChanged();
     void CrafterUpdateWorkPointAnimation();
     void CrafterAddCraftDrop(Ref<Item> item);
@@ -427,43 +421,13 @@ private:
     void SeedTalents();
     void FreeDocksOn(const Ref<WgoData>& host);
 
-    // Load repair steps
-    void RelinkAfterLoad(const Ref<WgoData>& station);
-    void RelinkCrafter(const Ref<WgoData>& station);
-    void RelinkConveyorCrafter(const Ref<WgoData>& station);
-    void RelinkPorter(const Ref<WgoData>& station);
-    void RelinkGardener(const Ref<WgoData>& station);
-    void RelinkQuarryman(const Ref<WgoData>& station);
-    void ForgetStationAfterFailedLoad();
-    void TryUnsubscribeAfterFailedLoad(const Ref<WgoData>& station);
-    void TryStopWorkAfterFailedLoad();
-    void ReleaseExecutingOrderAfterFailedLoad(SGuid& executingOrder, const std::function<void()>& releaseOrder);
-    void TryClearStationWorker(const Ref<WgoData>& station);
-    void TryFreeDockAfterFailedLoad();
-    void TrySpillCarriedItemsAfterFailedLoad(const Ref<WgoData>& station);
-    void SpillPortableItem(Ref<Item>& item, const std::string& sceneId, Vector3 at, std::string_view label);
-    void SpillCargo(Ref<Inventory>& cargo, const std::string& sceneId, Vector3 at, std::string_view label);
-    bool TryDropCarriedItem(const Ref<Item>& item, const std::string& sceneId, Vector3 at, std::string_view label);
-    bool TryDropZombieItem(const Ref<WgoData>& station);
-    void TryMoveZombieOffScene();
     void AnnounceCarriedChange(const Ref<Item>& previous, const Ref<Item>& next);
-    // The crafter's own steps (ZombieWgoDataCrafter.cpp)
-    void CrafterPlaceMissingDeliveryOrders(const Ref<WgoData>& station, const Ref<CraftElementBase>& current);
-    void CrafterCancelUnclaimedDeliveryOrders();
-    void CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order);
-    void CrafterSetAnimationState(AnimationState state);
 
     // Taking a crafter off an old station (ZombieWgoDataMigration.cpp)
     void MigrateCrafterOffStation(bool fromQuarry);
 
     void SetAttachment(ZombieType type, SGuid stationId, Ref<Item> body);
     void ClearAttachment();
-    void SubscribeCrafter(const Ref<WgoData>& station);
-    void UnsubscribeCrafterCraft(const Ref<CraftComponent>& craft);
-    void SubscribeConveyorCrafter(const Ref<WgoData>& station);
-    void UnsubscribeConveyorCrafter(const Ref<CraftComponent>& craft);
-    void SubscribeZoneOrderRemoved();
-    void UnsubscribeZoneOrders();
     void ReleaseRole(const Ref<WgoData>& station, bool dropPorterInventoryNearPlayer);
     void ReleaseCrafter(const Ref<WgoData>& station);
     void ReleasePorter(const Ref<WgoData>& station, bool dropNearPlayer);

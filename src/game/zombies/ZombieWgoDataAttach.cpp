@@ -12,6 +12,7 @@
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
 #include "game/zombies/roles/ZombieConveyorTransporterRole.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
 #include "game/zombies/roles/ZombieQuarrymanRole.h"
 
@@ -104,9 +105,9 @@ void ZombieWgoData::AttachToCraftWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<D
     SubscribeCrafter(station);
     const Ref<CraftElementBase> current = craft->CurrentCraftElement();
     if (current && current->IsStarted() && !currentActivity) {
-        CrafterStartCraftActivity(false, true);
+        ZombieCrafterRole(*this).CrafterStartCraftActivity(false, true);
     } else if (craft->HasCraftsInQueue()) {
-        CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+        ZombieCrafterRole(*this).CrafterTryPlaceOrderForCurrentCraftOrStartIt();
     }
 }
 
@@ -199,10 +200,10 @@ void ZombieWgoData::ReleaseRole(const Ref<WgoData>& station, bool dropPorterInve
 }
 
 void ZombieWgoData::ReleaseCrafter(const Ref<WgoData>& station) {
-    CrafterDropCraftInventory();
+    ZombieCrafterRole(*this).CrafterDropCraftInventory();
     if (station->GetCraftComponent()) UnsubscribeCrafterCraft(station->GetCraftComponent());
     if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->ClearOrders(crafterOrders.Snapshot());
-    CrafterStopCraftActivity();
+    ZombieCrafterRole(*this).CrafterStopCraftActivity();
     crafterOrderedCraftId.clear();
     UnsubscribeZoneOrders();
 }

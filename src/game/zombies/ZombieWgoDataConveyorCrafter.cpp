@@ -6,6 +6,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/rendering/animation/AnimationState.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 
 namespace hollowmere {
 
@@ -32,7 +33,7 @@ void ZombieWgoData::ConveyorCrafterHandleCraftStatusChange(CraftComponentStatus 
                          !(stationDef && stationDef->isAutoCrafter);
     const AnimationState state =
         working && current ? CrafterGetAnimationStateForCraft(current->Def()) : AnimationState::Idle;
-    if (state != curAnimState) CrafterSetAnimationState(state);
+    if (state != curAnimState) ZombieCrafterRole(*this).CrafterSetAnimationState(state);
 }
 
 void ZombieWgoData::ConveyorHadleCraftStatusChange(CraftComponentStatus status) {

@@ -8,6 +8,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 
 namespace hollowmere {
 
@@ -44,7 +45,7 @@ void ZombieWgoData::MigrateCrafterOffStation(bool fromQuarry) {
         UnsubscribeZoneOrders();
         zone->ClearOrders(crafterOrders.Snapshot());
     }
-    CrafterStopCraftActivity();
+    ZombieCrafterRole(*this).CrafterStopCraftActivity();
     crafterOrderedCraftId.clear();
     crafterOrders.Clear();
 

@@ -16,6 +16,7 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 
 namespace hollowmere {
 
@@ -233,7 +234,7 @@ void ZombieWgoData::PurchaseTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp, 
         techBlue -= std::max(price.blue, 0);
     }
     OnTalentLevelUpPurchased();
-    if (zombieType == ZombieType::Crafter) CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+    if (zombieType == ZombieType::Crafter) ZombieCrafterRole(*this).CrafterTryPlaceOrderForCurrentCraftOrStartIt();
     for (const Ref<MireExpression>& expression : levelUp->expressionsOnBuy) expression->Evaluate(this);
 }
 

@@ -12,6 +12,7 @@
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
 #include "game/zombies/roles/ZombieConveyorTransporterRole.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
 #include "game/zombies/roles/ZombiePorterRole.h"
 #include "game/zombies/roles/ZombieQuarrymanRole.h"
@@ -91,12 +92,12 @@ void ZombieWgoData::SetConveyorTransporterState(ZombieConveyorTransporterState s
 }
 
 void ZombieWgoData::OnOrderAdded(Ref<OrderBase> order) {
-    if (zombieType == ZombieType::Crafter) CrafterOnOrderAdded(std::move(order));
+    if (zombieType == ZombieType::Crafter) ZombieCrafterRole(*this).CrafterOnOrderAdded(std::move(order));
 }
 
 void ZombieWgoData::OnOrderRemoved(Ref<OrderBase> order) {
     switch (zombieType) {
-        case ZombieType::Crafter: return CrafterOnOrderRemoved(std::move(order));
+        case ZombieType::Crafter: return ZombieCrafterRole(*this).CrafterOnOrderRemoved(std::move(order));
         case ZombieType::Caretaker: return ZombieCaretakerRole(*this).CaretakerOnOrderRemoved(std::move(order));
         case ZombieType::Gardener: return ZombieGardenerRole(*this).GardenerOnOrderRemoved(std::move(order));
         case ZombieType::ConveyorTransporter: return ConveyorTransporterOnOrderRemoved(std::move(order));
@@ -128,7 +129,7 @@ bool ZombieWgoData::ShouldMoveWithHost(const Ref<WgoData>& host) const {
 void ZombieWgoData::PauseForMove(const Ref<WgoData>& host) {
     GetMovementComponent()->ForceStop();
     if (zombieType == ZombieType::ConveyorCrafter) ConveyorCrafterStopCraftActivity();
-    if (zombieType == ZombieType::Crafter) CrafterStopCraftActivity();
+    if (zombieType == ZombieType::Crafter) ZombieCrafterRole(*this).CrafterStopCraftActivity();
     if (host) host->TryRemoveWorkerCutUnit(this);
 }
 
@@ -169,9 +170,9 @@ void ZombieWgoData::ResumeAfterMove(Ref<WgoData> host, int dockIndex) {
     const bool idle = craft && !craft->IsStarted() && craft->Status() != CraftComponentStatus::WaitingForWorkerPickUp &&
                       !craft->IsPreFinishHeld();
     if (idle) {
-        CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+        ZombieCrafterRole(*this).CrafterTryPlaceOrderForCurrentCraftOrStartIt();
     } else {
-        CrafterStartCraftActivity(false, false);
+        ZombieCrafterRole(*this).CrafterStartCraftActivity(false, false);
     }
 }
 

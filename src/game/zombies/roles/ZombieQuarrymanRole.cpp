@@ -106,7 +106,7 @@ void ZombieQuarrymanRole::QuarrymanStartCraftActivity(bool restart) {
     zombie.currentActivity = activity;
     activity->OnActiveStateChanged.Add(&zombie, &ZombieWgoData::QuarrymanOnCraftActivityStateChanged);
     QuarrymanOnCraftActivityStateChanged();
-    if (const Ref<CraftSystemData> system = zombie.SavedCraftSystem()) system->AddWorker(activity);
+    if (const Ref<CraftSystemData> system = ZombieWgoData::SavedCraftSystem()) system->AddWorker(activity);
     zombie.UpdateAttachedWgoViewWidgets();
     const Ref<CraftComponent> craft = CraftOf(quarry);
     if (!craft) return;
@@ -135,7 +135,7 @@ void ZombieQuarrymanRole::QuarrymanHandleCraftStatusChange(CraftComponentStatus 
 void ZombieQuarrymanRole::QuarrymanStopCraftActivity() {
     const Ref<ZombieCraftActivity> activity = zombie.GetZombieCraftActivity();
     if (!activity) return;
-    if (const Ref<CraftSystemData> system = zombie.SavedCraftSystem()) system->RemoveWorker(activity);
+    if (const Ref<CraftSystemData> system = ZombieWgoData::SavedCraftSystem()) system->RemoveWorker(activity);
     activity->OnActiveStateChanged.Remove(&zombie, &ZombieWgoData::QuarrymanOnCraftActivityStateChanged);
     QuarrymanOnCraftActivityStateChanged();
     zombie.currentActivity = nullptr;

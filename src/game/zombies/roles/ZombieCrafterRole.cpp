@@ -1,3 +1,5 @@
+#include "game/zombies/roles/ZombieCrafterRole.h"
+
 #include "engine/core/Time.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -103,146 +105,150 @@ bool ZombieWgoData::IsDeliveryCrafterOffStation() const {
 
 // Re-evaluation: every reaction of the crafter ends here.
 
-void ZombieWgoData::CrafterTryPlaceOrderForCurrentCraftOrStartIt() {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombieCrafterRole::CrafterTryPlaceOrderForCurrentCraftOrStartIt() {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     const Ref<CraftComponent> craft = CraftOf(station);
-    if (isReevaluatingCrafterCraft || !craft || craft->IsWorkPausedByMove()) return;
-    isReevaluatingCrafterCraft = true;
-    const ScopeGuard release([this] { isReevaluatingCrafterCraft = false; });
+    if (zombie.isReevaluatingCrafterCraft || !craft || craft->IsWorkPausedByMove()) return;
+    zombie.isReevaluatingCrafterCraft = true;
+    const ScopeGuard release([this] { zombie.isReevaluatingCrafterCraft = false; });
 
     const Ref<CraftElementBase> current = craft->CurrentCraftElement();
     if (!current || current->IsStarted()) return;
-    if (CrafterHasOrderOfType<PickupOrder>()) return;
-    const bool orderedThisCraft = crafterOrderedCraftId == current->CraftId();
-    if (orderedThisCraft && CrafterHasOrderOfType<DeliveryOrder>()) return;
+    if (zombie.CrafterHasOrderOfType<PickupOrder>()) return;
+    const bool orderedThisCraft = zombie.crafterOrderedCraftId == current->CraftId();
+    if (orderedThisCraft && zombie.CrafterHasOrderOfType<DeliveryOrder>()) return;
     if (!orderedThisCraft) CrafterCancelUnclaimedDeliveryOrders();
-    if (!HasToolForWork(station, current->Def()) || !CrafterIsEnoughMastery(station)) return;
+    if (!zombie.HasToolForWork(station, current->Def()) || !CrafterIsEnoughMastery(station)) return;
 
     CrafterPlaceMissingDeliveryOrders(station, current);
-    if (CrafterCurrentOrder()) return;
-    if (CrafterDeliversResultBeforeNextCraft(station) && currentActivity) {
+    if (zombie.CrafterCurrentOrder()) return;
+    if (zombie.CrafterDeliversResultBeforeNextCraft(station) && zombie.currentActivity) {
         CrafterStopCraftActivity();
-    } else if (!currentActivity) {
+    } else if (!zombie.currentActivity) {
         CrafterStartCraftActivity(true, true);
-        crafterOrderedCraftId.clear();
+        zombie.crafterOrderedCraftId.clear();
     }
 }
 
 // An order asks for the whole count, whatever part of it the station already holds.
-void ZombieWgoData::CrafterPlaceMissingDeliveryOrders(const Ref<WgoData>& station,
-                                                      const Ref<CraftElementBase>& current) {
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
+void ZombieCrafterRole::CrafterPlaceMissingDeliveryOrders(const Ref<WgoData>& station,
+                                                          const Ref<CraftElementBase>& current) {
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     const Ref<Inventory> craftInventory = station->CraftableObjectCraftInventory();
     for (const Ref<NeedItemData> need : current->Requirements()) {
         if (IsFuel(need)) continue;
         const int count = need->GetCount(station);
         if (HeldCount(craftInventory, need->Id()) >= count) continue;
-        if (zone) zone->PlaceNewOrder(New<DeliveryOrder>(uniqueId, New<Item>(need->Id(), count)));
-        crafterOrderedCraftId = current->CraftId();
+        if (zone) zone->PlaceNewOrder(New<DeliveryOrder>(zombie.UniqueId(), New<Item>(need->Id(), count)));
+        zombie.crafterOrderedCraftId = current->CraftId();
         CrafterStopCraftActivity();
     }
 }
 
-void ZombieWgoData::CrafterCancelUnclaimedDeliveryOrders() {
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
-    if (!zone || crafterOrders.IsEmpty()) return;
+void ZombieCrafterRole::CrafterCancelUnclaimedDeliveryOrders() {
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
+    if (!zone || zombie.crafterOrders.IsEmpty()) return;
     List<SGuid> unclaimed;
-    for (const SGuid& orderId : crafterOrders) {
+    for (const SGuid& orderId : zombie.crafterOrders) {
         const Ref<OrderBase> order = zone->FindOrder(orderId);
         if (Is<DeliveryOrder>(order) && !order->IsClaimed()) unclaimed.Add(orderId);
     }
     for (const SGuid& orderId : unclaimed) zone->RemoveOrder(orderId);
 }
 
-void ZombieWgoData::CrafterReevaluateCurrentCraft() { CrafterTryPlaceOrderForCurrentCraftOrStartIt(); }
+void ZombieCrafterRole::CrafterReevaluateCurrentCraft() { CrafterTryPlaceOrderForCurrentCraftOrStartIt(); }
 
-void ZombieWgoData::CrafterOnDeliveryOrderExecuted(Ref<OrderBase>) { CrafterTryPlaceOrderForCurrentCraftOrStartIt(); }
+void ZombieCrafterRole::CrafterOnDeliveryOrderExecuted(Ref<OrderBase>) {
+    CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+}
 
-void ZombieWgoData::TryResumeCrafterWorkAfterLoad() {
-    const Ref<CraftComponent> craft = CraftOf(AttachedWgoData());
-    if (zombieType != ZombieType::Crafter || !craft || currentActivity || !craft->HasCraftsInQueue()) return;
+void ZombieCrafterRole::TryResumeCrafterWorkAfterLoad() {
+    const Ref<CraftComponent> craft = CraftOf(zombie.AttachedWgoData());
+    if (zombie.zombieType != ZombieType::Crafter || !craft || zombie.currentActivity || !craft->HasCraftsInQueue())
+        return;
     CrafterTryPlaceOrderForCurrentCraftOrStartIt();
 }
 
 // The station's events
 
-void ZombieWgoData::CrafterHandleCraftStatusChange(CraftComponentStatus status) {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombieCrafterRole::CrafterHandleCraftStatusChange(CraftComponentStatus status) {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     if (!station || IsScriptAnimatedSite(station->id)) return;
     if (status == CraftComponentStatus::Finished) CrafterTryPlaceOrderForCurrentCraftOrStartIt();
 
-    const Ref<ZombieCraftActivity> activity = GetZombieCraftActivity();
+    const Ref<ZombieCraftActivity> activity = zombie.GetZombieCraftActivity();
     const Ref<CraftElementBase> current = CurrentElementOf(station);
     const bool working =
         activity && status == CraftComponentStatus::Started && activity->IsActive() && !IsAutoCrafter(station);
     const AnimationState state =
-        working && current ? CrafterGetAnimationStateForCraft(current->Def()) : AnimationState::Idle;
-    if (state != curAnimState) CrafterSetAnimationState(state);
+        working && current ? zombie.CrafterGetAnimationStateForCraft(current->Def()) : AnimationState::Idle;
+    if (state != zombie.curAnimState) CrafterSetAnimationState(state);
 }
 
-void ZombieWgoData::CrafterSetAnimationState(AnimationState state) {
-    curAnimState = state;
-    OnAnimationStateChanged(state, false);
+void ZombieCrafterRole::CrafterSetAnimationState(AnimationState state) {
+    zombie.curAnimState = state;
+    zombie.OnAnimationStateChanged(state, false);
 }
 
-void ZombieWgoData::CrafterOnCraftActivityStateChanged() {
-    const Ref<CraftComponent> craft = CraftOf(AttachedWgoData());
+void ZombieCrafterRole::CrafterOnCraftActivityStateChanged() {
+    const Ref<CraftComponent> craft = CraftOf(zombie.AttachedWgoData());
     if (craft) CrafterHandleCraftStatusChange(craft->Status());
 }
 
-void ZombieWgoData::CrafterHandleCraftProgressChange(float progress) {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombieCrafterRole::CrafterHandleCraftProgressChange(float progress) {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     if (!IsAutoCrafter(station) || IsScriptAnimatedSite(station->id)) return;
-    if (progress > 0 && curAnimState != AnimationState::Idle) CrafterSetAnimationState(AnimationState::Idle);
+    if (progress > 0 && zombie.curAnimState != AnimationState::Idle) CrafterSetAnimationState(AnimationState::Idle);
 }
 
-void ZombieWgoData::CrafterOnCraftAddedToQueue(Ref<CraftElementBase>) {
+void ZombieCrafterRole::CrafterOnCraftAddedToQueue(Ref<CraftElementBase>) {
     CrafterTryPlaceOrderForCurrentCraftOrStartIt();
 }
 
 // A craft taken off the queue after its ingredients were ordered gives back what was delivered for it.
-void ZombieWgoData::CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement) {
-    const bool wasOrdered = craftElement && craftElement->CraftId() == crafterOrderedCraftId &&
+void ZombieCrafterRole::CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement) {
+    const bool wasOrdered = craftElement && craftElement->CraftId() == zombie.crafterOrderedCraftId &&
                             craftElement->Count() == 0 && !craftElement->IsFinished();
     if (wasOrdered) {
         CrafterDropCraftInventory();
-        crafterOrderedCraftId.clear();
-        if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->ClearOrders(crafterOrders.Snapshot());
+        zombie.crafterOrderedCraftId.clear();
+        if (const Ref<WorldZoneData> zone = zombie.GetWorldZoneData())
+            zone->ClearOrders(zombie.crafterOrders.Snapshot());
         CrafterTryPlaceOrderForCurrentCraftOrStartIt();
     }
-    const Ref<CraftComponent> craft = CraftOf(AttachedWgoData());
+    const Ref<CraftComponent> craft = CraftOf(zombie.AttachedWgoData());
     if (craft && !craft->CurrentCraftElement() && !craft->HasCraftsInQueue()) CrafterStopCraftActivity();
 }
 
-void ZombieWgoData::CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) {
+void ZombieCrafterRole::CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) {
     CrafterStopCraftActivity();
     CrafterTryPlaceOrderForCurrentCraftOrStartIt();
 }
 
-void ZombieWgoData::CrafterDropCraftInventory() {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombieCrafterRole::CrafterDropCraftInventory() {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     const Ref<Inventory> craftInventory = station ? station->CraftableObjectCraftInventory() : nullptr;
     if (!craftInventory) return;
     const List<Ref<Item>> stacks = craftInventory->Data()->GetInventory().Snapshot();
     craftInventory->Clear();
-    for (const Ref<Item>& stack : stacks) DropCarried(stack, Position());
+    for (const Ref<Item>& stack : stacks) zombie.DropCarried(stack, zombie.Position());
 }
 
 // The activity
 
-void ZombieWgoData::CrafterStartCraftActivity(bool resetTicks, bool continueQueue) {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombieCrafterRole::CrafterStartCraftActivity(bool resetTicks, bool continueQueue) {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     if (!station) return;
-    if (const Ref<IWorkActivity> previous = currentActivity) {
+    if (const Ref<IWorkActivity> previous = zombie.currentActivity) {
         if (const Ref<ZombieCraftActivity> old = As<ZombieCraftActivity>(previous))
-            old->OnActiveStateChanged.Remove(this, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
+            old->OnActiveStateChanged.Remove(&zombie, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
     }
-    const Ref<ZombieCraftActivity> activity = New<ZombieCraftActivity>(station, this);
-    currentActivity = activity;
-    activity->OnActiveStateChanged.Add(this, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
+    const Ref<ZombieCraftActivity> activity = New<ZombieCraftActivity>(station, &zombie);
+    zombie.currentActivity = activity;
+    activity->OnActiveStateChanged.Add(&zombie, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
     CrafterOnCraftActivityStateChanged();
-    if (const Ref<CraftSystemData> system = SavedCraftSystem()) system->AddWorker(activity);
-    UpdateAttachedWgoViewWidgets();
+    if (const Ref<CraftSystemData> system = zombie.SavedCraftSystem()) system->AddWorker(activity);
+    zombie.UpdateAttachedWgoViewWidgets();
 
     const Ref<CraftComponent> craft = station->GetCraftComponent();
     if (!craft) return;
@@ -251,59 +257,60 @@ void ZombieWgoData::CrafterStartCraftActivity(bool resetTicks, bool continueQueu
         craft->TryContinueFromQueue(false);
 }
 
-void ZombieWgoData::CrafterStopCraftActivity() {
-    const Ref<ZombieCraftActivity> activity = GetZombieCraftActivity();
+void ZombieCrafterRole::CrafterStopCraftActivity() {
+    const Ref<ZombieCraftActivity> activity = zombie.GetZombieCraftActivity();
     if (!activity) return;
-    if (const Ref<CraftSystemData> system = SavedCraftSystem()) system->RemoveWorker(activity);
-    activity->OnActiveStateChanged.Remove(this, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
-    currentActivity = nullptr;
+    if (const Ref<CraftSystemData> system = zombie.SavedCraftSystem()) system->RemoveWorker(activity);
+    activity->OnActiveStateChanged.Remove(&zombie, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
+    zombie.currentActivity = nullptr;
     CrafterOnCraftActivityStateChanged();
 }
 
 // Orders aimed at the crafter
 
-void ZombieWgoData::CrafterOnOrderAdded(Ref<OrderBase> order) {
-    if (!order || order->TargetWgoUniqueId() != uniqueId) return;
-    crafterOrders.Add(order->UniqueId());
-    CrafterOnOrderAddedEvent();
-    UpdateAttachedWgoViewWidgets();
+void ZombieCrafterRole::CrafterOnOrderAdded(Ref<OrderBase> order) {
+    if (!order || order->TargetWgoUniqueId() != zombie.UniqueId()) return;
+    zombie.crafterOrders.Add(order->UniqueId());
+    zombie.CrafterOnOrderAddedEvent();
+    zombie.UpdateAttachedWgoViewWidgets();
 }
 
-void ZombieWgoData::CrafterOnOrderRemoved(Ref<OrderBase> order) {
-    if (!order || order->TargetWgoUniqueId() != uniqueId) return;
-    crafterOrders.Remove(order->UniqueId());
-    CrafterOnOrderRemovedEvent();
-    UpdateAttachedWgoViewWidgets();
+void ZombieCrafterRole::CrafterOnOrderRemoved(Ref<OrderBase> order) {
+    if (!order || order->TargetWgoUniqueId() != zombie.UniqueId()) return;
+    zombie.crafterOrders.Remove(order->UniqueId());
+    zombie.CrafterOnOrderRemovedEvent();
+    zombie.UpdateAttachedWgoViewWidgets();
 }
 
-void ZombieWgoData::CrafterOnOrderExecuted(Ref<OrderBase> order) {
+void ZombieCrafterRole::CrafterOnOrderExecuted(Ref<OrderBase> order) {
     if (Is<DeliveryOrder>(order)) return CrafterTryPlaceOrderForCurrentCraftOrStartIt();
     if (Is<PickupOrder>(order)) return CrafterOnPickupOrderExecuted(order);
     throw ArgumentOutOfRangeException("order");
 }
 
 // The crafter goes on only once the last of its orders is done.
-void ZombieWgoData::CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order) {
+void ZombieCrafterRole::CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order) {
     const SGuid executedId = order->UniqueId();
-    if (crafterOrders.Any([&](const SGuid& orderId) { return orderId != executedId; })) return;
+    if (zombie.crafterOrders.Any([&](const SGuid& orderId) { return orderId != executedId; })) return;
     CrafterTryPlaceOrderForCurrentCraftOrStartIt();
 }
 
-void ZombieWgoData::CrafterAddCraftDrop(Ref<Item> item) {
-    const Ref<WgoData> station = AttachedWgoData();
-    if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->PlaceNewOrder(New<PickupOrder>(uniqueId, item));
+void ZombieCrafterRole::CrafterAddCraftDrop(Ref<Item> item) {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
+    if (const Ref<WorldZoneData> zone = zombie.GetWorldZoneData())
+        zone->PlaceNewOrder(New<PickupOrder>(zombie.UniqueId(), item));
     if (const Ref<Inventory> craftInventory = station ? station->CraftableObjectCraftInventory() : nullptr)
         craftInventory->AddItemToInventory(item);
-    crafterOrderedCraftId.clear();
+    zombie.crafterOrderedCraftId.clear();
 }
 
 // A big result lies at the station already: the crafter takes nothing and finishes the craft itself.
-void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombieCrafterRole::CrafterFinishAndContinueAfterBigItemDropped() {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     const Ref<CraftComponent> craft = CraftOf(station);
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     if (!craft) return;
-    const Ref<PickupOrder> pickup = New<PickupOrder>(uniqueId, Item::Empty());
+    const Ref<PickupOrder> pickup = New<PickupOrder>(zombie.UniqueId(), Item::Empty());
     if (zone) zone->PlaceNewOrder(pickup);
 
     Ref<CraftDefBase> restartDef;
@@ -322,7 +329,7 @@ void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() {
     if (zone) zone->RemoveOrder(pickup->UniqueId());
     CrafterOnOrderExecuted(pickup);
     if (!restartDef) return;
-    StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
+    zombie.StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
     CrafterRestartAfterPickup();
 }
 
@@ -340,7 +347,7 @@ void ZombieWgoData::StartSameCraftAgainAfterPickup(const Ref<WgoData>& station, 
     craft->TryStartCraft(New<CraftElement>(craftDef->id, 1, params));
 }
 
-void ZombieWgoData::CrafterRestartAfterPickup() {
+void ZombieCrafterRole::CrafterRestartAfterPickup() {
     CrafterStopCraftActivity();
     CrafterStartCraftActivity(true, true);
 }
@@ -359,42 +366,42 @@ AnimationState ZombieWgoData::CrafterGetAnimationStateForCraft(const Ref<CraftDe
     return static_cast<AnimationState>(static_cast<int>(tool) + TOOL_ANIMATION_OFFSET);
 }
 
-bool ZombieWgoData::CrafterTryGetWorkPointAnimation(AnimationState& state) const {
+bool ZombieCrafterRole::CrafterTryGetWorkPointAnimation(AnimationState& state) const {
     state = AnimationState::Idle;
-    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     const Ref<CraftComponent> craft = CraftOf(station);
-    if (zombieType != ZombieType::Crafter || !craft) return false;
+    if (zombie.zombieType != ZombieType::Crafter || !craft) return false;
     const Ref<CraftElementBase> current = craft->CurrentCraftElement();
     if (!current || !current->IsStarted() || craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp)
         return false;
     const SiteStation* site = FindSiteStation(station);
     if (!site) return false;
     state = site->workAnimation;
-    return IsAtWorkPoint(current, site->workPointKey, site->waitKey);
+    return zombie.IsAtWorkPoint(current, site->workPointKey, site->waitKey);
 }
 
-void ZombieWgoData::CrafterUpdateWorkPointAnimation() {
+void ZombieCrafterRole::CrafterUpdateWorkPointAnimation() {
     AnimationState workAnimation = AnimationState::Idle;
     if (!CrafterTryGetWorkPointAnimation(workAnimation)) return;
-    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     const Ref<CraftElementBase> current = CurrentElementOf(station);
-    const bool hasTool = current && HasToolForWork(station, current->Def());
+    const bool hasTool = current && zombie.HasToolForWork(station, current->Def());
     CrafterSetAnimationState(hasTool ? workAnimation : AnimationState::Idle);
 }
 
-void ZombieWgoData::CrafterOnToolChanged() {
-    const Ref<WgoData> station = AttachedWgoData();
+void ZombieCrafterRole::CrafterOnToolChanged() {
+    const Ref<WgoData> station = zombie.AttachedWgoData();
     const Ref<CraftComponent> craft = CraftOf(station);
-    if (attachedWgoDataUniqueId.IsEmpty() || !craft) return;
+    if (zombie.attachedWgoDataUniqueId.IsEmpty() || !craft) return;
     const Ref<CraftElementBase> current = craft->CurrentCraftElement();
-    if (current && current->IsStarted() && !currentActivity) {
+    if (current && current->IsStarted() && !zombie.currentActivity) {
         CrafterStartCraftActivity(false, true);
     } else if (craft->HasCraftsInQueue()) {
         CrafterTryPlaceOrderForCurrentCraftOrStartIt();
     }
     craft->UpdateCanContinueManualCraftState(Time::DeltaTime());
     CrafterUpdateWorkPointAnimation();
-    UpdateAttachedWgoViewWidgets();
+    zombie.UpdateAttachedWgoViewWidgets();
 }
 
 bool ZombieWgoData::CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const {
@@ -402,15 +409,65 @@ bool ZombieWgoData::CrafterCanUseTool(const Ref<WgoData>& station, const Ref<Cra
 }
 
 // Some crafts need no mastery at all; the rest ask the station's talent.
-bool ZombieWgoData::CrafterIsEnoughMastery(const Ref<WgoData>& station) {
+bool ZombieCrafterRole::CrafterIsEnoughMastery(const Ref<WgoData>& station) {
     const Ref<WGODef> stationDef = station ? station->Definition() : nullptr;
     const std::string talent = stationDef ? stationDef->talent : std::string();
     const Ref<CraftElementBase> current = CurrentElementOf(station);
     const Ref<CraftDefBase> craftDef = current ? current->Def() : nullptr;
-    if (!craftDef) return GetMasteryLevelForTalentBranch(talent) >= (stationDef ? stationDef->MasteryLock() : 1);
+    if (!craftDef) return zombie.GetMasteryLevelForTalentBranch(talent) >= (stationDef ? stationDef->MasteryLock() : 1);
     if (craftDef->isStarCraft || craftDef->isAutopsyCraft || craftDef->isPocketExtractCraft || Is<SurveyDef>(craftDef))
         return true;
-    return GetMasteryLevelForTalentBranch(talent, craftDef) >= craftDef->talentLock;
+    return zombie.GetMasteryLevelForTalentBranch(talent, craftDef) >= craftDef->talentLock;
 }
+
+// The record's entries
+
+void ZombieWgoData::CrafterHandleCraftStatusChange(CraftComponentStatus status) {
+    ZombieCrafterRole(*this).CrafterHandleCraftStatusChange(status);
+}
+
+void ZombieWgoData::CrafterHandleCraftProgressChange(float progress) {
+    ZombieCrafterRole(*this).CrafterHandleCraftProgressChange(progress);
+}
+
+void ZombieWgoData::CrafterOnCraftAddedToQueue(Ref<CraftElementBase> craftElement) {
+    ZombieCrafterRole(*this).CrafterOnCraftAddedToQueue(craftElement);
+}
+
+void ZombieWgoData::CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement) {
+    ZombieCrafterRole(*this).CrafterOnCraftRemovedFromQueue(craftElement);
+}
+
+void ZombieWgoData::CrafterOnCraftActivityStateChanged() {
+    ZombieCrafterRole(*this).CrafterOnCraftActivityStateChanged();
+}
+
+bool ZombieWgoData::CrafterIsEnoughMastery(const Ref<WgoData>& station) {
+    return ZombieCrafterRole(*this).CrafterIsEnoughMastery(station);
+}
+
+void ZombieWgoData::CrafterOnToolChanged() { ZombieCrafterRole(*this).CrafterOnToolChanged(); }
+
+void ZombieWgoData::CrafterOnOrderExecuted(Ref<OrderBase> order) {
+    ZombieCrafterRole(*this).CrafterOnOrderExecuted(order);
+}
+
+void ZombieWgoData::CrafterUpdateWorkPointAnimation() { ZombieCrafterRole(*this).CrafterUpdateWorkPointAnimation(); }
+
+void ZombieWgoData::CrafterAddCraftDrop(Ref<Item> item) { ZombieCrafterRole(*this).CrafterAddCraftDrop(item); }
+
+void ZombieWgoData::CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement) {
+    ZombieCrafterRole(*this).CrafterOnAttachedWgoCraftEnd(craftElement);
+}
+
+void ZombieWgoData::CrafterReevaluateCurrentCraft() { ZombieCrafterRole(*this).CrafterReevaluateCurrentCraft(); }
+
+void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() {
+    ZombieCrafterRole(*this).CrafterFinishAndContinueAfterBigItemDropped();
+}
+
+void ZombieWgoData::CrafterRestartAfterPickup() { ZombieCrafterRole(*this).CrafterRestartAfterPickup(); }
+
+void ZombieWgoData::TryResumeCrafterWorkAfterLoad() { ZombieCrafterRole(*this).TryResumeCrafterWorkAfterLoad(); }
 
 }  // namespace hollowmere
