@@ -1,6 +1,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/world/data/WgoData.h"
+#include "support/game/SaveAsOnWaking.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
@@ -9,10 +10,19 @@ namespace {
 // A save that an older release wrote may hold crafts that this one no longer has.
 class CraftsThatNoLongerShipPlayTest : public ZombieYardPlayTest {
 protected:
-    // Gives every craft of the station's queue an id that no craft of the game has.
-    static void RenameToGone(const Ref<WgoData>& station) {
-        for (const Ref<CraftElementBase>& element : station->GetCraftComponent()->CraftElementsQueue())
-            element->RenameCraft("gone_" + element->CraftId());
+    // Writes the save with the stations' crafts under ids that no craft of the game has, as an older release might
+    // have, and continues from it. Until the game is left, it goes on with its own crafts.
+    bool SaveWithGoneCraftsAndContinue(std::initializer_list<std::string_view> stationIds) {
+        List<std::pair<Ref<CraftElementBase>, std::string>> renamed;
+        for (const std::string_view stationId : stationIds) {
+            for (const Ref<CraftElementBase>& element : Record(stationId)->GetCraftComponent()->CraftElementsQueue()) {
+                renamed.Add({element, element->CraftId()});
+                element->RenameCraft("gone_" + element->CraftId());
+            }
+        }
+        SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        for (const auto& [element, craftId] : renamed) element->RenameCraft(craftId);
+        return ContinueFromTheLastSave();
     }
 
     static bool HoldsAGoneCraft(std::string_view stationId) {
@@ -29,10 +39,8 @@ TEST_F(CraftsThatNoLongerShipPlayTest, ContinuingLetsThemGoAndTheQuarryAndTheBen
     RunFor(1);
     ASSERT_TRUE(Record("zombie_quarry")->GetCraftComponent()->IsStarted()) << "the quarryman mines";
     QueueSticks(Record("workbench"), 2);
-    RenameToGone(Record("zombie_quarry"));
-    RenameToGone(Record("workbench"));
 
-    ASSERT_TRUE(SaveAndContinue());
+    ASSERT_TRUE(SaveWithGoneCraftsAndContinue({"zombie_quarry", "workbench"}));
     EXPECT_TRUE(log.Contains("[SaveFixer] Removed 2 queued craft(s) missing from balance"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "drops the craft [gone_carrier_stone_zombie_craft] from its queue"));
     EXPECT_FALSE(HoldsAGoneCraft("zombie_quarry"));

@@ -85,6 +85,10 @@ void GamePlayTest::RunUntilGameStarted(const std::function<void()>& start) {
 
 bool GamePlayTest::SaveAndContinue() {
     SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    return ContinueFromTheLastSave();
+}
+
+bool GamePlayTest::ContinueFromTheLastSave() {
     ReturnToMenu();
     Ref<GameSave> loaded;
     SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});

@@ -24,6 +24,8 @@ protected:
     void ReturnToMenu();
     // Saves the running game, goes to the menu and continues from that save; false when it could not be read back.
     bool SaveAndContinue();
+    // Goes to the menu and continues from the save written last; false when it could not be read back.
+    bool ContinueFromTheLastSave();
 
     // Moves the player as a door without a fade would: into that loaded scene, onto that point, under that light.
     static void PlacePlayer(const std::string& sceneId, Vector3 position, const std::string& environmentPreset);
