@@ -139,11 +139,6 @@ void ZombieLoadRepair::RelinkAfterLoad(const Ref<WgoData>& station) {
     }
 }
 
-Ref<CraftSystemData> ZombieWgoData::SavedCraftSystem() {
-    const Ref<GameSave> save = Save();
-    return save ? save->craftSystemData : nullptr;
-}
-
 void ZombieLoadRepair::RelinkCrafter(const Ref<WgoData>& station) {
     const Ref<CraftComponent> craft = station->GetCraftComponent();
     zombie.CrafterHandleCraftStatusChange(craft->Status());

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftSystemData.h"
 #include "game/crafting/Orders.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TalentDef.h"
@@ -166,6 +167,12 @@ void ZombieWgoData::CopyNameTo(const Ref<ZombieWgoData>& target) const { target-
 // Accessors
 
 void ZombieWgoData::SetZombieItem(const Ref<Item>& item) { zombieItem = item; }
+
+Ref<CraftSystemData> ZombieWgoData::SavedCraftSystem() {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<GameSave> save = game ? game->GetGameSave() : Ref<GameSave>();
+    return save ? save->craftSystemData : nullptr;
+}
 
 Ref<WgoData> ZombieWgoData::AttachedWgoData() const {
     if (!attachedWgoData && !attachedWgoDataUniqueId.IsEmpty()) {
