@@ -22,8 +22,12 @@
 #include "game/world/interactions/IInteractionHandler.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/WgoBubbleDisplayHandler.h"
+#include "game/world/objects/WgoBubbleState.h"
+#include "game/world/objects/WgoColliderLayers.h"
+#include "game/world/objects/WgoCombatState.h"
 #include "game/world/objects/WgoMovementAdjustComponent.h"
 #include "game/world/objects/WgoPart.h"
+#include "game/world/objects/WgoRecordBindings.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -34,7 +38,12 @@ REFLECT(Wgo, Behaviour) {
     METHOD(TestRegisterWorkbenchExtension);
 }
 
-Wgo::Wgo() = default;
+Wgo::Wgo()
+    : bubbleState(std::make_unique<WgoBubbleState>()),
+      combatState(std::make_unique<WgoCombatState>()),
+      colliderLayers(std::make_unique<WgoColliderLayers>()) {}
+
+Wgo::~Wgo() = default;
 
 Ref<Wgo> Wgo::Spawn(const Ref<WgoData>& wgoData, const Ref<Transform>& parentTransform,
                     bool registerInChunkManagerIfStatic, bool ignoreChunkRegistration, bool applyDefaultWgoPartState,
@@ -50,7 +59,7 @@ Ref<Wgo> Wgo::Spawn(const Ref<WgoData>& wgoData, const Ref<Transform>& parentTra
     transform->SetPosition(wgoData->Position());
     transform->SetLocalScale(wgoData->Scale());
 
-    view->InitDataBindings();
+    WgoRecordBindings(*view).InitDataBindings();
     if (!wgoData->isTempObject) {
         view->RegisterGDPointsOnSpawn();
         view->MarkWorkbenchExtensionInitIfFirstSpawn();
@@ -219,7 +228,7 @@ void Wgo::DeInit() {
     }
     CancelPartsLoad();
     DestroyParts();
-    UnsubscribeDataBindings();
+    WgoRecordBindings(*this).UnsubscribeDataBindings();
 }
 
 void Wgo::OnDestroy() {

@@ -22,8 +22,6 @@ namespace hollowmere {
 class AnimationComponentBase;
 class AttackComponent;
 class BuildingDef;
-class CraftComponent;
-class CraftDefBase;
 enum class CraftComponentStatus;
 class DockPoint;
 class DockPointData;
@@ -35,6 +33,9 @@ class Item;
 class RiverBodyReceiver;
 class StartReses;
 class UIInteractingItem;
+struct WgoBubbleState;
+struct WgoColliderLayers;
+struct WgoCombatState;
 class WgoData;
 class WgoMovementAdjustComponent;
 class WgoPart;
@@ -65,6 +66,7 @@ public:
     static inline Event<Ref<Wgo>> OnWgoDestroy;
 
     Wgo();
+    ~Wgo() override;
 
     // Spawning, bindings and despawn (Wgo.cpp)
 
@@ -239,78 +241,55 @@ protected:
 
 private:
     REFLECTED(Wgo);
+    // Each holds the helpers of one topic, in that topic's file.
+    friend class WgoRecordBindings;
+    friend class WgoWidgetList;
+    friend class WgoZombieVisuals;
+    friend class WgoDestruction;
+    friend class WgoPartsDisplay;
 
     // Wgo.cpp
-    void InitDataBindings();
-    void SubscribeCraftComponent();
-    void SubscribeInventory();
-    void SubscribeZombieRecord(const Callback<>& redraw);
-    void UnsubscribeDataBindings();
-    void UnsubscribeInventory();
-    void UnsubscribeZombieRecord();
     void RegisterGDPointsOnSpawn();
-    void DetachConveyorIfAny();
     void RegisterInChunkerAfterSpawn(bool registerIfStatic, bool recheckVisibility);
     void PrepareRecordForLaterParts();
     void SetZoneWidgetsOnSpawn();
     void MarkWorkbenchExtensionInitIfFirstSpawn();
-    void RegisterGDPointsFromBakedData();
-    void BindGDPointViews();
-    Task<> TryRegisterWorkbenchExtensionDelayed(bool isParentWorkbench);
-    void StartWorkbenchExtensionRegistration();
-    void ReinitBalanceRelatedStuff();
-    void SetUpReservoirFishingStock();
-    void HandlePositionChanged(Vector3 position);
     void HandleInteractedStateChanged(bool isInteractable);
-    void HandleHiddenStateChanged(bool hidden);
     void HandleCraftPreFinishHoldReleased();
-    void HandleItemsAdded(const List<Ref<Item>>& items);
-    void HandleRedrawRequest();
     bool IsUnderPlayerInteraction() const;
     void TellHandlerTargetExit();
 
+    // WgoRecordBindings.cpp: what the record's events call
+    void HandlePositionChanged(Vector3 position);
+    void HandleHiddenStateChanged(bool hidden);
+    void HandleItemsAdded(const List<Ref<Item>>& items);
+    void HandleRedrawRequest();
+
+    // WgoNavigationPoints.cpp
+    void RegisterGDPointsFromBakedData();
+    Task<> TryRegisterWorkbenchExtensionDelayed(bool isParentWorkbench);
+    void StartWorkbenchExtensionRegistration();
+
+    // WgoInteractionHandlers.cpp
+    void ReinitBalanceRelatedStuff();
+    void SetUpReservoirFishingStock();
+
     // WgoVisibility.cpp
     void SetRootActive(bool active);
-    void RefreshVisualsNow(bool allowAsyncPartsLoad);
-    void ShowLoadedParts();
-    void LoadPartsForShowing(bool allowAsyncPartsLoad);
-    void HideParts();
-    void RequestWgoPartsLoad(bool applyDefault, bool async);
     void CancelPartsLoad();
-    void ReleaseIncomingParts(const Ref<WgoPart>& mainPart, const List<Ref<WgoPart>>& additionalParts);
-    bool ShouldKeepIncomingParts(bool& show) const;
-    void ReleaseWgoPartsToPool();
-    void ReleaseWgoPart(const Ref<WgoPart>& part);
-    void DestroyOrReleasePart(const Ref<WgoPart>& part, bool withFightingAgent);
     void DestroyParts();
-    void ReleaseAdditionalWgoParts();
-    void SwapMainWgoPart();
     void HandleAdditionalWgoPartAdd(Ref<WgoPartData> partData);
     Task<> AddAdditionalWgoPart(Ref<WgoPartData> partData);
     void HandleAdditionalWgoPartRemove(Ref<WgoPartData> partData);
-    bool HasUsableSerializedBounds() const;
-    void ComputeBounds();
     void MarkBoundsStale() { boundsCalculated = false; }
 
     // WgoBuilding.cpp
-    void RemoveHardConnectedWgos();
-    bool RemoveInstantlyByPlaceDefinition(const BuildingDef& place);
-    bool RemoveInstantlyByRemoveDefinition(const Ref<BuildingDef>& place, const BuildingDef& remove);
-    void SendWorkerToStore(const Ref<ZombieWgoData>& zombie);
+    void DetachConveyorIfAny();
     void ToggleDestroyCraft(const BuildingDef& remove);
-    List<Ref<Item>> DestroyCraftOutput(const BuildingDef& remove, const CraftComponent& craft) const;
-    List<Ref<Item>> FuelRefund(const CraftDefBase& fuelCraft, const List<Ref<Item>>& stored) const;
 
     // WgoCombat.cpp
     void HandleToolTickApply(bool isFirstHit);
     void HandleOccuredDeath();
-    void PlayChopAnimation();
-    void PlayTreeDestroyAnimation();
-    void HandleDestructionCompleted();
-    void HandleTimedDestroyEffectFinished();
-    void HandleDestroyEffectFinished();
-    void SpawnFirstHitEffect(bool isFirstHit);
-    void SpawnActionTickEffect();
     Ref<AttackComponent> FindAttackComponent();
     void UnsubscribeZombieEquipment();
 
@@ -324,23 +303,13 @@ private:
     void HandleQuestInputsChanged();
     void HandleQuestItemsChanged(const List<Ref<Item>>& items);
     void HandleNewDayStarted(int day);
-    bool IsQuestReadyHere() const;
-    void AddVendorOrdersWidget(List<Ref<MireWidgetDataBase>>& widgets);
-    void AddHpWidget(List<Ref<MireWidgetDataBase>>& widgets);
-    void AddCounterWidgets(List<Ref<MireWidgetDataBase>>& widgets);
-    void AddZoneWidgets(List<Ref<MireWidgetDataBase>>& widgets);
-    void AddCraftWidget(List<Ref<MireWidgetDataBase>>& widgets);
-    void AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets);
 
     // WgoVisualBindings.cpp
     void HandleAnimationTriggerSet(std::string trigger);
     void HandleAnimationStateSet(AnimationState state);
     void HandleAnimationLayerSet(int layer, float weight);
     Routine CheckDelayedAnimationNextFrame();
-    void BindZombiePhysicsCollider();
-    void UnbindZombiePhysicsCollider();
     void HandleZombieMovementStarted(float speed);
-    void BindZombieVisuals(const Ref<ZombieWgoData>& zombie);
     void HandleZombieMovementStopped();
 
     std::string editorTalkText{DefaultTalkText};
@@ -351,8 +320,6 @@ private:
     ChunkBoundsPair bounds;
     bool boundsCalculated = false;
     bool isVisible = false;
-    bool lastReadyToFinishQuest = false;
-    bool subscribedQuestFinishIndicator = false;
     bool spawnCompleted = false;
     Vector3 initialBoundsPosition;
     bool registeredInChunker = false;
@@ -375,35 +342,24 @@ private:
     bool pendingRefreshAfterCraftHintCompletion = false;
     bool pendingDespawnAfterCraftHintCompletion = false;
     ChunkVisibilityState chunkVisibilityState = ChunkVisibilityState::OutOfRange;
-    Weak<AttackComponent> attackComponent;
-    // A fighter's side and kind follow from its definition id; they are worked out again only when the id changes,
-    // since the choice of targets asks for them over every candidate.
-    struct CombatKind {
-        std::string id;
-        TeamType team = TeamType::Player;
-        EntityType entityType = EntityType::None;
-    };
-    mutable CombatKind combatKind;
-    const CombatKind& CurrentCombatKind() const;
     List<Ref<MireWidgetDataBase>> worldZoneWidgetsData;
     Ref<IWGOInteractionHandler> interactionHandler;
     bool isOverheadActive = false;
     Weak<UIInteractingItem> interactingItem;
-    bool areCollidersLayersOverrode = false;
-    OrderedMap<int, int> collidersPreviousLayer;  // collider hash to its layer before the override
     bool refreshVisualsInProgress = false;
     bool suppressAnimationChunkFlag = false;
     bool crowNestInventorySubscribed = false;
-    std::string cachedFuelContainerItemId;
-    bool fuelContainerItemIdResolved = false;
     Ref<WgoPart> mainWgoPart;
     Weak<RiverBodyReceiver> riverBodyReceiver;
     bool updatePosByData = true;
     bool isActiveCombatant = false;
     int attackPriority = 0;
-    bool destructionCompleted = false;  // the completion of a destruction runs once
-    bool destroyedWithScene = false;    // not despawned: the view goes because its scene does
+    bool destroyedWithScene = false;  // not despawned: the view goes because its scene does
     Weak<ZombieWgoData> equipmentSource;
+    // The state that one topic's file alone reads, each in a header of its own.
+    std::unique_ptr<WgoBubbleState> bubbleState;
+    std::unique_ptr<WgoCombatState> combatState;
+    std::unique_ptr<WgoColliderLayers> colliderLayers;
 };
 
 }  // namespace hollowmere

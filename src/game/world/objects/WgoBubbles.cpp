@@ -45,6 +45,7 @@
 #include "game/world/interactions/InteractionInfo.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoBubbleDisplayHandler.h"
+#include "game/world/objects/WgoBubbleState.h"
 #include "game/world/objects/WgoPart.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -80,6 +81,11 @@ bool ShowsCraftHint(const CraftComponent& craft) {
 }
 
 Ref<UIObjectBubbleManager> BubbleManager() { return UIObjectBubbleManager::Instance(); }
+
+bool IsQuestReadyAt(const WgoData& data) {
+    const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
+    return save && save->questSystemData->WgoHasReadyToFinishQuest(data.id);
+}
 
 }  // namespace
 
@@ -162,10 +168,10 @@ void Wgo::RedrawPanicReductionMachineWidgets() {
 // The quest-ready indicator
 
 void Wgo::SubscribeQuestFinishIndicator() {
-    if (subscribedQuestFinishIndicator || !FinishPhrasesByWgoParser::HasFinishPhrases(data->id)) return;
+    if (bubbleState->subscribedQuestFinishIndicator || !FinishPhrasesByWgoParser::HasFinishPhrases(data->id)) return;
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (!player) return;
-    subscribedQuestFinishIndicator = true;
+    bubbleState->subscribedQuestFinishIndicator = true;
     player->GetInventory()->OnItemsAdd.Add(this, Method<&Wgo::HandleQuestItemsChanged>);
     player->GetInventory()->OnItemsRemove.Add(this, Method<&Wgo::HandleQuestItemsChanged>);
     player->OnGameResChanged.Add(this, Method<&Wgo::HandleQuestInputsChanged>);
@@ -173,8 +179,8 @@ void Wgo::SubscribeQuestFinishIndicator() {
 }
 
 void Wgo::UnsubscribeQuestFinishIndicator() {
-    if (!std::exchange(subscribedQuestFinishIndicator, false)) return;
-    lastReadyToFinishQuest = false;
+    if (!std::exchange(bubbleState->subscribedQuestFinishIndicator, false)) return;
+    bubbleState->lastReadyToFinishQuest = false;
     if (const Ref<PlayerData> player = MainGame::GetPlayerData()) {
         player->GetInventory()->OnItemsAdd.Remove(this, Method<&Wgo::HandleQuestItemsChanged>);
         player->GetInventory()->OnItemsRemove.Remove(this, Method<&Wgo::HandleQuestItemsChanged>);
@@ -189,24 +195,38 @@ void Wgo::HandleNewDayStarted(int) { HandleQuestInputsChanged(); }
 
 void Wgo::HandleQuestInputsChanged() {
     if (!isVisible) return;
-    const bool ready = IsQuestReadyHere();
-    if (ready == lastReadyToFinishQuest) return;
-    lastReadyToFinishQuest = ready;
+    const bool ready = IsQuestReadyAt(*data);
+    if (ready == bubbleState->lastReadyToFinishQuest) return;
+    bubbleState->lastReadyToFinishQuest = ready;
     DrawWidgets();
 }
 
-bool Wgo::IsQuestReadyHere() const {
-    const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
-    return save && save->questSystemData->WgoHasReadyToFinishQuest(data->id);
-}
-
 // The widget list
+
+// Gathers the widgets of one bubble, in the order in which they stack.
+class WgoWidgetList {
+public:
+    WgoWidgetList(Wgo& view, Widgets& widgets) : view(view), data(*view.data), widgets(widgets) {}
+
+    void AddVendorOrders();
+    void AddHp();
+    void AddCounters();
+    void AddCraft();
+    void AddInteractionHint();
+    void AddZone();
+
+private:
+    Wgo& view;
+    WgoData& data;
+    Widgets& widgets;
+};
 
 List<Ref<MireWidgetDataBase>> Wgo::GetWidgetData() {
     Widgets widgets;
     if (!data || data->IsHidden()) return widgets;
 
-    AddVendorOrdersWidget(widgets);
+    WgoWidgetList list(*this, widgets);
+    list.AddVendorOrders();
     WorkbenchAdditionWorldIconPresenter::State state;
     if (WorkbenchAdditionWorldIconPresenter::TryGet(data->UniqueId(), state))
         widgets.Add(New<UIWorkbenchAdditionWorldIconWidgetData>(state.IconId, state.IsInRange));
@@ -214,66 +234,67 @@ List<Ref<MireWidgetDataBase>> Wgo::GetWidgetData() {
     if (ShouldShowZombieNoStorageIcon()) widgets.Add(New<UIZombieNoStorageIconWidgetData>());
     if (ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(data))
         widgets.Add(UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker());
-    AddHpWidget(widgets);
-    AddCounterWidgets(widgets);
-    AddCraftWidget(widgets);
-    AddInteractionHintWidget(widgets);
-    AddZoneWidgets(widgets);
+    list.AddHp();
+    list.AddCounters();
+    list.AddCraft();
+    list.AddInteractionHint();
+    list.AddZone();
     return widgets;
 }
 
-void Wgo::AddVendorOrdersWidget(List<Ref<MireWidgetDataBase>>& widgets) {
-    if (!UIVendorOrdersWorldWidgetData::IsDisplayWgo(data->id)) return;
+void WgoWidgetList::AddVendorOrders() {
+    if (!UIVendorOrdersWorldWidgetData::IsDisplayWgo(data.id)) return;
     Ref<UIVendorOrdersWorldWidgetData> orders;
-    if (UIVendorOrdersWorldWidgetData::TryCreate(data, orders)) widgets.Add(orders);
+    if (UIVendorOrdersWorldWidgetData::TryCreate(view.data, orders)) widgets.Add(orders);
 }
 
-void Wgo::AddHpWidget(List<Ref<MireWidgetDataBase>>& widgets) {
-    const Ref<HPComponent> hp = data->HpComponent();
-    const Ref<WGODef> definition = data->Definition();
+void WgoWidgetList::AddHp() {
+    const Ref<HPComponent> hp = data.HpComponent();
+    const Ref<WGODef> definition = data.Definition();
     if (!hp || (definition && definition->hasInfiniteHp)) return;
     const bool damaged = hp->WasDamagedAtLeastOnce() && hp->Hp() > 0;
     if (!damaged && !hp->firstDamageWasMax) return;
     hp->firstDamageWasMax = false;  // a one-hit kill shows its bar once
 
-    if (!isActiveCombatant) {
+    if (!view.isActiveCombatant) {
         widgets.Add(New<HpBarWidgetData>(hp));
         return;
     }
     float width = HpBarSimpleWidgetData::DEFAULT_WIDTH;
     float height = HpBarSimpleWidgetData::DEFAULT_HEIGHT;
+    const Ref<WgoPart>& mainPart = view.mainWgoPart;
     if (const Ref<HpWidgetDataCustomParameters> custom =
-            mainWgoPart ? mainWgoPart->GetComponent<HpWidgetDataCustomParameters>() : nullptr) {
+            mainPart ? mainPart->GetComponent<HpWidgetDataCustomParameters>() : nullptr) {
         float value = 0;
         if (custom->GetCustomWidthIfHasSet(value)) width = value;
         if (custom->GetCustomHeightIfHasSet(value)) height = value;
     }
-    const auto sprite = GetTeamType() == TeamType::WildZombie ? HpBarSimpleWidgetData::SpriteType::Enemy
-                                                              : HpBarSimpleWidgetData::SpriteType::Ally;
+    const auto sprite = view.GetTeamType() == Wgo::TeamType::WildZombie ? HpBarSimpleWidgetData::SpriteType::Enemy
+                                                                        : HpBarSimpleWidgetData::SpriteType::Ally;
     widgets.Add(New<HpBarSimpleWidgetData>(hp, width, height, sprite));
 }
 
-void Wgo::AddCounterWidgets(List<Ref<MireWidgetDataBase>>& widgets) {
+void WgoWidgetList::AddCounters() {
     std::string icon;
     int count = 0;
-    if (TryGetFuelContainerStoredItem(icon, count))
+    if (view.TryGetFuelContainerStoredItem(icon, count))
         widgets.Add(New<UIQualityTooltipWidgetData>(icon, std::to_string(count)));
-    if (TryGetPowerSourceGearOutput(icon, count))
+    if (view.TryGetPowerSourceGearOutput(icon, count))
         widgets.Add(New<UIQualityTooltipWidgetData>(icon, std::to_string(count)));
 
-    const Ref<WGODef> definition = data->Definition();
+    const Ref<WGODef> definition = data.Definition();
     if (!definition || definition->interactionType != WGODef::InteractionType::PanicReductionMachine) return;
     const int daysLeft = PanicReductionMachine::DaysLeft();
     if (daysLeft > 0)
         widgets.Add(New<UIQualityTooltipWidgetData>(std::string(), MireLoc::L("ui_map_craft_days_left", daysLeft)));
 }
 
-void Wgo::AddCraftWidget(List<Ref<MireWidgetDataBase>>& widgets) {
-    if (ZombieDeliveryIndication::IsCraftStalledWithoutCaretaker(data)) {
+void WgoWidgetList::AddCraft() {
+    if (ZombieDeliveryIndication::IsCraftStalledWithoutCaretaker(view.data)) {
         widgets.Add(UIWorkbenchAdditionWorldIconWidgetData::NoCaretakerInZone());
         return;
     }
-    const Ref<CraftComponent> craft = data->CraftComponentIfMade();
+    const Ref<CraftComponent> craft = data.CraftComponentIfMade();
     const Ref<CraftElement> element = craft ? As<CraftElement>(craft->CurrentCraftElement()) : nullptr;
     if (!element || !element->Definition() || element->Definition()->isHidden) return;
     const Ref<CraftParamsData> params = element->ParamsData();
@@ -281,21 +302,22 @@ void Wgo::AddCraftWidget(List<Ref<MireWidgetDataBase>>& widgets) {
     if (ShowsCraftHint(*craft)) widgets.Add(New<UICraftHintWidgetData>(craft));
 }
 
-void Wgo::AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets) {
+void WgoWidgetList::AddInteractionHint() {
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     const bool hintsOn = player && player->IsControlsEnabledForInteractionHints();
-    const bool questReady = IsQuestReadyHere();
-    lastReadyToFinishQuest = questReady;
-    if (!interactionHandler || !data->IsInteractable()) return;
+    const bool questReady = IsQuestReadyAt(data);
+    view.bubbleState->lastReadyToFinishQuest = questReady;
+    const Ref<IWGOInteractionHandler>& interactionHandler = view.interactionHandler;
+    if (!interactionHandler || !data.IsInteractable()) return;
     // While the object speaks, its line is what the player reads; the prompt would lie over it.
-    if (UIDialogBubble::IsSpeakerOnScreen(data)) return;
+    if (UIDialogBubble::IsSpeakerOnScreen(view.data)) return;
 
-    const bool targeted = IsUnderPlayerInteraction() || (player && player->IsWorkingOn(this));
+    const bool targeted = view.IsUnderPlayerInteraction() || (player && player->IsWorkingOn(&view));
     // So would the keeper's own word on it, such as why he will not ring the bell yet.
     if (targeted && UIDialogBubble::IsSpeakerOnScreen(player)) return;
     const bool hasInteraction =
         targeted && (interactionHandler->HasInteraction(player) || interactionHandler->HasInteraction2(player));
-    const bool hasEvents = !data->EventsIfMade().IsEmpty();
+    const bool hasEvents = !data.EventsIfMade().IsEmpty();
     if (!((hasEvents && hintsOn) || hasInteraction || (hintsOn && questReady))) return;
 
     const Ref<IInteractionHandler> handler = As<IInteractionHandler>(interactionHandler);
@@ -308,11 +330,11 @@ void Wgo::AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets) {
     if (!rows.IsEmpty()) widgets.Add(New<UIInteractionHintWidgetData>(std::move(rows)));
 }
 
-void Wgo::AddZoneWidgets(List<Ref<MireWidgetDataBase>>& widgets) {
+void WgoWidgetList::AddZone() {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     const Ref<WorldZoneData> playerZone = player ? player->currentWorldZoneData : nullptr;
-    if (!playerZone || playerZone != data->GetWorldZoneData()) return;
-    for (const Ref<MireWidgetDataBase>& widget : worldZoneWidgetsData) widgets.Add(widget);
+    if (!playerZone || playerZone != data.GetWorldZoneData()) return;
+    for (const Ref<MireWidgetDataBase>& widget : view.worldZoneWidgetsData) widgets.Add(widget);
 }
 
 // Zone widgets
@@ -368,7 +390,7 @@ bool Wgo::TryGetFuelContainerStoredItem(std::string& itemId, int& count) {
 }
 
 std::string Wgo::GetCachedFuelContainerItemId() {
-    if (fuelContainerItemIdResolved) return cachedFuelContainerItemId;
+    if (bubbleState->fuelContainerItemIdResolved) return bubbleState->cachedFuelContainerItemId;
     if (!data) return {};
 
     const Ref<GameBalance> balance = GameBalance::Me();
@@ -378,11 +400,11 @@ std::string Wgo::GetCachedFuelContainerItemId() {
         const Ref<CraftDef> fuelCraft = As<CraftDef>(craft);
         if (!fuelCraft || !fuelCraft->isFuelCraft || !fuelCraft->FuelItemDef()) continue;
         if (knowledge && knowledge->blackListCrafts.Contains(fuelCraft->id)) continue;
-        cachedFuelContainerItemId = fuelCraft->FuelItemDef()->id;
+        bubbleState->cachedFuelContainerItemId = fuelCraft->FuelItemDef()->id;
         break;
     }
-    fuelContainerItemIdResolved = true;
-    return cachedFuelContainerItemId;
+    bubbleState->fuelContainerItemIdResolved = true;
+    return bubbleState->cachedFuelContainerItemId;
 }
 
 bool Wgo::TryGetPowerSourceGearOutput(std::string& iconName, int& count) const {

@@ -39,6 +39,7 @@
 #include "game/world/data/zones/WorldZone.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoBubbleDisplayHandler.h"
+#include "game/world/objects/WgoColliderLayers.h"
 #include "game/world/objects/WgoExtensions.h"
 #include "game/world/objects/WgoPart.h"
 #include "game/zombies/ZombieSystemData.h"
@@ -99,6 +100,85 @@ int ColliderKey(const Ref<Collider>& collider) { return static_cast<int>(std::ha
 bool IsFuel(const Ref<Item>& item) {
     const Ref<ItemDef> definition = item ? item->Definition() : nullptr;
     return definition && definition->isFuel;
+}
+
+// What a removal leaves behind, and where its worker goes
+
+void SendWorkerToStore(const Ref<ZombieWgoData>& zombie) {
+    const Ref<WgoData> attached = zombie->AttachedWgoData();
+    if (zombie->zombieItem && attached) {
+        MainGame::Instance()->dropSystem->DropItem(zombie->zombieItem, attached->WorldId(),
+                                                   WgoDrops::GetDropPos(*attached, zombie->zombieItem));
+    }
+    zombie->UnAttachFromWgoData(false);
+    MainGame::Instance()->GetGameSave()->zombieSystemData->PutZombieFromGameSceneToStore(zombie);
+}
+
+bool RemoveInstantlyByPlaceDefinition(const Ref<WgoData>& data, const BuildingDef& place) {
+    const Ref<MilitaryBaseData> base = MilitaryBase();
+    if (place.buildingMode == Mode::FightingPlace) {
+        if (base) base->RemoveFightBuilding(data);
+    } else {
+        if (place.buildingMode == Mode::FightBuilding && base) base->RemoveBaseBuilding(data);
+        DropAll(data, PlaceCostRefund(place, data));
+        DropAll(data, ItemsOfContainer(data));
+    }
+    RemoveRecord(data);
+    return true;
+}
+
+bool RemoveInstantlyByRemoveDefinition(const Ref<WgoData>& data, const Ref<BuildingDef>& place,
+                                       const BuildingDef& remove) {
+    const Ref<MilitaryBaseData> base = MilitaryBase();
+    if (place && place->buildingMode == Mode::FightBuilding && base) base->RemoveBaseBuilding(data);
+    if (place && place->buildingMode == Mode::FightingPlace) {
+        if (base) base->RemoveFightBuilding(data);
+        RemoveRecord(data);
+        return true;
+    }
+    DropAll(data, RemoveOutput(remove, data));
+    if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data->Worker())) SendWorkerToStore(zombie);
+
+    const Ref<WgoData> record = data;  // the view may go with the record
+    RemoveRecord(record);
+    DropAll(record, ItemsOfContainer(record));
+    return true;
+}
+
+List<Ref<Item>> FuelRefund(const Ref<WgoData>& data, const CraftDefBase& fuelCraft, const List<Ref<Item>>& stored) {
+    List<Ref<Item>> refund;
+    const Ref<NeedItemData> need = fuelCraft.needItems.IsEmpty() ? nullptr : fuelCraft.needItems[0];
+    const List<Ref<ItemCount>> added =
+        fuelCraft.addItemsToWgoOnFinish ? fuelCraft.addItemsToWgoOnFinish->MakePreOutput(data) : List<Ref<ItemCount>>();
+    if (!need || added.IsEmpty()) return refund;
+    const int perUnit = added[0]->count;
+    if (perUnit <= 0) return refund;
+    for (const Ref<Item>& item : stored) {
+        if (!item || item->IsEmpty() || !IsFuel(item)) continue;
+        const int count = std::clamp(need->GetCount(data) * (item->Count() / perUnit), 1, MAX_REFUND_STACK);
+        refund.Add(New<Item>(need->id, count));
+    }
+    return refund;
+}
+
+List<Ref<Item>> DestroyCraftOutput(const Ref<WgoData>& data, const BuildingDef& remove, const CraftComponent& craft) {
+    List<Ref<Item>> output = RemoveOutput(remove, data);
+    const Ref<CraftDefBase> fuelCraft = FirstFuelCraft(craft);
+    const List<Ref<Item>> stored = ItemsOfContainer(data);
+    for (const Ref<Item>& item : stored) {
+        if (item && !item->IsEmpty() && !(fuelCraft && IsFuel(item))) output.Add(item);
+    }
+    if (fuelCraft) output.AddRange(FuelRefund(data, *fuelCraft, stored));
+    return output;
+}
+
+// The pieces a conveyor piece holds fast
+
+void RemoveHardConnectedWgos(const Ref<WgoData>& data) {
+    const Ref<ConveyorWgoData> conveyor = As<ConveyorWgoData>(data);
+    if (!conveyor) return;
+    const List<SGuid> linked = conveyor->HardConnectedWGOs().Snapshot();
+    for (int i = linked.Count() - 1; i >= 0; --i) MainGame::GetWorldData()->RemoveWgoDataFromGameScene(linked[i]);
 }
 
 }  // namespace
@@ -170,51 +250,11 @@ bool Wgo::IsFullCoverSoftSlotExtension(const Ref<WgoData>& record) {
 bool Wgo::DoBuildRemove() {
     const Ref<BuildingDef> place = PlaceDefinitionOf(data->id);
     const Ref<BuildingDef> remove = RemoveDefinitionOf(data->id);
-    if (place && place->deleteInstantly) return RemoveInstantlyByPlaceDefinition(*place);
+    if (place && place->deleteInstantly) return RemoveInstantlyByPlaceDefinition(data, *place);
     if (!remove) return false;
-    if (remove->deleteInstantly) return RemoveInstantlyByRemoveDefinition(place, *remove);
+    if (remove->deleteInstantly) return RemoveInstantlyByRemoveDefinition(data, place, *remove);
     ToggleDestroyCraft(*remove);
     return false;
-}
-
-bool Wgo::RemoveInstantlyByPlaceDefinition(const BuildingDef& place) {
-    const Ref<MilitaryBaseData> base = MilitaryBase();
-    if (place.buildingMode == Mode::FightingPlace) {
-        if (base) base->RemoveFightBuilding(data);
-    } else {
-        if (place.buildingMode == Mode::FightBuilding && base) base->RemoveBaseBuilding(data);
-        DropAll(data, PlaceCostRefund(place, data));
-        DropAll(data, ItemsOfContainer(data));
-    }
-    RemoveRecord(data);
-    return true;
-}
-
-bool Wgo::RemoveInstantlyByRemoveDefinition(const Ref<BuildingDef>& place, const BuildingDef& remove) {
-    const Ref<MilitaryBaseData> base = MilitaryBase();
-    if (place && place->buildingMode == Mode::FightBuilding && base) base->RemoveBaseBuilding(data);
-    if (place && place->buildingMode == Mode::FightingPlace) {
-        if (base) base->RemoveFightBuilding(data);
-        RemoveRecord(data);
-        return true;
-    }
-    DropAll(data, RemoveOutput(remove, data));
-    if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data->Worker())) SendWorkerToStore(zombie);
-
-    const Ref<WgoData> record = data;  // the view may go with the record
-    RemoveRecord(record);
-    DropAll(record, ItemsOfContainer(record));
-    return true;
-}
-
-void Wgo::SendWorkerToStore(const Ref<ZombieWgoData>& zombie) {
-    const Ref<WgoData> attached = zombie->AttachedWgoData();
-    if (zombie->zombieItem && attached) {
-        MainGame::Instance()->dropSystem->DropItem(zombie->zombieItem, attached->WorldId(),
-                                                   WgoDrops::GetDropPos(*attached, zombie->zombieItem));
-    }
-    zombie->UnAttachFromWgoData(false);
-    MainGame::Instance()->GetGameSave()->zombieSystemData->PutZombieFromGameSceneToStore(zombie);
 }
 
 void Wgo::ToggleDestroyCraft(const BuildingDef& remove) {
@@ -231,36 +271,9 @@ void Wgo::ToggleDestroyCraft(const BuildingDef& remove) {
     const Ref<CraftParamsData> params =
         New<CraftParamsData>(remove.startCraft, data, CraftParamsData::CraftParamsType::Common, -1);
     const Ref<CraftElement> element = New<CraftElement>(remove.startCraft, 1, params);
-    element->customCraftOutput = DestroyCraftOutput(remove, *craft);
+    element->customCraftOutput = DestroyCraftOutput(data, remove, *craft);
     craft->AddDestroyCraft(element);
     interactionHandler = GetNewInteractionHandler();
-}
-
-List<Ref<Item>> Wgo::DestroyCraftOutput(const BuildingDef& remove, const CraftComponent& craft) const {
-    List<Ref<Item>> output = RemoveOutput(remove, data);
-    const Ref<CraftDefBase> fuelCraft = FirstFuelCraft(craft);
-    const List<Ref<Item>> stored = ItemsOfContainer(data);
-    for (const Ref<Item>& item : stored) {
-        if (item && !item->IsEmpty() && !(fuelCraft && IsFuel(item))) output.Add(item);
-    }
-    if (fuelCraft) output.AddRange(FuelRefund(*fuelCraft, stored));
-    return output;
-}
-
-List<Ref<Item>> Wgo::FuelRefund(const CraftDefBase& fuelCraft, const List<Ref<Item>>& stored) const {
-    List<Ref<Item>> refund;
-    const Ref<NeedItemData> need = fuelCraft.needItems.IsEmpty() ? nullptr : fuelCraft.needItems[0];
-    const List<Ref<ItemCount>> added =
-        fuelCraft.addItemsToWgoOnFinish ? fuelCraft.addItemsToWgoOnFinish->MakePreOutput(data) : List<Ref<ItemCount>>();
-    if (!need || added.IsEmpty()) return refund;
-    const int perUnit = added[0]->count;
-    if (perUnit <= 0) return refund;
-    for (const Ref<Item>& item : stored) {
-        if (!item || item->IsEmpty() || !IsFuel(item)) continue;
-        const int count = std::clamp(need->GetCount(data) * (item->Count() / perUnit), 1, MAX_REFUND_STACK);
-        refund.Add(New<Item>(need->id, count));
-    }
-    return refund;
 }
 
 // Lifting and relocating
@@ -314,7 +327,7 @@ void Wgo::DetachConveyorIfAny() {
         return;
     }
     DetachConveyorConnections();
-    RemoveHardConnectedWgos();
+    RemoveHardConnectedWgos(data);
 }
 
 void Wgo::DetachConveyorConnections() {
@@ -341,13 +354,6 @@ void Wgo::DetachConveyorConnections() {
     if (MainGame::Instance()->conveyorSystem) MainGame::Instance()->conveyorSystem->RemoveConveyorObject(component);
 }
 
-void Wgo::RemoveHardConnectedWgos() {
-    const Ref<ConveyorWgoData> conveyor = As<ConveyorWgoData>(data);
-    if (!conveyor) return;
-    const List<SGuid> linked = conveyor->HardConnectedWGOs().Snapshot();
-    for (int i = linked.Count() - 1; i >= 0; --i) MainGame::GetWorldData()->RemoveWgoDataFromGameScene(linked[i]);
-}
-
 // Tint, colliders, rotation
 
 void Wgo::SetSelectionTint(Color color, float amount) {
@@ -366,20 +372,22 @@ void Wgo::SetLayerToAllColliders(int layer) {
     ResetLayerFromAllColliders();
     for (const Ref<Collider>& collider : GetSceneObject()->GetComponentsInChildren<Collider>(Inactive::Include)) {
         const int key = ColliderKey(collider);
-        if (!collidersPreviousLayer.Contains(key)) collidersPreviousLayer.Set(key, collider->GetSceneObject()->Layer());
+        if (!colliderLayers->collidersPreviousLayer.Contains(key))
+            colliderLayers->collidersPreviousLayer.Set(key, collider->GetSceneObject()->Layer());
         collider->GetSceneObject()->SetLayer(layer);
     }
-    areCollidersLayersOverrode = true;
+    colliderLayers->areCollidersLayersOverrode = true;
 }
 
 void Wgo::ResetLayerFromAllColliders() {
-    if (!areCollidersLayersOverrode) return;
-    areCollidersLayersOverrode = false;
+    if (!colliderLayers->areCollidersLayersOverrode) return;
+    colliderLayers->areCollidersLayersOverrode = false;
     for (const Ref<Collider>& collider : GetSceneObject()->GetComponentsInChildren<Collider>(Inactive::Include)) {
         const int key = ColliderKey(collider);
-        if (collidersPreviousLayer.Contains(key)) collider->GetSceneObject()->SetLayer(collidersPreviousLayer[key]);
+        if (colliderLayers->collidersPreviousLayer.Contains(key))
+            collider->GetSceneObject()->SetLayer(colliderLayers->collidersPreviousLayer[key]);
     }
-    collidersPreviousLayer.Clear();
+    colliderLayers->collidersPreviousLayer.Clear();
 }
 
 void Wgo::SetInteractableCollidersState(bool isActive) {

@@ -24,6 +24,7 @@
 #include "game/world/objects/Object3D.h"
 #include "game/world/objects/Object3DMesh.h"
 #include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoCombatState.h"
 #include "game/world/objects/WgoPart.h"
 
 // The view as a target in fights, and the feedback of tool hits and of death.
@@ -57,6 +58,46 @@ Ref<BoxCollider> FindBuildAreaBox(const Ref<Transform>& parent) {
     return nullptr;
 }
 
+void SpawnActionTickEffect(const Wgo& view) {
+    const Ref<WgoData> data = view.Data();
+    const Ref<WGODef> definition = data ? data->Definition() : nullptr;
+    if (!definition || definition->worldFxOnHpActionTick.empty()) return;
+    WorldFX::Spawn(view.GetTransform()->Position(), definition->worldFxOnHpActionTick, {},
+                   definition->worldFxOnHpActionSize);
+}
+
+void SpawnFirstHitEffect(const Wgo& view, bool isFirstHit) {
+    const Ref<WGODef> definition = view.Data()->Definition();
+    if (!isFirstHit || definition->worldFxOnHpFirstHit.empty()) return;
+    WorldFX::Spawn(view.GetBubblePointPos(), definition->worldFxOnHpFirstHit, {},
+                   definition->worldFxOnHpFirstHitActionSize);
+}
+
+void PlayChopAnimation(Wgo& view) {
+    const Ref<WgoPart> mainPart = view.MainWgoPart();
+    const Ref<Object3D> model = mainPart ? mainPart->GetObject3D() : nullptr;
+    if (!model) return;
+    Wgo* self = &view;
+    for (const Weak<Object3DMesh>& mesh : model->Object3DMeshes()) {
+        if (mesh) mesh->PlayAnimationChop({self, [self] { SpawnActionTickEffect(*self); }});
+    }
+}
+
+using CombatKind = WgoCombatState::CombatKind;
+
+const CombatKind& CurrentCombatKind(CombatKind& combatKind, const std::string& id) {
+    if (id == combatKind.id) return combatKind;
+    combatKind.id = id;
+    combatKind.team = Contains(id, "zmb") && !Contains(id, "allie") ? Wgo::TeamType::WildZombie : Wgo::TeamType::Player;
+    if (Contains(id, "npc")) {
+        combatKind.entityType = Wgo::EntityType::Soldier;
+    } else if (Contains(id, "zmb")) {
+        combatKind.entityType = Wgo::EntityType::Zombie;
+    } else {
+        combatKind.entityType = Wgo::EntityType::None;
+    }
+    return combatKind;
+}
 }  // namespace
 
 // The combat entity
@@ -67,26 +108,12 @@ Vector3 Wgo::CombatEntityPosition() const { return data->Position(); }
 
 Ref<HPComponent> Wgo::CombatEntityHpComponent() const { return data->HpComponent(); }
 
-Wgo::TeamType Wgo::GetTeamType() const { return CurrentCombatKind().team; }
+Wgo::TeamType Wgo::GetTeamType() const { return CurrentCombatKind(combatState->combatKind, data->id).team; }
 
-Wgo::EntityType Wgo::GetEntityType() const { return CurrentCombatKind().entityType; }
-
-const Wgo::CombatKind& Wgo::CurrentCombatKind() const {
-    const std::string& id = data->id;
-    if (id == combatKind.id) return combatKind;
-    combatKind.id = id;
-    combatKind.team = Contains(id, "zmb") && !Contains(id, "allie") ? TeamType::WildZombie : TeamType::Player;
-    if (Contains(id, "npc")) {
-        combatKind.entityType = EntityType::Soldier;
-    } else if (Contains(id, "zmb")) {
-        combatKind.entityType = EntityType::Zombie;
-    } else {
-        combatKind.entityType = EntityType::None;
-    }
-    return combatKind;
-}
+Wgo::EntityType Wgo::GetEntityType() const { return CurrentCombatKind(combatState->combatKind, data->id).entityType; }
 
 Ref<AttackComponent> Wgo::FindAttackComponent() {
+    Weak<AttackComponent>& attackComponent = combatState->attackComponent;
     if (!attackComponent) attackComponent = GetSceneObject()->GetComponentInChildren<AttackComponent>();
     return attackComponent;
 }
@@ -177,19 +204,6 @@ void Wgo::ApplyKnockback(const AttackContext& context, float duration) {
 
 void Wgo::HandleToolTickApply(bool isFirstHit) { PlayHPTickAnimation(isFirstHit); }
 
-void Wgo::SpawnFirstHitEffect(bool isFirstHit) {
-    const Ref<WGODef> definition = data->Definition();
-    if (!isFirstHit || definition->worldFxOnHpFirstHit.empty()) return;
-    WorldFX::Spawn(GetBubblePointPos(), definition->worldFxOnHpFirstHit, {}, definition->worldFxOnHpFirstHitActionSize);
-}
-
-void Wgo::SpawnActionTickEffect() {
-    const Ref<WGODef> definition = data ? data->Definition() : nullptr;
-    if (!definition || definition->worldFxOnHpActionTick.empty()) return;
-    WorldFX::Spawn(GetTransform()->Position(), definition->worldFxOnHpActionTick, {},
-                   definition->worldFxOnHpActionSize);
-}
-
 void Wgo::PlayHPTickAnimation(bool isFirstHit) {
     const Ref<WGODef> definition = data->Definition();
     if (!definition) return;
@@ -197,23 +211,29 @@ void Wgo::PlayHPTickAnimation(bool isFirstHit) {
 
     const std::string group = GroupOf(definition);
     if (group == GROUP_STONES) {
-        SpawnFirstHitEffect(isFirstHit);
-        SpawnActionTickEffect();
+        SpawnFirstHitEffect(*this, isFirstHit);
+        SpawnActionTickEffect(*this);
     } else if (ShakesWhenHit(group)) {
-        SpawnFirstHitEffect(isFirstHit);
-        PlayChopAnimation();
-    }
-}
-
-void Wgo::PlayChopAnimation() {
-    const Ref<Object3D> model = mainWgoPart ? mainWgoPart->GetObject3D() : nullptr;
-    if (!model) return;
-    for (const Weak<Object3DMesh>& mesh : model->Object3DMeshes()) {
-        if (mesh) mesh->PlayAnimationChop({this, [this] { SpawnActionTickEffect(); }});
+        SpawnFirstHitEffect(*this, isFirstHit);
+        PlayChopAnimation(*this);
     }
 }
 
 // Destruction
+
+// A tree's fall and the effect of a death, after which the view goes.
+class WgoDestruction {
+public:
+    explicit WgoDestruction(Wgo& view) : view(view) {}
+
+    void PlayTreeDestroyAnimation();
+    void HandleDestructionCompleted();
+    void HandleTimedDestroyEffectFinished();
+    void HandleDestroyEffectFinished();
+
+private:
+    Wgo& view;
+};
 
 void Wgo::HandleOccuredDeath() { PlayDestroyAnimation(); }
 
@@ -230,55 +250,60 @@ void Wgo::PlayDestroyAnimation() {
         WorldFX::Spawn(position, definition->worldFxOnDie, {}, size);
         return;
     }
-    PlayTreeDestroyAnimation();
+    WgoDestruction(*this).PlayTreeDestroyAnimation();
 }
 
-void Wgo::PlayTreeDestroyAnimation() {
-    const Ref<Object3D> model = mainWgoPart ? mainWgoPart->GetObject3D() : nullptr;
+void WgoDestruction::PlayTreeDestroyAnimation() {
+    const Ref<Object3D> model = view.mainWgoPart ? view.mainWgoPart->GetObject3D() : nullptr;
     if (!model) return;  // the record's death logic runs at once
+    Wgo* self = &view;
 
-    data->SetCustomDeathMoment();
-    destructionCompleted = false;
+    view.data->SetCustomDeathMoment();
+    view.combatState->destructionCompleted = false;
     for (const Weak<Object3DMesh>& mesh : model->Object3DMeshes()) {
-        if (mesh) mesh->PlayAnimationDestruction({this, [this] { HandleDestructionCompleted(); }});
+        if (mesh)
+            mesh->PlayAnimationDestruction({self, [self] { WgoDestruction(*self).HandleDestructionCompleted(); }});
     }
     const Ref<GlobalResources> resources = GlobalResources::Instance();
     const float delay = resources && resources->fxSettings ? resources->fxSettings->treeDestroyGndSpriteDisableTime : 0;
-    mainWgoPart->DisableGroundSpritesAfter(delay);
-    isPlayingDestroyAnim = true;
+    view.mainWgoPart->DisableGroundSpritesAfter(delay);
+    view.isPlayingDestroyAnim = true;
 }
 
-void Wgo::HandleDestructionCompleted() {
-    if (std::exchange(destructionCompleted, true) || !data) return;
+void WgoDestruction::HandleDestructionCompleted() {
+    const Ref<WgoData>& data = view.data;
+    if (std::exchange(view.combatState->destructionCompleted, true) || !data) return;
     const Ref<WGODef> definition = data->Definition();
     if (definition->worldFxOnDie.empty()) {
-        isPlayingDestroyAnim = false;
+        view.isPlayingDestroyAnim = false;
         if (data->HasCustomDeathMoment()) data->TriggerCustomDeathMoment();
         return;
     }
 
     Vector3 position;
     Vector3 size;
-    GetFxOnDieParams(position, size);
+    view.GetFxOnDieParams(position, size);
+    Wgo* self = &view;
     if (definition->customDeathTime > 0) {
-        hasCustomDestroyMoment = true;
-        WorldFX::Spawn(position, definition->worldFxOnDie, {this, [this] { HandleTimedDestroyEffectFinished(); }},
-                       size);
+        view.hasCustomDestroyMoment = true;
+        WorldFX::Spawn(position, definition->worldFxOnDie,
+                       {self, [self] { WgoDestruction(*self).HandleTimedDestroyEffectFinished(); }}, size);
         MainGame::Instance()->GetGameSave()->wgoCustomDeathSystemData->AddCustomDeath(data);
         return;
     }
-    WorldFX::Spawn(position, definition->worldFxOnDie, {this, [this] { HandleDestroyEffectFinished(); }}, size);
+    WorldFX::Spawn(position, definition->worldFxOnDie,
+                   {self, [self] { WgoDestruction(*self).HandleDestroyEffectFinished(); }}, size);
 }
 
-void Wgo::HandleTimedDestroyEffectFinished() {
-    hasCustomDestroyMoment = false;
-    isPlayingDestroyAnim = false;
-    DespawnAfterDataWasRemoved();
+void WgoDestruction::HandleTimedDestroyEffectFinished() {
+    view.hasCustomDestroyMoment = false;
+    view.isPlayingDestroyAnim = false;
+    view.DespawnAfterDataWasRemoved();
 }
 
-void Wgo::HandleDestroyEffectFinished() {
-    isPlayingDestroyAnim = false;
-    if (data && data->HasCustomDeathMoment()) data->TriggerCustomDeathMoment();
+void WgoDestruction::HandleDestroyEffectFinished() {
+    view.isPlayingDestroyAnim = false;
+    if (view.data && view.data->HasCustomDeathMoment()) view.data->TriggerCustomDeathMoment();
 }
 
 void Wgo::GetFxOnDieParams(Vector3& position, Vector3& size) const {

@@ -1,3 +1,5 @@
+#include "game/world/objects/WgoRecordBindings.h"
+
 #include "game/audio/MireAudio.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/fights/agents/HPComponent.h"
@@ -21,122 +23,121 @@ std::string_view ItemDropSoundOf(std::string_view recordId) {
 
 }  // namespace
 
-void Wgo::InitDataBindings() {
-    hasData = true;
-    SetIgnoreMultiFlag({});
+void WgoRecordBindings::InitDataBindings() {
+    view.hasData = true;
+    view.SetIgnoreMultiFlag({});
 
     // Copies of a callback share its body, so the events that only ask for the widgets again share one.
-    const Callback<> redraw{this, Method<&Wgo::HandleRedrawRequest>};
-    data->OnPositionChanged.Add(this, Method<&Wgo::HandlePositionChanged>);
-    if (const Ref<HPComponent> hp = data->HpComponent()) {
-        hp->OnFirstDamageDealt.Add(this, Method<&Wgo::HandleFirstDamageDealt>);
+    const Callback<> redraw{&view, Method<&Wgo::HandleRedrawRequest>};
+    view.data->OnPositionChanged.Add(&view, Method<&Wgo::HandlePositionChanged>);
+    if (const Ref<HPComponent> hp = view.data->HpComponent()) {
+        hp->OnFirstDamageDealt.Add(&view, Method<&Wgo::HandleFirstDamageDealt>);
         hp->OnFullHpRestored.Add(redraw);
     }
     SubscribeCraftComponent();
-    data->OnWorkerChanged.Add(redraw);
-    data->OnAttachedWorkbenchExtensionChanged.Add(redraw);
-    data->OnAdditionalWgoPartAdd.Add(this, Method<&Wgo::HandleAdditionalWgoPartAdd>);
-    data->OnAdditionalWgoPartRemove.Add(this, Method<&Wgo::HandleAdditionalWgoPartRemove>);
-    data->OnInteractionEventChanged.Add(redraw);
-    data->OnInteractableStateChanged.Add(this, Method<&Wgo::HandleInteractedStateChanged>);
-    data->OnHiddenStateChanged.Add(this, Method<&Wgo::HandleHiddenStateChanged>);
-    if (wgoMovementAdjustComponent) wgoMovementAdjustComponent->Init(data);
-    data->OnToolTickApply.Add(this, Method<&Wgo::HandleToolTickApply>);
-    data->OnOccuredDeath.Add(this, Method<&Wgo::HandleOccuredDeath>);
+    view.data->OnWorkerChanged.Add(redraw);
+    view.data->OnAttachedWorkbenchExtensionChanged.Add(redraw);
+    view.data->OnAdditionalWgoPartAdd.Add(&view, Method<&Wgo::HandleAdditionalWgoPartAdd>);
+    view.data->OnAdditionalWgoPartRemove.Add(&view, Method<&Wgo::HandleAdditionalWgoPartRemove>);
+    view.data->OnInteractionEventChanged.Add(redraw);
+    view.data->OnInteractableStateChanged.Add(&view, Method<&Wgo::HandleInteractedStateChanged>);
+    view.data->OnHiddenStateChanged.Add(&view, Method<&Wgo::HandleHiddenStateChanged>);
+    if (view.wgoMovementAdjustComponent) view.wgoMovementAdjustComponent->Init(view.data);
+    view.data->OnToolTickApply.Add(&view, Method<&Wgo::HandleToolTickApply>);
+    view.data->OnOccuredDeath.Add(&view, Method<&Wgo::HandleOccuredDeath>);
     SubscribeInventory();
-    SubscribeQuestFinishIndicator();
+    view.SubscribeQuestFinishIndicator();
     SubscribeZombieRecord(redraw);
 }
 
-// A record that has not made its craft part yet tells the view when it does.
-void Wgo::SubscribeCraftComponent() {
-    const Ref<CraftComponent> craft = data->CraftComponentIfMade();
+void WgoRecordBindings::SubscribeCraftComponent() {
+    const Ref<CraftComponent> craft = view.data->CraftComponentIfMade();
     if (!craft) return;
-    craft->OnStatusChanged.Add(this, Method<&Wgo::HandleCraftStatusChange>);
-    craft->OnPreFinishHoldReleased.Add(this, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
+    craft->OnStatusChanged.Add(&view, Method<&Wgo::HandleCraftStatusChange>);
+    craft->OnPreFinishHoldReleased.Add(&view, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
 }
 
 void Wgo::BindCraftComponentMadeLater() {
-    if (hasData) SubscribeCraftComponent();
+    if (hasData) WgoRecordBindings(*this).SubscribeCraftComponent();
 }
 
 void Wgo::BindMovementComponentMadeLater() {
     if (hasData && wgoMovementAdjustComponent) wgoMovementAdjustComponent->HandleMovementComponentMade();
 }
 
-void Wgo::SubscribeInventory() {
-    const Ref<Inventory> inventory = data->GetInventory();
+void WgoRecordBindings::SubscribeInventory() {
+    const Ref<Inventory> inventory = view.data->GetInventory();
     if (!inventory) return;
     // A record keeps its id while it has a view: one that changes it is taken out of the scene and gets a new view.
-    if (!ItemDropSoundOf(data->id).empty()) inventory->OnItemsAdd.Add(this, Method<&Wgo::HandleItemsAdded>);
+    if (!ItemDropSoundOf(view.data->id).empty()) inventory->OnItemsAdd.Add(&view, Method<&Wgo::HandleItemsAdded>);
 
-    const Ref<WGODef> definition = data->Definition();
+    const Ref<WGODef> definition = view.data->Definition();
     if (definition && definition->interactionType == WGODef::InteractionType::CrowNest &&
-        !crowNestInventorySubscribed) {
-        inventory->OnItemsAdd.Add(this, Method<&Wgo::HandleCrowNestItemsChanged>);
-        inventory->OnItemsRemove.Add(this, Method<&Wgo::HandleCrowNestItemsChanged>);
-        crowNestInventorySubscribed = true;
+        !view.crowNestInventorySubscribed) {
+        inventory->OnItemsAdd.Add(&view, Method<&Wgo::HandleCrowNestItemsChanged>);
+        inventory->OnItemsRemove.Add(&view, Method<&Wgo::HandleCrowNestItemsChanged>);
+        view.crowNestInventorySubscribed = true;
     }
     if (definition && definition->isFuelContainer) {
-        inventory->OnItemsAdd.Add(this, Method<&Wgo::HandleFuelItemsChanged>);
-        inventory->OnItemsRemove.Add(this, Method<&Wgo::HandleFuelItemsChanged>);
+        inventory->OnItemsAdd.Add(&view, Method<&Wgo::HandleFuelItemsChanged>);
+        inventory->OnItemsRemove.Add(&view, Method<&Wgo::HandleFuelItemsChanged>);
     }
 }
 
-void Wgo::SubscribeZombieRecord(const Callback<>& redraw) {
-    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data);
+void WgoRecordBindings::SubscribeZombieRecord(const Callback<>& redraw) {
+    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(view.data);
     if (!zombie) return;
-    zombie->OnAnimationStateChanged.Add(this, Method<&Wgo::HandleAnimationStateChanged>);
+    zombie->OnAnimationStateChanged.Add(&view, Method<&Wgo::HandleAnimationStateChanged>);
     zombie->CrafterOnOrderAddedEvent.Add(redraw);
     zombie->CrafterOnOrderRemovedEvent.Add(redraw);
-    zombie->OnSetOverheadItem.Add(this, Method<&Wgo::SetOverheadItem>);
-    zombie->OnRemoveOverheadItem.Add(this, Method<&Wgo::RemoveOverheadItem>);
+    zombie->OnSetOverheadItem.Add(&view, Method<&Wgo::SetOverheadItem>);
+    zombie->OnRemoveOverheadItem.Add(&view, Method<&Wgo::RemoveOverheadItem>);
 }
 
-void Wgo::UnsubscribeDataBindings() {
-    data->OnPositionChanged.Remove(this, Method<&Wgo::HandlePositionChanged>);
-    if (const Ref<HPComponent> hp = data->HpComponent()) {
-        hp->OnFirstDamageDealt.Remove(this, Method<&Wgo::HandleFirstDamageDealt>);
-        hp->OnFullHpRestored.Remove(this, Method<&Wgo::HandleRedrawRequest>);
+void WgoRecordBindings::UnsubscribeDataBindings() {
+    view.data->OnPositionChanged.Remove(&view, Method<&Wgo::HandlePositionChanged>);
+    if (const Ref<HPComponent> hp = view.data->HpComponent()) {
+        hp->OnFirstDamageDealt.Remove(&view, Method<&Wgo::HandleFirstDamageDealt>);
+        hp->OnFullHpRestored.Remove(&view, Method<&Wgo::HandleRedrawRequest>);
     }
-    if (const Ref<CraftComponent> craft = data->CraftComponentIfMade()) {
-        craft->OnStatusChanged.Remove(this, Method<&Wgo::HandleCraftStatusChange>);
-        craft->OnPreFinishHoldReleased.Remove(this, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
+    if (const Ref<CraftComponent> craft = view.data->CraftComponentIfMade()) {
+        craft->OnStatusChanged.Remove(&view, Method<&Wgo::HandleCraftStatusChange>);
+        craft->OnPreFinishHoldReleased.Remove(&view, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
     }
-    data->OnWorkerChanged.Remove(this, Method<&Wgo::HandleRedrawRequest>);
-    data->OnAttachedWorkbenchExtensionChanged.Remove(this, Method<&Wgo::HandleRedrawRequest>);
-    data->OnAdditionalWgoPartAdd.Remove(this, Method<&Wgo::HandleAdditionalWgoPartAdd>);
-    data->OnAdditionalWgoPartRemove.Remove(this, Method<&Wgo::HandleAdditionalWgoPartRemove>);
-    data->OnInteractionEventChanged.Remove(this, Method<&Wgo::HandleRedrawRequest>);
-    data->OnInteractableStateChanged.Remove(this, Method<&Wgo::HandleInteractedStateChanged>);
-    data->OnHiddenStateChanged.Remove(this, Method<&Wgo::HandleHiddenStateChanged>);
-    data->OnToolTickApply.Remove(this, Method<&Wgo::HandleToolTickApply>);
-    data->OnOccuredDeath.Remove(this, Method<&Wgo::HandleOccuredDeath>);
+    view.data->OnWorkerChanged.Remove(&view, Method<&Wgo::HandleRedrawRequest>);
+    view.data->OnAttachedWorkbenchExtensionChanged.Remove(&view, Method<&Wgo::HandleRedrawRequest>);
+    view.data->OnAdditionalWgoPartAdd.Remove(&view, Method<&Wgo::HandleAdditionalWgoPartAdd>);
+    view.data->OnAdditionalWgoPartRemove.Remove(&view, Method<&Wgo::HandleAdditionalWgoPartRemove>);
+    view.data->OnInteractionEventChanged.Remove(&view, Method<&Wgo::HandleRedrawRequest>);
+    view.data->OnInteractableStateChanged.Remove(&view, Method<&Wgo::HandleInteractedStateChanged>);
+    view.data->OnHiddenStateChanged.Remove(&view, Method<&Wgo::HandleHiddenStateChanged>);
+    view.data->OnToolTickApply.Remove(&view, Method<&Wgo::HandleToolTickApply>);
+    view.data->OnOccuredDeath.Remove(&view, Method<&Wgo::HandleOccuredDeath>);
     UnsubscribeInventory();
-    UnsubscribeQuestFinishIndicator();
+    view.UnsubscribeQuestFinishIndicator();
     UnsubscribeZombieRecord();
-    UnsubscribeZombieEquipment();
+    view.UnsubscribeZombieEquipment();
 }
 
-void Wgo::UnsubscribeInventory() {
-    const Ref<Inventory> inventory = data->GetInventory();
+void WgoRecordBindings::UnsubscribeInventory() {
+    const Ref<Inventory> inventory = view.data->GetInventory();
     if (!inventory) return;
-    inventory->OnItemsAdd.Remove(this, Method<&Wgo::HandleItemsAdded>);
-    inventory->OnItemsAdd.Remove(this, Method<&Wgo::HandleCrowNestItemsChanged>);
-    inventory->OnItemsRemove.Remove(this, Method<&Wgo::HandleCrowNestItemsChanged>);
-    crowNestInventorySubscribed = false;
-    inventory->OnItemsAdd.Remove(this, Method<&Wgo::HandleFuelItemsChanged>);
-    inventory->OnItemsRemove.Remove(this, Method<&Wgo::HandleFuelItemsChanged>);
+    inventory->OnItemsAdd.Remove(&view, Method<&Wgo::HandleItemsAdded>);
+    inventory->OnItemsAdd.Remove(&view, Method<&Wgo::HandleCrowNestItemsChanged>);
+    inventory->OnItemsRemove.Remove(&view, Method<&Wgo::HandleCrowNestItemsChanged>);
+    view.crowNestInventorySubscribed = false;
+    inventory->OnItemsAdd.Remove(&view, Method<&Wgo::HandleFuelItemsChanged>);
+    inventory->OnItemsRemove.Remove(&view, Method<&Wgo::HandleFuelItemsChanged>);
 }
 
-void Wgo::UnsubscribeZombieRecord() {
-    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data);
+void WgoRecordBindings::UnsubscribeZombieRecord() {
+    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(view.data);
     if (!zombie) return;
-    zombie->OnAnimationStateChanged.Remove(this, Method<&Wgo::HandleAnimationStateChanged>);
-    zombie->CrafterOnOrderAddedEvent.Remove(this, Method<&Wgo::HandleRedrawRequest>);
-    zombie->CrafterOnOrderRemovedEvent.Remove(this, Method<&Wgo::HandleRedrawRequest>);
-    zombie->OnSetOverheadItem.Remove(this, Method<&Wgo::SetOverheadItem>);
-    zombie->OnRemoveOverheadItem.Remove(this, Method<&Wgo::RemoveOverheadItem>);
+    zombie->OnAnimationStateChanged.Remove(&view, Method<&Wgo::HandleAnimationStateChanged>);
+    zombie->CrafterOnOrderAddedEvent.Remove(&view, Method<&Wgo::HandleRedrawRequest>);
+    zombie->CrafterOnOrderRemovedEvent.Remove(&view, Method<&Wgo::HandleRedrawRequest>);
+    zombie->OnSetOverheadItem.Remove(&view, Method<&Wgo::SetOverheadItem>);
+    zombie->OnRemoveOverheadItem.Remove(&view, Method<&Wgo::RemoveOverheadItem>);
 }
 
 void Wgo::HandlePositionChanged(Vector3 position) {

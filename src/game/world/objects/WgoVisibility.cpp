@@ -38,6 +38,32 @@ void Enclose(ChunkBoundsPair& pair, const ChunkBoundsPair& other) {
 
 }  // namespace
 
+// Shows, hides and gives back the parts of a view as streaming brings it into sight or takes it out, and works out
+// the bounds that streaming judges it by.
+class WgoPartsDisplay {
+public:
+    explicit WgoPartsDisplay(Wgo& view) : view(view) {}
+
+    void RefreshVisualsNow(bool allowAsyncPartsLoad);
+    void ShowLoadedParts();
+    void LoadPartsForShowing(bool allowAsyncPartsLoad);
+    void HideParts();
+    void RequestWgoPartsLoad(bool applyDefault, bool async);
+    // Whether parts that finished loading are kept, and whether they are shown.
+    bool ShouldKeepIncomingParts(bool& show) const;
+    void ReleaseIncomingParts(const Ref<WgoPart>& mainPart, const List<Ref<WgoPart>>& additionalParts);
+    void ReleaseWgoPartsToPool();
+    void ReleaseWgoPart(const Ref<WgoPart>& part);
+    void DestroyOrReleasePart(const Ref<WgoPart>& part, bool withFightingAgent);
+    void ReleaseAdditionalWgoParts();
+    void SwapMainWgoPart();
+    bool HasUsableSerializedBounds() const;
+    void ComputeBounds();
+
+private:
+    Wgo& view;
+};
+
 bool Wgo::HasAnimationChunkFlag() const {
     const ChunkingIgnoreFlag* flags = const_cast<Wgo*>(this)->IgnoreMultiFlag();
     return !suppressAnimationChunkFlag && flags && flags->GetFlag(ChunkingIgnoreType::Animation);
@@ -89,18 +115,18 @@ void Wgo::RefreshVisuals(bool allowAsyncPartsLoad) {
     }
     refreshVisualsInProgress = true;
     const ScopeGuard endRefresh([this] { refreshVisualsInProgress = false; });
-    RefreshVisualsNow(allowAsyncPartsLoad);
+    WgoPartsDisplay(*this).RefreshVisualsNow(allowAsyncPartsLoad);
 }
 
-void Wgo::RefreshVisualsNow(bool allowAsyncPartsLoad) {
-    if (!spawnCompleted || !Ref<Wgo>(this) || !GetSceneObject()) return;
-    if (isLiftedForMove) {
-        SetRootActive(false);
+void WgoPartsDisplay::RefreshVisualsNow(bool allowAsyncPartsLoad) {
+    if (!view.spawnCompleted || !Ref<Wgo>(&view) || !view.GetSceneObject()) return;
+    if (view.isLiftedForMove) {
+        view.SetRootActive(false);
         return;
     }
-    const bool shown = HasAnimationChunkFlag() || (isVisible && data && !data->IsHidden());
+    const bool shown = view.HasAnimationChunkFlag() || (view.isVisible && view.data && !view.data->IsHidden());
     if (shown) {
-        if (wgoPartsLoaded) {
+        if (view.wgoPartsLoaded) {
             ShowLoadedParts();
         } else {
             LoadPartsForShowing(allowAsyncPartsLoad);
@@ -110,53 +136,53 @@ void Wgo::RefreshVisualsNow(bool allowAsyncPartsLoad) {
     HideParts();
 }
 
-void Wgo::ShowLoadedParts() {
-    GetSceneObject()->SetActive(true);
-    if (visualBindingsInitialized) {
-        DoCheckDelayedAnimation();
+void WgoPartsDisplay::ShowLoadedParts() {
+    view.GetSceneObject()->SetActive(true);
+    if (view.visualBindingsInitialized) {
+        view.DoCheckDelayedAnimation();
     } else {
-        InitVisualBindings();
+        view.InitVisualBindings();
     }
-    if (isVisible) WgoBubbleDisplayHandler::Display(this);
+    if (view.isVisible) WgoBubbleDisplayHandler::Display(&view);
 }
 
-void Wgo::LoadPartsForShowing(bool allowAsyncPartsLoad) {
-    SetRootActive(false);
-    RequestWgoPartsLoad(std::exchange(pendingApplyDefaultState, false), allowAsyncPartsLoad);
-    if (!wgoPartsLoaded) return;  // still loading
-    if (!visualBindingsInitialized) {
-        InitVisualBindings();
-        if (!wgoPartsLoaded) return;  // released while the bindings were made
+void WgoPartsDisplay::LoadPartsForShowing(bool allowAsyncPartsLoad) {
+    view.SetRootActive(false);
+    RequestWgoPartsLoad(std::exchange(view.pendingApplyDefaultState, false), allowAsyncPartsLoad);
+    if (!view.wgoPartsLoaded) return;  // still loading
+    if (!view.visualBindingsInitialized) {
+        view.InitVisualBindings();
+        if (!view.wgoPartsLoaded) return;  // released while the bindings were made
     }
-    MarkBoundsStale();
+    view.MarkBoundsStale();
 }
 
-void Wgo::HideParts() {
-    if (ShouldDelayForCraftHintCompletion()) {
-        pendingRefreshAfterCraftHintCompletion = true;
-        WgoBubbleDisplayHandler::Hide(this);
+void WgoPartsDisplay::HideParts() {
+    if (view.ShouldDelayForCraftHintCompletion()) {
+        view.pendingRefreshAfterCraftHintCompletion = true;
+        WgoBubbleDisplayHandler::Hide(&view);
         return;
     }
-    if (chunkVisibilityState == ChunkVisibilityState::Visible && !isVisible) return;
-    if (chunkVisibilityState == ChunkVisibilityState::Prewarm) {
-        SetRootActive(false);
-        if (!wgoPartsLoaded && !wgoPartsLoading)
-            RequestWgoPartsLoad(std::exchange(pendingApplyDefaultState, false), true);
+    if (view.chunkVisibilityState == ChunkVisibilityState::Visible && !view.isVisible) return;
+    if (view.chunkVisibilityState == ChunkVisibilityState::Prewarm) {
+        view.SetRootActive(false);
+        if (!view.wgoPartsLoaded && !view.wgoPartsLoading)
+            RequestWgoPartsLoad(std::exchange(view.pendingApplyDefaultState, false), true);
         return;
     }
-    CancelPartsLoad();
-    SetRootActive(false);
-    if (!wgoPartsLoaded) return;
-    WgoBubbleDisplayHandler::Hide(this);
-    DeInitVisualBindings();
+    view.CancelPartsLoad();
+    view.SetRootActive(false);
+    if (!view.wgoPartsLoaded) return;
+    WgoBubbleDisplayHandler::Hide(&view);
+    view.DeInitVisualBindings();
     ReleaseWgoPartsToPool();
-    wgoPartsLoaded = false;
+    view.wgoPartsLoaded = false;
 }
 
-void Wgo::RequestWgoPartsLoad(bool applyDefault, bool async) {
-    if (wgoPartsLoading || wgoPartsLoaded) return;
-    wgoPartsLoading = true;
-    WgoPartLoadManager::Instance()->RequestLoad(this, applyDefault, async);
+void WgoPartsDisplay::RequestWgoPartsLoad(bool applyDefault, bool async) {
+    if (view.wgoPartsLoading || view.wgoPartsLoaded) return;
+    view.wgoPartsLoading = true;
+    WgoPartLoadManager::Instance()->RequestLoad(&view, applyDefault, async);
 }
 
 void Wgo::CancelPartsLoad() {
@@ -166,24 +192,26 @@ void Wgo::CancelPartsLoad() {
 
 // Completing a load
 
-bool Wgo::ShouldKeepIncomingParts(bool& show) const {
+bool WgoPartsDisplay::ShouldKeepIncomingParts(bool& show) const {
     show = false;
-    if (!isVisible || !data || data->IsHidden()) return chunkVisibilityState == ChunkVisibilityState::Prewarm;
-    if (isLiftedForMove) return chunkVisibilityState == ChunkVisibilityState::Prewarm;
+    if (!view.isVisible || !view.data || view.data->IsHidden())
+        return view.chunkVisibilityState == ChunkVisibilityState::Prewarm;
+    if (view.isLiftedForMove) return view.chunkVisibilityState == ChunkVisibilityState::Prewarm;
     show = true;
     return true;
 }
 
-void Wgo::ReleaseIncomingParts(const Ref<WgoPart>& mainPart, const List<Ref<WgoPart>>& additionalParts) {
-    CancelPartsLoad();
+void WgoPartsDisplay::ReleaseIncomingParts(const Ref<WgoPart>& mainPart, const List<Ref<WgoPart>>& additionalParts) {
+    view.CancelPartsLoad();
     WgoPartLoadManager::ReleaseLoadedParts(mainPart, additionalParts);
 }
 
 void Wgo::CompleteVisualPartsLoad(Ref<WgoPart> mainPart, List<Ref<WgoPart>> additionalParts,
                                   List<Ref<WgoPartData>> additionalData, bool applyDefaultWgoPartState) {
+    WgoPartsDisplay display(*this);
     bool show = false;
-    if (!ShouldKeepIncomingParts(show) || !data) {
-        ReleaseIncomingParts(mainPart, additionalParts);
+    if (!display.ShouldKeepIncomingParts(show) || !data) {
+        display.ReleaseIncomingParts(mainPart, additionalParts);
         return;
     }
 
@@ -243,15 +271,15 @@ void Wgo::UpdateWgoPartState(bool applyDefault) {
 
 // Giving parts back
 
-void Wgo::ReleaseWgoPart(const Ref<WgoPart>& part) {
+void WgoPartsDisplay::ReleaseWgoPart(const Ref<WgoPart>& part) {
     part->KillPhysicsCollAnimTween();
-    data->OnReleaseWgoPartToPool();
+    view.data->OnReleaseWgoPartToPool();
     WgoPartPool::Instance()->Release(part->PooledAddressableKey(), part);
 }
 
-void Wgo::DestroyOrReleasePart(const Ref<WgoPart>& part, bool withFightingAgent) {
+void WgoPartsDisplay::DestroyOrReleasePart(const Ref<WgoPart>& part, bool withFightingAgent) {
     if (!part) return;
-    if (part->PooledAddressableKey().empty() || data->isTempObject) {
+    if (part->PooledAddressableKey().empty() || view.data->isTempObject) {
         Destroy(part->GetSceneObject());
         return;
     }
@@ -261,25 +289,26 @@ void Wgo::DestroyOrReleasePart(const Ref<WgoPart>& part, bool withFightingAgent)
     ReleaseWgoPart(part);
 }
 
-void Wgo::ReleaseWgoPartsToPool() {
-    if (mainWgoPart && !mainWgoPart->PooledAddressableKey().empty()) {
-        if (const Ref<FightingAgent> agent = mainWgoPart->GetComponent<FightingAgent>()) agent->DeInitForPool();
-        ReleaseWgoPart(mainWgoPart);
+void WgoPartsDisplay::ReleaseWgoPartsToPool() {
+    if (view.mainWgoPart && !view.mainWgoPart->PooledAddressableKey().empty()) {
+        if (const Ref<FightingAgent> agent = view.mainWgoPart->GetComponent<FightingAgent>()) agent->DeInitForPool();
+        ReleaseWgoPart(view.mainWgoPart);
     }
-    mainWgoPart = nullptr;
-    for (const Ref<WgoPart>& part : additionalWgoParts.Snapshot()) {
+    view.mainWgoPart = nullptr;
+    for (const Ref<WgoPart>& part : view.additionalWgoParts.Snapshot()) {
         if (part && !part->PooledAddressableKey().empty()) ReleaseWgoPart(part);
     }
-    additionalWgoParts.Clear();
+    view.additionalWgoParts.Clear();
 }
 
 void Wgo::DestroyParts() {
-    DestroyOrReleasePart(std::exchange(mainWgoPart, nullptr), true);
-    ReleaseAdditionalWgoParts();
+    WgoPartsDisplay display(*this);
+    display.DestroyOrReleasePart(std::exchange(mainWgoPart, nullptr), true);
+    display.ReleaseAdditionalWgoParts();
 }
 
-void Wgo::ReleaseAdditionalWgoParts() {
-    const List<Ref<WgoPart>> parts = std::exchange(additionalWgoParts, {});
+void WgoPartsDisplay::ReleaseAdditionalWgoParts() {
+    const List<Ref<WgoPart>> parts = std::exchange(view.additionalWgoParts, {});
     for (const Ref<WgoPart>& part : parts) DestroyOrReleasePart(part, false);
 }
 
@@ -292,47 +321,47 @@ void Wgo::UpdateViewAsset() {
 
     data->ReCreateMainWgoPartData(oldRecord ? oldRecord->rotationIndex : -1);
     if (wgoPartsLoaded) {
-        SwapMainWgoPart();
+        WgoPartsDisplay(*this).SwapMainWgoPart();
     } else if (wgoPartsLoading) {
         CancelPartsLoad();
-        RequestWgoPartsLoad(std::exchange(pendingApplyDefaultState, false), false);
+        WgoPartsDisplay(*this).RequestWgoPartsLoad(std::exchange(pendingApplyDefaultState, false), false);
     }
 }
 
-void Wgo::SwapMainWgoPart() {
-    WgoBubbleDisplayHandler::Hide(this);
-    DeInitVisualBindings();
-    DestroyOrReleasePart(std::exchange(mainWgoPart, nullptr), true);
+void WgoPartsDisplay::SwapMainWgoPart() {
+    WgoBubbleDisplayHandler::Hide(&view);
+    view.DeInitVisualBindings();
+    DestroyOrReleasePart(std::exchange(view.mainWgoPart, nullptr), true);
 
-    const Ref<WgoPartData> mainRecord = data->MainWgoPartData();
-    mainWgoPart = WgoPartPool::Instance()->GetSync(WgoPartPool::GetAddressableKey(mainRecord->id), this);
-    if (!mainWgoPart) {
-        wgoPartsLoaded = false;
+    const Ref<WgoPartData> mainRecord = view.data->MainWgoPartData();
+    view.mainWgoPart = WgoPartPool::Instance()->GetSync(WgoPartPool::GetAddressableKey(mainRecord->id), &view);
+    if (!view.mainWgoPart) {
+        view.wgoPartsLoaded = false;
         ReleaseAdditionalWgoParts();
-        wgoPartsLoading = false;
+        view.wgoPartsLoading = false;
         return;
     }
 
-    mainWgoPart->InitVisuals(nullptr, mainRecord, data->Definition());
-    const bool show = isVisible && !data->IsHidden();
+    view.mainWgoPart->InitVisuals(nullptr, mainRecord, view.data->Definition());
+    const bool show = view.isVisible && !view.data->IsHidden();
     if (show) {
-        GetSceneObject()->SetActive(true);
-        InitVisualBindings();
+        view.GetSceneObject()->SetActive(true);
+        view.InitVisualBindings();
     }
-    UpdateWgoPartState(false);
-    TryBindAnimationComponent();
-    DoCheckDelayedAnimation();
-    ApplyZombieAnimationStateAfterWgoPartState();
+    view.UpdateWgoPartState(false);
+    view.TryBindAnimationComponent();
+    view.DoCheckDelayedAnimation();
+    view.ApplyZombieAnimationStateAfterWgoPartState();
 
-    data->ClearSerializedBounds();
-    MarkBoundsStale();
-    PrecomputeSerializedBounds();
-    data->RewriteGdPointsData({});
-    RegisterGDPointsFromBakedData();
+    view.data->ClearSerializedBounds();
+    view.MarkBoundsStale();
+    view.PrecomputeSerializedBounds();
+    view.data->RewriteGdPointsData({});
+    view.RegisterGDPointsFromBakedData();
 
     if (!show) return;
-    if (isVisible) WgoBubbleDisplayHandler::Display(this);
-    UpdateDropPoint();
+    if (view.isVisible) WgoBubbleDisplayHandler::Display(&view);
+    view.UpdateDropPoint();
 }
 
 // Parts added and removed while playing
@@ -346,7 +375,7 @@ Task<> Wgo::AddAdditionalWgoPart(Ref<WgoPartData> partData) {
 
     const bool wanted = wgoPartsLoaded && !wgoPartsLoading && isVisible && data && !data->IsHidden();
     if (!wanted) {
-        if (part && !part->PooledAddressableKey().empty()) ReleaseWgoPart(part);
+        if (part && !part->PooledAddressableKey().empty()) WgoPartsDisplay(*this).ReleaseWgoPart(part);
         co_return;
     }
     if (part) {
@@ -364,7 +393,7 @@ void Wgo::HandleAdditionalWgoPartRemove(Ref<WgoPartData> partData) {
     });
     if (!part) return;
     additionalWgoParts.Remove(part);
-    DestroyOrReleasePart(part, false);
+    WgoPartsDisplay(*this).DestroyOrReleasePart(part, false);
     if (const Ref<WorldZoneData> zone = data->GetWorldZoneData()) zone->NotifyWgoDataChanged();
 }
 
@@ -384,34 +413,34 @@ void Wgo::PrecomputeSerializedBounds() {
     data->SetSerializedBounds(pair);
 }
 
-bool Wgo::HasUsableSerializedBounds() const {
-    if (!data->HasSerializedBounds()) return false;
-    const ChunkBoundsPair& pair = data->SerializedBounds();
+bool WgoPartsDisplay::HasUsableSerializedBounds() const {
+    if (!view.data->HasSerializedBounds()) return false;
+    const ChunkBoundsPair& pair = view.data->SerializedBounds();
     return IsUsable(pair.withShadows) || IsUsable(pair.withoutShadows);
 }
 
-void Wgo::ComputeBounds() {
-    const Vector3 position = GetTransform()->Position();
+void WgoPartsDisplay::ComputeBounds() {
+    const Vector3 position = view.GetTransform()->Position();
     if (HasUsableSerializedBounds()) {
-        bounds = data->SerializedBounds();
-        bounds.withShadows.center += position;
-        bounds.withoutShadows.center += position;
-    } else if (wgoPartsLoaded) {
-        bounds = ChunkSizeCalculator::CalculateChunkBounds(GetSceneObject());
+        view.bounds = view.data->SerializedBounds();
+        view.bounds.withShadows.center += position;
+        view.bounds.withoutShadows.center += position;
+    } else if (view.wgoPartsLoaded) {
+        view.bounds = ChunkSizeCalculator::CalculateChunkBounds(view.GetSceneObject());
     } else {
         const Bounds fallback(position, Vector3::ONE * 2);
-        bounds = {fallback, fallback};
-        if (!data->HasSerializedBounds()) {
-            Log::Error("[Wgo] No baked bounds for [" + data->id +
+        view.bounds = {fallback, fallback};
+        if (!view.data->HasSerializedBounds()) {
+            Log::Error("[Wgo] No baked bounds for [" + view.data->id +
                        "]. Run 'HM2/Bake WgoPartBakedData prefabs for all prefabs'. Using fallback bounds.");
         }
     }
-    initialBoundsPosition = position;
-    boundsCalculated = true;
+    view.initialBoundsPosition = position;
+    view.boundsCalculated = true;
 }
 
 BurstableBounds Wgo::GetChunkableData() {
-    if (!boundsCalculated) ComputeBounds();
+    if (!boundsCalculated) WgoPartsDisplay(*this).ComputeBounds();
     const Bounds chosen = bounds.GetBounds();
     const Vector3 moved = GetTransform()->Position() - initialBoundsPosition;
     return {chosen.center + moved, chosen.Size()};

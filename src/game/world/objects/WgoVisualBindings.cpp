@@ -40,7 +40,29 @@ List<Ref<T>> ComponentsUnder(const Ref<SceneObject>& root) {
     return root->GetComponentsInChildren<T>(Inactive::Include);
 }
 
+// The navigation points that the record keeps are handed to their views in the object.
+void BindGDPointViews(Wgo& view) {
+    const Ref<WgoData> data = view.Data();
+    if (!data->gdPointsData || data->gdPointsData->IsEmpty()) return;
+    for (const Ref<GDPoint>& point : ComponentsUnder<GDPoint>(view.GetSceneObject())) {
+        if (const Ref<GDPointData> record = data->GetGDPointData(point->Id())) point->Init(record);
+    }
+}
+
 }  // namespace
+
+// Binds the looks of a zombie's view: what it carries and its body collider, which gives way while the zombie walks.
+class WgoZombieVisuals {
+public:
+    explicit WgoZombieVisuals(Wgo& view) : view(view) {}
+
+    void BindZombieVisuals(const Ref<ZombieWgoData>& zombie);
+    void BindZombiePhysicsCollider();
+    void UnbindZombiePhysicsCollider();
+
+private:
+    Wgo& view;
+};
 
 void Wgo::InitVisualBindings() {
     if (!mainWgoPart) return;
@@ -51,7 +73,7 @@ void Wgo::InitVisualBindings() {
     if (riverBodyReceiver) riverBodyReceiver->Init(this);
     interactionHandler = GetNewInteractionHandler();
 
-    if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data)) BindZombieVisuals(zombie);
+    if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data)) WgoZombieVisuals(*this).BindZombieVisuals(zombie);
     if (const Ref<ConveyorWgoData> conveyor = As<ConveyorWgoData>(data)) {
         const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
         const bool listed = save && save->conveyorSystemData &&
@@ -70,7 +92,7 @@ void Wgo::InitVisualBindings() {
         Destroy(component);
 
     WgoCustomComponentSerializer::RestoreComponents(this, data);
-    BindGDPointViews();
+    BindGDPointViews(*this);
     if (needsWorkbenchExtensionInit) StartWorkbenchExtensionRegistration();
     for (const Ref<ConditionalDrawer>& drawer : ComponentsUnder<ConditionalDrawer>(GetSceneObject()))
         drawer->UpdateVisualsByConditions();
@@ -78,26 +100,26 @@ void Wgo::InitVisualBindings() {
     visualBindingsInitialized = true;
 }
 
-void Wgo::BindZombieVisuals(const Ref<ZombieWgoData>& zombie) {
-    zombie->OnSetInteractingItem.Add(this, Method<&Wgo::SetInteractingItem>);
-    zombie->OnRemoveInteractingItem.Add(this, Method<&Wgo::RemoveInteractingItem>);
+void WgoZombieVisuals::BindZombieVisuals(const Ref<ZombieWgoData>& zombie) {
+    zombie->OnSetInteractingItem.Add(&view, Method<&Wgo::SetInteractingItem>);
+    zombie->OnRemoveInteractingItem.Add(&view, Method<&Wgo::RemoveInteractingItem>);
     zombie->SyncPorterBackpackLayer();
-    mainWgoPart->TryAnimatePhysicsCollider();
+    view.mainWgoPart->TryAnimatePhysicsCollider();
     BindZombiePhysicsCollider();
 
-    if (animationComponent) {
+    if (view.animationComponent) {
         const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
         if (save && save->militaryBaseData && save->militaryBaseData->ContainsFighter(zombie, false))
-            InitZombieFighter();
+            view.InitZombieFighter();
         if (!zombie->IsMoving()) zombie->InvokeOnAnimationStateChanged(false);
     }
-    const Ref<Item> carried = GetCarriedPortableItem(zombie);
+    const Ref<Item> carried = view.GetCarriedPortableItem(zombie);
     if (!carried || carried->IsEmpty()) return;
     const Ref<ItemDef> definition = carried->Definition();
     if (definition && definition->itemSize == ItemSize::Big) {
-        SetOverheadItem(carried, false);
+        view.SetOverheadItem(carried, false);
     } else {
-        SetInteractingItem(carried);
+        view.SetInteractingItem(carried);
     }
 }
 
@@ -110,7 +132,7 @@ void Wgo::DeInitVisualBindings() {
         RemoveOverheadItem();
         zombie->OnSetInteractingItem.Remove(this, Method<&Wgo::SetInteractingItem>);
         zombie->OnRemoveInteractingItem.Remove(this, Method<&Wgo::RemoveInteractingItem>);
-        UnbindZombiePhysicsCollider();
+        WgoZombieVisuals(*this).UnbindZombiePhysicsCollider();
     }
     WgoCustomComponentSerializer::ResetComponents(this);
     if (const Ref<MovementComponent> movement = data->MovementComponentIfMade()) movement->DeInit();
@@ -232,20 +254,20 @@ void Wgo::ApplyZombieAnimationStateAfterWgoPartState() {
 
 // The zombie's body collider
 
-void Wgo::BindZombiePhysicsCollider() {
-    const Ref<MovementComponent> movement = data->GetMovementComponent();
+void WgoZombieVisuals::BindZombiePhysicsCollider() {
+    const Ref<MovementComponent> movement = view.data->GetMovementComponent();
     if (!movement) return;
-    movement->OnMovementStarted.Add(this, Method<&Wgo::HandleZombieMovementStarted>);
-    movement->OnMovementStopped.Add(this, Method<&Wgo::HandleZombieMovementStopped>);
-    if (data->IsMoving() && !IsFighterZombie()) mainWgoPart->SetCapsulePhysicsColliderEnabled(false);
+    movement->OnMovementStarted.Add(&view, Method<&Wgo::HandleZombieMovementStarted>);
+    movement->OnMovementStopped.Add(&view, Method<&Wgo::HandleZombieMovementStopped>);
+    if (view.data->IsMoving() && !view.IsFighterZombie()) view.mainWgoPart->SetCapsulePhysicsColliderEnabled(false);
 }
 
-void Wgo::UnbindZombiePhysicsCollider() {
-    if (const Ref<MovementComponent> movement = data->MovementComponentIfMade()) {
-        movement->OnMovementStarted.Remove(this, Method<&Wgo::HandleZombieMovementStarted>);
-        movement->OnMovementStopped.Remove(this, Method<&Wgo::HandleZombieMovementStopped>);
+void WgoZombieVisuals::UnbindZombiePhysicsCollider() {
+    if (const Ref<MovementComponent> movement = view.data->MovementComponentIfMade()) {
+        movement->OnMovementStarted.Remove(&view, Method<&Wgo::HandleZombieMovementStarted>);
+        movement->OnMovementStopped.Remove(&view, Method<&Wgo::HandleZombieMovementStopped>);
     }
-    if (mainWgoPart) mainWgoPart->SetCapsulePhysicsColliderEnabled(true);
+    if (view.mainWgoPart) view.mainWgoPart->SetCapsulePhysicsColliderEnabled(true);
 }
 
 void Wgo::HandleZombieMovementStarted(float) {
@@ -321,15 +343,6 @@ void Wgo::RestoreZombiePortableItemVisuals(const Ref<ZombieWgoData>& zombie) {
     } else if (animationComponent) {
         animationComponent->SetLayerWeight(LAYER_HELD_ITEM, 1);
         animationComponent->SetDropViewEnabled(false);
-    }
-}
-
-// Navigation points
-
-void Wgo::BindGDPointViews() {
-    if (!data->gdPointsData || data->gdPointsData->IsEmpty()) return;
-    for (const Ref<GDPoint>& point : ComponentsUnder<GDPoint>(GetSceneObject())) {
-        if (const Ref<GDPointData> record = data->GetGDPointData(point->Id())) point->Init(record);
     }
 }
 
