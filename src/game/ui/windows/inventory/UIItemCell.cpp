@@ -22,6 +22,7 @@
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/windows/inventory/UIItemCellOptionalParts.h"
 
 namespace hollowmere {
 
@@ -43,6 +44,10 @@ REFLECT(UIItemCell, UIBehaviour, IPoolable) {
     FIELD(button);
     FIELD(colors);
 }
+
+UIItemCell::UIItemCell() : optionalParts(std::make_unique<UIItemCellOptionalParts>(*this)) {}
+
+UIItemCell::~UIItemCell() = default;
 
 namespace {
 
@@ -390,7 +395,7 @@ void UIItemCell::UpdateQualityIcon(int quality) {
 }
 
 void UIItemCell::UpdatePriceLabel(int priceValue) {
-    if (!EnsurePart(OptionalPartKind::Price)) {
+    if (!optionalParts->EnsurePart(UIItemCellOptionalParts::Kind::Price)) {
         Log::Error("Item has no price field: {0}", GetSceneObject()->Path());
         return;
     }
@@ -402,7 +407,7 @@ void UIItemCell::UpdatePriceLabel(int priceValue) {
 void UIItemCell::ClearPriceLabel() {
     if (price) {
         price->SetText({});
-    } else if (!optionalParts[static_cast<int>(OptionalPartKind::Price)].removed) {
+    } else if (!optionalParts->IsRemoved(UIItemCellOptionalParts::Kind::Price)) {
         Log::Error("Item has no price field: {0}", GetSceneObject()->Path());
     }
 }
@@ -439,7 +444,7 @@ void UIItemCell::UpdateHappinessStatusIcons(const Ref<Vendor>& vendor, int extra
     SetStatusIconPosition(std::nullopt);
 }
 
-bool UIItemCell::IsStatusIconShown() const { return IsPartShown(OptionalPartKind::Status); }
+bool UIItemCell::IsStatusIconShown() const { return optionalParts->IsPartShown(UIItemCellOptionalParts::Kind::Status); }
 
 void UIItemCell::SetStatusIconPosition(std::optional<Vector2> anchoredPosition) {
     if (!status) return;

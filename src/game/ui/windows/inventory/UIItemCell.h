@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/UIBehaviour.h"
@@ -29,6 +27,7 @@ class Item;
 class ItemCount;
 class OrderBase;
 class OutputPreview;
+class UIItemCellOptionalParts;
 class Vendor;
 enum class CraftStatus;
 enum class ItemType;
@@ -65,6 +64,9 @@ public:
     std::string ExtraRedTooltipLocId;
     // Tells the owning grid that the cell was touched, even when it is not interactable.
     Event<> OnWidgetPress;
+
+    UIItemCell();
+    ~UIItemCell() override;
 
     // Once per pooled cell, when its pool makes it.
     void PreparePooledOptionalParts();
@@ -186,33 +188,7 @@ protected:
 
 private:
     REFLECTED(UIItemCell);
-
-    // The seven parts a pooled cell may strip, in the order of the layout key.
-    enum class OptionalPartKind {
-        Star,
-        Status,
-        Selection,
-        SelectionNonInteractable,
-        NonInteractable,
-        Placeholder,
-        Price
-    };
-    static constexpr int OPTIONAL_PART_COUNT = 7;
-    // Where a stripped part lived, so that an instance from the bank goes back to the same place.
-    struct OptionalPart {
-        Weak<Transform> parent;
-        int siblingIndex = 0;
-        bool removed = false;
-    };
-
-    Ref<Component> PartComponent(OptionalPartKind kind) const;
-    void SetPartComponent(OptionalPartKind kind, const Ref<SceneObject>& object);
-    bool EnsurePart(OptionalPartKind kind);
-    void SetPartShown(OptionalPartKind kind, bool shown);
-    bool IsPartShown(OptionalPartKind kind) const;
-    int SpawnSiblingIndex(OptionalPartKind kind) const;
-    bool StaysInCell(OptionalPartKind kind) const;
-    std::string BuildOptionalLayoutKey() const;
+    friend class UIItemCellOptionalParts;
 
     void TakeDrawSettings(bool interactable, int shownValue, bool needItem, int haveCount, bool counterAllowed,
                           bool withoutFrames);
@@ -223,8 +199,6 @@ private:
     void ApplyPrice(int priceValue);
     void RefreshFrames();
     void ShowTooltipFollowUp();
-    void PressSecondary(bool bySecondaryInput);
-    void PressDown(bool byPrimaryInput);
     Task<> BlinkSelection(CancellationToken token);
     static ItemRelatedWidgetState StateOrDefault(ItemRelatedWidgetState state);
     static void SetShown(const Ref<Component>& part, bool shown);
@@ -265,9 +239,7 @@ private:
     std::optional<CancellationSource> blinkCancellation;
     std::optional<Vector2> statusDefaultPosition;
 
-    bool optionalPartsPrepared = false;
-    std::string optionalLayoutKey;
-    std::array<OptionalPart, OPTIONAL_PART_COUNT> optionalParts;
+    std::unique_ptr<UIItemCellOptionalParts> optionalParts;
 };
 
 }  // namespace hollowmere

@@ -4,12 +4,29 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCellOptionalParts.h"
 
 namespace hollowmere {
 
+namespace {
+
+// Only the right button or the pad's second key sends the secondary press; any other still touches the grid.
+void PressSecondary(UIItemCell& cell, bool bySecondaryInput) {
+    if (cell.WidgetState() == ItemRelatedWidgetState::Disabled) return;
+    cell.OnWidgetPress();
+    if (cell.IsInteractable() && bySecondaryInput) cell.OnItemCellPress2(&cell);
+}
+
+void PressDown(UIItemCell& cell, bool byPrimaryInput) {
+    if (!cell.IsInteractable() || cell.WidgetState() == ItemRelatedWidgetState::Disabled) return;
+    if (byPrimaryInput) cell.OnItemCellDown(&cell);
+}
+
+}  // namespace
+
 void UIItemCell::StartSelectionBlinking() {
     StopSelectionBlinking();
-    if (noSelectionFrames || !EnsurePart(OptionalPartKind::Selection)) return;
+    if (noSelectionFrames || !optionalParts->EnsurePart(UIItemCellOptionalParts::Kind::Selection)) return;
     blinkCancellation.emplace();
     BlinkSelection(blinkCancellation->Token());
 }
@@ -65,7 +82,7 @@ void UIItemCell::OnOver() {
     StopSelectionBlinking();
     if (!noSelectionFrames) {
         if (MireInput::IsGamepadActive() || showMouseSelectionFrame) {
-            if (IsPartShown(OptionalPartKind::NonInteractable)) {
+            if (optionalParts->IsPartShown(UIItemCellOptionalParts::Kind::NonInteractable)) {
                 ShowSelectionNonInteractable();
             } else {
                 ShowSelection();
@@ -92,20 +109,11 @@ void UIItemCell::OnPress() {
     if (isInteractable) OnItemCellPress(this);
 }
 
-void UIItemCell::OnPress2() { PressSecondary(MireInput::IsGamepadActive() || Input::WasPressed(KeyCode::Mouse1)); }
-
-void UIItemCell::PressSecondary(bool bySecondaryInput) {
-    if (widgetState == ItemRelatedWidgetState::Disabled) return;
-    OnWidgetPress();
-    if (isInteractable && bySecondaryInput) OnItemCellPress2(this);
+void UIItemCell::OnPress2() {
+    PressSecondary(*this, MireInput::IsGamepadActive() || Input::WasPressed(KeyCode::Mouse1));
 }
 
-void UIItemCell::OnDown() { PressDown(MireInput::IsGamepadActive() || Input::WasPressed(KeyCode::Mouse0)); }
-
-void UIItemCell::PressDown(bool byPrimaryInput) {
-    if (!isInteractable || widgetState == ItemRelatedWidgetState::Disabled) return;
-    if (byPrimaryInput) OnItemCellDown(this);
-}
+void UIItemCell::OnDown() { PressDown(*this, MireInput::IsGamepadActive() || Input::WasPressed(KeyCode::Mouse0)); }
 
 void UIItemCell::OnGamepadOver() {
     if (widgetState != ItemRelatedWidgetState::Disabled) OnWidgetPress();
@@ -124,8 +132,8 @@ void UIItemCell::OnPointerExit(const PointerEvent&) { OnOut(); }
 
 // The secondary press comes with the right button's down, the primary one with the left button's click.
 void UIItemCell::OnPointerDown(const PointerEvent& event) {
-    if (event.button == PointerButton::Left) PressDown(true);
-    if (event.button == PointerButton::Right) PressSecondary(true);
+    if (event.button == PointerButton::Left) PressDown(*this, true);
+    if (event.button == PointerButton::Right) PressSecondary(*this, true);
 }
 
 void UIItemCell::OnPointerClick(const PointerEvent& event) {

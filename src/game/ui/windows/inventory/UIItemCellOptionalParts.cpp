@@ -1,3 +1,5 @@
+#include "game/ui/windows/inventory/UIItemCellOptionalParts.h"
+
 #include <fmt/core.h>
 
 #include "engine/render/Sprite.h"
@@ -53,40 +55,42 @@ std::string PartAssetName(const Ref<Component>& part) {
 
 }  // namespace
 
-Ref<Component> UIItemCell::PartComponent(OptionalPartKind kind) const {
+using Kind = UIItemCellOptionalParts::Kind;
+
+Ref<Component> UIItemCellOptionalParts::PartComponent(Kind kind) const {
     switch (kind) {
-        case OptionalPartKind::Star: return star;
-        case OptionalPartKind::Status: return status;
-        case OptionalPartKind::Selection: return selection;
-        case OptionalPartKind::SelectionNonInteractable: return selectionNonInteractable;
-        case OptionalPartKind::NonInteractable: return nonInteractable;
-        case OptionalPartKind::Placeholder: return placeholder;
-        case OptionalPartKind::Price: return price;
+        case Kind::Star: return cell.star;
+        case Kind::Status: return cell.status;
+        case Kind::Selection: return cell.selection;
+        case Kind::SelectionNonInteractable: return cell.selectionNonInteractable;
+        case Kind::NonInteractable: return cell.nonInteractable;
+        case Kind::Placeholder: return cell.placeholder;
+        case Kind::Price: return cell.price;
     }
     return nullptr;
 }
 
-void UIItemCell::SetPartComponent(OptionalPartKind kind, const Ref<SceneObject>& object) {
+void UIItemCellOptionalParts::SetPartComponent(Kind kind, const Ref<SceneObject>& object) {
     const auto image = [&] { return object ? object->GetComponent<Image>() : nullptr; };
     const auto label = [&] { return object ? object->GetComponent<TextLabel>() : nullptr; };
     switch (kind) {
-        case OptionalPartKind::Star: star = image(); break;
-        case OptionalPartKind::Status: status = image(); break;
-        case OptionalPartKind::Selection: selection = image(); break;
-        case OptionalPartKind::SelectionNonInteractable: selectionNonInteractable = image(); break;
-        case OptionalPartKind::NonInteractable: nonInteractable = image(); break;
-        case OptionalPartKind::Placeholder: placeholder = label(); break;
-        case OptionalPartKind::Price: price = label(); break;
+        case Kind::Star: cell.star = image(); break;
+        case Kind::Status: cell.status = image(); break;
+        case Kind::Selection: cell.selection = image(); break;
+        case Kind::SelectionNonInteractable: cell.selectionNonInteractable = image(); break;
+        case Kind::NonInteractable: cell.nonInteractable = image(); break;
+        case Kind::Placeholder: cell.placeholder = label(); break;
+        case Kind::Price: cell.price = label(); break;
     }
 }
 
 // ---- Stripping ----
 
-std::string UIItemCell::BuildOptionalLayoutKey() const {
+std::string UIItemCellOptionalParts::BuildOptionalLayoutKey() const {
     std::string key;
     key.reserve(256);
     for (int i = 0; i < OPTIONAL_PART_COUNT; ++i) {
-        const Ref<Component> part = PartComponent(static_cast<OptionalPartKind>(i));
+        const Ref<Component> part = PartComponent(static_cast<Kind>(i));
         if (!part) {
             key += "|-";
             continue;
@@ -105,7 +109,7 @@ std::string UIItemCell::BuildOptionalLayoutKey() const {
 }
 
 // A part under a layout keeps its place, since taking it out would move its siblings.
-bool UIItemCell::StaysInCell(OptionalPartKind kind) const {
+bool UIItemCellOptionalParts::StaysInCell(Kind kind) const {
     const Ref<Component> part = PartComponent(kind);
     if (!part) return true;
     const bool active = part->GetSceneObject()->IsActiveSelf();
@@ -114,15 +118,15 @@ bool UIItemCell::StaysInCell(OptionalPartKind kind) const {
     return !parent || parent->GetComponent<LayoutGroup>() || parent->GetComponent<ContentSizeFitter>();
 }
 
-void UIItemCell::PreparePooledOptionalParts() {
+void UIItemCellOptionalParts::PreparePooledOptionalParts() {
     if (std::exchange(optionalPartsPrepared, true)) return;
     optionalLayoutKey = BuildOptionalLayoutKey();
     List<Ref<SceneObject>> stripped;
     for (int i = 0; i < OPTIONAL_PART_COUNT; ++i) {
-        const auto kind = static_cast<OptionalPartKind>(i);
+        const auto kind = static_cast<Kind>(i);
         if (StaysInCell(kind)) continue;
         const Ref<SceneObject> object = PartComponent(kind)->GetSceneObject();
-        OptionalPart& record = optionalParts[i];
+        OptionalPart& record = records[i];
         record.parent = object->GetTransform()->Parent();
         record.siblingIndex = object->GetTransform()->SiblingIndex();
         record.removed = true;
@@ -136,20 +140,20 @@ void UIItemCell::PreparePooledOptionalParts() {
 // ---- Use ----
 
 // The recorded place, less the stripped parts before it under the same parent that are still away.
-int UIItemCell::SpawnSiblingIndex(OptionalPartKind kind) const {
-    const OptionalPart& record = optionalParts[static_cast<int>(kind)];
+int UIItemCellOptionalParts::SpawnSiblingIndex(Kind kind) const {
+    const OptionalPart& record = records[static_cast<int>(kind)];
     int index = record.siblingIndex;
     for (int i = 0; i < OPTIONAL_PART_COUNT; ++i) {
-        const OptionalPart& other = optionalParts[i];
-        if (i == static_cast<int>(kind) || !other.removed || PartComponent(static_cast<OptionalPartKind>(i))) continue;
+        const OptionalPart& other = records[i];
+        if (i == static_cast<int>(kind) || !other.removed || PartComponent(static_cast<Kind>(i))) continue;
         if (other.parent == record.parent && other.siblingIndex < record.siblingIndex) --index;
     }
     return std::max(0, index);
 }
 
-bool UIItemCell::EnsurePart(OptionalPartKind kind) {
+bool UIItemCellOptionalParts::EnsurePart(Kind kind) {
     if (PartComponent(kind)) return true;
-    const OptionalPart& record = optionalParts[static_cast<int>(kind)];
+    const OptionalPart& record = records[static_cast<int>(kind)];
     if (!record.removed || !record.parent) return false;
     const std::string name(OPTIONAL_PARTS[static_cast<int>(kind)].name);
     const Ref<SceneObject> instance =
@@ -158,61 +162,65 @@ bool UIItemCell::EnsurePart(OptionalPartKind kind) {
     return static_cast<bool>(PartComponent(kind));
 }
 
-void UIItemCell::SetPartShown(OptionalPartKind kind, bool shown) {
+void UIItemCellOptionalParts::SetPartShown(Kind kind, bool shown) {
     if (shown && !EnsurePart(kind)) return;
-    SetShown(PartComponent(kind), shown);
+    UIItemCell::SetShown(PartComponent(kind), shown);
 }
 
-bool UIItemCell::IsPartShown(OptionalPartKind kind) const {
+bool UIItemCellOptionalParts::IsPartShown(Kind kind) const {
     const Ref<Component> part = PartComponent(kind);
     return part && part->GetSceneObject()->IsActiveSelf();
 }
 
 void UIItemCell::ShowStar(const Ref<Sprite>& sprite) {
-    SetPartShown(OptionalPartKind::Star, true);
+    optionalParts->SetPartShown(Kind::Star, true);
     if (star) star->SetSprite(sprite);
 }
 
-void UIItemCell::HideStar() { SetPartShown(OptionalPartKind::Star, false); }
+void UIItemCell::HideStar() { optionalParts->SetPartShown(Kind::Star, false); }
 
 void UIItemCell::ShowStatus(const Ref<Sprite>& sprite) {
-    SetPartShown(OptionalPartKind::Status, true);
+    optionalParts->SetPartShown(Kind::Status, true);
     if (!status) return;
     if (sprite) status->SetSprite(sprite);
     status->SetNativeSize();
 }
 
-void UIItemCell::HideStatus() { SetPartShown(OptionalPartKind::Status, false); }
+void UIItemCell::HideStatus() { optionalParts->SetPartShown(Kind::Status, false); }
 
-void UIItemCell::ShowSelection() { SetPartShown(OptionalPartKind::Selection, true); }
+void UIItemCell::ShowSelection() { optionalParts->SetPartShown(Kind::Selection, true); }
 
-void UIItemCell::HideSelection() { SetPartShown(OptionalPartKind::Selection, false); }
+void UIItemCell::HideSelection() { optionalParts->SetPartShown(Kind::Selection, false); }
 
-void UIItemCell::ShowSelectionNonInteractable() { SetPartShown(OptionalPartKind::SelectionNonInteractable, true); }
+void UIItemCell::ShowSelectionNonInteractable() { optionalParts->SetPartShown(Kind::SelectionNonInteractable, true); }
 
-void UIItemCell::HideSelectionNonInteractable() { SetPartShown(OptionalPartKind::SelectionNonInteractable, false); }
+void UIItemCell::HideSelectionNonInteractable() { optionalParts->SetPartShown(Kind::SelectionNonInteractable, false); }
 
-void UIItemCell::ShowNonInteractable() { SetPartShown(OptionalPartKind::NonInteractable, true); }
+void UIItemCell::ShowNonInteractable() { optionalParts->SetPartShown(Kind::NonInteractable, true); }
 
-void UIItemCell::HideNonInteractable() { SetPartShown(OptionalPartKind::NonInteractable, false); }
+void UIItemCell::HideNonInteractable() { optionalParts->SetPartShown(Kind::NonInteractable, false); }
 
 void UIItemCell::ShowPlaceholder(const std::string& text) {
-    SetPartShown(OptionalPartKind::Placeholder, true);
+    optionalParts->SetPartShown(Kind::Placeholder, true);
     if (placeholder) placeholder->SetText(text);
 }
 
-void UIItemCell::HidePlaceholder() { SetPartShown(OptionalPartKind::Placeholder, false); }
+void UIItemCell::HidePlaceholder() { optionalParts->SetPartShown(Kind::Placeholder, false); }
 
 // ---- Release ----
 
-void UIItemCell::OnPoolableObjReleased() {
+void UIItemCellOptionalParts::ReleaseToBank() {
     for (int i = 0; i < OPTIONAL_PART_COUNT; ++i) {
-        const auto kind = static_cast<OptionalPartKind>(i);
+        const auto kind = static_cast<Kind>(i);
         const Ref<Component> part = PartComponent(kind);
-        if (!optionalParts[i].removed || !part) continue;
+        if (!records[i].removed || !part) continue;
         UIItemCellOptionalBank::Release(optionalLayoutKey, std::string(OPTIONAL_PARTS[i].name), part->GetSceneObject());
         SetPartComponent(kind, nullptr);
     }
 }
+
+void UIItemCell::PreparePooledOptionalParts() { optionalParts->PreparePooledOptionalParts(); }
+
+void UIItemCell::OnPoolableObjReleased() { optionalParts->ReleaseToBank(); }
 
 }  // namespace hollowmere
