@@ -88,7 +88,7 @@ public:
     // Not released, not despawning, and showing a drop.
     bool CanProcessWorldEvents() const;
     bool CanBeMerged() const;
-    static float PreloadProgress() { return preloadProgress; }
+    static float PreloadProgress();
 
     // Takes a view from the pool of the drop's size and shows the drop there; none without a pool.
     static Ref<DropView> SpawnDrop(const Ref<DropData>& drop, const Ref<Transform>& parent,
@@ -147,6 +147,8 @@ protected:
 
 private:
     REFLECTED(DropView);
+    friend class DropViewMerge;
+    friend class DropViewPools;
     friend class DropViewTestAccess;
 
     void OnFrame() override;
@@ -159,17 +161,9 @@ private:
     enum class Arrival { Dropped, Floated, Saved };
     static Ref<DropView> Spawn(const Ref<DropData>& drop, const Ref<Transform>& parent, Arrival arrival);
 
-    // Composition and pools (DropViewPools.cpp).
+    // Pools (DropViewPools.cpp).
     static Ref<Pool> GetPool(ItemSize size);
     Ref<Pool> GetPool() const;
-    static void EnsurePools();
-    static void CreatePools(const Ref<SceneObject>& shell, const Ref<SceneObject>& smallAtom,
-                            const Ref<SceneObject>& bigAtom);
-    static Task<Ref<SceneObject>> LoadTemplateAsync(std::string key);
-    static Ref<Transform> EnsurePrototypeHolder();
-    static Ref<DropView> CreateComposedPrototype(const Ref<SceneObject>& shell, const Ref<SceneObject>& atom,
-                                                 ItemSize size);
-    static void ClearShellChildren(const Ref<Transform>& shell);
     void BindAtom(const Ref<SceneObject>& atom, ItemSize size);
 
     // Life from spawn to release.
@@ -194,10 +188,6 @@ private:
     Vector3 RandPos() const;
     bool PlaceBigDrop();
     void PushAsideNeighbours();
-    static bool IsOverlappingSomething(Vector3 pos, Vector3 dir, float radius);
-    static List<Vector3> GetOccupiedBigDropPositions(const SGuid& excludeUniqueId);
-    static bool TryGetSpawnPosFromSample(Vector3 gridCenter, Vector3& pos, Vector3& stackPos, bool& hasStack);
-    static bool IsSpawnedAbovePlayer(Vector3 dropPos);
     void SeparateAlongSurfaceFrom(Vector3 anchorWorldPos, Vector3 preferredAway, float minSeparation);
     static Vector3 GetSurfaceSeparationDirection(Vector3 rawSep, Vector3 groundNormal);
     bool TryGetGroundNormal(Vector3& normal) const;
@@ -221,7 +211,6 @@ private:
     void ApplyBigDropTopSurfaceShape(const Ref<Collider>& phys);
     void SetCollidersTriggerState(bool isTrigger);
     void ApplyItemCollisionFilter();
-    static void ExcludeDropLayer(const Ref<Collider>& collider);
     void SetNestedCollidersEnabled(bool enabled);
     const List<Ref<Collider>>& EnsureAllNestedColliders();
     void FallFromLostSupport();
@@ -239,12 +228,6 @@ private:
     Routine MergeDelaySequence();
     Routine CollectDelaySequence();
     void TryMergeIfDrop(const Ref<Collider>& other);
-    void TryGetDropsAroundAndMerge();
-    void TryMergePair(const Ref<DropView>& other);
-    bool ShouldAbsorbFrom(const Ref<DropView>& other) const;
-    void Merge(const Ref<DropView>& dropToMergeWith);
-    void RememberSuccessfulMergePair(const Ref<DropView>& other);
-    bool IsSuccessfulMergeOnCooldown(const Ref<DropView>& other) const;
     void TryUnblockAutoCollectByDistance();
     bool CannotFitInInventory() const;
     bool CanStartMove() const;
@@ -318,11 +301,6 @@ private:
     RoutineHandle moveToPositionSequence;
     bool isTimedCollecting = false;
     bool isRiverDump = false;
-
-    static inline Weak<Pool> smallDropPool;
-    static inline Weak<Pool> bigDropPool;
-    static inline Weak<Transform> poolPrototypeHolder;
-    static inline float preloadProgress = 0;
 };
 
 }  // namespace hollowmere

@@ -15,6 +15,23 @@ constexpr float MERGE_SEARCH_RADIUS = 1;
 
 }  // namespace
 
+// Two drops of one item that touch or lie close become one stack.
+class DropViewMerge {
+public:
+    explicit DropViewMerge(DropView& view) : view(view) {}
+
+    void TryGetDropsAroundAndMerge();
+    void TryMergePair(const Ref<DropView>& other);
+    // The bigger stack takes the smaller; on a tie the older view, by its lower instance id.
+    bool ShouldAbsorbFrom(const Ref<DropView>& other) const;
+    void Merge(const Ref<DropView>& dropToMergeWith);
+    void RememberSuccessfulMergePair(const Ref<DropView>& other);
+    bool IsSuccessfulMergeOnCooldown(const Ref<DropView>& other) const;
+
+private:
+    DropView& view;
+};
+
 bool DropView::CanBeMerged() const {
     return !isDespawning && data && !isMergeDelayed && !isPhysicDisabled && !isTimedCollecting;
 }
@@ -32,7 +49,7 @@ Routine DropView::MergeDelaySequence() {
         if (!MainGame::IsGamePaused()) timer += Time::DeltaTime();
         co_await EndOfFrame();
     }
-    TryGetDropsAroundAndMerge();
+    DropViewMerge(*this).TryGetDropsAroundAndMerge();
 }
 
 Routine DropView::CollectDelaySequence() {
@@ -49,52 +66,52 @@ Routine DropView::CollectDelaySequence() {
 void DropView::TryMergeIfDrop(const Ref<Collider>& other) {
     if (!CanBeMerged()) return;
     const Ref<DropView> view = DropViewOf(other);
-    if (view && view->CanBeMerged()) TryMergePair(view);
+    if (view && view->CanBeMerged()) DropViewMerge(*this).TryMergePair(view);
 }
 
-void DropView::TryGetDropsAroundAndMerge() {
-    if (!CanBeMerged()) return;
-    const Ref<DropView> self = this;  // a merge may release this view
-    const QueryFilter dropsOnly(MireConsts::Layers::DROP_MASK, Triggers::Collide, OVERLAP_COLLIDERS_MAX_COUNT);
+void DropViewMerge::TryGetDropsAroundAndMerge() {
+    if (!view.CanBeMerged()) return;
+    const Ref<DropView> self = &view;  // a merge may release this view
+    const QueryFilter dropsOnly(MireConsts::Layers::DROP_MASK, Triggers::Collide,
+                                DropView::OVERLAP_COLLIDERS_MAX_COUNT);
     for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(GetTransform()->Position(), MERGE_SEARCH_RADIUS, dropsOnly)) {
-        if (!CanBeMerged()) return;
-        const Ref<DropView> other = DropViewOf(collider);
+         Physics::OverlapSphere(view.GetTransform()->Position(), MERGE_SEARCH_RADIUS, dropsOnly)) {
+        if (!view.CanBeMerged()) return;
+        const Ref<DropView> other = DropView::DropViewOf(collider);
         if (other && other != self && other->CanBeMerged()) TryMergePair(other);
     }
 }
 
-void DropView::TryMergePair(const Ref<DropView>& other) {
-    if (!other || other.Get() == this) return;
+void DropViewMerge::TryMergePair(const Ref<DropView>& other) {
+    if (!other || other.Get() == &view) return;
     if (ShouldAbsorbFrom(other)) {
         Merge(other);
     } else {
-        other->Merge(this);
+        DropViewMerge(*other).Merge(&view);
     }
 }
 
-bool DropView::IsSuccessfulMergeOnCooldown(const Ref<DropView>& other) const {
-    return other->InstanceId() == lastSuccessfulMergePartnerId &&
-           Time::UnscaledTime() - lastSuccessfulMergeTime < SuccessfulMergeCooldown;
+bool DropViewMerge::IsSuccessfulMergeOnCooldown(const Ref<DropView>& other) const {
+    return other->InstanceId() == view.lastSuccessfulMergePartnerId &&
+           Time::UnscaledTime() - view.lastSuccessfulMergeTime < DropView::SuccessfulMergeCooldown;
 }
 
-// The bigger stack takes the smaller; on a tie the older view, by its lower instance id.
-bool DropView::ShouldAbsorbFrom(const Ref<DropView>& other) const {
-    if (!other || !data || !other->data || !data->GetItem() || !other->data->GetItem()) return false;
+bool DropViewMerge::ShouldAbsorbFrom(const Ref<DropView>& other) const {
+    if (!other || !view.data || !other->data || !view.data->GetItem() || !other->data->GetItem()) return false;
     if (IsSuccessfulMergeOnCooldown(other)) return false;
-    if (data->CanAddItemCount(other->data->GetItem()) <= 0) return false;
-    if (data->Count() != other->data->Count()) return data->Count() > other->data->Count();
-    return InstanceId() < other->InstanceId();
+    if (view.data->CanAddItemCount(other->data->GetItem()) <= 0) return false;
+    if (view.data->Count() != other->data->Count()) return view.data->Count() > other->data->Count();
+    return view.InstanceId() < other->InstanceId();
 }
 
-void DropView::Merge(const Ref<DropView>& dropToMergeWith) {
+void DropViewMerge::Merge(const Ref<DropView>& dropToMergeWith) {
     const Ref<DropView> from = dropToMergeWith;
-    if (!ShouldAbsorbFrom(from) || !data->TryAddDropItemPartial(from->data)) return;
+    if (!ShouldAbsorbFrom(from) || !view.data->TryAddDropItemPartial(from->data)) return;
     const Ref<DropData> fromDrop = from->data;
-    const Ref<DropData> ownDrop = data;
+    const Ref<DropData> ownDrop = view.data;
     RememberSuccessfulMergePair(from);
-    from->RememberSuccessfulMergePair(this);
-    UpdateTextSprite();
+    DropViewMerge(*from).RememberSuccessfulMergePair(&view);
+    view.UpdateTextSprite();
     ownDrop->NotifyCountChanged();
     if (fromDrop->Count() == 0) MainGame::Instance()->dropSystem->RemoveDrop(fromDrop, ownDrop->WorldId());
     if (!from->isDespawning) {
@@ -103,9 +120,9 @@ void DropView::Merge(const Ref<DropView>& dropToMergeWith) {
     }
 }
 
-void DropView::RememberSuccessfulMergePair(const Ref<DropView>& other) {
-    lastSuccessfulMergePartnerId = other->InstanceId();
-    lastSuccessfulMergeTime = Time::UnscaledTime();
+void DropViewMerge::RememberSuccessfulMergePair(const Ref<DropView>& other) {
+    view.lastSuccessfulMergePartnerId = other->InstanceId();
+    view.lastSuccessfulMergeTime = Time::UnscaledTime();
 }
 
 }  // namespace hollowmere

@@ -40,6 +40,9 @@ void SetIfDifferent(T& target, const Value& wanted) {
     if (target != wanted) target = wanted;
 }
 
+void ExcludeDropLayer(const Ref<Collider>& collider) {
+    if (collider) collider->SetExcludedLayers(collider->ExcludedLayers() | DROP_LAYER_MASK);
+}
 }  // namespace
 
 // Hidden, settled and code-moved drops cost the physics nothing: no gravity, no interpolation, no sweeps.
@@ -246,10 +249,6 @@ void DropView::ApplyItemCollisionFilter() {
     if (const Ref<SceneObject> container = DisplayedColliderContainer())
         for (const Ref<Collider>& collider : container->GetComponentsInChildren<Collider>(Inactive::Include))
             ExcludeDropLayer(collider);
-}
-
-void DropView::ExcludeDropLayer(const Ref<Collider>& collider) {
-    if (collider) collider->SetExcludedLayers(collider->ExcludedLayers() | DROP_LAYER_MASK);
 }
 
 void DropView::SetNestedCollidersEnabled(bool enabled) {

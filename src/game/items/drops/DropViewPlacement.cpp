@@ -74,6 +74,81 @@ Vector3 SnapAndRound(Vector3 target) {
     return VisualConsts::GetRoundedPosXZ(target, 2, 1);
 }
 
+bool IsOverlappingSomething(Vector3 pos, Vector3 dir, float radius) {
+    const QueryFilter filter(DropView::POSSIBLE_MASK, Triggers::Collide, DropView::OVERLAP_COLLIDERS_MAX_COUNT);
+    return !Physics::OverlapSphere(pos + dir * OVERLAP_TEST_DIR_SCALE, radius, filter).IsEmpty();
+}
+
+List<Vector3> GetOccupiedBigDropPositions(const SGuid& excludeUniqueId) {
+    List<Vector3> positions;
+    const Ref<GameSceneData> scene = PlayerSceneData();
+    if (!scene) return positions;
+    for (const Ref<DropData>& drop : scene->droppedItems) {
+        if (!drop || drop->IsRemoving() || drop->Size() != ItemSize::Big) continue;
+        if (drop->UniqueId() == excludeUniqueId) continue;
+        positions.Add(drop->Position());
+    }
+    return positions;
+}
+
+bool TryGetSpawnPosFromSample(Vector3 gridCenter, Vector3& pos, Vector3& stackPos, bool& hasStack) {
+    pos = Vector3::ZERO;
+    stackPos = Vector3::ZERO;
+    hasStack = false;
+    PoissonDiskSampler3D sampler(SAMPLE_BOX.x, SAMPLE_BOX.y, SAMPLE_BOX.z, SAMPLE_MIN_DISTANCE);
+    const QueryFilter filter(SAMPLE_QUERY_MASK, Triggers::Collide, DropView::OVERLAP_COLLIDERS_MAX_COUNT);
+    const List<Ref<Collider>> nearby = Physics::OverlapSphere(gridCenter, SAMPLE_OBSTACLE_QUERY_RADIUS, filter);
+    const Ref<GameSceneData> scene = PlayerSceneData();
+    List<Vector3> candidates;
+    Ref<DropData> stackCandidate;
+    float stackCandidateDistance = Math::INFINITE;
+    for (Vector3 sample : sampler.Samples()) {
+        const Vector3 point = gridCenter + Vector3(sample.x - SAMPLE_BOX.x / 2, 0, sample.z - SAMPLE_BOX.z / 2);
+        const bool blocked = nearby.Any([&](const Ref<Collider>& collider) {
+            return collider->Layer() != Layers::DROP &&
+                   Vector3::Distance(collider->GetBounds().center, point) <= SAMPLE_OBSTACLE_DISTANCE;
+        });
+        if (blocked) continue;
+        Ref<DropData> occupant;
+        if (scene) {
+            occupant = scene->droppedItems.Find([&](const Ref<DropData>& drop) {
+                const float reach =
+                    drop->Size() == ItemSize::Small ? SAMPLE_SMALL_DROP_DISTANCE : SAMPLE_BIG_DROP_DISTANCE;
+                return Vector3::Distance(drop->Position(), point) <= reach;
+            });
+        }
+        if (occupant) {
+            const float distance = HorizontalSqrDistance(occupant->Position(), gridCenter);
+            if (distance < stackCandidateDistance) {
+                stackCandidate = occupant;
+                stackCandidateDistance = distance;
+            }
+            continue;
+        }
+        Vector3 snapped;
+        if (SpecialPhysicsCastUtils::TrySnapDropPosToTopmostGround(point, snapped) &&
+            SpecialPhysicsCastUtils::IsReachableDropElevation(gridCenter.y, snapped.y))
+            candidates.Add(snapped);
+    }
+    if (!candidates.IsEmpty()) {
+        pos = ListExtensions::GetRandom(candidates);
+        return true;
+    }
+    if (stackCandidate) {
+        stackPos = SpecialPhysicsCastUtils::GetStackedDropPosition(stackCandidate->Position());
+        hasStack = true;
+    }
+    return false;
+}
+
+bool IsSpawnedAbovePlayer(Vector3 dropPos) {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    if (!player) return false;
+    const Vector3 playerPosition = player->GetTransform()->Position();
+    return dropPos.y > playerPosition.y + ABOVE_PLAYER_HEIGHT &&
+           HorizontalSqrDistance(dropPos, playerPosition) <= ABOVE_PLAYER_HORIZONTAL_SQR;
+}
+
 }  // namespace
 
 // Asks for a fall when the drop could not be placed and hangs just above the player's head.
@@ -88,11 +163,6 @@ Vector3 DropView::RandPos() const {
     const float a = Random::Range(-dropRandomizerRadius, dropRandomizerRadius);
     const float b = Random::Range(-dropRandomizerRadius, dropRandomizerRadius);
     return {a * positionRandomization, 0, b * positionRandomization};
-}
-
-bool DropView::IsOverlappingSomething(Vector3 pos, Vector3 dir, float radius) {
-    const QueryFilter filter(POSSIBLE_MASK, Triggers::Collide, OVERLAP_COLLIDERS_MAX_COUNT);
-    return !Physics::OverlapSphere(pos + dir * OVERLAP_TEST_DIR_SCALE, radius, filter).IsEmpty();
 }
 
 Vector3 DropView::CorrectSpawnPos() {
@@ -152,76 +222,6 @@ void DropView::PushAsideNeighbours() {
         other->SeparateAlongSurfaceFrom(position, other->GetTransform()->Position() - position, PUSH_MIN_SEPARATION);
         other->StartRoutine(other->BeKinematicDropForGivenFrames(PUSHED_KINEMATIC_STEPS));
     }
-}
-
-List<Vector3> DropView::GetOccupiedBigDropPositions(const SGuid& excludeUniqueId) {
-    List<Vector3> positions;
-    const Ref<GameSceneData> scene = PlayerSceneData();
-    if (!scene) return positions;
-    for (const Ref<DropData>& drop : scene->droppedItems) {
-        if (!drop || drop->IsRemoving() || drop->Size() != ItemSize::Big) continue;
-        if (drop->UniqueId() == excludeUniqueId) continue;
-        positions.Add(drop->Position());
-    }
-    return positions;
-}
-
-bool DropView::TryGetSpawnPosFromSample(Vector3 gridCenter, Vector3& pos, Vector3& stackPos, bool& hasStack) {
-    pos = Vector3::ZERO;
-    stackPos = Vector3::ZERO;
-    hasStack = false;
-    PoissonDiskSampler3D sampler(SAMPLE_BOX.x, SAMPLE_BOX.y, SAMPLE_BOX.z, SAMPLE_MIN_DISTANCE);
-    const QueryFilter filter(SAMPLE_QUERY_MASK, Triggers::Collide, OVERLAP_COLLIDERS_MAX_COUNT);
-    const List<Ref<Collider>> nearby = Physics::OverlapSphere(gridCenter, SAMPLE_OBSTACLE_QUERY_RADIUS, filter);
-    const Ref<GameSceneData> scene = PlayerSceneData();
-    List<Vector3> candidates;
-    Ref<DropData> stackCandidate;
-    float stackCandidateDistance = Math::INFINITE;
-    for (Vector3 sample : sampler.Samples()) {
-        const Vector3 point = gridCenter + Vector3(sample.x - SAMPLE_BOX.x / 2, 0, sample.z - SAMPLE_BOX.z / 2);
-        const bool blocked = nearby.Any([&](const Ref<Collider>& collider) {
-            return collider->Layer() != Layers::DROP &&
-                   Vector3::Distance(collider->GetBounds().center, point) <= SAMPLE_OBSTACLE_DISTANCE;
-        });
-        if (blocked) continue;
-        Ref<DropData> occupant;
-        if (scene) {
-            occupant = scene->droppedItems.Find([&](const Ref<DropData>& drop) {
-                const float reach =
-                    drop->Size() == ItemSize::Small ? SAMPLE_SMALL_DROP_DISTANCE : SAMPLE_BIG_DROP_DISTANCE;
-                return Vector3::Distance(drop->Position(), point) <= reach;
-            });
-        }
-        if (occupant) {
-            const float distance = HorizontalSqrDistance(occupant->Position(), gridCenter);
-            if (distance < stackCandidateDistance) {
-                stackCandidate = occupant;
-                stackCandidateDistance = distance;
-            }
-            continue;
-        }
-        Vector3 snapped;
-        if (SpecialPhysicsCastUtils::TrySnapDropPosToTopmostGround(point, snapped) &&
-            SpecialPhysicsCastUtils::IsReachableDropElevation(gridCenter.y, snapped.y))
-            candidates.Add(snapped);
-    }
-    if (!candidates.IsEmpty()) {
-        pos = ListExtensions::GetRandom(candidates);
-        return true;
-    }
-    if (stackCandidate) {
-        stackPos = SpecialPhysicsCastUtils::GetStackedDropPosition(stackCandidate->Position());
-        hasStack = true;
-    }
-    return false;
-}
-
-bool DropView::IsSpawnedAbovePlayer(Vector3 dropPos) {
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
-    if (!player) return false;
-    const Vector3 playerPosition = player->GetTransform()->Position();
-    return dropPos.y > playerPosition.y + ABOVE_PLAYER_HEIGHT &&
-           HorizontalSqrDistance(dropPos, playerPosition) <= ABOVE_PLAYER_HORIZONTAL_SQR;
 }
 
 void DropView::SeparateAlongSurfaceFrom(Vector3 anchorWorldPos, Vector3 preferredAway, float minSeparation) {

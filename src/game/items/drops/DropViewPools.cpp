@@ -22,38 +22,7 @@ Ref<SceneObject> LoadTemplateNow(std::string_view key) {
     return loaded;
 }
 
-}  // namespace
-
-Ref<Pool> DropView::GetPool(ItemSize size) { return (size == ItemSize::Small ? smallDropPool : bigDropPool).Get(); }
-
-Ref<Pool> DropView::GetPool() const { return (smallItem ? smallDropPool : bigDropPool).Get(); }
-
-void DropView::EnsureDropViewPools() { EnsurePools(); }
-
-void DropView::EnsurePools() {
-    if ((smallDropPool && bigDropPool) || GameShutdown::IsRequested()) return;
-    const Ref<SceneObject> shell = LoadTemplateNow(SHELL_TEMPLATE);
-    const Ref<SceneObject> smallAtom = LoadTemplateNow(SMALL_ATOM_TEMPLATE);
-    const Ref<SceneObject> bigAtom = LoadTemplateNow(BIG_ATOM_TEMPLATE);
-    CreatePools(shell, smallAtom, bigAtom);
-    preloadProgress = 1;
-}
-
-Task<> DropView::PreloadAsync() {
-    if (!smallDropPool || !bigDropPool) {
-        GameShutdown::ThrowIfRequested();
-        Task<Ref<SceneObject>> shellLoad = LoadTemplateAsync(std::string(SHELL_TEMPLATE));
-        Task<Ref<SceneObject>> smallLoad = LoadTemplateAsync(std::string(SMALL_ATOM_TEMPLATE));
-        Task<Ref<SceneObject>> bigLoad = LoadTemplateAsync(std::string(BIG_ATOM_TEMPLATE));
-        const Ref<SceneObject> shell = co_await shellLoad;
-        const Ref<SceneObject> smallAtom = co_await smallLoad;
-        const Ref<SceneObject> bigAtom = co_await bigLoad;
-        CreatePools(shell, smallAtom, bigAtom);
-    }
-    preloadProgress = 1;
-}
-
-Task<Ref<SceneObject>> DropView::LoadTemplateAsync(std::string key) {
+Task<Ref<SceneObject>> LoadTemplateAsync(std::string key) {
     const AssetHandle handle = Assets::LoadAsync<SceneObject>(key);
     co_await handle.WhenDone();
     if (GameShutdown::IsRequested()) {
@@ -65,27 +34,91 @@ Task<Ref<SceneObject>> DropView::LoadTemplateAsync(std::string key) {
     co_return loaded;
 }
 
-void DropView::CreatePools(const Ref<SceneObject>& shell, const Ref<SceneObject>& smallAtom,
-                           const Ref<SceneObject>& bigAtom) {
+void ClearShellChildren(const Ref<Transform>& shell) {
+    for (int index = shell->ChildCount() - 1; index >= 0; --index) {
+        const Ref<Transform> child = shell->GetChild(index);
+        if (child->GetSceneObject()->Name() != TOP_SURFACE_NAME) DestroyNow(child->GetSceneObject());
+    }
+}
+
+}  // namespace
+
+// The two pools of views, one per drop size, and the prototypes they copy. Every pooled view is a copy of a
+// prototype composed here from the shell template and the atom of its size.
+class DropViewPools {
+public:
+    static Ref<Pool> GetPool(ItemSize size) { return (size == ItemSize::Small ? smallDropPool : bigDropPool).Get(); }
+    static void EnsurePools();
+    static Task<> PreloadAsync();
+    static float PreloadProgress() { return preloadProgress; }
+
+private:
+    static void CreatePools(const Ref<SceneObject>& shell, const Ref<SceneObject>& smallAtom,
+                            const Ref<SceneObject>& bigAtom);
+    static Ref<Transform> EnsurePrototypeHolder();
+    static Ref<DropView> CreateComposedPrototype(const Ref<SceneObject>& shell, const Ref<SceneObject>& atom,
+                                                 ItemSize size);
+
+    static inline Weak<Pool> smallDropPool;
+    static inline Weak<Pool> bigDropPool;
+    static inline Weak<Transform> poolPrototypeHolder;
+    static inline float preloadProgress = 0;
+};
+
+Ref<Pool> DropView::GetPool(ItemSize size) { return DropViewPools::GetPool(size); }
+
+Ref<Pool> DropView::GetPool() const { return GetPool(smallItem ? ItemSize::Small : ItemSize::Big); }
+
+void DropView::EnsureDropViewPools() { DropViewPools::EnsurePools(); }
+
+Task<> DropView::PreloadAsync() { return DropViewPools::PreloadAsync(); }
+
+float DropView::PreloadProgress() { return DropViewPools::PreloadProgress(); }
+
+void DropViewPools::EnsurePools() {
+    if ((smallDropPool && bigDropPool) || GameShutdown::IsRequested()) return;
+    const Ref<SceneObject> shell = LoadTemplateNow(DropView::SHELL_TEMPLATE);
+    const Ref<SceneObject> smallAtom = LoadTemplateNow(DropView::SMALL_ATOM_TEMPLATE);
+    const Ref<SceneObject> bigAtom = LoadTemplateNow(DropView::BIG_ATOM_TEMPLATE);
+    CreatePools(shell, smallAtom, bigAtom);
+    preloadProgress = 1;
+}
+
+Task<> DropViewPools::PreloadAsync() {
+    if (!smallDropPool || !bigDropPool) {
+        GameShutdown::ThrowIfRequested();
+        Task<Ref<SceneObject>> shellLoad = LoadTemplateAsync(std::string(DropView::SHELL_TEMPLATE));
+        Task<Ref<SceneObject>> smallLoad = LoadTemplateAsync(std::string(DropView::SMALL_ATOM_TEMPLATE));
+        Task<Ref<SceneObject>> bigLoad = LoadTemplateAsync(std::string(DropView::BIG_ATOM_TEMPLATE));
+        const Ref<SceneObject> shell = co_await shellLoad;
+        const Ref<SceneObject> smallAtom = co_await smallLoad;
+        const Ref<SceneObject> bigAtom = co_await bigLoad;
+        CreatePools(shell, smallAtom, bigAtom);
+    }
+    preloadProgress = 1;
+}
+
+void DropViewPools::CreatePools(const Ref<SceneObject>& shell, const Ref<SceneObject>& smallAtom,
+                                const Ref<SceneObject>& bigAtom) {
     if (!shell || !smallAtom || !bigAtom || (smallDropPool && bigDropPool)) return;
     const Ref<Transform> holder = EnsurePrototypeHolder();
     if (!smallDropPool) {
         const Ref<DropView> prototype = CreateComposedPrototype(shell, smallAtom, ItemSize::Small);
-        smallDropPool = MirePooler::CreatePoolById(std::string(SMALL_POOL_ID), prototype);
+        smallDropPool = MirePooler::CreatePoolById(std::string(DropView::SMALL_POOL_ID), prototype);
     }
     if (!bigDropPool) {
         const Ref<DropView> prototype = CreateComposedPrototype(shell, bigAtom, ItemSize::Big);
-        bigDropPool = MirePooler::CreatePoolById(std::string(BIG_POOL_ID), prototype);
+        bigDropPool = MirePooler::CreatePoolById(std::string(DropView::BIG_POOL_ID), prototype);
     }
 }
 
 // Everything composed under the holder stays inactive, so the prototypes never come to life themselves.
-Ref<Transform> DropView::EnsurePrototypeHolder() {
+Ref<Transform> DropViewPools::EnsurePrototypeHolder() {
     return hollowmere::EnsurePrototypeHolder(poolPrototypeHolder, PROTOTYPE_HOLDER_NAME);
 }
 
-Ref<DropView> DropView::CreateComposedPrototype(const Ref<SceneObject>& shell, const Ref<SceneObject>& atom,
-                                                ItemSize size) {
+Ref<DropView> DropViewPools::CreateComposedPrototype(const Ref<SceneObject>& shell, const Ref<SceneObject>& atom,
+                                                     ItemSize size) {
     const bool isSmall = size == ItemSize::Small;
     const Ref<SceneObject> composed = Instantiate(shell, EnsurePrototypeHolder());
     const Ref<DropView> view = composed->GetComponent<DropView>();
@@ -97,13 +130,6 @@ Ref<DropView> DropView::CreateComposedPrototype(const Ref<SceneObject>& shell, c
     if (view) view->BindAtom(atomObject, size);
     composed->SetActive(false);
     return view;
-}
-
-void DropView::ClearShellChildren(const Ref<Transform>& shell) {
-    for (int index = shell->ChildCount() - 1; index >= 0; --index) {
-        const Ref<Transform> child = shell->GetChild(index);
-        if (child->GetSceneObject()->Name() != TOP_SURFACE_NAME) DestroyNow(child->GetSceneObject());
-    }
 }
 
 // Every pooled view is a copy of the prototype, so the binding made here holds for all of them.
