@@ -5,6 +5,8 @@
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/windows/stations/CraftSetupCallback.h"
+#include "game/ui/windows/stations/UIBaseCraftSelectionWindowData.h"
+#include "game/ui/windows/stations/UICraftSelectionOutputItemCell.h"
 
 namespace engine {
 class Image;
@@ -18,97 +20,12 @@ class TextStyle;
 
 namespace hollowmere {
 
-class CraftComponent;
 class CraftElementBase;
-enum class CraftStatus;
-class IWorker;
-class Item;
-class MireExpression;
-class OutputPreview;
-class PerkData;
 class ProgressCellCraft;
 class UICraftItemCell;
-class UICraftItemCellData;
 class UICraftRequirementWidget;
-class UICraftRequirementWidgetData;
-class UIItemCell;
 class UIInfoWidget;
 class UIProgressCellsInfoWidget;
-class WgoData;
-
-// Everything a craft setup window shows for one craft at one station, and the player's choice so far.
-class UIBaseCraftSelectionWindowData : public MireWidgetDataBase {
-public:
-    using QueueHandler = Callback<void(Ref<CraftElementBase>)>;
-
-    // Optional queue followers, attached while the window is open.
-    QueueHandler onCraftAddedToQueue;
-    QueueHandler onCraftRemovedFromQueue;
-    bool subscribedToDataChanges = false;
-    Callback<> OnCraftToQueueAdded;
-    Callback<> OnCraftStarted;
-    Callback<> OnPressPlusQueue;
-    Callback<> OnPressMinusQueue;
-    Ref<CraftComponent> CraftComponent;
-    Ref<CraftDef> CraftDefinition;
-    int CraftsCount = 1;
-    List<Ref<UICraftItemCellData>> CraftItemCellsData;
-    List<Ref<UICraftRequirementWidgetData>> CraftRequirementWidgetData;
-    Ref<CraftParamsData> ParamsData;
-    Ref<WgoData> WgoData;
-    Ref<IWorker> DisplayableWorker;  // the station's worker, else the player
-    bool CanStartCraft = false;
-    CraftStatus StartStatus{};  // why it cannot start; `OK` until a check says otherwise
-    List<Ref<NeedItemData>> CurrentNeedItems;
-
-    void Construct(Ref<class WgoData> station, Ref<CraftDef> craft, CraftSetupCallback onAddToQueue,
-                   CraftSetupCallback onStartCraft);
-
-    virtual int MinCraftsCount() const { return 1; }
-    virtual int MaxCraftsCount() const { return 999; }
-    virtual void OnMinus() { AddCraftsCount(-1); }
-    void OnPlus() { AddCraftsCount(1); }
-
-    // The station's queue itself; empty without a component.
-    const List<Ref<CraftElementBase>>& CraftQueue() const;
-    void UpdateRequirements();
-    void FillCraftItemCellsData(bool drawRunes);
-    void UpdateCraftParamsDataAndCanStartStatus();
-    void UpdateCanStartStatus();
-    void AddCraftsCount(int delta);
-    // Neither clamps nor recomputes.
-    void SetCraftCount(int value) { CraftsCount = value; }
-    List<Ref<PerkData>> GetLinkedActivePerks() const;
-    List<Ref<NeedItemData>> GetCurrentNeedItems() const;
-    void SubscribeToDataChanges();
-    void UnsubscribeFromDataChanges();
-    void OnPressAction(const CraftSetupCallback& callback);
-
-private:
-    void AddWorkerCostRow(std::string_view id, const Ref<MireExpression>& perTick, const List<Ref<PerkData>>& perks,
-                          const Ref<Item>& tool);
-    void AddFuelRows(const Ref<Item>& tool);
-    bool IsMixCraft() const;
-    bool IsFuelNeed(const Ref<NeedItemData>& need) const;
-    void UpdateFuelCraftCanStartStatus();
-
-    CraftSetupCallback onAddToQueue;
-    CraftSetupCallback onStartCraft;
-};
-
-// The output of the craft being set up, with how many of it the station has queued.
-class UICraftSelectionOutputItemCell : public UIBehaviour {
-public:
-    void Draw(const Ref<OutputPreview>& preview, int queueCount);
-    void UpdateQueueCount(int count);
-    Ref<class UIItemCell> GetUIItemCell() const { return itemCell; }
-
-private:
-    REFLECTED(UICraftSelectionOutputItemCell);
-
-    Weak<class UIItemCell> itemCell;
-    Weak<TextLabel> queueCount;
-};
 
 // The step between choosing a recipe and ordering it: how many, with which items, at what cost. Confirming hands
 // the choice to the opener and closes the window.

@@ -1,3 +1,5 @@
+#include "game/ui/windows/stations/UIBaseCraftSelectionWindowData.h"
+
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftDefExtensions.h"
 #include "game/crafting/CraftElement.h"
@@ -12,7 +14,6 @@
 #include "game/player/PlayerResSystems.h"
 #include "game/progression/PerkData.h"
 #include "game/ui/windows/stations/CraftEntryValues.h"
-#include "game/ui/windows/stations/UIBaseCraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftItemCellData.h"
 #include "game/ui/windows/stations/UICraftRequirementWidget.h"
 #include "game/world/data/WgoData.h"
