@@ -28,6 +28,7 @@
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataAutopsy.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
@@ -195,7 +196,7 @@ TEST_F(AutopsyPlayTest, AnOrganThatTheBodyRefusesComesBackToTheKeeperOrLiesBesid
 
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     ASSERT_TRUE(table->Data()->TrySetWorker(MainGame::GetPlayerController()));
-    table->Data()->DefineResultForInsertOrganCraft(insertSkull, finishedSewing());
+    WgoAutopsy::DefineResultForInsertOrganCraft(*table->Data(), insertSkull, finishedSewing());
     EXPECT_EQ(body->GetTotalCountInInventory("skull"), skullsInside);
     EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("skull"), 1)
         << "the keeper who works the table gets the refused skull back";
@@ -205,7 +206,7 @@ TEST_F(AutopsyPlayTest, AnOrganThatTheBodyRefusesComesBackToTheKeeperOrLiesBesid
 
     table->Data()->ClearWorker();
     const int dropsBefore = DropsOf("skull");
-    table->Data()->DefineResultForInsertOrganCraft(insertSkull, finishedSewing());
+    WgoAutopsy::DefineResultForInsertOrganCraft(*table->Data(), insertSkull, finishedSewing());
     EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("skull"), 1);
     EXPECT_EQ(DropsOf("skull"), dropsBefore + 1) << "with nobody at the table the skull lies beside it";
 }
@@ -228,7 +229,8 @@ TEST_F(AutopsyPlayTest, APocketItemComesOutOnceAndLiesBesideTheTable) {
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("old_coin"), 2) << "nothing leaves the body before the work";
 
     const Ref<CraftElementBase> element = table->Data()->GetCraftComponent()->CraftElementsQueue().First();
-    table->Data()->DefineResultForExtractItemFromPocketCraft(GameBalance::GetCraftDef("pocket_extract"), element);
+    WgoAutopsy::DefineResultForExtractItemFromPocketCraft(*table->Data(), GameBalance::GetCraftDef("pocket_extract"),
+                                                          element);
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("old_coin"), 1) << "one coin comes out at the work's end";
 }
 

@@ -13,6 +13,7 @@
 #include "game/items/Item.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoDataDeath.h"
 #include "game/world/data/WorldData.h"
 #include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -332,7 +333,7 @@ TEST_F(ConveyorFrailCellTest, APieceThatDroppedWhatItHeldOnDyingTakesAgain) {
     Step(2);
     ASSERT_EQ(ItemOn(frail), "stone");
 
-    frail->HandleDeath();
+    WgoDeath::HandleDeath(*frail);
     ASSERT_EQ(ItemOn(frail), "");
     Step();
     EXPECT_EQ(ItemOn(frail), "wood");

@@ -21,6 +21,7 @@
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/decals/GroundDecalsCollection.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDeath.h"
 #include "game/world/objects/GlobalResources.h"
 #include "game/world/objects/Wgo.h"
 
@@ -127,7 +128,7 @@ void FightingAgent::PlayDying() {
     }
     PlayEnemyDeathEffects();
     const Ref<WgoData> record = wgo->Data();
-    record->HandleDeath();
+    WgoDeath::HandleDeath(*record);
     record->TriggerCustomDeathMoment();
 }
 

@@ -16,7 +16,6 @@ namespace hollowmere {
 class AutoCrafterOrderPlacer;
 class CraftComponent;
 class CraftDef;
-class CraftDefBase;
 class DelayedEvent;
 class GDPointData;
 class HPComponent;
@@ -30,7 +29,6 @@ class TownClusterRepairWgoComponent;
 class WGODef;
 class WgoPartData;
 class WorldZoneData;
-class ZombieWgoData;
 enum class AnimationState;
 
 // The saved record of one world object: a grave, a workbench, a tree, a villager. It holds all that outlives the
@@ -295,14 +293,6 @@ public:
     // A networked game may stand a proxy in for the record, which turns the hit into a command.
     virtual void NotifyApplyTool(bool isFirstHit);
 
-    // Crafts on a body (WgoDataAutopsy.cpp)
-
-    void DefineResultForExtractOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
-    void DefineResultForInsertOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
-    void DefineResultForChangeOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
-    void DefineResultForExtractItemFromPocketCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
-    void DefineResultForInsertToPocketCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
-
     // Drops (WgoDataDrops.cpp)
 
     // Into the world, or to the zombie that works here. The other drops are in WgoDataDrops.h.
@@ -328,24 +318,15 @@ public:
     void RemoveWorkbenchParent(SGuid parent);
     void AddWorkbenchExtension(SGuid extension);
     void RemoveWorkbenchExtension(SGuid extension);
-    void UnlinkWorkbenchExtensionsOutside(const OrderedSet<SGuid>& keepLinked = {});
-    void RemoveFullCoverSoftSlotExtensions();
-    static bool IsFullCoverSoftSlotExtension(const Ref<WgoData>& wgoData);
-    void DropItemsOnCascadeRemove();
-    // By the definition id of the extension.
-    OrderedMap<std::string, List<Ref<CraftDefBase>>> WorkbenchExtensionsCrafts() const;
+    // What the links bring and take along is in WgoDataWorkbench.h.
 
-    // Death (WgoDataDeath.cpp)
+    // The moment of death (WgoDataDeath.cpp; what a death does is in WgoDataDeath.h)
 
-    void HandleDeath();
-    void ForceDeath();
-    void HandleRevive();
     // Holds back what follows a death, so that the view can play its destruction first.
     void SetCustomDeathMoment();
     void TriggerCustomDeathMoment();
     bool HasCustomDeathMoment() const { return static_cast<bool>(customDeathCallback); }
     bool CustomDeathWasTriggered() const { return customDeathWasTriggered; }
-    void RunLogicsAfterDeath();
 
     // Perks and quality (WgoDataPerks.cpp)
 

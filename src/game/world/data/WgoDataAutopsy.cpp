@@ -1,3 +1,5 @@
+#include "game/world/data/WgoDataAutopsy.h"
+
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
@@ -81,56 +83,60 @@ void AddOrGiveBack(WgoData& table, const Body& body, const CraftDef& craft, cons
 
 }  // namespace
 
-void WgoData::DefineResultForExtractOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
+namespace WgoAutopsy {
+
+void DefineResultForExtractOrganCraft(WgoData& table, Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
     const Outcome outcome = OutcomeOf(*craftDef, *craftElementBase);
-    RaiseStarFlags(*this, outcome);
+    RaiseStarFlags(table, outcome);
     LogOutcome("Extract", *craftDef, outcome);
 
-    const Body body(*this, craftDef);
+    const Body body(table, craftDef);
     const List<Ref<Item>> removed = body.Remove(New<NeedItemData>(craftDef->autopsyItemId, 1));
-    if (outcome == Outcome::Success) WgoDrops::MakeDrop(*this, removed);
+    if (outcome == Outcome::Success) WgoDrops::MakeDrop(table, removed);
     if (outcome == Outcome::Failed) body.AddMistake();
 }
 
-void WgoData::DefineResultForInsertOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
+void DefineResultForInsertOrganCraft(WgoData& table, Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
     const Outcome outcome = OutcomeOf(*craftDef, *craftElementBase);
-    RaiseStarFlags(*this, outcome);
+    RaiseStarFlags(table, outcome);
     LogOutcome("Insert", *craftDef, outcome);
 
-    const Body body(*this, craftDef);
-    if (outcome == Outcome::Success) AddOrGiveBack(*this, body, *craftDef, New<Item>(craftDef->autopsyItemId));
+    const Body body(table, craftDef);
+    if (outcome == Outcome::Success) AddOrGiveBack(table, body, *craftDef, New<Item>(craftDef->autopsyItemId));
     if (outcome == Outcome::Failed) body.AddMistake();
 }
 
-void WgoData::DefineResultForChangeOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
+void DefineResultForChangeOrganCraft(WgoData& table, Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
     if (OutcomeOf(*craftDef, *craftElementBase) != Outcome::Success) {
         LogOutcome("Change", *craftDef, Outcome::Failed);
         return;
     }
-    RaiseStarFlags(*this, Outcome::Success);
+    RaiseStarFlags(table, Outcome::Success);
 
     const auto oldOrgan = New<NeedItemData>(craftElementBase->CustomItems().First()->id, 1);
     const auto newOrgan = New<Item>(craftDef->autopsyItemId);
     Log::Message("#craft# Change Organ Craft:[{0}] success result toRemove:[{1}] toAdd:[{2}]", craftDef->id,
                  oldOrgan->ToString(), newOrgan->ToString());
 
-    const Body body(*this, craftDef);
+    const Body body(table, craftDef);
     body.Remove(oldOrgan);
-    AddOrGiveBack(*this, body, *craftDef, newOrgan);
+    AddOrGiveBack(table, body, *craftDef, newOrgan);
 }
 
-void WgoData::DefineResultForExtractItemFromPocketCraft(Ref<CraftDef> craftDef,
-                                                        Ref<CraftElementBase> craftElementBase) {
+void DefineResultForExtractItemFromPocketCraft(WgoData& table, Ref<CraftDef> craftDef,
+                                               Ref<CraftElementBase> craftElementBase) {
     const Ref<Item> chosen = craftElementBase->CustomItems().First();
     const auto need = New<NeedItemData>(chosen->id, chosen->Count());
     Log::Message("#craft# Extract Item From Pocket Craft:[{0}] toRemove:[{1}]", craftDef->id, need->ToString());
-    WgoDrops::MakeDrop(*this, Body(*this, craftDef).Remove(need));
+    WgoDrops::MakeDrop(table, Body(table, craftDef).Remove(need));
 }
 
-void WgoData::DefineResultForInsertToPocketCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
+void DefineResultForInsertToPocketCraft(WgoData& table, Ref<CraftDef> craftDef,
+                                        Ref<CraftElementBase> craftElementBase) {
     const auto item = New<Item>(craftElementBase->CustomItems().First()->id);
     Log::Message("#craft# Insert Item To Pocket Craft:[{0}] toAdd:[{1}]", craftDef->id, item->ToString());
-    Body(*this, craftDef).Add(item);
+    Body(table, craftDef).Add(item);
 }
 
+}  // namespace WgoAutopsy
 }  // namespace hollowmere

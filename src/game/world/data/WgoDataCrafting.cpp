@@ -22,6 +22,7 @@
 #include "game/rendering/WorldFX.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataAutopsy.h"
 #include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WorldData.h"
@@ -210,12 +211,16 @@ void GrantTechPoints(const Ref<WgoData>& station, const CraftDef& craft) {
 void ApplyResult(const Ref<WgoData>& station, const Ref<CraftDef>& craft, const Ref<CraftElementBase>& element) {
     switch (craft->autopsyTypeCraft) {
         case AutopsyTypeCraft::None: return TransferAtEnd(station, *craft, *element);
-        case AutopsyTypeCraft::ExtractOrgan: return station->DefineResultForExtractOrganCraft(craft, element);
-        case AutopsyTypeCraft::InsertOrgan: return station->DefineResultForInsertOrganCraft(craft, element);
-        case AutopsyTypeCraft::ChangeOrgan: return station->DefineResultForChangeOrganCraft(craft, element);
-        case AutopsyTypeCraft::PocketExtract: return station->DefineResultForExtractItemFromPocketCraft(craft, element);
+        case AutopsyTypeCraft::ExtractOrgan:
+            return WgoAutopsy::DefineResultForExtractOrganCraft(*station, craft, element);
+        case AutopsyTypeCraft::InsertOrgan:
+            return WgoAutopsy::DefineResultForInsertOrganCraft(*station, craft, element);
+        case AutopsyTypeCraft::ChangeOrgan:
+            return WgoAutopsy::DefineResultForChangeOrganCraft(*station, craft, element);
+        case AutopsyTypeCraft::PocketExtract:
+            return WgoAutopsy::DefineResultForExtractItemFromPocketCraft(*station, craft, element);
         case AutopsyTypeCraft::Embalm:
-            if (!craft->ConsumesEmbalmItem()) station->DefineResultForInsertToPocketCraft(craft, element);
+            if (!craft->ConsumesEmbalmItem()) WgoAutopsy::DefineResultForInsertToPocketCraft(*station, craft, element);
             return;
     }
 }

@@ -1,3 +1,5 @@
+#include "game/world/data/WgoDataDeath.h"
+
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
@@ -79,24 +81,8 @@ bool TryReplace(const Ref<WgoData>& dead, const WGODef& definition) {
 
 }  // namespace
 
-void WgoData::HandleDeath() {
-    OnOccuredDeath();
-    if (!HasCustomDeathMoment()) RunLogicsAfterDeath();
-}
-
-void WgoData::ForceDeath() {
-    OnOccuredDeath();
-    if (HasCustomDeathMoment()) {
-        TriggerCustomDeathMoment();
-    } else {
-        RunLogicsAfterDeath();
-    }
-}
-
-void WgoData::HandleRevive() { hpComponent->RestoreFullHp(); }
-
 void WgoData::SetCustomDeathMoment() {
-    customDeathCallback = {this, &WgoData::RunLogicsAfterDeath};
+    customDeathCallback = {this, [this] { WgoDeath::RunLogicsAfterDeath(*this); }};
     customDeathWasTriggered = false;
 }
 
@@ -112,29 +98,49 @@ void WgoData::TriggerCustomDeathMoment() {
     customDeathWasTriggered = true;
 }
 
-void WgoData::RunLogicsAfterDeath() {
-    if (IsCoopGuest() || customDeathWasTriggered) return;
-    const Ref<WGODef> definition = Definition();
+namespace WgoDeath {
 
-    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::WgoDead, id);
-    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::WgoCustomTagDead, customTag);
-    FreeDockPoints(*this);
-    DropLoot(*this, *definition);
-    RunRules(definition->executeOnDeath, this);
-    if (definition->inspirationOnDeath->HasExpression()) definition->inspirationOnDeath->EvaluateBool(this);
+void HandleDeath(WgoData& wgoData) {
+    wgoData.OnOccuredDeath();
+    if (!wgoData.HasCustomDeathMoment()) RunLogicsAfterDeath(wgoData);
+}
+
+void ForceDeath(WgoData& wgoData) {
+    wgoData.OnOccuredDeath();
+    if (wgoData.HasCustomDeathMoment()) {
+        wgoData.TriggerCustomDeathMoment();
+    } else {
+        RunLogicsAfterDeath(wgoData);
+    }
+}
+
+void HandleRevive(WgoData& wgoData) { wgoData.HpComponent()->RestoreFullHp(); }
+
+void RunLogicsAfterDeath(WgoData& wgoData) {
+    if (IsCoopGuest() || wgoData.CustomDeathWasTriggered()) return;
+    const Ref<WGODef> definition = wgoData.Definition();
+
+    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::WgoDead, wgoData.id);
+    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::WgoCustomTagDead, wgoData.CustomTag());
+    FreeDockPoints(wgoData);
+    DropLoot(wgoData, *definition);
+    RunRules(definition->executeOnDeath, &wgoData);
+    if (definition->inspirationOnDeath->HasExpression()) definition->inspirationOnDeath->EvaluateBool(&wgoData);
 
     const bool keepsCraft = definition->interactionType == WGODef::InteractionType::WellUpgrade;
-    if (craftComponent && craftComponent->IsStarted() && !keepsCraft) craftComponent->Cancel();
-    WgoDrops::DoTechPointsReward(*this, definition->techRed, definition->techGreen, definition->techBlue);
+    const Ref<CraftComponent> craft = wgoData.CraftComponentIfMade();
+    if (craft && craft->IsStarted() && !keepsCraft) craft->Cancel();
+    WgoDrops::DoTechPointsReward(wgoData, definition->techRed, definition->techGreen, definition->techBlue);
 
     if (!definition->reviveOnDie) {
-        if (TryReplace(this, *definition)) return;
-        RunningWorld()->RemoveWgoDataFromGameScene(Ref<WgoData>(this), true);
+        if (TryReplace(&wgoData, *definition)) return;
+        RunningWorld()->RemoveWgoDataFromGameScene(Ref<WgoData>(&wgoData), true);
     }
     // A member of a zone took its cuts along when it left the zone; only what is still held is released here.
     const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
-    if (navigation && navigation->HoldsAnyUnit(uniqueId)) navigation->RemoveCutUnit(uniqueId);
-    StopCustomNavMeshCutTracking();
+    if (navigation && navigation->HoldsAnyUnit(wgoData.UniqueId())) navigation->RemoveCutUnit(wgoData.UniqueId());
+    wgoData.StopCustomNavMeshCutTracking();
 }
 
+}  // namespace WgoDeath
 }  // namespace hollowmere

@@ -21,7 +21,9 @@
 #include "game/town/TownSystem.h"
 #include "game/world/data/WgoCustomDeathSystem.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDeath.h"
 #include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoDataWorkbench.h"
 #include "game/world/data/WgoDelayedEventsSystem.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -222,7 +224,7 @@ void WgoData::OnRemove(bool clearCraftComponent) {
     for (const SGuid& parentId : workbenchParents) {
         if (const Ref<WgoData> parent = FindWgo(parentId)) parent->RemoveWorkbenchExtension(uniqueId);
     }
-    if (clearCraftComponent) RemoveFullCoverSoftSlotExtensions();
+    if (clearCraftComponent) WgoWorkbench::RemoveFullCoverSoftSlotExtensions(*this);
 
     if (definition) LeaveTown(*this, *definition);
     LeavePointOfInterest(*this, /*stopWalking=*/false);
@@ -281,9 +283,10 @@ void WgoData::HandleDirectionChanged(Vector2 facing) { OnDirectionChanged(facing
 void WgoData::BindHitPoints() {
     const Ref<WGODef> definition = Definition();
     if (definition && definition->reviveOnDie) {
-        hpComponent->Init({this, Method<&WgoData::HandleRevive>}, {this, Method<&WgoData::HandleDeath>});
+        hpComponent->Init({this, [this] { WgoDeath::HandleRevive(*this); }},
+                          {this, [this] { WgoDeath::HandleDeath(*this); }});
     } else {
-        hpComponent->Init({this, Method<&WgoData::HandleDeath>});
+        hpComponent->Init({this, [this] { WgoDeath::HandleDeath(*this); }});
     }
 
     // A record that has changed its definition may be prepared again.

@@ -43,23 +43,6 @@ float CutRadiusOf(const Ref<WgoData>& zombie) {
     return WgoPartBakedDataCollection::Instance()->Get(assetId)->RadiusSpehereCutter();
 }
 
-List<SGuid> NewestFirst(List<SGuid> links) {
-    links.Reverse();
-    return links;
-}
-
-// What taking the object down yields; without such a row, what building it cost.
-List<Ref<ItemCount>> RollBuildValue(const Ref<WgoData>& wgoData) {
-    const Ref<GameBalance> balance = GameBalance::Me();
-    if (const Ref<BuildingDef> removal = balance->removableWgos.GetOrDefault(wgoData->id)) {
-        return removal->outputItems->MakePreOutput(wgoData);
-    }
-    if (const Ref<BuildingDef> building = balance->buildableWgos.GetOrDefault(wgoData->id)) {
-        return building->needItems.Map([](const auto& need) { return New<ItemCount>(need->id, need->GetCount()); });
-    }
-    return {};
-}
-
 }  // namespace
 
 Ref<IWorker> WgoData::Worker() const { return IWorker::FromId(workerId); }
@@ -166,53 +149,6 @@ void WgoData::RemoveWorkbenchExtension(SGuid extension) {
 
     const Ref<WorldZoneData> zone = GetWorldZoneData();
     if (zone && IsBedId(id)) zone->RemoveGardenOrdersByTarget(uniqueId, workerId);
-}
-
-void WgoData::UnlinkWorkbenchExtensionsOutside(const OrderedSet<SGuid>& keepLinked) {
-    for (const SGuid& parentId : NewestFirst(workbenchParents)) {
-        if (keepLinked.Contains(parentId)) continue;
-        if (const Ref<WgoData> parent = FindWgo(parentId)) parent->RemoveWorkbenchExtension(uniqueId);
-        RemoveWorkbenchParent(parentId);
-    }
-    for (const SGuid& extensionId : NewestFirst(attachedWorkbenchExtensions)) {
-        if (keepLinked.Contains(extensionId)) continue;
-        if (const Ref<WgoData> extension = FindWgo(extensionId)) extension->RemoveWorkbenchParent(uniqueId);
-        RemoveWorkbenchExtension(extensionId);
-    }
-}
-
-void WgoData::RemoveFullCoverSoftSlotExtensions() {
-    for (const SGuid& extensionId : NewestFirst(attachedWorkbenchExtensions)) {
-        const Ref<WgoData> extension = FindWgo(extensionId);
-        if (!extension || !IsFullCoverSoftSlotExtension(extension)) continue;
-
-        extension->DropItemsOnCascadeRemove();
-        RunningWorld()->RemoveWgoDataFromGameScene(extension, true);
-    }
-}
-
-bool WgoData::IsFullCoverSoftSlotExtension(const Ref<WgoData>& wgoData) {
-    const Ref<BuildingDef> building = GameBalance::Me()->buildableWgos.GetOrDefault(wgoData->id);
-    return building && building->chooseCustomBuildAreaType == BuildingDef::BuildAreaChoosingType::FullCoverSoft;
-}
-
-void WgoData::DropItemsOnCascadeRemove() {
-    for (const Ref<Item>& item : OutputItems::MakeOutput(RollBuildValue(this))) MakeDrop(item);
-    for (const Ref<Item>& item : inventory->Data()->GetInventory().Snapshot()) MakeDrop(item);
-}
-
-OrderedMap<std::string, List<Ref<CraftDefBase>>> WgoData::WorkbenchExtensionsCrafts() const {
-    OrderedMap<std::string, List<Ref<CraftDefBase>>> craftsByExtension;
-    for (const SGuid& extensionId : attachedWorkbenchExtensions) {
-        const Ref<WgoData> extension = FindWgo(extensionId);
-        if (!extension) continue;
-
-        const Ref<KnowledgeSystem> knowledge = RunningSave()->knowledgeSystem;
-        auto crafts = List<Ref<CraftDefBase>>::From(GameBalance::Me()->GetWorkbenchExtensionCrafts(id, extension->id));
-        crafts.RemoveAll([&](const Ref<CraftDefBase>& craft) { return knowledge->IsOneTimeCraftCompleted(craft); });
-        craftsByExtension.TryAdd(extension->id, std::move(crafts));
-    }
-    return craftsByExtension;
 }
 
 }  // namespace hollowmere

@@ -17,6 +17,7 @@
 #include "game/streaming/chunks/ChunkManager.h"
 #include "game/streaming/pools/WgoPartPool.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDeath.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/interactions/IInteractionHandler.h"
@@ -158,7 +159,7 @@ void Wgo::ForceDeath() {
         container->GetInventory().Clear();
         data->GetInventory()->NotifyWatcher();
     }
-    data->ForceDeath();
+    WgoDeath::ForceDeath(*data);
 }
 
 void Wgo::DropItemsFromInventory() {

@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataDeath.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -113,7 +114,7 @@ TEST_F(WgoDataNavigationTest, EachMembersCutIsMadeOnceAndReleasedOnce) {
     Scene("farm")->GetWorldZoneDataById("yard")->PrepareForGame();
     EXPECT_TRUE(manager->HasCutUnit(fence->UniqueId()));
 
-    fence->ForceDeath();
+    WgoDeath::ForceDeath(*fence);
     EXPECT_FALSE(manager->HasCutUnit(fence->UniqueId()));
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "Holder")) << log.ToString();
 }

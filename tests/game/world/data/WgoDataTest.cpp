@@ -17,6 +17,7 @@
 #include "game/world/data/WgoCustomDeathSystem.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataExtensions.h"
+#include "game/world/data/WgoDataWorkbench.h"
 #include "game/world/data/WgoDelayedEventsSystem.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -376,7 +377,7 @@ TEST_F(WgoDataTest, MovingAStationOnlyKeepsTheLinksAmongWhatMovesWithIt) {
     Attach(bench, shelf);
     Attach(bench, lamp);
 
-    bench->UnlinkWorkbenchExtensionsOutside(OrderedSet<SGuid>{shelf->UniqueId()});
+    WgoWorkbench::UnlinkWorkbenchExtensionsOutside(*bench, OrderedSet<SGuid>{shelf->UniqueId()});
 
     EXPECT_EQ(bench->AttachedWorkbenchExtensions(), (List<SGuid>{shelf->UniqueId()}));
     EXPECT_TRUE(lamp->WorkbenchParents().IsEmpty());

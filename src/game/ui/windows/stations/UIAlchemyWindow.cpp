@@ -36,6 +36,7 @@
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UITalentIcon.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataWorkbench.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -403,7 +404,7 @@ List<Ref<NeedItemData>> UIAlchemyWindow::GetNeedItems() const {
 
 bool UIAlchemyWindow::HasAlchemyBoosts() const {
     const Ref<WgoData> station = Station();
-    return station && !station->WorkbenchExtensionsCrafts().IsEmpty();
+    return station && !WgoWorkbench::WorkbenchExtensionsCrafts(*station).IsEmpty();
 }
 
 void UIAlchemyWindow::UpdateBoostFuel() {

@@ -27,6 +27,7 @@
 #include "game/ui/windows/stations/UIAlchemyBoostsWindow.h"
 #include "game/ui/windows/stations/UIAlchemyWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataWorkbench.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -112,7 +113,7 @@ void UIAlchemyWindow::OpenCraftWindow() {
     if (!station->Worker() && player) playerSetAsWorkerForBoosts = station->TrySetWorker(player);
 
     List<Ref<CraftElement>> boosts;
-    for (const auto& [extensionId, crafts] : station->WorkbenchExtensionsCrafts()) {
+    for (const auto& [extensionId, crafts] : WgoWorkbench::WorkbenchExtensionsCrafts(*station)) {
         for (const Ref<CraftDefBase>& craft : crafts) {
             const Ref<CraftDef> boost = As<CraftDef>(craft);
             if (!boost || boost->id.starts_with("mix") || !boost->id.ends_with(BOOST_SUFFIX)) continue;

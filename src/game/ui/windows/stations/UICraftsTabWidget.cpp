@@ -10,6 +10,7 @@
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataWorkbench.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -107,7 +108,8 @@ void UICraftsTabWidget::DrawHeaderCell(const std::string& displayId, bool isExte
         availabilityKey = building->wgoId;
         useAsIcon = true;
     }
-    const bool isAvailable = data->WgoData && data->WgoData->WorkbenchExtensionsCrafts().Contains(availabilityKey);
+    const bool isAvailable =
+        data->WgoData && WgoWorkbench::WorkbenchExtensionsCrafts(*data->WgoData).Contains(availabilityKey);
     AddCell(New<UICraftPreviewItemCellData>(shownId, data->TabId, isAvailable, useAsIcon, data->IsGravePartRemove,
                                             GetTabBackgroundIcon()));
 }
