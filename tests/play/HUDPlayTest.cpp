@@ -43,6 +43,7 @@
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -325,7 +326,7 @@ TEST_F(HUDPlayTest, AnOffScreenObjectsArrowAndWorkMarkerKeepToTheEdgeAndPointAtI
 
     const Ref<UITutorialArrow> arrow = UITutorialArrow::Instance();
     arrow->Attach(far);
-    far->AddInteractionEvent("mend_work");
+    WgoEvents::AddInteractionEvent(*far, "mend_work");
     Step(2);
 
     const Vector3 arrowAt = arrow->GetTransform()->LocalPosition();
@@ -347,7 +348,7 @@ TEST_F(HUDPlayTest, AnOffScreenObjectsArrowAndWorkMarkerKeepToTheEdgeAndPointAtI
     EXPECT_LT(marker.Center().x, 120) << "at the left edge";
     Screenshot("hud-off-screen-pointers");
 
-    far->RemoveInteractionEvent("mend_work");
+    WgoEvents::RemoveInteractionEvent(*far, "mend_work");
     arrow->UnAttach();
     Step();
     EXPECT_FALSE(markers.First()->GetSceneObject()->IsActiveInHierarchy()) << "the marker goes with the work";

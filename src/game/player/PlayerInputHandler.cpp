@@ -20,6 +20,7 @@
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/interactions/IInteractionHandler.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
@@ -207,9 +208,9 @@ bool PlayerInputHandler::TryCallFireEvent(InteractionType type) {
     const Ref<IWGOInteractionHandler> handler = curInteractionHandler;
     const bool offersFirst = handler && handler->HasInteraction(playerController);
     const bool offersSecond = handler && handler->HasInteraction2(playerController);
-    if (!offersFirst && !offersSecond) return wgo->Data()->FireInteractionEvent();
+    if (!offersFirst && !offersSecond) return WgoEvents::FireInteractionEvent(*wgo->Data());
     const bool offersThisOne = type == InteractionType::Interaction1 ? offersFirst : offersSecond;
-    return offersThisOne && wgo->Data()->FireInteractionEvent();
+    return offersThisOne && WgoEvents::FireInteractionEvent(*wgo->Data());
 }
 
 void PlayerInputHandler::DropCarriedItem() const {

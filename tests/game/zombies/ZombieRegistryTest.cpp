@@ -1,5 +1,6 @@
 #include "engine/reflect/Json.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "support/LogCapture.h"
 #include "support/game/ZombieFixture.h"
 
@@ -150,7 +151,7 @@ TEST_F(ZombieRegistryTest, APlacedZombieReadsBackFieldByField) {
     zombie->SetCaretakerPortableItem(New<Item>("brain", 2));
     zombie->gardenerPortableItem = nullptr;
     zombie->SetGameRes("hunger", 2);
-    zombie->AddInteractionEvent("wake");
+    WgoEvents::AddInteractionEvent(*zombie, "wake");
     const std::string saved = ToJson(zombie);
 
     SaveAndLoad();

@@ -12,6 +12,7 @@
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataDrops.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WorldData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -95,7 +96,7 @@ ExpressionValue AddInteractionEvent(const Arguments& args) {
     }
     const std::string eventId = args.Text(1);
     const bool isFake = args.Has(2) && args.Boolean(2);
-    ScopeWgo()->AddInteractionEvent(eventId, isFake);
+    WgoEvents::AddInteractionEvent(*ScopeWgo(), eventId, isFake);
     return true;
 }
 
@@ -105,7 +106,7 @@ ExpressionValue RemoveInteractionEvent(const Arguments& args) {
         Log::Error("Can't remove interaction event from wgo with tag:[" + tag + "]. There is no such wgo!");
         return false;
     }
-    ScopeWgo()->RemoveInteractionEvent(args.Text(1));
+    WgoEvents::RemoveInteractionEvent(*ScopeWgo(), args.Text(1));
     return true;
 }
 

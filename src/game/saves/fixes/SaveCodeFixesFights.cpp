@@ -13,6 +13,7 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WorldData.h"
 
 // The repairs of fighting levels whose stage no longer matches the quests the player has done.
@@ -58,7 +59,7 @@ void RemoveAllInteractionEvents(const Ref<WgoData>& wgo, const std::string& even
     auto holds = [&] {
         return wgo->EventsIfMade().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
     };
-    while (holds()) wgo->RemoveInteractionEvent(eventId);
+    while (holds()) WgoEvents::RemoveInteractionEvent(*wgo, eventId);
 }
 
 bool IsRemovedContract(const std::string& paymentId) {

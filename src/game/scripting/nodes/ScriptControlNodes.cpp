@@ -10,6 +10,7 @@
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 
 namespace hollowmere {
 
@@ -61,7 +62,7 @@ class Flow_FireEventOnWgoData final : public HMCustomFlowNodeWithWgoData {
         if (!wgoData) {
             Log::Error("Flow_FireEventOnWgoData: cannot fire [{0}] on null WGO", eventName);
         } else if (delayTime - NO_DELAY >= 0) {
-            wgoData->AddDelayedEvent(eventName, delayTime);
+            WgoEvents::AddDelayedEvent(*wgoData, eventName, delayTime);
         } else {
             wgoData->FireEvent(eventName);
         }

@@ -18,6 +18,7 @@
 #include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataCache.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/interactions/IInteractionHandler.h"
@@ -392,9 +393,9 @@ private:
         const Ref<WgoData> record = GetWgoData();
         if (!record) return;
         if (remove) {
-            record->RemoveInteractionEvent(eventId.Value());
+            WgoEvents::RemoveInteractionEvent(*record, eventId.Value());
         } else {
-            record->AddInteractionEvent(eventId.Value(), isFake);
+            WgoEvents::AddInteractionEvent(*record, eventId.Value(), isFake);
         }
     }
 
@@ -428,7 +429,7 @@ class Flow_ToggleNearestWgoWorkEvent final : public HMCustomFlowNode {
     void Toggle() {
         const Ref<WgoData> last = LastTarget();
         if (last && HoldsEvent(last, WorkEventId)) {
-            last->RemoveInteractionEvent(WorkEventId);
+            WgoEvents::RemoveInteractionEvent(*last, WorkEventId);
             lastTargetUniqueId = SGuid::Empty();
             return;
         }
@@ -437,7 +438,7 @@ class Flow_ToggleNearestWgoWorkEvent final : public HMCustomFlowNode {
             Log::Warning("Flow_ToggleNearestWgoWorkEvent: no WGO found near the player");
             return;
         }
-        nearest->AddInteractionEvent(WorkEventId, true);
+        WgoEvents::AddInteractionEvent(*nearest, WorkEventId, true);
         lastTargetUniqueId = nearest->UniqueId();
     }
 
@@ -515,7 +516,7 @@ class Flow_TryInteract final : public HMCustomFlowNode {
         if (!record || !handler) return false;
         const bool hasMain = handler->HasInteraction(player);
         const bool onlySecond = !hasMain && handler->HasInteraction2(player);
-        if (!record->EventsIfMade().IsEmpty() && !onlySecond && record->FireInteractionEvent()) return true;
+        if (!record->EventsIfMade().IsEmpty() && !onlySecond && WgoEvents::FireInteractionEvent(*record)) return true;
         return hasMain && handler->Interact(player);
     }
 

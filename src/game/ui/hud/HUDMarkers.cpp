@@ -16,6 +16,7 @@
 #include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataCache.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 
@@ -25,7 +26,7 @@ namespace {
 constexpr float MIN_AXIS = 0.0001f;
 
 bool HasWorkEvent(const Ref<WgoData>& wgoData) {
-    const Ref<InteractionEvent> first = wgoData ? wgoData->PeekFirstAddedEvent() : nullptr;
+    const Ref<InteractionEvent> first = wgoData ? WgoEvents::PeekFirstAddedEvent(*wgoData) : nullptr;
     return first && first->type == InteractionEvent::Type::Work;
 }
 

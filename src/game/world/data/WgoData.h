@@ -226,23 +226,14 @@ public:
     void RefreshCustomNavMeshCutUnit();
     void StopCustomNavMeshCutTracking();
 
-    // Interaction events and delayed events (WgoDataEvents.cpp)
+    // Interaction events and delayed events (what is done with them is in WgoDataEvents.h)
 
     // Oldest first.
     List<Ref<InteractionEvent>>& Events() const;
     const List<Ref<InteractionEvent>>& EventsIfMade() const;
-    void AddInteractionEvent(std::string eventId, bool isFake = false);
-    void RemoveInteractionEvent(std::string eventId);
-    // Fires the oldest event, and tells whether that was a real one.
-    bool FireInteractionEvent();
-    Ref<InteractionEvent> PeekFirstAddedEvent() const;
-    void NotifyInteractionEventChanged();
+    List<Ref<DelayedEvent>>& DelayedEvents() { return delayedEvents; }
     // Passes the event to the object's running script.
     void FireEvent(std::string eventName);
-    void AddDelayedEvent(std::string eventName, float delayTime);
-    void RemoveDelayedEvent(std::string eventName);
-    // Fires at most one event.
-    void UpdateDelayedEvents(float deltaTime);
 
     // Parts and dock points (WgoDataParts.cpp)
 
@@ -393,7 +384,6 @@ private:
     void BindHitPoints();
     void StartOrderPlacer();
     void StopOrderPlacer();
-    void StopCountingDelayedEvents();
 
     void EnsureCustomNavMeshCutTracking();
     void SyncCustomNavMeshCutUnit();

@@ -1,3 +1,5 @@
+#include "game/world/data/WgoDataEvents.h"
+
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/scripting/WgoDataScriptsManager.h"
 #include "game/world/data/InteractionEvent.h"
@@ -6,73 +8,80 @@
 
 namespace hollowmere {
 
-void WgoData::AddInteractionEvent(std::string eventId, bool isFake) {
-    List<Ref<InteractionEvent>>& queued = Events();
+void WgoData::FireEvent(std::string eventName) { WgoDataScriptsManager::FireEvent(this, eventName); }
+
+namespace WgoEvents {
+
+void AddInteractionEvent(WgoData& wgoData, std::string eventId, bool isFake) {
+    List<Ref<InteractionEvent>>& queued = wgoData.Events();
     queued.Add(New<InteractionEvent>(eventId, isFake));
-    Log::Message("Added interaction event: {0}, wgo: {1}, events count: {2}", eventId, id, queued.Count());
-    NotifyInteractionEventChanged();
+    Log::Message("Added interaction event: {0}, wgo: {1}, events count: {2}", eventId, wgoData.id, queued.Count());
+    NotifyInteractionEventChanged(wgoData);
 }
 
-void WgoData::RemoveInteractionEvent(std::string eventId) {
+void RemoveInteractionEvent(WgoData& wgoData, std::string eventId) {
     const auto isTheOne = [&](const Ref<InteractionEvent>& event) { return event->str == eventId; };
-    const int index = EventsIfMade().FindIndex(isTheOne);
+    const int index = wgoData.EventsIfMade().FindIndex(isTheOne);
     if (index < 0) return;
 
-    Log::Message("Removed interaction event: {0}, wgo: {1}, events count: {2}", eventId, id, events->Count());
-    events->RemoveAt(index);
-    NotifyInteractionEventChanged();
+    List<Ref<InteractionEvent>>& queued = wgoData.Events();
+    Log::Message("Removed interaction event: {0}, wgo: {1}, events count: {2}", eventId, wgoData.id, queued.Count());
+    queued.RemoveAt(index);
+    NotifyInteractionEventChanged(wgoData);
 }
 
-bool WgoData::FireInteractionEvent() {
-    if (EventsIfMade().IsEmpty()) return false;
+bool FireInteractionEvent(WgoData& wgoData) {
+    if (wgoData.EventsIfMade().IsEmpty()) return false;
 
-    const Ref<InteractionEvent> event = events->TakeFirst();
+    const Ref<InteractionEvent> event = wgoData.Events().TakeFirst();
     if (event->isFake) {
-        GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::Interaction, id);
+        GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::Interaction, wgoData.id);
     } else {
-        FireEvent(event->str);
-        GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::CustomInteraction, id + ":" + event->str);
+        wgoData.FireEvent(event->str);
+        GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::CustomInteraction,
+                                        wgoData.id + ":" + event->str);
     }
-    NotifyInteractionEventChanged();
+    NotifyInteractionEventChanged(wgoData);
     return !event->isFake;
 }
 
-Ref<InteractionEvent> WgoData::PeekFirstAddedEvent() const { return EventsIfMade().FirstOrDefault(); }
+Ref<InteractionEvent> PeekFirstAddedEvent(const WgoData& wgoData) { return wgoData.EventsIfMade().FirstOrDefault(); }
 
-void WgoData::NotifyInteractionEventChanged() {
-    OnInteractionEventChanged();
-    OnAnyInteractionEventChanged(this);
+void NotifyInteractionEventChanged(WgoData& wgoData) {
+    wgoData.OnInteractionEventChanged();
+    WgoData::OnAnyInteractionEventChanged(&wgoData);
 }
 
-void WgoData::FireEvent(std::string eventName) { WgoDataScriptsManager::FireEvent(this, eventName); }
-
-void WgoData::AddDelayedEvent(std::string eventName, float delayTime) {
-    delayedEvents.Add(New<DelayedEvent>(eventName, delayTime));
-    Log::Message("AddDelayedEvent: [{}] to WgoData: [{}]", eventName, id);
-    WgoDelayedEventsSystem::GetWgoDelayedEventSystemData()->wgoUniqueIds.AddUnique(uniqueId);
+void AddDelayedEvent(WgoData& wgoData, std::string eventName, float delayTime) {
+    wgoData.DelayedEvents().Add(New<DelayedEvent>(eventName, delayTime));
+    Log::Message("AddDelayedEvent: [{}] to WgoData: [{}]", eventName, wgoData.id);
+    WgoDelayedEventsSystem::GetWgoDelayedEventSystemData()->wgoUniqueIds.AddUnique(wgoData.UniqueId());
 }
 
-void WgoData::RemoveDelayedEvent(std::string eventName) {
+void RemoveDelayedEvent(WgoData& wgoData, std::string eventName) {
+    List<Ref<DelayedEvent>>& delayedEvents = wgoData.DelayedEvents();
     delayedEvents.RemoveAll([&](const Ref<DelayedEvent>& event) { return event->eventName == eventName; });
-    if (delayedEvents.IsEmpty()) StopCountingDelayedEvents();
+    if (delayedEvents.IsEmpty()) StopCountingDelayedEvents(wgoData);
 }
 
-void WgoData::UpdateDelayedEvents(float deltaTime) {
+void UpdateDelayedEvents(WgoData& wgoData, float deltaTime) {
+    List<Ref<DelayedEvent>>& delayedEvents = wgoData.DelayedEvents();
     for (const Ref<DelayedEvent>& event : delayedEvents) {
         event->delayTime -= deltaTime;
         if (event->delayTime > 0) continue;
 
-        FireEvent(event->eventName);
+        wgoData.FireEvent(event->eventName);
         delayedEvents.Remove(event);  // the script may have changed the list
-        if (delayedEvents.IsEmpty()) StopCountingDelayedEvents();
+        if (delayedEvents.IsEmpty()) StopCountingDelayedEvents(wgoData);
         return;
     }
 }
 
-void WgoData::StopCountingDelayedEvents() {
+void StopCountingDelayedEvents(const WgoData& wgoData) {
     if (const auto registry = WgoDelayedEventsSystem::GetWgoDelayedEventSystemData()) {
-        registry->wgoUniqueIds.Remove(uniqueId);
+        registry->wgoUniqueIds.Remove(wgoData.UniqueId());
     }
 }
 
+}  // namespace WgoEvents
 }  // namespace hollowmere

@@ -8,6 +8,7 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -22,7 +23,7 @@ void StoreEarnings(WgoData& data, int money, const std::string& eventId) {
     data.AddGameRes(MONEY, money);
     const bool isAnnounced =
         data.EventsIfMade().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
-    if (!isAnnounced) data.AddInteractionEvent(eventId);
+    if (!isAnnounced) WgoEvents::AddInteractionEvent(data, eventId);
 }
 
 void PayOutEarnings(WgoData& data) {

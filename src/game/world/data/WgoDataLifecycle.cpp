@@ -22,6 +22,7 @@
 #include "game/world/data/WgoCustomDeathSystem.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataDeath.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoDataWorkbench.h"
 #include "game/world/data/WgoDelayedEventsSystem.h"
@@ -232,7 +233,7 @@ void WgoData::OnRemove(bool clearCraftComponent) {
     RewriteGdPointsData({});
 
     if (definition && !definition->attachedScript.empty()) WgoDataScriptsManager::DestroyScript(this);
-    StopCountingDelayedEvents();
+    WgoEvents::StopCountingDelayedEvents(*this);
     if (clearCraftComponent && craftComponent) craftComponent->Clear();
     WithdrawOrders(this);
 

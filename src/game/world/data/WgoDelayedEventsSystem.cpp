@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WgoDataHelpers.h"
 
 namespace hollowmere {
@@ -32,7 +33,8 @@ void WgoDelayedEventsSystem::CustomUpdate(float deltaTime) {
     List<SGuid> newestFirst = registry->wgoUniqueIds.Snapshot();
     newestFirst.Reverse();
     for (const SGuid& uniqueId : newestFirst) {
-        if (const Ref<WgoData> wgoData = WgoDataHelpers::FindWgo(uniqueId)) wgoData->UpdateDelayedEvents(deltaTime);
+        if (const Ref<WgoData> wgoData = WgoDataHelpers::FindWgo(uniqueId))
+            WgoEvents::UpdateDelayedEvents(*wgoData, deltaTime);
     }
 }
 

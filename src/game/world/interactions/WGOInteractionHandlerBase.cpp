@@ -22,6 +22,7 @@
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/interactions/CustomInteraction.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoBubbleDisplayHandler.h"
@@ -122,7 +123,7 @@ InteractionInfos WGOInteractionHandlerBase::FormInteractionInfo() {
     }
     if (!HintsAreShown() || !data) return {};
     if (!data->EventsIfMade().IsEmpty())
-        return InteractionInfos(GetInteractionInfoByEvent(data->PeekFirstAddedEvent()));
+        return InteractionInfos(GetInteractionInfoByEvent(WgoEvents::PeekFirstAddedEvent(*data)));
     const Ref<QuestSystemData> quests = Quests();
     if (quests && quests->WgoHasReadyToFinishQuest(data->id))
         return InteractionInfos(GetInteractionInfoByQuestStatus());

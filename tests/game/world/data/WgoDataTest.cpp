@@ -16,6 +16,7 @@
 #include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoCustomDeathSystem.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WgoDataExtensions.h"
 #include "game/world/data/WgoDataWorkbench.h"
 #include "game/world/data/WgoDelayedEventsSystem.h"
@@ -217,9 +218,9 @@ TEST_F(WgoDataTest, ValuesEventsAndPerksAreMadeWhenFirstWrittenAndSavedAsIfTheyH
     EXPECT_EQ(jar->GetGameRes("water"), 0);
     EXPECT_TRUE(jar->IsGameResEmpty());
     EXPECT_FALSE(jar->HasPerk("damp"));
-    EXPECT_EQ(jar->PeekFirstAddedEvent(), nullptr);
-    EXPECT_FALSE(jar->FireInteractionEvent());
-    jar->RemoveInteractionEvent("knock");
+    EXPECT_EQ(WgoEvents::PeekFirstAddedEvent(*jar), nullptr);
+    EXPECT_FALSE(WgoEvents::FireInteractionEvent(*jar));
+    WgoEvents::RemoveInteractionEvent(*jar, "knock");
     jar->RemoveAllPerks();
     jar->SetGameRes(GameRes());
     EXPECT_EQ(MadeValues(*jar), MadeValues(false, false, false, false));
@@ -240,7 +241,7 @@ TEST_F(WgoDataTest, ARecordReadFromASaveKeepsOnlyTheValuesEventsAndPerksThatHold
     jar->GetGameRes();
     jar->Events();
     lamp->GetGameResStr().Set("owner", "miller");
-    lamp->AddInteractionEvent("knock");
+    WgoEvents::AddInteractionEvent(*lamp, "knock");
     bench->AddPerk("damp");
 
     SaveAndLoad();
@@ -249,7 +250,7 @@ TEST_F(WgoDataTest, ARecordReadFromASaveKeepsOnlyTheValuesEventsAndPerksThatHold
     const Ref<WgoData> loadedLamp = World()->GetWgoData(lamp->UniqueId());
     EXPECT_EQ(MadeValues(*loadedLamp), MadeValues(false, true, true, false));
     EXPECT_EQ(loadedLamp->GameResStrIfMade().Get("owner"), "miller");
-    EXPECT_EQ(loadedLamp->PeekFirstAddedEvent()->str, "knock");
+    EXPECT_EQ(WgoEvents::PeekFirstAddedEvent(*loadedLamp)->str, "knock");
     const Ref<WgoData> loadedBench = World()->GetWgoData(bench->UniqueId());
     EXPECT_EQ(MadeValues(*loadedBench), MadeValues(true, false, false, true));
     EXPECT_TRUE(loadedBench->HasPerk("damp"));
@@ -261,16 +262,16 @@ TEST_F(WgoDataTest, InteractionEventsFireOldestFirstAndEarningsAreAnnouncedOnce)
     log.ExpectError("Cannot find instance WgoDataScriptsManager On Scene.");
     log.ExpectError("cannot find active script for wgo data [bench]");
     const Ref<WgoData> board = Add("bench");
-    board->AddInteractionEvent("work_spot", true);
+    WgoEvents::AddInteractionEvent(*board, "work_spot", true);
     WgoDataExtensions::StorePaletteTradingResult(board, 30);
     WgoDataExtensions::StorePaletteTradingResult(board, 20);
     EXPECT_EQ(board->GetGameRes("money"), 50);
-    EXPECT_EQ(board->PeekFirstAddedEvent()->CustomIcon(), "icon_speech_bubble");
+    EXPECT_EQ(WgoEvents::PeekFirstAddedEvent(*board)->CustomIcon(), "icon_speech_bubble");
 
-    EXPECT_FALSE(board->FireInteractionEvent());
-    EXPECT_EQ(board->PeekFirstAddedEvent()->CustomIcon(), "icon_coins_bubble");
-    EXPECT_TRUE(board->FireInteractionEvent());
-    EXPECT_FALSE(board->PeekFirstAddedEvent());
+    EXPECT_FALSE(WgoEvents::FireInteractionEvent(*board));
+    EXPECT_EQ(WgoEvents::PeekFirstAddedEvent(*board)->CustomIcon(), "icon_coins_bubble");
+    EXPECT_TRUE(WgoEvents::FireInteractionEvent(*board));
+    EXPECT_FALSE(WgoEvents::PeekFirstAddedEvent(*board));
 }
 
 TEST_F(WgoDataTest, ADelayedEventKeepsItsTimeAcrossASave) {
@@ -278,7 +279,7 @@ TEST_F(WgoDataTest, ADelayedEventKeepsItsTimeAcrossASave) {
     log.ExpectError("Cannot find instance WgoDataScriptsManager On Scene.");
     log.ExpectError("cannot find active script for wgo data [bench]");
     const auto isWaiting = [this] { return !game->gameSave->wgoDelayedEventSystemData->wgoUniqueIds.IsEmpty(); };
-    Add("bench")->AddDelayedEvent("ring", 3);
+    WgoEvents::AddDelayedEvent(*Add("bench"), "ring", 3);
     game->wgoDelayedEventsSystem->CustomUpdate(2);
 
     SaveAndLoad();

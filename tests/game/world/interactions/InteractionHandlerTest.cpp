@@ -7,6 +7,7 @@
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/interactions/CustomInteraction.h"
 #include "game/world/interactions/CustomInteractionHandler.h"
 #include "game/world/interactions/DefaultInteractionHandler.h"
@@ -259,7 +260,7 @@ TEST_F(InteractionHandlerTest, AHintInBracketsShowsTheToolRow) {
 
 TEST_F(InteractionHandlerTest, AQueuedEventTakesTheHintAndWithoutAPlayerShowsOnlyItsIcon) {
     const Ref<ScriptInteractionHandler> shrine = HandlerFor<ScriptInteractionHandler>("shrine");
-    shrine->AssignedWgo()->Data()->AddInteractionEvent("priest_talk");
+    WgoEvents::AddInteractionEvent(*shrine->AssignedWgo()->Data(), "priest_talk");
     shrine->OnInteractionTargetEnter();
     InteractionInfo row = Row(shrine);
     EXPECT_EQ(row.text, "");
@@ -271,7 +272,7 @@ TEST_F(InteractionHandlerTest, AQueuedEventTakesTheHintAndWithoutAPlayerShowsOnl
     EXPECT_EQ(row.customIconId, "icon_speech_bubble");
 
     const Ref<WorkInteractionHandler> tree = HandlerFor<WorkInteractionHandler>("tree");
-    tree->AssignedWgo()->Data()->AddInteractionEvent("old_tree_work");
+    WgoEvents::AddInteractionEvent(*tree->AssignedWgo()->Data(), "old_tree_work");
     tree->OnInteractionTargetEnter(Player());
     row = Row(tree);
     EXPECT_EQ(row.text, ControllerIconLibrary::GetIconId(GameKey::Action)) << "worked objects take the second key";
