@@ -27,6 +27,7 @@ class StartReses;
 class TownBuildingWgoComponent;
 class TownClusterRepairWgoComponent;
 class WGODef;
+class WgoCustomNavMeshCuts;
 class WgoPartData;
 class WorldZoneData;
 enum class AnimationState;
@@ -385,13 +386,7 @@ private:
     void StartOrderPlacer();
     void StopOrderPlacer();
 
-    void EnsureCustomNavMeshCutTracking();
     void SyncCustomNavMeshCutUnit();
-    void RemoveCustomNavMeshCutUnit();
-    void MoveCustomNavMeshCutUnit(Vector3 newPosition);
-    void HandleTrackedPartStateChanged(std::string variationId, int rotationIndex);
-    void HandleTrackedPartAdded(Ref<WgoPartData> part);
-    void HandleTrackedPartRemoved(Ref<WgoPartData> part);
 
     void FinishPlainCraft(Ref<CraftDef> craft, Ref<CraftElementBase> craftElement);
     void ReplaceAfterCraft(const CraftDef& craft);
@@ -407,8 +402,7 @@ private:
     Vector3 bubblePosOffset;
     mutable Weak<WorldZoneData> worldZoneData;  // cache of worldZoneDataId
     bool isWorkerCutUnitAdded = false;
-    bool isCustomNavMeshCutTracked = false;
-    bool hasCustomNavMeshCutUnit = false;
+    Ref<WgoCustomNavMeshCuts> customNavMeshCuts;  // made when the tracking first begins
 };
 
 }  // namespace hollowmere

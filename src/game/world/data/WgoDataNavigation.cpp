@@ -2,6 +2,7 @@
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/navigation/graphs/GraphCustomNavMeshCutUnit.h"
+#include "game/world/data/WgoCustomNavMeshCuts.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoPartData.h"
@@ -48,82 +49,95 @@ void WgoData::SetupForcedNavigationHoleIfNeeded() {
 
 void WgoData::BeginCustomNavMeshCutTracking() {
     if (isTempObject || !GlobalNavigationManager::Instance()) return;
-    EnsureCustomNavMeshCutTracking();
-    SyncCustomNavMeshCutUnit();
+    if (!customNavMeshCuts) customNavMeshCuts = New<WgoCustomNavMeshCuts>(*this);
+    customNavMeshCuts->Begin();
 }
 
 void WgoData::RefreshCustomNavMeshCutUnit() {
     if (isTempObject) return;
 
-    if (isCustomNavMeshCutTracked) {
-        SyncCustomNavMeshCutUnit();
+    if (customNavMeshCuts && customNavMeshCuts->IsTracked()) {
+        customNavMeshCuts->Sync();
     } else if (GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(this)) {
         BeginCustomNavMeshCutTracking();
     }
 }
 
 void WgoData::StopCustomNavMeshCutTracking() {
-    if (!std::exchange(isCustomNavMeshCutTracked, false)) return;
-
-    for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
-        part->OnStateChange.Remove(this, Method<&WgoData::HandleTrackedPartStateChanged>);
-    }
-    OnAdditionalWgoPartAdd.Remove(this, Method<&WgoData::HandleTrackedPartAdded>);
-    OnAdditionalWgoPartRemove.Remove(this, Method<&WgoData::HandleTrackedPartRemoved>);
-    RemoveCustomNavMeshCutUnit();
-}
-
-// Nearly every object of a yard has no cut shape in any state of its parts: it listens to the parts whose states name
-// one, and to its position only while it has a unit to move.
-void WgoData::EnsureCustomNavMeshCutTracking() {
-    if (std::exchange(isCustomNavMeshCutTracked, true)) return;
-
-    for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
-        if (GraphCustomNavMeshCutUnit::PartMayHaveCustomNavMeshCuts(part))
-            part->OnStateChange.Add(this, Method<&WgoData::HandleTrackedPartStateChanged>);
-    }
-    OnAdditionalWgoPartAdd.Add(this, Method<&WgoData::HandleTrackedPartAdded>);
-    OnAdditionalWgoPartRemove.Add(this, Method<&WgoData::HandleTrackedPartRemoved>);
+    if (customNavMeshCuts) customNavMeshCuts->Stop();
 }
 
 void WgoData::SyncCustomNavMeshCutUnit() {
-    if (isTempObject || !isCustomNavMeshCutTracked) return;
+    if (customNavMeshCuts) customNavMeshCuts->Sync();
+}
+
+void WgoCustomNavMeshCuts::Begin() {
+    EnsureTracking();
+    Sync();
+}
+
+void WgoCustomNavMeshCuts::Stop() {
+    if (!std::exchange(isTracked, false)) return;
+
+    for (const Ref<WgoPartData>& part : record->AllWgoPartsData()) {
+        part->OnStateChange.Remove(this, Method<&WgoCustomNavMeshCuts::HandlePartStateChanged>);
+    }
+    record->OnAdditionalWgoPartAdd.Remove(this, Method<&WgoCustomNavMeshCuts::HandlePartAdded>);
+    record->OnAdditionalWgoPartRemove.Remove(this, Method<&WgoCustomNavMeshCuts::HandlePartRemoved>);
+    RemoveUnit();
+}
+
+void WgoCustomNavMeshCuts::EnsureTracking() {
+    if (std::exchange(isTracked, true)) return;
+
+    for (const Ref<WgoPartData>& part : record->AllWgoPartsData()) {
+        if (GraphCustomNavMeshCutUnit::PartMayHaveCustomNavMeshCuts(part))
+            part->OnStateChange.Add(this, Method<&WgoCustomNavMeshCuts::HandlePartStateChanged>);
+    }
+    record->OnAdditionalWgoPartAdd.Add(this, Method<&WgoCustomNavMeshCuts::HandlePartAdded>);
+    record->OnAdditionalWgoPartRemove.Add(this, Method<&WgoCustomNavMeshCuts::HandlePartRemoved>);
+}
+
+void WgoCustomNavMeshCuts::Sync() {
+    if (record->isTempObject || !isTracked) return;
     const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
     if (!navigation) return;
 
-    if (GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(this)) {
-        navigation->AddCustomNavMeshCutUnit(uniqueId, position, Scale(), this);
-        if (!std::exchange(hasCustomNavMeshCutUnit, true))
-            OnPositionChanged.Add(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
+    const Ref<WgoData> holder = record;
+    if (GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(holder)) {
+        navigation->AddCustomNavMeshCutUnit(holder->UniqueId(), holder->Position(), holder->Scale(), holder);
+        if (!std::exchange(hasUnit, true)) holder->OnPositionChanged.Add(this, Method<&WgoCustomNavMeshCuts::MoveUnit>);
     } else {
-        RemoveCustomNavMeshCutUnit();
+        RemoveUnit();
     }
 }
 
-void WgoData::RemoveCustomNavMeshCutUnit() {
-    if (!std::exchange(hasCustomNavMeshCutUnit, false)) return;
-    OnPositionChanged.Remove(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
-    if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCustomNavMeshCutUnit(uniqueId);
-}
-
-void WgoData::MoveCustomNavMeshCutUnit(Vector3) {
-    if (!hasCustomNavMeshCutUnit) return;
+void WgoCustomNavMeshCuts::RemoveUnit() {
+    if (!std::exchange(hasUnit, false)) return;
+    record->OnPositionChanged.Remove(this, Method<&WgoCustomNavMeshCuts::MoveUnit>);
     if (const auto navigation = GlobalNavigationManager::Instance()) {
-        navigation->UpdateCustomNavMeshCutUnitTransform(uniqueId, position, Scale());
+        navigation->RemoveCustomNavMeshCutUnit(record->UniqueId());
     }
 }
 
-void WgoData::HandleTrackedPartStateChanged(std::string, int) { SyncCustomNavMeshCutUnit(); }
-
-void WgoData::HandleTrackedPartAdded(Ref<WgoPartData> part) {
-    if (GraphCustomNavMeshCutUnit::PartMayHaveCustomNavMeshCuts(part))
-        part->OnStateChange.Add(this, Method<&WgoData::HandleTrackedPartStateChanged>);
-    SyncCustomNavMeshCutUnit();
+void WgoCustomNavMeshCuts::MoveUnit(Vector3) {
+    if (!hasUnit) return;
+    if (const auto navigation = GlobalNavigationManager::Instance()) {
+        navigation->UpdateCustomNavMeshCutUnitTransform(record->UniqueId(), record->Position(), record->Scale());
+    }
 }
 
-void WgoData::HandleTrackedPartRemoved(Ref<WgoPartData> part) {
-    part->OnStateChange.Remove(this, Method<&WgoData::HandleTrackedPartStateChanged>);
-    SyncCustomNavMeshCutUnit();
+void WgoCustomNavMeshCuts::HandlePartStateChanged(std::string, int) { Sync(); }
+
+void WgoCustomNavMeshCuts::HandlePartAdded(Ref<WgoPartData> part) {
+    if (GraphCustomNavMeshCutUnit::PartMayHaveCustomNavMeshCuts(part))
+        part->OnStateChange.Add(this, Method<&WgoCustomNavMeshCuts::HandlePartStateChanged>);
+    Sync();
+}
+
+void WgoCustomNavMeshCuts::HandlePartRemoved(Ref<WgoPartData> part) {
+    part->OnStateChange.Remove(this, Method<&WgoCustomNavMeshCuts::HandlePartStateChanged>);
+    Sync();
 }
 
 }  // namespace hollowmere
