@@ -12,6 +12,7 @@
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieRoleHelpers.h"
+#include "game/zombies/ZombieRoleWalks.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
@@ -23,7 +24,6 @@ namespace hollowmere {
 namespace {
 
 using State = ZombieCaretakerState;
-using StartResult = MovementComponent::StartPathResult;
 using namespace ZombieRoleHelpers;
 
 constexpr float CARETAKER_SPEED = 1.5f;
@@ -165,19 +165,10 @@ void ZombieCaretakerRole::CaretakerStartPath() {
     const Vector3 destination =
         destinationDock ? target->GetDockPointDataWorldPosition(destinationDock) : target->Position();
     const GraphMask mask = ZoneGraphMask(zombie.GetWorldZoneData());
-    const Ref<DockPointData::Baked> endBaked = endDock ? endDock->BakedData() : nullptr;
-    const StartResult result = endBaked
-                                   ? mover->StartPath(destination, endBaked, mask, zombie.WorldId(), CARETAKER_SPEED)
-                                   : mover->StartPath(destination, mask, zombie.WorldId(), CARETAKER_SPEED);
-    switch (result) {
-        case StartResult::Started:
-            zombie.caretakerCurrentMovementTargetUniqueId = zombie.caretakerCurrentTargetUniqueId;
-            return;
-        case StartResult::AlreadyAtDestinationPoint: return CaretakerOnPathSuccess();
-        case StartResult::IncorrectMovementType:
-        case StartResult::FailedToFindPath: return CaretakerFailPath();
-    }
-    throw ArgumentOutOfRangeException(Format("StartPathResult {0}", static_cast<int>(result)));
+    ZombieRoleHelpers::FollowWalkStart(
+        ZombieRoleHelpers::StartWalk(mover, destination, endDock, mask, zombie.WorldId(), CARETAKER_SPEED),
+        [&] { zombie.caretakerCurrentMovementTargetUniqueId = zombie.caretakerCurrentTargetUniqueId; },
+        [&] { CaretakerOnPathSuccess(); }, [&] { CaretakerFailPath(); });
 }
 
 // A walk that cannot start may also report its end first; the state to go back to must survive both.

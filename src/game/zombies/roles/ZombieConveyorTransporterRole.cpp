@@ -15,6 +15,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieConveyorTransporterOrderExecutor.h"
 #include "game/zombies/ZombieRoleHelpers.h"
+#include "game/zombies/ZombieRoleWalks.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
 
@@ -26,7 +27,6 @@ namespace hollowmere {
 namespace {
 
 using State = ZombieConveyorTransporterState;
-using StartResult = MovementComponent::StartPathResult;
 using ZombieRoleHelpers::IsCarrying;
 
 constexpr float TRANSPORTER_SPEED = 1.5f;
@@ -239,18 +239,12 @@ void ZombieConveyorTransporterRole::ConveyorTransporterStartPath() {
     const Ref<DockPointData> dock = part ? part->GetNearestDockPoint(target, zombie.Position()) : nullptr;
     const Vector3 destination = dock ? target->GetDockPointDataWorldPosition(dock) : target->Position();
     const GraphMask mask = ZombieRoleHelpers::ZoneGraphMask(zombie.GetWorldZoneData());
-    const Ref<DockPointData::Baked> baked = dock ? dock->BakedData() : nullptr;
-    const StartResult result = baked ? mover->StartPath(destination, baked, mask, zombie.WorldId(), TRANSPORTER_SPEED)
-                                     : mover->StartPath(destination, mask, zombie.WorldId(), TRANSPORTER_SPEED);
-    switch (result) {
-        case StartResult::Started:
+    ZombieRoleHelpers::FollowWalkStart(
+        ZombieRoleHelpers::StartWalk(mover, destination, dock, mask, zombie.WorldId(), TRANSPORTER_SPEED),
+        [&] {
             zombie.conveyorTransporterCurrentMovementTargetUniqueId = zombie.conveyorTransporterCurrentTargetUniqueId;
-            return;
-        case StartResult::AlreadyAtDestinationPoint: return ConveyorTransporterOnPathSuccess();
-        case StartResult::IncorrectMovementType:
-        case StartResult::FailedToFindPath: return ConveyorTransporterFailPath();
-    }
-    throw ArgumentOutOfRangeException(Format("StartPathResult {0}", static_cast<int>(result)));
+        },
+        [&] { ConveyorTransporterOnPathSuccess(); }, [&] { ConveyorTransporterFailPath(); });
 }
 
 // A walk that cannot start may also report its end first; the state to go back to must survive both.

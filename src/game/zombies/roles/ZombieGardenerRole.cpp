@@ -22,6 +22,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieRoleHelpers.h"
+#include "game/zombies/ZombieRoleWalks.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -31,7 +32,6 @@ namespace hollowmere {
 namespace {
 
 using State = ZombieGardenerState;
-using StartResult = MovementComponent::StartPathResult;
 
 constexpr float GARDENER_SPEED = 1.5f;
 
@@ -214,17 +214,11 @@ void ZombieGardenerRole::GardenerStartPath() {
     const bool toApproach = GardenBedNavigation::IsGardenPlot(target) &&
                             GardenBedNavigation::TryGetOpenApproach(target, zombie.Position(), destination, facing);
     if (!toApproach) destination = GetGardenerDockPosition(target);
-    const StartResult result = mover->StartPath(
-        destination, ZombieRoleHelpers::ZoneGraphMask(zombie.GetWorldZoneData()), zombie.WorldId(), GARDENER_SPEED);
-    switch (result) {
-        case StartResult::Started:
-            zombie.gardenerCurrentMovementTargetUniqueId = zombie.gardenerCurrentTargetUniqueId;
-            return;
-        case StartResult::AlreadyAtDestinationPoint: return GardenerOnPathSuccess();
-        case StartResult::IncorrectMovementType:
-        case StartResult::FailedToFindPath: return GardenerFailPath();
-    }
-    throw ArgumentOutOfRangeException(Format("StartPathResult {0}", static_cast<int>(result)));
+    const GraphMask mask = ZombieRoleHelpers::ZoneGraphMask(zombie.GetWorldZoneData());
+    ZombieRoleHelpers::FollowWalkStart(
+        mover->StartPath(destination, mask, zombie.WorldId(), GARDENER_SPEED),
+        [&] { zombie.gardenerCurrentMovementTargetUniqueId = zombie.gardenerCurrentTargetUniqueId; },
+        [&] { GardenerOnPathSuccess(); }, [&] { GardenerFailPath(); });
 }
 
 // A walk that cannot start may also report its end first; the state to go back to must survive both.

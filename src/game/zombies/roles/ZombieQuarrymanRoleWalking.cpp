@@ -5,6 +5,7 @@
 #include "game/rendering/animation/AnimationState.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/zombies/ZombieRoleHelpers.h"
+#include "game/zombies/ZombieRoleWalks.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieQuarrymanRole.h"
 
@@ -15,7 +16,6 @@ namespace hollowmere {
 namespace {
 
 using State = ZombieQuarrymanState;
-using StartResult = MovementComponent::StartPathResult;
 using ZombieRoleHelpers::IsCarrying;
 
 constexpr float QUARRYMAN_SPEED = 1.5f;
@@ -47,20 +47,14 @@ void ZombieQuarrymanRole::QuarrymanTryMoveToCurrentTarget() {
                                              : nullptr;
     const Vector3 destination = dock ? target->GetDockPointDataWorldPosition(dock) : target->Position();
     const GraphMask mask = ZombieRoleHelpers::ZoneGraphMask(zombie.GetWorldZoneData());
-    const Ref<DockPointData::Baked> baked = dock ? dock->BakedData() : nullptr;
-    const StartResult result = baked ? mover->StartPath(destination, baked, mask, zombie.WorldId(), QUARRYMAN_SPEED)
-                                     : mover->StartPath(destination, mask, zombie.WorldId(), QUARRYMAN_SPEED);
-    switch (result) {
-        case StartResult::Started:
-            zombie.quarrymanCurrentMovementTargetUniqueId = zombie.quarrymanCurrentTargetUniqueId;
-            return;
-        case StartResult::AlreadyAtDestinationPoint: return QuarrymanOnPathSuccess();
-        case StartResult::IncorrectMovementType:
-        case StartResult::FailedToFindPath:
+    ZombieRoleHelpers::FollowWalkStart(
+        ZombieRoleHelpers::StartWalk(mover, destination, dock, mask, zombie.WorldId(), QUARRYMAN_SPEED),
+        [&] { zombie.quarrymanCurrentMovementTargetUniqueId = zombie.quarrymanCurrentTargetUniqueId; },
+        [&] { QuarrymanOnPathSuccess(); },
+        [&] {
             zombie.quarrymanTimeForCheckFailedPathAgain = ZombieWgoData::QUARRYMAN_RETRY_DELAY;
-            return zombie.SetQuarrymanState(State::FailedToFindPath);
-    }
-    throw ArgumentOutOfRangeException(Format("StartPathResult {0}", static_cast<int>(result)));
+            zombie.SetQuarrymanState(State::FailedToFindPath);
+        });
 }
 
 void ZombieQuarrymanRole::QuarrymanOnPathSuccess() {
