@@ -3,7 +3,7 @@
 #   make run                                     build and start the game
 #   make test [FILTER=regex]                     build and run the tests
 #   make bench [FILTER=regex]                    build and run the benchmarks
-#   make format | make lint                      format the sources | check their format
+#   make format | make lint                      format the sources | check their format and the docs' names
 #
 # PRESET is release, dev or sanitize. JOBS is the number of parallel jobs.
 
@@ -36,6 +36,7 @@ format: packages
 
 lint: packages
 	$(SOURCES) | $(CLANG_FORMAT) --dry-run --Werror
+	tools/doc_names.py
 
 packages:
 	@tools/install-packages
