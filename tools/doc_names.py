@@ -36,13 +36,22 @@ MAKE_VARIABLE = re.compile(r"\$\([^)]*\)")
 
 
 def checkout_files():
-    listed = subprocess.run(
-        ["git", "ls-files", "--cached", "--others", "--exclude-standard", "-z"],
-        capture_output=True,
-        text=True,
-        check=True,
-    )
-    return sorted(path for path in listed.stdout.split("\0") if path and Path(path).exists())
+    """The files that git knows or would add, or, outside a git checkout, all files but the build and hidden ones."""
+    try:
+        listed = subprocess.run(
+            ["git", "ls-files", "--cached", "--others", "--exclude-standard", "-z"],
+            capture_output=True,
+            text=True,
+            check=True,
+        )
+        paths = listed.stdout.split("\0")
+    except (OSError, subprocess.CalledProcessError):
+        paths = [str(path) for path in Path(".").rglob("*") if path.is_file() and not skipped_outside_git(path)]
+    return sorted(path for path in paths if path and Path(path).exists())
+
+
+def skipped_outside_git(path):
+    return path.parts[0] == "build" or any(part.startswith(".") for part in path.parts)
 
 
 def folders_of(files):
