@@ -12,6 +12,7 @@
 #include "game/zombies/ZombieSystem.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 
 namespace hollowmere {
 namespace {
@@ -159,7 +160,8 @@ void CaretakerChoiceAmong500OrdersAnd200Storages(benchmark::State& state) {
     caretaker->SetCaretakerPortableItem(New<Item>("plank", 5));
     for (auto _ : state) {
         benchmark::DoNotOptimize(zone->GetOrderForCaretaker(caretaker));
-        benchmark::DoNotOptimize(caretaker->CaretakerGetNearestInventoryWithSpaceForPortableItem());
+        benchmark::DoNotOptimize(
+            ZombieCaretakerRole(*caretaker).CaretakerGetNearestInventoryWithSpaceForPortableItem());
     }
     state.counters["orders"] = zone->Orders().Count();
     state.counters["storages"] = zone->MultiInventoryWgoDatas().Count();

@@ -1,4 +1,5 @@
 #include "game/building/BuildMoveHelper.h"
+#include "game/zombies/roles/ZombieQuarrymanRole.h"
 #include "support/game/BuildDeskPlayTest.h"
 
 namespace hollowmere {
@@ -24,7 +25,8 @@ protected:
 
     // The station's zombie at work where it stands now.
     static bool IsAtWork(const Ref<ZombieWgoData>& zombie) {
-        if (zombie->GetZombieType() == ZombieType::Quarryman) return zombie->QuarrymanIsOnScaffold();
+        if (zombie->GetZombieType() == ZombieType::Quarryman)
+            return ZombieQuarrymanRole(*zombie).QuarrymanIsOnScaffold();
         return zombie->GetGameResInt("is_staying_at_porter_station") == 1;
     }
 };

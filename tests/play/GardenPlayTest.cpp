@@ -11,6 +11,7 @@
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
@@ -134,12 +135,12 @@ TEST_F(GardenPlayTest, AGardenerSowsTheTabletsBedFromStoredSeedsLiftsItAndUnload
             Screenshot("gardener-lifting-carrots");
         }
         const int stored = Stored(yard, "carrot:1");
-        if (stored > carrotsBefore && gardener->GardenerCargoIsEmpty()) break;
+        if (stored > carrotsBefore && ZombieGardenerRole(*gardener).GardenerCargoIsEmpty()) break;
     }
     EXPECT_EQ(Stored(yard, "carrot:1"), carrotsBefore + 4)
         << "gardener state " << static_cast<int>(gardener->GardenerState()) << " cargo "
         << gardener->GardenerCargo()->Data()->ToString();
-    EXPECT_TRUE(gardener->GardenerCargoIsEmpty());
+    EXPECT_TRUE(ZombieGardenerRole(*gardener).GardenerCargoIsEmpty());
 }
 
 TEST_F(GardenPlayTest, TheBedWindowTakesCompostIntoASlotAndShowsTheTicksOfAGrowingBed) {

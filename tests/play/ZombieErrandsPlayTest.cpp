@@ -107,7 +107,7 @@ protected:
     static int StateOfTransporter(const Ref<ZombieWgoData>& zombie) {
         return static_cast<int>(zombie->ConveyorTransporterState());
     }
-    static int StateOfCaretaker(const Ref<ZombieWgoData>& zombie) { return zombie->CaretakerStateValue(); }
+    static int StateOfCaretaker(const Ref<ZombieWgoData>& zombie) { return static_cast<int>(zombie->CaretakerState()); }
     static int RoleOf(const Ref<ZombieWgoData>& zombie) { return static_cast<int>(zombie->GetZombieType()); }
 
     // Saves with the zombie mid-errand and continues; the zombie read back has its role, state and place.

@@ -6,6 +6,7 @@
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UIPorterStationWindow.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/roles/ZombieQuarrymanRole.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
@@ -70,7 +71,7 @@ TEST_F(ZombieSitesPlayTest, AQuarrymanMinesClimbsDownStoresItsStoneAndWaitsWhenT
     PressInteraction();
     ASSERT_EQ(zombie->GetZombieType(), ZombieType::Quarryman);
     EXPECT_EQ(quarry->Worker(), Ref<IWorker>(zombie));
-    EXPECT_TRUE(zombie->QuarrymanIsOnScaffold());
+    EXPECT_TRUE(ZombieQuarrymanRole(*zombie).QuarrymanIsOnScaffold());
     EXPECT_GT(zombie->Position().y, 0.5f) << "it stands up on the scaffold";
     LookAt(quarry);
     RunFor(1);
@@ -93,7 +94,7 @@ TEST_F(ZombieSitesPlayTest, AQuarrymanMinesClimbsDownStoresItsStoneAndWaitsWhenT
         RunFor(1);
     ASSERT_EQ(zombie->QuarrymanState(), ZombieQuarrymanState::WaitingForStorage);
     EXPECT_TRUE(zombie->ShouldShowNoStorageIcon());
-    EXPECT_TRUE(zombie->QuarrymanIsOnScaffold());
+    EXPECT_TRUE(ZombieQuarrymanRole(*zombie).QuarrymanIsOnScaffold());
     LookAt(quarry);
     RunFor(0.5f);
     Screenshot("quarryman-no-storage");

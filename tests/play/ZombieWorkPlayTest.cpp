@@ -73,7 +73,8 @@ TEST_F(ZombieWorkPlayTest, ACaretakerFeedsTheBenchsZombieFromTheChestAndStoresWh
             Screenshot("caretaker-carrying-wood");
         }
     }
-    EXPECT_EQ(Held(chest, "stick"), sticksBefore + 3) << "caretaker state " << caretaker->CaretakerStateValue();
+    EXPECT_EQ(Held(chest, "stick"), sticksBefore + 3)
+        << "caretaker state " << static_cast<int>(caretaker->CaretakerState());
     EXPECT_EQ(Held(chest, "wood"), woodBefore - 1) << "one piece of wood went into the three sticks";
     EXPECT_TRUE(crafter->CrafterOrders().IsEmpty());
 }

@@ -274,7 +274,8 @@ void BuildMoveHelper::CaptureDockOccupants(BuildMoveData& move, const Ref<WgoDat
         const bool captured =
             move.Zombies.Any([&](const Ref<BuildMoveZombie>& each) { return each->Zombie == zombie; });
         if (!zombie || move.MemberIds.Contains(occupantId) || captured) continue;
-        if (zombie->IsDeliveryCrafterOffStation() || zombie->CaretakerStateValue() != 0) continue;
+        if (zombie->IsDeliveryCrafterOffStation() || zombie->CaretakerState() != ZombieCaretakerState::OnStation)
+            continue;
         if (const Ref<MovementComponent> movement = zombie->GetMovementComponent()) movement->ForceStop();
         liftedIds.Add(occupantId);
         if (const Ref<Wgo> view = ViewOf(zombie)) view->SetLiftedForMove(true);

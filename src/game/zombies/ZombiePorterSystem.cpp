@@ -3,6 +3,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombiePorterRole.h"
 
 namespace hollowmere {
 
@@ -12,7 +13,8 @@ void ZombiePorterSystem::CustomUpdate(float) {
     if (!zombies) return;
     for (const SGuid zombieId : zombies->zombieOnSceneWgoIds) {
         const Ref<ZombieWgoData> zombie = zombies->GetZombie(zombieId);
-        if (zombie && zombie->GetZombieType() == ZombieType::Porter) zombie->PorterCheckDeliveryStart();
+        if (zombie && zombie->GetZombieType() == ZombieType::Porter)
+            ZombiePorterRole(*zombie).PorterCheckDeliveryStart();
     }
 }
 

@@ -5,6 +5,7 @@
 
 namespace hollowmere {
 
+class Inventory;
 class Item;
 class WgoData;
 class WorldZoneData;
@@ -19,6 +20,11 @@ int CountOf(const List<Ref<Item>>& stacks);
 int HeldCount(const Ref<WgoData>& storage, std::string_view itemId);
 // The zone's movement graphs, else its navigation graph; every graph without a zone.
 GraphMask ZoneGraphMask(const Ref<WorldZoneData>& zone);
+
+// Places the stack into the first inventory that already holds its item, else into the first with room, and so on
+// while anything fits. Answers how many were placed; the stack keeps the rest.
+int TryAddItemPreferringSameItem(const List<Ref<Inventory>>& inventories, const Ref<Item>& stack);
+Ref<Inventory> GetInventoryWithSpacePreferringSameItem(const List<Ref<Inventory>>& inventories, const Ref<Item>& stack);
 
 // Keeps the nearest of the storages that it is shown; the earlier one wins a tie.
 class NearestStorageKeeper {

@@ -289,16 +289,8 @@ public:
 
     Ref<Item> CaretakerPortableItem() const { return caretakerPortableItem; }
     void SetCaretakerPortableItem(Ref<Item> item);
-    int CaretakerStateValue() const { return static_cast<int>(caretakerState); }
     ZombieCaretakerState CaretakerState() const { return caretakerState; }
     void SetCaretakerState(ZombieCaretakerState state);
-    void CaretakerUpdateBehaviour(float deltaTime);
-    void CaretakerOnPathSuccess();
-    bool HasCaretakerExecutingOrder() const { return !caretakerExecutingOrder.IsEmpty(); }
-    Ref<WgoData> CaretakerCurrentTarget() const;
-    SGuid CaretakerCurrentTargetUniqueId() const { return caretakerCurrentTargetUniqueId; }
-    // Of the storages that can take the whole carried stack, the nearest one holding that item, else the nearest.
-    Ref<WgoData> CaretakerGetNearestInventoryWithSpaceForPortableItem() const;
 
     Ref<OrderBase> CrafterCurrentOrder() const;
     bool CrafterIsEnoughMastery(const Ref<WgoData>& station);
@@ -351,42 +343,20 @@ public:
     ZombieConveyorTransporterState ConveyorTransporterState() const { return conveyorTransporterState; }
     void SetConveyorTransporterPortableItem(Ref<Item> item);
     void SetConveyorTransporterState(ZombieConveyorTransporterState state);
-    void ConveyorTransporterUpdateBehaviour(float deltaTime);
-    void ConveyorTransporterOnPathSuccess();
-    void ConveyorTransporterOnOrderRemoved(Ref<OrderBase> order);
-    bool HasConveyorTransporterExecutingOrder() const { return !conveyorTransporterExecutingOrder.IsEmpty(); }
-    Ref<WgoData> ConveyorTransporterCurrentTarget() const;
-    SGuid ConveyorTransporterCurrentTargetUniqueId() const { return conveyorTransporterCurrentTargetUniqueId; }
     Ref<Item> ConveyorTransporterPortableItem() const { return conveyorTransporterPortableItem; }
     // For a transporter whose station is gone, once its load and body were dropped: it becomes a free zombie.
     void ReleaseOrphanedConveyorTransporter();
 
     void SyncPorterBackpackLayer();
-    // Loads the backpack and sets off when the porter waits at its station with anything to carry.
-    bool PorterCheckDeliveryStart();
-    // Places the stack into the first inventory that already holds its item, else into the first with room, and so
-    // on while anything fits. Answers how many were placed; the stack keeps the rest.
-    static int TryAddItemPreferringSameItem(const List<Ref<Inventory>>& inventories, const Ref<Item>& stack);
-    static Ref<Inventory> GetInventoryWithSpacePreferringSameItem(const List<Ref<Inventory>>& inventories,
-                                                                  const Ref<Item>& stack);
 
     ZombieGardenerState GardenerState() const { return gardenerState; }
     void SetGardenerState(ZombieGardenerState state);
-    // The gardener carries its single stack in the caretaker's slot.
-    Ref<Item> GardenerPortableItem() const { return caretakerPortableItem; }
-    void SetGardenerPortableItem(Ref<Item> item) { SetCaretakerPortableItem(std::move(item)); }
     // Made on first use.
     Ref<Inventory> GardenerCargo();
-    bool GardenerCargoIsEmpty() const;
     // Whether the cargo takes the whole stack, empty slots counted.
     bool GardenerCanCarry(const Ref<Item>& item);
-    bool HasGardenerExecutingOrder() const { return !gardenerExecutingOrder.IsEmpty(); }
-    Ref<WgoData> GardenerCurrentTarget() const;
-    SGuid GardenerCurrentTargetUniqueId() const { return gardenerCurrentTargetUniqueId; }
     // From the second broken harvest on, until the game is loaded again.
     bool GardenerRefusesGatherOrders() const { return failedGardenerHPStrikes > 1; }
-    void GardenerUpdateBehaviour(float deltaTime);
-    void GardenerOnPathSuccess();
     void GardenerOnToolChanged();
     // `respawnedEmptyGardenBed` is the empty bed that replaced a harvested plot, or empty.
     void GardenerStopWorkActivity(SGuid respawnedEmptyGardenBed, bool stopOnly);
@@ -399,13 +369,10 @@ public:
 
     ZombieQuarrymanState QuarrymanState() const { return quarrymanState; }
     void SetQuarrymanState(ZombieQuarrymanState state);
-    void QuarrymanUpdateBehaviour(float deltaTime);
-    void QuarrymanOnPathSuccess();
     void QuarrymanHandleCraftStatusChange(CraftComponentStatus status);
     void QuarrymanOnCraftActivityStateChanged();
     void QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void QuarrymanTakeCraftOutput(List<Ref<Item>> items);
-    bool QuarrymanIsOnScaffold() const;
     void QuarrymanOnToolChanged();
 
     // Old saves put crafters on quarries and zombie-served auto-crafters; these take them off as stored zombies.

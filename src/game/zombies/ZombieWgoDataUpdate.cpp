@@ -38,10 +38,11 @@ bool IsWalkingRole(ZombieType type) {
 // The type is read again before each role, so that a role which hands the zombie on runs the next one at once.
 void ZombieWgoData::CustomUpdate(float deltaTime) {
     if (BuildMoveHelper::IsLifted(uniqueId)) return;
-    if (zombieType == ZombieType::Caretaker) CaretakerUpdateBehaviour(deltaTime);
-    if (zombieType == ZombieType::Gardener) GardenerUpdateBehaviour(deltaTime);
-    if (zombieType == ZombieType::ConveyorTransporter) ConveyorTransporterUpdateBehaviour(deltaTime);
-    if (zombieType == ZombieType::Quarryman) QuarrymanUpdateBehaviour(deltaTime);
+    if (zombieType == ZombieType::Caretaker) ZombieCaretakerRole(*this).CaretakerUpdateBehaviour(deltaTime);
+    if (zombieType == ZombieType::Gardener) ZombieGardenerRole(*this).GardenerUpdateBehaviour(deltaTime);
+    if (zombieType == ZombieType::ConveyorTransporter)
+        ZombieConveyorTransporterRole(*this).ConveyorTransporterUpdateBehaviour(deltaTime);
+    if (zombieType == ZombieType::Quarryman) ZombieQuarrymanRole(*this).QuarrymanUpdateBehaviour(deltaTime);
 }
 
 void ZombieWgoData::OnPathComplete(Ref<MovementComponent> component) {
@@ -57,27 +58,28 @@ void ZombieWgoData::OnPathComplete(Ref<MovementComponent> component) {
             caretakerCurrentMovementTargetUniqueId = SGuid::Empty();
             WgoData::OnPathComplete(component);
             if (caretakerState == ZombieCaretakerState::WaitingOtherCaretakersOnInventory) return;
-            if (completion == Completion::Success) return CaretakerOnPathSuccess();
+            if (completion == Completion::Success) return ZombieCaretakerRole(*this).CaretakerOnPathSuccess();
             if (completion == Completion::Canceled) return;
             return ZombieCaretakerRole(*this).CaretakerFailPath();
         case ZombieType::Gardener:
             gardenerCurrentMovementTargetUniqueId = SGuid::Empty();
             WgoData::OnPathComplete(component);
-            if (completion == Completion::Success) return GardenerOnPathSuccess();
+            if (completion == Completion::Success) return ZombieGardenerRole(*this).GardenerOnPathSuccess();
             if (completion == Completion::Canceled) return;
             gardenerTimeForCheckFailedPathAgain = FAILED_PATH_RETRY_DELAY;
             return SetGardenerState(ZombieGardenerState::FailedToFindPath);
         case ZombieType::ConveyorTransporter:
             conveyorTransporterCurrentMovementTargetUniqueId = SGuid::Empty();
             WgoData::OnPathComplete(component);
-            if (completion == Completion::Success) return ConveyorTransporterOnPathSuccess();
+            if (completion == Completion::Success)
+                return ZombieConveyorTransporterRole(*this).ConveyorTransporterOnPathSuccess();
             if (completion == Completion::Canceled) return;
             conveyorTransporterTimeForCheckFailedPathAgain = FAILED_PATH_RETRY_DELAY;
             return SetConveyorTransporterState(ZombieConveyorTransporterState::FailedToFindPath);
         case ZombieType::Quarryman:
             quarrymanCurrentMovementTargetUniqueId = SGuid::Empty();
             WgoData::OnPathComplete(component);
-            if (completion == Completion::Success) return QuarrymanOnPathSuccess();
+            if (completion == Completion::Success) return ZombieQuarrymanRole(*this).QuarrymanOnPathSuccess();
             if (completion == Completion::Canceled) return;
             quarrymanTimeForCheckFailedPathAgain = QUARRYMAN_RETRY_DELAY;
             return SetQuarrymanState(ZombieQuarrymanState::FailedToFindPath);
@@ -100,7 +102,8 @@ void ZombieWgoData::OnOrderRemoved(Ref<OrderBase> order) {
         case ZombieType::Crafter: return ZombieCrafterRole(*this).CrafterOnOrderRemoved(std::move(order));
         case ZombieType::Caretaker: return ZombieCaretakerRole(*this).CaretakerOnOrderRemoved(std::move(order));
         case ZombieType::Gardener: return ZombieGardenerRole(*this).GardenerOnOrderRemoved(std::move(order));
-        case ZombieType::ConveyorTransporter: return ConveyorTransporterOnOrderRemoved(std::move(order));
+        case ZombieType::ConveyorTransporter:
+            return ZombieConveyorTransporterRole(*this).ConveyorTransporterOnOrderRemoved(std::move(order));
         default: return;
     }
 }

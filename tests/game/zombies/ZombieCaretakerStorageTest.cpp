@@ -1,5 +1,6 @@
 #include <map>
 
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 #include "support/game/ZombieWorkFixture.h"
 
 namespace hollowmere {
@@ -57,7 +58,8 @@ TEST_F(ZombieCaretakerStorageTest, TheLoadGoesToTheNearestChestThatHoldsItElseTo
         Fill("near", choice.nearStock);
         Fill("far", choice.farStock);
         Fill("close", choice.closeStock);
-        EXPECT_EQ(caretaker->CaretakerGetNearestInventoryWithSpaceForPortableItem(), chests.at(choice.expected));
+        EXPECT_EQ(ZombieCaretakerRole(*caretaker).CaretakerGetNearestInventoryWithSpaceForPortableItem(),
+                  chests.at(choice.expected));
     }
 }
 

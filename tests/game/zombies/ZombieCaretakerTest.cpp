@@ -1,5 +1,6 @@
 #include "game/zombies/ZombieCaretakerOrderExecutor.h"
 #include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 #include "support/game/ZombieWorkFixture.h"
 
 namespace hollowmere {
@@ -25,14 +26,21 @@ protected:
         return zombie;
     }
 
+    static void Tick(const Ref<ZombieWgoData>& caretaker, float seconds) {
+        ZombieCaretakerRole(*caretaker).CaretakerUpdateBehaviour(seconds);
+    }
+    static SGuid TargetOf(const Ref<ZombieWgoData>& caretaker) {
+        return ZombieCaretakerRole(*caretaker).CaretakerCurrentTargetUniqueId();
+    }
+
     // The caretaker reaches the object it walks to.
     static void Arrive(const Ref<ZombieWgoData>& caretaker) {
-        const Ref<WgoData> target = caretaker->CaretakerCurrentTarget();
+        const Ref<WgoData> target = ZombieCaretakerRole(*caretaker).CaretakerCurrentTarget();
         ASSERT_TRUE(target) << "the caretaker walks nowhere in " << static_cast<int>(caretaker->CaretakerState());
         if (caretaker->CaretakerState() == State::FailedToFindPath)
             caretaker->SetCaretakerState(caretaker->caretakerPreviousState);
         caretaker->SetPosition(target->Position());
-        caretaker->CaretakerOnPathSuccess();
+        ZombieCaretakerRole(*caretaker).CaretakerOnPathSuccess();
     }
 
     // The state the caretaker walks in, or waits in.
@@ -80,20 +88,20 @@ TEST_F(ZombieCaretakerTest, ACaretakerFeedsTheCrafterFromAChestAndStoresItsPlank
     QueuePlank();
     ASSERT_EQ(OrderTexts(), (std::vector<std::string>{"Delivery wood=5"}));
 
-    caretaker->CaretakerUpdateBehaviour(0.04f);
+    Tick(caretaker, 0.04f);
     EXPECT_EQ(Walking(caretaker), State::GoToInventoryToPickUpOrderItem);
-    EXPECT_EQ(caretaker->CaretakerCurrentTargetUniqueId(), farChest->UniqueId());
+    EXPECT_EQ(TargetOf(caretaker), farChest->UniqueId());
     EXPECT_EQ(Yard()->Orders()[0]->ExecutorUniqueId(), caretaker->UniqueId());
 
     Arrive(caretaker);
     EXPECT_EQ(Walking(caretaker), State::PickingUpOrderItemFromInventory);
-    caretaker->CaretakerUpdateBehaviour(0.3f);
+    Tick(caretaker, 0.3f);
     EXPECT_EQ(Carried(caretaker, "wood"), 0) << "picking up takes its time";
-    caretaker->CaretakerUpdateBehaviour(0.3f);
+    Tick(caretaker, 0.3f);
     EXPECT_EQ(Carried(caretaker, "wood"), 5);
     EXPECT_EQ(Held(farChest, "wood"), 0);
     EXPECT_EQ(Walking(caretaker), State::GoToZombieToDeliverOrderItem);
-    EXPECT_EQ(caretaker->CaretakerCurrentTargetUniqueId(), bench->UniqueId()) << "it carries to the crafter's bench";
+    EXPECT_EQ(TargetOf(caretaker), bench->UniqueId()) << "it carries to the crafter's bench";
 
     Arrive(caretaker);
     EXPECT_TRUE(OrderTexts().empty());
@@ -105,7 +113,7 @@ TEST_F(ZombieCaretakerTest, ACaretakerFeedsTheCrafterFromAChestAndStoresItsPlank
 
     WorkTheBenchToTheEnd(crafter);
     EXPECT_EQ(OrderTexts(), (std::vector<std::string>{"Pickup plank=2"}));
-    caretaker->CaretakerUpdateBehaviour(0.04f);
+    Tick(caretaker, 0.04f);
     EXPECT_EQ(Walking(caretaker), State::GoToZombieToPickUpOrderItem);
     Arrive(caretaker);
     EXPECT_EQ(Carried(caretaker, "plank"), 2);
@@ -131,7 +139,7 @@ TEST_F(ZombieCaretakerTest, WhatOneChestCannotTakeGoesToTheNextAndNothingIsCount
     EXPECT_EQ(Held(nearChest, "wood"), 5);
     EXPECT_EQ(Carried(caretaker, "wood"), 2) << "the rest stays in the hands";
     EXPECT_EQ(Walking(caretaker), State::GoToInventoryToPutPortableItemWithoutExistingOrder);
-    EXPECT_EQ(caretaker->CaretakerCurrentTargetUniqueId(), farChest->UniqueId());
+    EXPECT_EQ(TargetOf(caretaker), farChest->UniqueId());
 
     Arrive(caretaker);
     EXPECT_EQ(Held(farChest, "wood"), 2);
@@ -146,15 +154,15 @@ TEST_F(ZombieCaretakerTest, APartOfTheOrderIsTakenAtEachChestUntilItIsWhole) {
     Stock(farChest, "wood", 3);
     QueuePlank();
 
-    caretaker->CaretakerUpdateBehaviour(0.04f);
-    EXPECT_EQ(caretaker->CaretakerCurrentTargetUniqueId(), nearChest->UniqueId()) << "none holds 5: the nearest first";
+    Tick(caretaker, 0.04f);
+    EXPECT_EQ(TargetOf(caretaker), nearChest->UniqueId()) << "none holds 5: the nearest first";
     Arrive(caretaker);
-    caretaker->CaretakerUpdateBehaviour(1);
+    Tick(caretaker, 1);
     EXPECT_EQ(Carried(caretaker, "wood"), 2);
     EXPECT_EQ(Walking(caretaker), State::GoToInventoryToPickUpOrderItem);
-    EXPECT_EQ(caretaker->CaretakerCurrentTargetUniqueId(), farChest->UniqueId());
+    EXPECT_EQ(TargetOf(caretaker), farChest->UniqueId());
     Arrive(caretaker);
-    caretaker->CaretakerUpdateBehaviour(1);
+    Tick(caretaker, 1);
     EXPECT_EQ(Carried(caretaker, "wood"), 5);
     EXPECT_EQ(Walking(caretaker), State::GoToZombieToDeliverOrderItem);
 }
@@ -165,15 +173,15 @@ TEST_F(ZombieCaretakerTest, AnOrderTheChestsCannotFillAnyMoreIsGivenUpAndTheCarr
     Stock(nearChest, "wood", 2);
     Stock(farChest, "wood", 3);
     QueuePlank();
-    caretaker->CaretakerUpdateBehaviour(0.04f);
+    Tick(caretaker, 0.04f);
     Arrive(caretaker);
-    caretaker->CaretakerUpdateBehaviour(1);
+    Tick(caretaker, 1);
     ASSERT_EQ(Carried(caretaker, "wood"), 2);
     farChest->GetInventory()->RemoveItemById("wood", 1);  // the player took one meanwhile
 
     Arrive(caretaker);
-    caretaker->CaretakerUpdateBehaviour(1);
-    EXPECT_FALSE(caretaker->HasCaretakerExecutingOrder());
+    Tick(caretaker, 1);
+    EXPECT_FALSE(ZombieCaretakerRole(*caretaker).HasCaretakerExecutingOrder());
     EXPECT_FALSE(Yard()->Orders()[0]->IsClaimed()) << "the order waits for the next caretaker";
     EXPECT_EQ(Carried(caretaker, "wood"), 0) << "the far chest stood next to it and took the two back";
     EXPECT_EQ(Held(farChest, "wood"), 4);
@@ -192,14 +200,14 @@ TEST_F(ZombieCaretakerTest, WithEveryChestFullTheProductWaitsInTheHandsUntilOneH
 
     Arrive(caretaker);
     EXPECT_EQ(Walking(caretaker), State::CanNotPutItemToInventory);
-    caretaker->CaretakerUpdateBehaviour(0.04f);
+    Tick(caretaker, 0.04f);
     EXPECT_EQ(Walking(caretaker), State::CanNotPutItemToInventory);
     EXPECT_EQ(Carried(caretaker, "plank"), 2);
 
     farChest->GetInventory()->RemoveItemById("coal", 20);
-    caretaker->CaretakerUpdateBehaviour(0.04f);
+    Tick(caretaker, 0.04f);
     EXPECT_EQ(Walking(caretaker), State::GoToInventoryToDeliverOrderItem);
-    EXPECT_EQ(caretaker->CaretakerCurrentTargetUniqueId(), farChest->UniqueId());
+    EXPECT_EQ(TargetOf(caretaker), farChest->UniqueId());
 }
 
 TEST_F(ZombieCaretakerTest, AWithdrawnOrderSendsTheCarriedItemBackToStorage) {
@@ -207,14 +215,14 @@ TEST_F(ZombieCaretakerTest, AWithdrawnOrderSendsTheCarriedItemBackToStorage) {
     const Ref<ZombieWgoData> caretaker = MakeCaretaker();
     Stock(farChest, "wood", 5);
     QueuePlank();
-    caretaker->CaretakerUpdateBehaviour(0.04f);
+    Tick(caretaker, 0.04f);
     Arrive(caretaker);
-    caretaker->CaretakerUpdateBehaviour(1);
+    Tick(caretaker, 1);
     ASSERT_EQ(Walking(caretaker), State::GoToZombieToDeliverOrderItem);
     caretaker->SetPosition(bench->Position());
 
     Yard()->RemoveOrder(Yard()->Orders()[0]->UniqueId());
-    EXPECT_FALSE(caretaker->HasCaretakerExecutingOrder());
+    EXPECT_FALSE(ZombieCaretakerRole(*caretaker).HasCaretakerExecutingOrder());
     EXPECT_EQ(Walking(caretaker), State::GoToInventoryToPutPortableItemWithoutExistingOrder);
     Arrive(caretaker);
     EXPECT_EQ(Held(nearChest, "wood") + Held(farChest, "wood"), 5);
@@ -232,12 +240,12 @@ TEST_F(ZombieCaretakerTest, ASecondCaretakerNearAChestWaitsWhileTheFirstPicksUp)
     second->caretakerCurrentTargetUniqueId = farChest->UniqueId();
     second->SetPosition(farChest->Position() + Vector3{2, 0, 0});
 
-    second->CaretakerUpdateBehaviour(0.04f);
+    Tick(second, 0.04f);
     EXPECT_EQ(second->CaretakerState(), State::WaitingOtherCaretakersOnInventory);
-    second->CaretakerUpdateBehaviour(0.04f);
+    Tick(second, 0.04f);
     EXPECT_EQ(second->CaretakerState(), State::WaitingOtherCaretakersOnInventory);
     first->SetCaretakerState(State::GoToZombieToDeliverOrderItem);
-    second->CaretakerUpdateBehaviour(0.04f);
+    Tick(second, 0.04f);
     EXPECT_NE(second->CaretakerState(), State::WaitingOtherCaretakersOnInventory);
 }
 
@@ -246,16 +254,16 @@ TEST_F(ZombieCaretakerTest, AFailedWalkIsTriedAgainEverySecondWithoutForgettingW
     const Ref<ZombieWgoData> caretaker = MakeCaretaker();
     Stock(farChest, "wood", 5);
     QueuePlank();
-    caretaker->CaretakerUpdateBehaviour(0.04f);
+    Tick(caretaker, 0.04f);
     ASSERT_EQ(caretaker->CaretakerState(), State::FailedToFindPath);
     EXPECT_FLOAT_EQ(caretaker->caretakerTimeForCheckFailedPathAgain, 1);
 
     for (int attempt = 0; attempt < 3; ++attempt) {
-        caretaker->CaretakerUpdateBehaviour(0.6f);
-        caretaker->CaretakerUpdateBehaviour(0.6f);
+        Tick(caretaker, 0.6f);
+        Tick(caretaker, 0.6f);
         EXPECT_EQ(caretaker->CaretakerState(), State::FailedToFindPath);
         EXPECT_EQ(caretaker->caretakerPreviousState, State::GoToInventoryToPickUpOrderItem) << "attempt " << attempt;
-        EXPECT_EQ(caretaker->CaretakerCurrentTargetUniqueId(), farChest->UniqueId());
+        EXPECT_EQ(TargetOf(caretaker), farChest->UniqueId());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/conveyors/ConveyorPickupOrder.h"
+#include "game/zombies/roles/ZombieConveyorTransporterRole.h"
 #include "support/game/ZombieWorkFixture.h"
 
 namespace hollowmere {
@@ -51,10 +52,10 @@ protected:
     static void Arrive(const Ref<ZombieWgoData>& transporter) {
         if (transporter->ConveyorTransporterState() == State::FailedToFindPath)
             transporter->SetConveyorTransporterState(transporter->conveyorTransporterPreviousState);
-        const Ref<WgoData> target = transporter->ConveyorTransporterCurrentTarget();
+        const Ref<WgoData> target = ZombieConveyorTransporterRole(*transporter).ConveyorTransporterCurrentTarget();
         ASSERT_TRUE(target);
         transporter->SetPosition(target->Position());
-        transporter->ConveyorTransporterOnPathSuccess();
+        ZombieConveyorTransporterRole(*transporter).ConveyorTransporterOnPathSuccess();
     }
 
     static int Held(const Ref<WgoData>& storage, std::string_view itemId) {
@@ -75,19 +76,20 @@ TEST_F(ZombieConveyorTransporterTest, ALoadTooBigForTheNearStoreGoesOnToTheNextA
     const Ref<ZombieWgoData> transporter = MakeWalkingTransporter();
     nearStore->GetInventory()->AddItemToInventory(New<Item>("plank", 30));  // room for 10 more of the stack of 20
     PlaceOrder(15);
-    transporter->ConveyorTransporterUpdateBehaviour(0.04f);
-    ASSERT_TRUE(transporter->HasConveyorTransporterExecutingOrder());
+    ZombieConveyorTransporterRole(*transporter).ConveyorTransporterUpdateBehaviour(0.04f);
+    ASSERT_TRUE(ZombieConveyorTransporterRole(*transporter).HasConveyorTransporterExecutingOrder());
     Arrive(transporter);
     EXPECT_EQ(Carried(transporter), 15);
     EXPECT_EQ(Held(cell, "plank"), 0);
     EXPECT_TRUE(Yard()->Orders().IsEmpty()) << "the done order leaves the zone";
 
     // The near store cannot take all 15, so the walk goes to the far one, which can.
-    EXPECT_EQ(transporter->ConveyorTransporterCurrentTarget(), farStore);
+    EXPECT_EQ(ZombieConveyorTransporterRole(*transporter).ConveyorTransporterCurrentTarget(), farStore);
     Arrive(transporter);
     EXPECT_EQ(Carried(transporter), 0);
     EXPECT_EQ(Held(farStore, "plank") + Held(nearStore, "plank"), 45);
-    EXPECT_EQ(transporter->ConveyorTransporterCurrentTarget(), station) << "then it goes home";
+    EXPECT_EQ(ZombieConveyorTransporterRole(*transporter).ConveyorTransporterCurrentTarget(), station)
+        << "then it goes home";
 }
 
 TEST_F(ZombieConveyorTransporterTest, NoOrderIsTakenWhileEveryStoreIsFull) {
@@ -96,29 +98,29 @@ TEST_F(ZombieConveyorTransporterTest, NoOrderIsTakenWhileEveryStoreIsFull) {
         while (store->GetInventory()->CanAddItemToInventory("coal", 1))
             store->GetInventory()->AddItemToInventory(New<Item>("coal", 20));
     PlaceOrder(3);
-    transporter->ConveyorTransporterUpdateBehaviour(0.04f);
-    EXPECT_FALSE(transporter->HasConveyorTransporterExecutingOrder());
+    ZombieConveyorTransporterRole(*transporter).ConveyorTransporterUpdateBehaviour(0.04f);
+    EXPECT_FALSE(ZombieConveyorTransporterRole(*transporter).HasConveyorTransporterExecutingOrder());
 }
 
 TEST_F(ZombieConveyorTransporterTest, AStaleOrderIsRemovedAtTheCellAndTheTransporterWalksHome) {
     const Ref<ZombieWgoData> transporter = MakeWalkingTransporter();
     PlaceOrder(3);
-    transporter->ConveyorTransporterUpdateBehaviour(0.04f);
+    ZombieConveyorTransporterRole(*transporter).ConveyorTransporterUpdateBehaviour(0.04f);
     cell->GetInventory()->RemoveItemById("plank", 1);
     Arrive(transporter);
     EXPECT_EQ(Carried(transporter), 0);
     EXPECT_TRUE(Yard()->Orders().IsEmpty());
-    EXPECT_EQ(transporter->ConveyorTransporterCurrentTarget(), station);
+    EXPECT_EQ(ZombieConveyorTransporterRole(*transporter).ConveyorTransporterCurrentTarget(), station);
 }
 
 TEST_F(ZombieConveyorTransporterTest, AnOrderWithdrawnWhileTheLoadIsCarriedChangesNothing) {
     const Ref<ZombieWgoData> transporter = MakeWalkingTransporter();
     const Ref<ConveyorPickupOrder> order = PlaceOrder(3);
-    transporter->ConveyorTransporterUpdateBehaviour(0.04f);
+    ZombieConveyorTransporterRole(*transporter).ConveyorTransporterUpdateBehaviour(0.04f);
     Arrive(transporter);
-    transporter->ConveyorTransporterOnOrderRemoved(order);
+    ZombieConveyorTransporterRole(*transporter).ConveyorTransporterOnOrderRemoved(order);
     EXPECT_EQ(Carried(transporter), 3);
-    EXPECT_EQ(transporter->ConveyorTransporterCurrentTarget(), nearStore);
+    EXPECT_EQ(ZombieConveyorTransporterRole(*transporter).ConveyorTransporterCurrentTarget(), nearStore);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/foundation/MireTimer.h"
 #include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieHPActivity.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 #include "support/game/GardenFixture.h"
 
 namespace hollowmere {
@@ -16,9 +17,9 @@ TEST_F(ZombieGardenerTest, WithoutAShovelTheGardenerTakesNoOrder) {
     Stock(firstChest, "carrot_seed", 10);
     PlacePlantOrder(bed, 5);
     const Ref<ZombieWgoData> gardener = MakeGardener("pickaxe");
-    gardener->GardenerUpdateBehaviour(0.04f);
+    Tick(gardener);
     EXPECT_EQ(gardener->GardenerState(), State::OnStation);
-    EXPECT_FALSE(gardener->HasGardenerExecutingOrder());
+    EXPECT_FALSE(ZombieGardenerRole(*gardener).HasGardenerExecutingOrder());
 }
 
 TEST_F(ZombieGardenerTest, SeedsComeFromTheChestsInTheirOrderAndAreSownOnArrival) {
@@ -28,7 +29,7 @@ TEST_F(ZombieGardenerTest, SeedsComeFromTheChestsInTheirOrderAndAreSownOnArrival
     PlacePlantOrder(bed, 5);
     const Ref<ZombieWgoData> gardener = MakeGardener();
 
-    gardener->GardenerUpdateBehaviour(0.04f);
+    Tick(gardener);
     EXPECT_EQ(Walking(gardener), State::GoToGardenBedToPlantSeeds);
     EXPECT_EQ(Held(firstChest, "carrot_seed"), 0);
     EXPECT_EQ(Held(secondChest, "carrot_seed"), 2);
@@ -48,7 +49,7 @@ TEST_F(ZombieGardenerTest, APlantOrderTheChestsCannotFillIsNotGiven) {
     Stock(firstChest, "carrot_seed", 4);
     PlacePlantOrder(bed, 5);
     const Ref<ZombieWgoData> gardener = MakeGardener();
-    gardener->GardenerUpdateBehaviour(0.04f);
+    Tick(gardener);
     EXPECT_EQ(gardener->GardenerState(), State::OnStation);
     EXPECT_EQ(Held(firstChest, "carrot_seed"), 4);
 }
@@ -59,7 +60,7 @@ TEST_F(ZombieGardenerTest, SeedsAlreadyCarriedDoNotCountForANewPlantOrder) {
     PlacePlantOrder(bed, 5);
     const Ref<ZombieWgoData> gardener = MakeGardener();
     gardener->GardenerCargo()->AddItemToInventory(New<Item>("carrot_seed", 3));
-    gardener->GardenerUpdateBehaviour(0.04f);
+    Tick(gardener);
     EXPECT_EQ(InCargo(gardener, "carrot_seed"), 8);
     EXPECT_EQ(Held(firstChest, "carrot_seed"), 5);
 }
@@ -69,7 +70,7 @@ TEST_F(ZombieGardenerTest, RemovingThePlantOrderStopsTheWorkButLeavesTheCrop) {
     Stock(firstChest, "carrot_seed", 5);
     const Ref<PlantOrder> order = PlacePlantOrder(bed, 5);
     const Ref<ZombieWgoData> gardener = MakeGardener();
-    gardener->GardenerUpdateBehaviour(0.04f);
+    Tick(gardener);
     Arrive(gardener);
     ASSERT_EQ(gardener->GardenerState(), State::PlantingSeeds);
 
@@ -86,14 +87,14 @@ TEST_F(ZombieGardenerTest, AHarvestedPlotFillsTheCargoWhichGoesIntoTheChestsAtHo
     const Ref<WgoData> ripe = Home()->AddWgoData("garden_carrot_ready", {6, 0, 3});
     Yard()->PlaceNewOrder(New<GatherOrder>(ripe->UniqueId(), Item::Empty()));
     const Ref<ZombieWgoData> gardener = MakeGardener();
-    gardener->GardenerUpdateBehaviour(0.04f);
+    Tick(gardener);
     ASSERT_EQ(Walking(gardener), State::GoToGardenBedToTakePlants);
     Arrive(gardener);
     ASSERT_EQ(gardener->GardenerState(), State::GatheringPlants);
 
     for (int step = 0; step < 40 && gardener->GetZombieHPActivity(); ++step) {
         for (const Ref<ZombieHPActivity>& activity : Crafts()->ZombieHPActivities().Snapshot()) activity->Update(0.2f);
-        gardener->GardenerUpdateBehaviour(0.04f);
+        Tick(gardener);
         // The plot's death waits out its delay.
         if (gardener->GardenerState() == State::WaitingForWgoDeath) MireTimer::ForceCompleteAll();
     }
@@ -104,7 +105,7 @@ TEST_F(ZombieGardenerTest, AHarvestedPlotFillsTheCargoWhichGoesIntoTheChestsAtHo
     Arrive(gardener);
     EXPECT_EQ(gardener->GardenerState(), State::OnStation);
     EXPECT_EQ(Held(firstChest, "carrot") + Held(secondChest, "carrot"), 4);
-    EXPECT_TRUE(gardener->GardenerCargoIsEmpty());
+    EXPECT_TRUE(ZombieGardenerRole(*gardener).GardenerCargoIsEmpty());
 }
 
 TEST_F(ZombieGardenerTest, AnAbandonedHarvestLeavesTheCraftSystemAndTwoBrokenOnesStopGathering) {
@@ -113,7 +114,7 @@ TEST_F(ZombieGardenerTest, AnAbandonedHarvestLeavesTheCraftSystemAndTwoBrokenOne
     Yard()->PlaceNewOrder(New<GatherOrder>(ripe->UniqueId(), Item::Empty()));
     const Ref<ZombieWgoData> gardener = MakeGardener();
     for (int strike = 1; strike <= 2; ++strike) {
-        gardener->GardenerUpdateBehaviour(0.04f);
+        Tick(gardener);
         Arrive(gardener);
         const Ref<ZombieHPActivity> activity = gardener->GetZombieHPActivity();
         ASSERT_TRUE(activity) << "strike " << strike;
@@ -123,8 +124,9 @@ TEST_F(ZombieGardenerTest, AnAbandonedHarvestLeavesTheCraftSystemAndTwoBrokenOne
         EXPECT_EQ(gardener->failedGardenerHPStrikes, strike);
     }
     EXPECT_TRUE(gardener->GardenerRefusesGatherOrders());
-    gardener->GardenerUpdateBehaviour(0.04f);
-    EXPECT_FALSE(gardener->HasGardenerExecutingOrder()) << "the gather order stays for someone else";
+    Tick(gardener);
+    EXPECT_FALSE(ZombieGardenerRole(*gardener).HasGardenerExecutingOrder())
+        << "the gather order stays for someone else";
     EXPECT_EQ(Yard()->Orders().Count(), 1);
     EXPECT_EQ(ripe->HpComponent()->Hp(), 3);
 }
@@ -156,7 +158,7 @@ TEST_F(ZombieGardenerTest, AfterSaveAndContinueAPlantingGardenerGoesOnWorkingIts
     Stock(firstChest, "carrot_seed", 5);
     PlacePlantOrder(bed, 5);
     const Ref<ZombieWgoData> gardener = MakeGardener();
-    gardener->GardenerUpdateBehaviour(0.04f);
+    Tick(gardener);
     Arrive(gardener);
     ASSERT_EQ(gardener->GardenerState(), State::PlantingSeeds);
     const SGuid zombieId = gardener->UniqueId();
@@ -169,7 +171,7 @@ TEST_F(ZombieGardenerTest, AfterSaveAndContinueAPlantingGardenerGoesOnWorkingIts
     EXPECT_EQ(loaded->GardenerState(), State::PlantingSeeds);
     EXPECT_EQ(loaded->AttachedWgoData(), World()->GetWgoData(bedId));
     EXPECT_TRUE(Is<ZombieCraftActivity>(loaded->CurrentActivity())) << "its planting activity is back";
-    EXPECT_TRUE(loaded->HasGardenerExecutingOrder());
+    EXPECT_TRUE(ZombieGardenerRole(*loaded).HasGardenerExecutingOrder());
 }
 
 }  // namespace

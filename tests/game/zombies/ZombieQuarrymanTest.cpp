@@ -1,5 +1,6 @@
 #include "game/items/drops/DropData.h"
 #include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/roles/ZombieQuarrymanRole.h"
 #include "support/game/ZombieWorkFixture.h"
 
 namespace hollowmere {
@@ -57,9 +58,9 @@ TEST_F(ZombieQuarrymanTest, WithItsOnlyStorageFullOrNoFootToClimbDownToItWaitsUp
 
     // The bare quarry has no foot to climb down to, so room alone does not bring it down.
     chest->GetInventory()->RemoveItemById("stone", 5);
-    quarryman->QuarrymanUpdateBehaviour(1.1f);
+    ZombieQuarrymanRole(*quarryman).QuarrymanUpdateBehaviour(1.1f);
     EXPECT_EQ(quarryman->QuarrymanState(), State::WaitingForStorage);
-    EXPECT_TRUE(quarryman->QuarrymanIsOnScaffold());
+    EXPECT_TRUE(ZombieQuarrymanRole(*quarryman).QuarrymanIsOnScaffold());
 }
 
 TEST_F(ZombieQuarrymanTest, AfterSaveAndContinueAQuarrymanWaitingWithItsStoneStillWaitsWithIt) {

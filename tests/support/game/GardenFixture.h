@@ -4,6 +4,7 @@
 #include "game/crafting/CraftSystemData.h"
 #include "game/crafting/Orders.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 #include "support/game/ZombieFixture.h"
 
 namespace hollowmere {
@@ -65,14 +66,19 @@ protected:
         return zombie;
     }
 
+    // One step of the zombies' 0.04 s tick, or a longer one.
+    static void Tick(const Ref<ZombieWgoData>& gardener, float seconds = 0.04f) {
+        ZombieGardenerRole(*gardener).GardenerUpdateBehaviour(seconds);
+    }
+
     // The gardener reaches what it walks to.
     static void Arrive(const Ref<ZombieWgoData>& gardener) {
         if (gardener->GardenerState() == ZombieGardenerState::FailedToFindPath)
             gardener->SetGardenerState(gardener->gardenerPreviousState);
-        const Ref<WgoData> target = gardener->GardenerCurrentTarget();
+        const Ref<WgoData> target = ZombieGardenerRole(*gardener).GardenerCurrentTarget();
         ASSERT_TRUE(target) << "the gardener walks nowhere";
         gardener->SetPosition(target->Position());
-        gardener->GardenerOnPathSuccess();
+        ZombieGardenerRole(*gardener).GardenerOnPathSuccess();
     }
 
     // The state it walks in, or waits to walk in.

@@ -25,6 +25,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 #include "support/game/FirstWeekPlay.h"
 
 namespace hollowmere {
@@ -92,7 +93,8 @@ protected:
             }
         }
         EXPECT_TRUE(sawItCarryWood);
-        EXPECT_EQ(HeldInTheYard("stick"), sticks + 3) << "caretaker state " << caretaker->CaretakerStateValue();
+        EXPECT_EQ(HeldInTheYard("stick"), sticks + 3)
+            << "caretaker state " << static_cast<int>(caretaker->CaretakerState());
         EXPECT_EQ(HeldInTheYard("wood"), wood - 1);
         Look("sticks_stored");
         ExpectSavesAlike("the caretaker fetched");
@@ -158,7 +160,9 @@ protected:
                 sawItDig = true;
                 Look("gardener_lifting_carrots");
             }
-            if (HeldInZoneOf("garden_chest", "carrot:1") > carrots && gardener->GardenerCargoIsEmpty()) break;
+            if (HeldInZoneOf("garden_chest", "carrot:1") > carrots &&
+                ZombieGardenerRole(*gardener).GardenerCargoIsEmpty())
+                break;
         }
         EXPECT_EQ(HeldInZoneOf("garden_chest", "carrot:1"), carrots + 4)
             << "gardener state " << static_cast<int>(gardener->GardenerState());

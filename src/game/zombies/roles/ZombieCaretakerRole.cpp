@@ -50,10 +50,14 @@ Ref<OrderBase> ZombieCaretakerRole::CaretakerExecutingOrder() const {
     return zone ? zone->FindOrder(zombie.caretakerExecutingOrder) : nullptr;
 }
 
-Ref<WgoData> ZombieWgoData::CaretakerCurrentTarget() const {
-    if (caretakerCurrentTargetUniqueId.IsEmpty()) return nullptr;
-    return WgoDataHelpers::FindWgo(caretakerCurrentTargetUniqueId);
+bool ZombieCaretakerRole::HasCaretakerExecutingOrder() const { return !zombie.caretakerExecutingOrder.IsEmpty(); }
+
+Ref<WgoData> ZombieCaretakerRole::CaretakerCurrentTarget() const {
+    if (zombie.caretakerCurrentTargetUniqueId.IsEmpty()) return nullptr;
+    return WgoDataHelpers::FindWgo(zombie.caretakerCurrentTargetUniqueId);
 }
+
+SGuid ZombieCaretakerRole::CaretakerCurrentTargetUniqueId() const { return zombie.caretakerCurrentTargetUniqueId; }
 
 // Claiming and giving up orders
 
@@ -304,13 +308,5 @@ void ZombieCaretakerRole::CaretakerTryMoveToStation() {
     zombie.caretakerCurrentTargetUniqueId = zombie.attachedWgoDataUniqueId;
     CaretakerTryMoveToCurrentTarget();
 }
-
-// The record's entries
-
-void ZombieWgoData::CaretakerUpdateBehaviour(float deltaTime) {
-    ZombieCaretakerRole(*this).CaretakerUpdateBehaviour(deltaTime);
-}
-
-void ZombieWgoData::CaretakerOnPathSuccess() { ZombieCaretakerRole(*this).CaretakerOnPathSuccess(); }
 
 }  // namespace hollowmere

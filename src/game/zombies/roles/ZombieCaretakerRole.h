@@ -7,6 +7,7 @@
 namespace hollowmere {
 
 class OrderBase;
+class WgoData;
 class ZombieWgoData;
 
 // The caretaker's own steps: it claims the zone's orders, fetches what they need from the storages, carries products
@@ -18,6 +19,9 @@ public:
 
     void CaretakerUpdateBehaviour(float deltaTime);
     void CaretakerOnPathSuccess();
+    bool HasCaretakerExecutingOrder() const;
+    Ref<WgoData> CaretakerCurrentTarget() const;
+    SGuid CaretakerCurrentTargetUniqueId() const;
     void CaretakerOnOrderRemoved(Ref<OrderBase> order);
     // The claimed order, or none when it is gone; the claim itself may outlive the order.
     Ref<OrderBase> CaretakerExecutingOrder() const;
@@ -44,6 +48,8 @@ public:
     void CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem();
     void CaretakerStartPath();
 
+    // Of the storages that can take the whole carried stack, the nearest one holding that item, else the nearest.
+    Ref<WgoData> CaretakerGetNearestInventoryWithSpaceForPortableItem() const;
     bool CaretakerIsAnyInventoryWithSpaceForPortableItemExists() const;
     void CaretakerTryCheckIsInventoryBusyIfInZone();
     void CaretakerTryCheckIsInventoryFree();

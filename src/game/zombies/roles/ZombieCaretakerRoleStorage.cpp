@@ -53,13 +53,13 @@ bool CanTake(const Ref<WgoData>& storage, const Ref<Item>& item) {
 // Storages with room
 
 // The nearest with room that holds some of the load already, else the nearest with room: one walk finds both.
-Ref<WgoData> ZombieWgoData::CaretakerGetNearestInventoryWithSpaceForPortableItem() const {
-    const Ref<WorldZoneData> zone = GetWorldZoneData();
+Ref<WgoData> ZombieCaretakerRole::CaretakerGetNearestInventoryWithSpaceForPortableItem() const {
+    const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     if (!zone) return nullptr;
-    const Ref<Item> carried = caretakerPortableItem;
+    const Ref<Item> carried = zombie.caretakerPortableItem;
     const bool isCarrying = IsCarrying(carried);
-    NearestStorageKeeper withRoom(Position());
-    NearestStorageKeeper holdingIt(Position());
+    NearestStorageKeeper withRoom(zombie.Position());
+    NearestStorageKeeper holdingIt(zombie.Position());
     // Whether a storage has room is the costly question, so it is asked only of one that would be kept. Once some
     // storage holding the load is found, those with room alone can no longer be chosen.
     for (const Ref<WgoData>& storage : zone->MultiInventoryWgoDatas()) {
@@ -76,7 +76,7 @@ Ref<WgoData> ZombieWgoData::CaretakerGetNearestInventoryWithSpaceForPortableItem
 }
 
 bool ZombieCaretakerRole::CaretakerIsAnyInventoryWithSpaceForPortableItemExists() const {
-    return static_cast<bool>(zombie.CaretakerGetNearestInventoryWithSpaceForPortableItem());
+    return static_cast<bool>(CaretakerGetNearestInventoryWithSpaceForPortableItem());
 }
 
 // Choosing where to walk
@@ -103,7 +103,7 @@ void ZombieCaretakerRole::CaretakerTryMoveToNearestInventoryWithRequiredItemCoun
 }
 
 void ZombieCaretakerRole::CaretakerTryMoveToNearestInventoryToPutPortableItem() {
-    const Ref<WgoData> storage = zombie.CaretakerGetNearestInventoryWithSpaceForPortableItem();
+    const Ref<WgoData> storage = CaretakerGetNearestInventoryWithSpaceForPortableItem();
     if (!storage) {
         zombie.caretakerCurrentTargetUniqueId = SGuid::Empty();
         return zombie.SetCaretakerState(State::CanNotPutItemToInventory);
@@ -152,7 +152,7 @@ void ZombieCaretakerRole::CaretakerTryMoveToCurrentTarget() {
 }
 
 void ZombieCaretakerRole::CaretakerStartPath() {
-    const Ref<WgoData> target = zombie.CaretakerCurrentTarget();
+    const Ref<WgoData> target = CaretakerCurrentTarget();
     if (!target) return CaretakerFailPath();
     const Ref<WgoPartData> targetPart = target->MainWgoPartData();
     const Ref<DockPointData> endDock =
@@ -202,7 +202,7 @@ bool ZombieCaretakerRole::IsAnotherCaretakerPickingUpAt(const SGuid& storageId) 
 }
 
 void ZombieCaretakerRole::CaretakerTryCheckIsInventoryBusyIfInZone() {
-    const Ref<WgoData> target = zombie.CaretakerCurrentTarget();
+    const Ref<WgoData> target = CaretakerCurrentTarget();
     if (!target || Vector3::Distance(zombie.Position(), target->Position()) >
                        ZombieWgoData::CARETAKER_WAITING_NEAR_INVENTORY_DISTANCE)
         return;
@@ -234,7 +234,7 @@ float ZombieCaretakerRole::CaretakerPickingUpDuration() const {
 
 void ZombieCaretakerRole::CaretakerTryPickUpFromInventory(float deltaTime) {
     const Ref<OrderBase> order = CaretakerExecutingOrder();
-    const Ref<WgoData> storage = zombie.CaretakerCurrentTarget();
+    const Ref<WgoData> storage = CaretakerCurrentTarget();
     const Ref<Inventory> inventory = storage ? storage->GetInventory() : nullptr;
     const Ref<Item> wanted = order ? order->GetItem() : nullptr;
     if (!inventory || !wanted || wanted->IsEmpty()) return CaretakerAbortPickUpFromMissingInventory();
@@ -286,7 +286,7 @@ void ZombieCaretakerRole::CaretakerAbortPickUpFromMissingInventory() {
 
 // The storage takes what fits; the hands keep a fresh stack of the rest, so that no piece is in both places.
 bool ZombieCaretakerRole::CaretakerPutPortableItemIntoCurrentTarget() {
-    const Ref<WgoData> storage = zombie.CaretakerCurrentTarget();
+    const Ref<WgoData> storage = CaretakerCurrentTarget();
     const Ref<Inventory> inventory = storage ? storage->GetInventory() : nullptr;
     const Ref<Item> carried = zombie.caretakerPortableItem;
     if (inventory && IsCarrying(carried)) {
@@ -318,7 +318,7 @@ void ZombieCaretakerRole::CaretakerPutAway(ZombieCaretakerState stateToRetry) {
             default: return CaretakerTryMoveToStation();
         }
     }
-    const Ref<WgoData> storage = zombie.CaretakerGetNearestInventoryWithSpaceForPortableItem();
+    const Ref<WgoData> storage = CaretakerGetNearestInventoryWithSpaceForPortableItem();
     if (!storage) {
         zombie.caretakerCurrentTargetUniqueId = SGuid::Empty();
         return zombie.SetCaretakerState(State::CanNotPutItemToInventory);

@@ -47,9 +47,13 @@ Ref<OrderBase> ZombieConveyorTransporterRole::ConveyorTransporterExecutingOrder(
     return zone ? zone->FindOrder(zombie.conveyorTransporterExecutingOrder) : nullptr;
 }
 
-Ref<WgoData> ZombieWgoData::ConveyorTransporterCurrentTarget() const {
-    if (conveyorTransporterCurrentTargetUniqueId.IsEmpty()) return nullptr;
-    return WgoDataHelpers::FindWgo(conveyorTransporterCurrentTargetUniqueId);
+bool ZombieConveyorTransporterRole::HasConveyorTransporterExecutingOrder() const {
+    return !zombie.conveyorTransporterExecutingOrder.IsEmpty();
+}
+
+Ref<WgoData> ZombieConveyorTransporterRole::ConveyorTransporterCurrentTarget() const {
+    if (zombie.conveyorTransporterCurrentTargetUniqueId.IsEmpty()) return nullptr;
+    return WgoDataHelpers::FindWgo(zombie.conveyorTransporterCurrentTargetUniqueId);
 }
 
 // Attaching and letting go
@@ -163,7 +167,7 @@ void ZombieConveyorTransporterRole::ConveyorTransporterTryMoveToNearestStorageFo
 
 // The storage takes what fits; the hands keep a fresh stack of the rest, so that no piece is in both places.
 void ZombieConveyorTransporterRole::ConveyorTransporterTryPutPortableItemToInventory() {
-    const Ref<WgoData> storage = zombie.ConveyorTransporterCurrentTarget();
+    const Ref<WgoData> storage = ConveyorTransporterCurrentTarget();
     const Ref<Inventory> inventory = storage ? storage->GetInventory() : nullptr;
     const Ref<Item> carried = zombie.conveyorTransporterPortableItem;
     if (inventory && IsCarrying(carried)) {
@@ -229,7 +233,7 @@ void ZombieConveyorTransporterRole::ConveyorTransporterTryMoveToCurrentTarget() 
 }
 
 void ZombieConveyorTransporterRole::ConveyorTransporterStartPath() {
-    const Ref<WgoData> target = zombie.ConveyorTransporterCurrentTarget();
+    const Ref<WgoData> target = ConveyorTransporterCurrentTarget();
     if (!target) return ConveyorTransporterFailPath();
     const Ref<WgoPartData> part = target->MainWgoPartData();
     const Ref<MovementComponent> mover = zombie.GetMovementComponent();
@@ -270,20 +274,6 @@ void ZombieConveyorTransporterRole::ConveyorTransporterOnPathSuccess() {
         }
         default: return;
     }
-}
-
-// The record's entries
-
-void ZombieWgoData::ConveyorTransporterUpdateBehaviour(float deltaTime) {
-    ZombieConveyorTransporterRole(*this).ConveyorTransporterUpdateBehaviour(deltaTime);
-}
-
-void ZombieWgoData::ConveyorTransporterOnPathSuccess() {
-    ZombieConveyorTransporterRole(*this).ConveyorTransporterOnPathSuccess();
-}
-
-void ZombieWgoData::ConveyorTransporterOnOrderRemoved(Ref<OrderBase> order) {
-    ZombieConveyorTransporterRole(*this).ConveyorTransporterOnOrderRemoved(order);
 }
 
 }  // namespace hollowmere

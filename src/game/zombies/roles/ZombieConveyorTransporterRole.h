@@ -19,6 +19,8 @@ public:
 
     // The claimed order, or none when it is gone.
     Ref<OrderBase> ConveyorTransporterExecutingOrder() const;
+    bool HasConveyorTransporterExecutingOrder() const;
+    Ref<WgoData> ConveyorTransporterCurrentTarget() const;
     void ConveyorTransporterTryStopOrderExecution();
     void ConveyorTransporterTryMoveToCurrentTarget();
     void ConveyorTransporterTryGetNewOrder();

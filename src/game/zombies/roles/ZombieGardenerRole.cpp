@@ -61,8 +61,8 @@ Direction NearestDockDirection(const Ref<WgoData>& target, Vector3 from, Directi
 
 // Reads
 
-bool ZombieWgoData::GardenerCargoIsEmpty() const {
-    return !gardenerCargoInventory || gardenerCargoInventory->Data()->IsInventoryEmpty();
+bool ZombieGardenerRole::GardenerCargoIsEmpty() const {
+    return !zombie.gardenerCargoInventory || zombie.gardenerCargoInventory->Data()->IsInventoryEmpty();
 }
 
 bool ZombieWgoData::GardenerCanCarry(const Ref<Item>& item) {
@@ -76,9 +76,11 @@ Ref<OrderBase> ZombieGardenerRole::GardenerExecutingOrder() const {
     return zone ? zone->FindOrder(zombie.gardenerExecutingOrder) : nullptr;
 }
 
-Ref<WgoData> ZombieWgoData::GardenerCurrentTarget() const {
+bool ZombieGardenerRole::HasGardenerExecutingOrder() const { return !zombie.gardenerExecutingOrder.IsEmpty(); }
+
+Ref<WgoData> ZombieGardenerRole::GardenerCurrentTarget() const {
     const Ref<WorldData> world = MainGame::GetWorldData();
-    return world ? world->GetWgoData(gardenerCurrentTargetUniqueId) : nullptr;
+    return world ? world->GetWgoData(zombie.gardenerCurrentTargetUniqueId) : nullptr;
 }
 
 bool ZombieGardenerRole::IsGardenerHarvestState(ZombieGardenerState state) {
@@ -141,7 +143,7 @@ void ZombieGardenerRole::GardenerGiveUpAndGoToStation(bool removeOrder) {
 // Taking orders
 
 void ZombieGardenerRole::GardenerTryGetNewOrder(const std::type_info* orderType, SGuid target) {
-    if (!GardenerHoldsShovel() || zombie.HasGardenerExecutingOrder()) return;
+    if (!GardenerHoldsShovel() || HasGardenerExecutingOrder()) return;
     const Ref<WorldZoneData> zone = zombie.GetWorldZoneData();
     if (!zone) return;
     std::optional<SGuid> onlyFor;
@@ -155,13 +157,13 @@ void ZombieGardenerRole::GardenerTryGetNewOrder(const std::type_info* orderType,
 
 void ZombieGardenerRole::GardenerTryGetNewOrderOrMoveToStation() {
     GardenerTryGetNewOrder(nullptr, SGuid::Empty());
-    if (!zombie.HasGardenerExecutingOrder()) GardenerTryMoveToStation();
+    if (!HasGardenerExecutingOrder()) GardenerTryMoveToStation();
 }
 
 void ZombieGardenerRole::GardenerTryGetNewOrderFromPrevTargetOrMoveToStation(const std::type_info* orderType,
                                                                              SGuid target) {
     GardenerTryGetNewOrder(orderType, target);
-    if (!zombie.HasGardenerExecutingOrder()) GardenerTryMoveToStation();
+    if (!HasGardenerExecutingOrder()) GardenerTryMoveToStation();
 }
 
 void ZombieGardenerRole::GardenerWalkTo(ZombieGardenerState state, SGuid target) {
@@ -206,7 +208,7 @@ void ZombieGardenerRole::GardenerStartPath() {
     const Ref<MovementComponent> mover = zombie.GetMovementComponent();
     if (mover->IsMoving()) mover->ForceStop();
     if (zombie.gardenerState == State::OnStation) GardenerPlaceAtStationDock();
-    const Ref<WgoData> target = zombie.GardenerCurrentTarget();
+    const Ref<WgoData> target = GardenerCurrentTarget();
     if (!target) return OnGardenerTargetMissing();
 
     Vector3 destination;
@@ -320,7 +322,7 @@ bool ZombieGardenerRole::GardenerDepositItems(const Ref<Inventory>& source, cons
         if (depositable < item->Count()) placedAll = false;
         if (depositable < 1) continue;
         for (const Ref<Item>& removed : source->RemoveItemById(item->id, depositable)) {
-            ZombieWgoData::TryAddItemPreferringSameItem(multiInventory->inventoryList, removed);
+            ZombieRoleHelpers::TryAddItemPreferringSameItem(multiInventory->inventoryList, removed);
             if (removed->IsEmpty()) continue;
             source->AddItemToInventory(removed);
             placedAll = false;
@@ -359,7 +361,7 @@ void ZombieGardenerRole::GardenerUpdateGathering() {
     if (hp->IsDeathDelayed()) return zombie.SetGardenerState(State::WaitingForWgoDeath);
     if (hp->Hp() == 0) return GardenerStopWorkActivity(SGuid::Empty(), false);
     if (zombie.GetZombieHPActivity()) return;
-    if (zombie.HasGardenerExecutingOrder()) return GardenerStartWorkActivity(true);
+    if (HasGardenerExecutingOrder()) return GardenerStartWorkActivity(true);
     GardenerTryStopOrderExecution();
     GardenerTryGetNewOrderOrMoveToStation();
 }
@@ -369,7 +371,7 @@ void ZombieGardenerRole::GardenerUpdateWaitingForDeath() {
     const Ref<HPComponent> hp = plot ? plot->HpComponent() : nullptr;
     if (hp && hp->IsDeathDelayed()) return;
     if (zombie.GetZombieHPActivity()) return GardenerStopWorkActivity(SGuid::Empty(), false);
-    if (zombie.HasGardenerExecutingOrder()) GardenerReleaseAndRemoveOrder();
+    if (HasGardenerExecutingOrder()) GardenerReleaseAndRemoveOrder();
     GardenerTryGetNewOrderOrMoveToStation();
 }
 
@@ -420,7 +422,8 @@ void ZombieWgoData::AttachToGardenStationWgoData(SGuid uniqueId, Ref<Item> zombi
     SetAttachment(ZombieType::Gardener, uniqueId, std::move(zombie));
     AttachedWgoData()->TrySetWorker(this, std::move(dockPointData));
     SubscribeZoneOrderRemoved();
-    if (!GardenerCargoIsEmpty()) ZombieGardenerRole(*this).GardenerTryPutGardenItemsToMultiInventory();
+    ZombieGardenerRole gardener(*this);
+    if (!gardener.GardenerCargoIsEmpty()) gardener.GardenerTryPutGardenItemsToMultiInventory();
 }
 
 void ZombieGardenerRole::GardenerDropCargo() {
@@ -513,12 +516,6 @@ bool ZombieGardenerRole::TryClearGardenerStationWorker(const Ref<WgoData>& stati
 }
 
 // The record's entries
-
-void ZombieWgoData::GardenerUpdateBehaviour(float deltaTime) {
-    ZombieGardenerRole(*this).GardenerUpdateBehaviour(deltaTime);
-}
-
-void ZombieWgoData::GardenerOnPathSuccess() { ZombieGardenerRole(*this).GardenerOnPathSuccess(); }
 
 void ZombieWgoData::GardenerOnToolChanged() { ZombieGardenerRole(*this).GardenerOnToolChanged(); }
 

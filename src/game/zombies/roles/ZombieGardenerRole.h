@@ -26,6 +26,9 @@ public:
     explicit ZombieGardenerRole(ZombieWgoData& zombie) : zombie(zombie) {}
 
     Ref<OrderBase> GardenerExecutingOrder() const;
+    bool HasGardenerExecutingOrder() const;
+    Ref<WgoData> GardenerCurrentTarget() const;
+    bool GardenerCargoIsEmpty() const;
     static bool IsGardenerHarvestState(ZombieGardenerState state);
     void GardenerOnOrderRemoved(Ref<OrderBase> order);
     void GardenerTryStopOrderExecution();

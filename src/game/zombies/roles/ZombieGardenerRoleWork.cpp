@@ -345,7 +345,7 @@ void ZombieGardenerRole::GardenerTryExecuteDeliveryOrder() {
     std::string reason;
     if (order->TryExecuteOrder(*executor, reason)) {
         GardenerReleaseAndRemoveOrder();
-        if (zombie.GardenerCargoIsEmpty()) return GardenerTryGetNewOrderOrMoveToStation();
+        if (GardenerCargoIsEmpty()) return GardenerTryGetNewOrderOrMoveToStation();
         return GardenerTryMoveToStation();
     }
     const Ref<DeliveryOrder> delivery = As<DeliveryOrder>(order);
@@ -373,7 +373,7 @@ void ZombieGardenerRole::GardenerTryExecuteFinishCraftOrder() {
     std::string reason;
     const bool done = order->TryExecuteOrder(*executor, reason);
     GardenerReleaseAndRemoveOrder();
-    if (done && !zombie.GardenerCargoIsEmpty()) return GardenerTryMoveToStation();
+    if (done && !GardenerCargoIsEmpty()) return GardenerTryMoveToStation();
     GardenerTryGetNewOrderOrMoveToStation();
 }
 

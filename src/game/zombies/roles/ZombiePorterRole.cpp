@@ -15,6 +15,7 @@
 #include "game/town/VendorSystem.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -140,7 +141,7 @@ void ZombiePorterRole::PorterUnloadInto(const List<Ref<Inventory>>& receivers, b
     OrderedMap<std::string, int> placed;
     for (const Ref<Item>& stack : zombie.porterInventory->Data()->GetInventory().Snapshot()) {
         if (!stack || stack->id == PORTER_SLOT_FILLER || stack->Count() < 1) continue;
-        const int count = ZombieWgoData::TryAddItemPreferringSameItem(receivers, Item::Copy(stack));
+        const int count = ZombieRoleHelpers::TryAddItemPreferringSameItem(receivers, Item::Copy(stack));
         if (count > 0) placed.GetOrAdd(stack->id) += count;
     }
     for (const auto& [itemId, count] : placed) {
@@ -192,7 +193,5 @@ void ZombiePorterRole::TryClearPorterStationFlag() {
 // The record's entries
 
 void ZombieWgoData::SyncPorterBackpackLayer() { ZombiePorterRole(*this).SyncPorterBackpackLayer(); }
-
-bool ZombieWgoData::PorterCheckDeliveryStart() { return ZombiePorterRole(*this).PorterCheckDeliveryStart(); }
 
 }  // namespace hollowmere

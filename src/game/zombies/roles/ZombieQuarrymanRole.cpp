@@ -15,6 +15,7 @@
 #include "game/world/data/WgoPartData.h"
 #include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 
 namespace hollowmere {
 
@@ -59,8 +60,8 @@ Ref<WgoData> ZombieQuarrymanRole::QuarrymanCurrentTarget() const {
     return WgoDataHelpers::FindWgo(zombie.quarrymanCurrentTargetUniqueId);
 }
 
-bool ZombieWgoData::QuarrymanIsOnScaffold() const {
-    return quarrymanState == State::Mining || quarrymanState == State::WaitingForStorage;
+bool ZombieQuarrymanRole::QuarrymanIsOnScaffold() const {
+    return zombie.quarrymanState == State::Mining || zombie.quarrymanState == State::WaitingForStorage;
 }
 
 void ZombieWgoData::SetQuarrymanState(ZombieQuarrymanState state) {
@@ -176,8 +177,7 @@ void ZombieQuarrymanRole::QuarrymanTryClimbDown() {
         return;
     }
     const Ref<WgoData> quarry = zombie.AttachedWgoData();
-    const Ref<WgoData> storage =
-        zombie.GetWorldZoneData() ? zombie.CaretakerGetNearestInventoryWithSpaceForPortableItem() : nullptr;
+    const Ref<WgoData> storage = ZombieCaretakerRole(zombie).CaretakerGetNearestInventoryWithSpaceForPortableItem();
     const Ref<DockPointData> bottom = quarry ? QuarrymanGetBottomDockPoint() : nullptr;
     if (!storage || !bottom) return zombie.SetQuarrymanState(State::WaitingForStorage);
     zombie.quarrymanCurrentMovementTargetUniqueId = SGuid::Empty();
@@ -266,12 +266,6 @@ void ZombieQuarrymanRole::QuarrymanOnToolChanged() {
 }
 
 // The record's entries
-
-void ZombieWgoData::QuarrymanUpdateBehaviour(float deltaTime) {
-    ZombieQuarrymanRole(*this).QuarrymanUpdateBehaviour(deltaTime);
-}
-
-void ZombieWgoData::QuarrymanOnPathSuccess() { ZombieQuarrymanRole(*this).QuarrymanOnPathSuccess(); }
 
 void ZombieWgoData::QuarrymanHandleCraftStatusChange(CraftComponentStatus status) {
     ZombieQuarrymanRole(*this).QuarrymanHandleCraftStatusChange(status);

@@ -21,6 +21,7 @@ public:
     explicit ZombieQuarrymanRole(ZombieWgoData& zombie) : zombie(zombie) {}
 
     Ref<WgoData> QuarrymanCurrentTarget() const;
+    bool QuarrymanIsOnScaffold() const;
     void QuarrymanStartMining(bool resetTicks);
     void QuarrymanStartCraftActivity(bool restart);
     void QuarrymanStopCraftActivity();

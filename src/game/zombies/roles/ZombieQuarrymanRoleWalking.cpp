@@ -7,6 +7,7 @@
 #include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieRoleWalks.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCaretakerRole.h"
 #include "game/zombies/roles/ZombieQuarrymanRole.h"
 
 namespace hollowmere {
@@ -86,8 +87,7 @@ void ZombieQuarrymanRole::QuarrymanTryPutPortableItemToInventory() {
 }
 
 void ZombieQuarrymanRole::QuarrymanTryMoveToNextStorageOrReturn() {
-    const Ref<WgoData> storage =
-        zombie.GetWorldZoneData() ? zombie.CaretakerGetNearestInventoryWithSpaceForPortableItem() : nullptr;
+    const Ref<WgoData> storage = ZombieCaretakerRole(zombie).CaretakerGetNearestInventoryWithSpaceForPortableItem();
     if (!storage || storage->UniqueId() == zombie.quarrymanCurrentTargetUniqueId) return QuarrymanReturnToQuarry();
     zombie.quarrymanCurrentMovementTargetUniqueId = SGuid::Empty();
     zombie.quarrymanCurrentTargetUniqueId = storage->UniqueId();
