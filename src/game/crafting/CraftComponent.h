@@ -204,7 +204,7 @@ private:
     void FinishProtected(const Ref<CraftElementBase>& element);
     void RemoveLeftoverMoveCraft();
     CraftComponentStatus InferStatusAfterMoveCraftRemoval() const;
-    void EndQuarrymansWorkOn(const Ref<CraftElementBase>& element);
+    void LetTheZombieWorkOnAfterDropping(const Ref<CraftElementBase>& element);
     void TryDropConveyorWorkbenchCraftInventory();
     float TickDuration() const;
     Ref<WgoData> Station() const;

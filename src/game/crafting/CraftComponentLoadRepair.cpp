@@ -4,6 +4,8 @@
 #include "game/crafting/CraftSystemData.h"
 #include "game/crafting/ICraftable.h"
 #include "game/items/Item.h"
+#include "game/scripting/nodes/ZombieSiteWork.h"
+#include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -70,10 +72,17 @@ void CraftComponent::RemoveLeftoverMoveCraft() {
     OnCurCraftIndexUpdate();
 }
 
-// A quarryman works a craft until its end; a craft that went without one would leave it waiting up there for ever.
-void CraftComponent::EndQuarrymansWorkOn(const Ref<CraftElementBase>& element) {
+// A zombie that works the station goes round by itself: the quarryman mines until a craft ends, and a site's zombie
+// walks out for each craft, whose finish queues the next. A craft that went without its end would leave either one
+// waiting for ever.
+void CraftComponent::LetTheZombieWorkOnAfterDropping(const Ref<CraftElementBase>& element) {
     const Ref<ZombieWgoData> zombie = ZombieWorkerOf(Craftable());
-    if (zombie && zombie->GetZombieType() == ZombieType::Quarryman) zombie->QuarrymanOnAttachedWgoCraftEnd(element);
+    if (!zombie) return;
+    if (zombie->GetZombieType() == ZombieType::Quarryman) {
+        if (element->IsStarted()) zombie->QuarrymanOnAttachedWgoCraftEnd(element);
+        return;
+    }
+    if (!CurrentCraftElement()) ZombieSiteWork::StartRoundOver(Station());
 }
 
 int CraftComponent::DropCraftsThatNoLongerShip() {
@@ -89,7 +98,7 @@ int CraftComponent::DropCraftsThatNoLongerShip() {
         }
         if (lastStartedCraftWithRequirements == element) lastStartedCraftWithRequirements = {};
         RemoveFromQueue(element, true);
-        if (element->IsStarted()) EndQuarrymansWorkOn(element);
+        LetTheZombieWorkOnAfterDropping(element);
         ++dropped;
     }
     // What is left waits for the craft system, which starts it once play goes on.

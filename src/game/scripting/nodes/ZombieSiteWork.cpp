@@ -22,34 +22,58 @@
 
 namespace hollowmere::ZombieSiteWork {
 
-const Site CLAY{"clay",           "builder_clay_sand",       "clay_zombie_{0}",
-                "clay_point",     "wait_for_zombie_at_clay", "clay_craft_start",
-                "clay_craft_end", "clay_on_went_back",       "zombie_clay_sand_crafter_gd_point",
-                nullptr};
-const Site SAND{"sand",           "builder_clay_sand",       "sand_zombie_{0}",
-                "sand_point",     "wait_for_zombie_at_sand", "sand_craft_start",
-                "sand_craft_end", "sand_on_went_back",       "zombie_clay_sand_crafter_gd_point",
-                nullptr};
-const Site MINE{"mine",
-                "builder_mine",
-                "mine_zombie_{0}",
-                "mine_point",
-                "wait_for_zombie_at_mine",
-                "mine_craft_start",
-                "mine_craft_end",
-                "mine_on_went_back",
-                "zombie_mine_crafter_gd_point",
-                nullptr};
-const Site SAWMILL{"sawmill",
-                   "builder_sawmill",
-                   "sawmill_zombie_{0}",
-                   "sawmill_point",
-                   "wait_for_zombie_at_sawmill",
-                   "sawmill_craft_start",
-                   "sawmill_craft_end",
-                   "sawmill_on_went_back",
-                   "zombie_sawmill_wood_container_gd_point",
-                   SAWMILL_CONTAINER_ID};
+const Site CLAY{
+    .stationId = "clay_zombie_crafter",
+    .word = "clay",
+    .builderId = "builder_clay_sand",
+    .pointFormat = "clay_zombie_{0}",
+    .heldPointKey = "clay_point",
+    .waitFlag = "wait_for_zombie_at_clay",
+    .startEvent = "clay_craft_start",
+    .endEvent = "clay_craft_end",
+    .backEvent = "clay_on_went_back",
+    .returnPointId = "zombie_clay_sand_crafter_gd_point",
+    .returnPointOwner = nullptr,
+};
+const Site SAND{
+    .stationId = "sand_zombie_crafter",
+    .word = "sand",
+    .builderId = "builder_clay_sand",
+    .pointFormat = "sand_zombie_{0}",
+    .heldPointKey = "sand_point",
+    .waitFlag = "wait_for_zombie_at_sand",
+    .startEvent = "sand_craft_start",
+    .endEvent = "sand_craft_end",
+    .backEvent = "sand_on_went_back",
+    .returnPointId = "zombie_clay_sand_crafter_gd_point",
+    .returnPointOwner = nullptr,
+};
+const Site MINE{
+    .stationId = "mine_ore_coal_crafter",
+    .word = "mine",
+    .builderId = "builder_mine",
+    .pointFormat = "mine_zombie_{0}",
+    .heldPointKey = "mine_point",
+    .waitFlag = "wait_for_zombie_at_mine",
+    .startEvent = "mine_craft_start",
+    .endEvent = "mine_craft_end",
+    .backEvent = "mine_on_went_back",
+    .returnPointId = "zombie_mine_crafter_gd_point",
+    .returnPointOwner = nullptr,
+};
+const Site SAWMILL{
+    .stationId = "sawmill_wood_crafter",
+    .word = "sawmill",
+    .builderId = "builder_sawmill",
+    .pointFormat = "sawmill_zombie_{0}",
+    .heldPointKey = "sawmill_point",
+    .waitFlag = "wait_for_zombie_at_sawmill",
+    .startEvent = "sawmill_craft_start",
+    .endEvent = "sawmill_craft_end",
+    .backEvent = "sawmill_on_went_back",
+    .returnPointId = "zombie_sawmill_wood_container_gd_point",
+    .returnPointOwner = SAWMILL_CONTAINER_ID,
+};
 
 namespace {
 
@@ -120,6 +144,14 @@ std::string FirstChanceOutputId(const Ref<CraftDefBase>& craftDef) {
 
 }  // namespace
 
+const Site* SiteOfStation(const Ref<WgoData>& station) {
+    if (!station) return nullptr;
+    for (const Site* site : {&CLAY, &SAND, &MINE, &SAWMILL}) {
+        if (station->id == site->stationId) return site;
+    }
+    return nullptr;
+}
+
 Ref<ZombieWgoData> ZombieOfStation(const Ref<WgoData>& station, const Site& site) {
     const Ref<ZombieWgoData> zombie = station ? As<ZombieWgoData>(station->Worker()) : nullptr;
     if (!zombie) Log::Error("No zombie linked to {0} object", site.word);
@@ -184,14 +216,27 @@ GraphMask ZoneNavigationMask(const Ref<ZombieWgoData>& zombie) {
     return zone ? GraphMaskOf(static_cast<int>(zone->navigationGraph)) : NO_GRAPHS;
 }
 
+namespace {
+
+// A zombie that stands where it is sent has arrived; the scripts wait for the walk's event all the same.
+void ArriveAtOnceIfThere(const Ref<ZombieWgoData>& zombie, MovementComponent::StartPathResult result,
+                         const std::string& completeEvent) {
+    if (result == MovementComponent::StartPathResult::AlreadyAtDestinationPoint) zombie->FireEvent(completeEvent);
+}
+
+}  // namespace
+
 void ZoneWalk(const Ref<ZombieWgoData>& zombie, Vector3 to, GraphMask mask, std::string completeEvent) {
-    zombie->GetMovementComponent()->StartPath(to, mask, zombie->WorldId(), WALK_SPEED, std::move(completeEvent));
+    const MovementComponent::StartPathResult result =
+        zombie->GetMovementComponent()->StartPath(to, mask, zombie->WorldId(), WALK_SPEED, completeEvent);
+    ArriveAtOnceIfThere(zombie, result, completeEvent);
 }
 
 void PointWalk(const Ref<ZombieWgoData>& zombie, const Ref<GDPointData>& point, std::string completeEvent) {
     const std::string sceneId = point->GameSceneDataId();
-    zombie->GetMovementComponent()->StartPath(point->Position(), sceneId, sceneId, MovementType::GDGraph, WALK_SPEED,
-                                              std::move(completeEvent));
+    const MovementComponent::StartPathResult result = zombie->GetMovementComponent()->StartPath(
+        point->Position(), sceneId, sceneId, MovementType::GDGraph, WALK_SPEED, completeEvent);
+    ArriveAtOnceIfThere(zombie, result, completeEvent);
 }
 
 Ref<GDPointData> ReturnPoint(const Ref<WgoData>& station, const Site& site) {
@@ -234,6 +279,20 @@ void QueueHeldCraft(const Ref<WgoData>& station, const Site& site) {
     params->customRes->Set(site.waitFlag, 1.0f);
     params->customRes->Set(IGNORE_HANDLE_OUTPUT, 1.0f);
     craft->AddToQueue(New<CraftElement>(craftId, 1, params));
+}
+
+bool StartRoundOver(const Ref<WgoData>& station) {
+    const Site* site = SiteOfStation(station);
+    const Ref<ZombieWgoData> zombie = station ? As<ZombieWgoData>(station->Worker()) : nullptr;
+    if (!site || !zombie) return false;
+    zombie->GetMovementComponent()->ForceStop();
+    FreeHeldPoint(zombie, *site);
+    zombie->FireEvent(site->endEvent);
+    zombie->SetCaretakerPortableItem(Item::Empty());
+    zombie->SetDefaultAnimState();
+    station->SetGameRes(STUFF_DISABLED, 0);
+    QueueHeldCraft(station, *site);
+    return true;
 }
 
 }  // namespace hollowmere::ZombieSiteWork

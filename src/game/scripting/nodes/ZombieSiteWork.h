@@ -15,6 +15,7 @@ namespace ZombieSiteWork {
 
 // The literals of one site, which its station and zombie scripts agree on.
 struct Site {
+    const char* stationId;         // the definition of the site's station
     const char* word;              // in messages
     const char* builderId;         // the record whose values say which work points are taken
     const char* pointFormat;       // the work points' ids, {0} being 1, 2, 3 ...
@@ -31,6 +32,9 @@ extern const Site CLAY;
 extern const Site SAND;
 extern const Site MINE;
 extern const Site SAWMILL;
+
+// The site whose station the record is; none for any other record.
+const Site* SiteOfStation(const Ref<WgoData>& station);
 
 inline constexpr float WALK_SPEED = 1.5f;
 inline constexpr char IGNORE_HANDLE_OUTPUT[] = "ignore_handle_output";
@@ -60,6 +64,10 @@ Ref<GDPointData> ReturnPoint(const Ref<WgoData>& station, const Site& site);
 void FinishCraft(const Ref<WgoData>& station, const Site& site, std::string_view nodeName, bool startAnother);
 // Queues the station's first available craft, held until the zombie stands at its work point.
 void QueueHeldCraft(const Ref<WgoData>& station, const Site& site);
+// For a site station that lost its craft: its zombie breaks off its errand where it stands, giving up its work point
+// and what it carried, and a new held craft starts the round over. False when the record is no site's station with a
+// zombie at work.
+bool StartRoundOver(const Ref<WgoData>& station);
 
 }  // namespace ZombieSiteWork
 }  // namespace hollowmere
