@@ -218,6 +218,26 @@ TEST_F(FightingGameControllerTest, AStopTakesAwayOnlyTheLevelRecordThatTheContro
     EXPECT_FALSE(Home()->FindFightingLevelData("fight_next"));
 }
 
+// A chain left between its fights: the won fight is fought again once its follow-up can be fought again, and only then.
+TEST_F(FightingGameControllerTest, AWonFightIsPlayableAgainOnceItsFollowUpIs) {
+    GameBalance::Me()->fightDefinitions.First()->onWinNextFightId = "fight_next";
+    const Ref<FightingLevelData> next = New<FightingLevelData>(std::string("fight_next"));
+    Home()->fightingLevels.Add(next);
+    const Ref<FightingLevelData> won = Home()->FindFightingLevelData(LEVEL_ID);
+    const struct {
+        int wonStage;
+        int nextStage;
+        int wonStageAfter;
+    } cases[] = {{5, 2, 2}, {6, 2, 2}, {5, 3, 5}, {6, 4, 6}, {4, 2, 4}, {7, 2, 7}};
+    for (const auto& [wonStage, nextStage, wonStageAfter] : cases) {
+        won->SetCurStageId(wonStage);
+        next->SetCurStageId(nextStage);
+        FightingGameController::RepairChainedFightsLeftAtWinAfterFollowUpReset(nullptr);
+        EXPECT_EQ(won->CurStageId(), wonStageAfter) << "won at " << wonStage << ", follow-up at " << nextStage;
+        EXPECT_EQ(next->CurStageId(), nextStage);
+    }
+}
+
 TEST_F(FightingGameControllerTest, ALineBreachedInOneFightIsBreachedAgainInTheNextOnTheSameLevel) {
     ExpectNoWayHome(2);
     const Ref<EventListener> lost = New<EventListener>(GlobalEventsSystem::Event::Type::FightLineLost, "fight_test:0");

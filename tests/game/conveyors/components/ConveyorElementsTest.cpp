@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneObject.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
@@ -7,6 +9,8 @@
 #include "game/conveyors/components/ConveyorChestSlotData.h"
 #include "game/conveyors/components/ConveyorSplitterComponent.h"
 #include "game/items/Inventory.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/objects/WgoPart.h"
 #include "support/game/ConveyorLineTest.h"
 
 namespace hollowmere {
@@ -193,6 +197,35 @@ TEST_F(ConveyorElementsTest, OutputChestSlotsFollowTheirDefinition) {
     EXPECT_TRUE(Of(feeder)->Connect(first, ConveyorConnectionType::Out, Direction::Down));
     EXPECT_TRUE(Of(feeder)->Connect(second, ConveyorConnectionType::Out, Direction::Down, 2));
     EXPECT_FALSE(Of(feeder)->Connect(third, ConveyorConnectionType::Out, Direction::Down));
+}
+
+// The look that the splitter takes from the belts it gives to, among the looks of the shipped splitter.
+TEST_F(ConveyorElementsTest, ASplitterShowsTheSidesThatItsBeltsLeaveBy) {
+    const Ref<WgoPart> shipped = Assets::Load<SceneObject>("wgos/conveyor_splitter")->GetComponent<WgoPart>();
+    ASSERT_TRUE(shipped);
+    const struct {
+        int rotation;
+        List<int> beltRotations;
+        std::string look;
+    } cases[] = {
+        {0, {0, 2}, "centre"}, {0, {2}, "centre_down_end"},  {0, {0}, "centre_up_end"},   {0, {1, 3}, "end"},
+        {1, {1, 3}, "centre"}, {1, {1}, "centre_right_end"}, {1, {3}, "centre_left_end"}, {1, {0, 2}, "end"},
+        {2, {0, 2}, "end"},    {3, {1, 3}, "end"},
+    };
+    float x = 0;
+    for (const auto& [rotation, beltRotations, look] : cases) {
+        const Ref<ConveyorWgoData> splitter = Place("conveyor_splitter", x, 1, rotation);
+        shipped->PrepareRecordOfCopy(splitter->MainWgoPartData());
+        Direction side = Direction::Down;
+        for (const int beltRotation : beltRotations) {
+            Link(splitter, Place("conveyor_cell", x, 2, beltRotation), side);
+            side = Direction::Up;
+        }
+        const Ref<WgoPartData> shown = splitter->MainWgoPartData();
+        EXPECT_EQ(shown->variationId, look) << "splitter " << rotation << " with " << beltRotations.Count() << " belts";
+        EXPECT_EQ(shown->rotationIndex, rotation) << look;
+        x += 3;
+    }
 }
 
 TEST_F(ConveyorElementsTest, APalletGivesOneItemEachStepWhileItsCellIsEmpty) {
