@@ -1,7 +1,10 @@
+#include "engine/core/math/Bounds.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/UICraftHintWidget.h"
@@ -146,6 +149,62 @@ INSTANTIATE_TEST_SUITE_P(Sites, ZombieSiteHintsPlayTest,
                                          WorkSite{"sawmill_wood_crafter", "axe", "icon_axe_not_equipped"}),
                          [](const testing::TestParamInfo<WorkSite>& info) {
                              return std::string(info.param.stationId);
+                         });
+
+// The quarry is tall, and its hint stands on top of it: walking south away from it, the keeper sees the quarry at the
+// top of the view long before it leaves it.
+class QuarryHintScreenTest : public ZombieYardPlayTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    static bool IsWithin(const Rect& shown, const Bounds& screen) {
+        return shown.XMin() >= screen.Min().x && shown.XMax() <= screen.Max().x && shown.YMin() >= screen.Min().y &&
+               shown.YMax() <= screen.Max().y;
+    }
+};
+
+TEST_P(QuarryHintScreenTest, SeenFromStraightSouthTheHintStaysWhollyOnScreenWhileItsAnchorIs) {
+    ApplyScreenSize(GetParam().x, GetParam().y);
+    const Ref<WgoData> quarry = Record("zombie_quarry");
+    CarryNewZombie("pickaxe");
+    ASSERT_TRUE(StandAt("zombie_quarry"));
+    PressInteraction();
+    const Ref<Wgo> view = ViewOf("zombie_quarry");
+    const Bounds screen = MireUI::GetScreenBounds();
+
+    int anchoredOnScreen = 0;
+    int fitAtTheAnchor = 0;
+    bool leftTheScreen = false;
+    for (float south = 1.0f; south <= 7.0f; south += 0.25f) {
+        player->SetPosition(quarry->Position() + Vector3(0, 0, -south), true, true);
+        RunFor(0.5f);
+        Ref<UIObjectBubble> bubble;
+        ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(quarry->UniqueId(), bubble));
+        const Rect shown = RectTransform::Of(bubble->GetSceneObject())->WorldRect();
+        const Vector3 anchor = CameraSystem::WorldToScreenPoint(view->BubbleDrawablePosition());
+        if (anchor.y > screen.Max().y) {
+            leftTheScreen = true;
+            EXPECT_TRUE(bubble->IsOutOfScreen()) << south << " units south: its anchor is off the screen";
+            break;
+        }
+        ++anchoredOnScreen;
+        EXPECT_TRUE(IsWithin(shown, screen)) << south << " units south the hint spans y " << shown.YMin() << " to "
+                                             << shown.YMax() << " of " << screen.Max().y;
+        if (south == 1.0f) Screenshot(Format("quarry_hint_at_the_quarry_{0}x{1}", GetParam().x, GetParam().y));
+        if (anchor.y + shown.height <= screen.Max().y) {
+            ++fitAtTheAnchor;
+            EXPECT_EQ(bubble->GetTransform()->Position(), anchor) << "where it fits, the hint stands at its anchor";
+        } else {
+            Screenshot(Format("quarry_hint_from_the_south_{0}x{1}", GetParam().x, GetParam().y));
+        }
+    }
+    EXPECT_TRUE(leftTheScreen) << "the walk went far enough south";
+    EXPECT_GE(anchoredOnScreen, 4);
+    EXPECT_GE(fitAtTheAnchor, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuarryHintScreenTest,
+                         testing::Values(Vector2Int(1024, 768), Vector2Int(1280, 720), Vector2Int(1920, 1080)),
+                         [](const testing::TestParamInfo<Vector2Int>& info) {
+                             return Format("{0}x{1}", info.param.x, info.param.y);
                          });
 
 }  // namespace

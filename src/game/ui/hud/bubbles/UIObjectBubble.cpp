@@ -1,6 +1,9 @@
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeAnswers.h"
+#include "engine/core/math/Bounds.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/GeometryExtensions.h"
@@ -29,6 +32,28 @@ bool IsSameShape(const List<Ref<MireWidgetDataBase>>& records, const List<Ref<Mi
 void PutAwayWidget(const Ref<MireWidgetBase>& widget) {
     widget->Hide();
     widget->GetSceneObject()->SetActive(false);
+}
+
+bool IsOnScreen(Vector3 screenPoint, const Bounds& screen) {
+    const Vector3 min = screen.Min();
+    const Vector3 max = screen.Max();
+    return screenPoint.x >= min.x && screenPoint.x <= max.x && screenPoint.y >= min.y && screenPoint.y <= max.y;
+}
+
+// How far one side of a rectangle must move to lie within [min, max]; one longer than that keeps its upper or left
+// edge inside, where a stack of widgets begins.
+float ShiftInto(float low, float high, float min, float max, bool keepHigh) {
+    const float intoLow = std::max(0.0f, min - low);
+    const float intoHigh = std::min(0.0f, max - high);
+    if (high - low <= max - min) return intoLow + intoHigh;
+    return keepHigh ? intoHigh : intoLow;
+}
+
+Vector3 ShiftOntoScreen(const Rect& shown, const Bounds& screen) {
+    const Vector3 min = screen.Min();
+    const Vector3 max = screen.Max();
+    return {ShiftInto(shown.XMin(), shown.XMax(), min.x, max.x, false),
+            ShiftInto(shown.YMin(), shown.YMax(), min.y, max.y, true), 0};
 }
 
 }  // namespace
@@ -184,9 +209,14 @@ void UIObjectBubble::ForceCancelDelayedHides() {
 void UIObjectBubble::UpdatePos() {
     const Ref<IBubbleDrawable> shown = target;
     if (!shown) return;
-    GetTransform()->SetPosition(CameraSystem::WorldToScreenPoint(shown->BubbleDrawablePosition()));
+    const Vector3 anchor = CameraSystem::WorldToScreenPoint(shown->BubbleDrawablePosition());
+    GetTransform()->SetPosition(anchor);
     const Ref<RectTransform> area = rect ? Ref<RectTransform>(rect) : RectTransform::Of(GetSceneObject());
-    isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(area, MireUI::GetScreenBounds());
+    const Bounds screen = MireUI::GetScreenBounds();
+    // The stack grows up from its anchor, so over a tall object near the top of the view it would leave the screen
+    // while the object is still in sight. While the anchor is on the screen, the whole bubble is.
+    if (IsOnScreen(anchor, screen)) GetTransform()->SetPosition(anchor + ShiftOntoScreen(area->WorldRect(), screen));
+    isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(area, screen);
 }
 
 void UIObjectBubble::CustomUpdate() {
