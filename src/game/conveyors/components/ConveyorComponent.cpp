@@ -238,7 +238,7 @@ bool ConveyorComponent::HoldsItemOfOwner() const {
 
 bool ConveyorComponent::IsBlockedByTechnicalCraftOfOwner() const {
     bool isBlocked = false;
-    if (walkGraph && walkGraph->TryGetIsBlockedByCraftPart(*this, isBlocked)) return isBlocked;
+    if (walkGraph && walkGraph->TryGetIsBlockedByCraftPart(walkSlot, isBlocked)) return isBlocked;
     const Ref<ConveyorWgoData> owner = WgoData();
     if (!owner) return false;
     const Ref<CraftComponent> ownCraft = owner->CraftComponentIfMade();
@@ -288,14 +288,6 @@ void ConveyorComponent::ReadInTransferFlag() {
     } else {
         walkGraph->ClearTransferredAt(walkSlot);
     }
-}
-
-void ConveyorComponent::OnWatchedInventoryChanged() {
-    if (walkGraph) walkGraph->NoteHeldItemsChanged(walkSlot);
-}
-
-void ConveyorComponent::OnWatchedCraftQueueChanged() {
-    if (walkGraph) walkGraph->NoteCraftQueueChanged(walkSlot);
 }
 
 void ConveyorComponent::OnOwnerMovingChanged() {

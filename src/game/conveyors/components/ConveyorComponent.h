@@ -6,9 +6,7 @@
 #include "game/Prelude.h"
 #include "game/conveyors/ConveyorElementType.h"
 #include "game/conveyors/components/ConveyorParentTable.h"
-#include "game/crafting/CraftQueueWatcher.h"
 #include "game/foundation/SGuid.h"
-#include "game/items/InventoryWatcher.h"
 
 namespace hollowmere {
 
@@ -52,8 +50,8 @@ enum class ConveyorMoveSide : std::uint8_t { In = 0, Out = 1 };
 // `AddParentData`.
 //
 // Each element starts a cache line of its own, so that what a step reads of every element it enters lies in that one
-// line: the object's table pointers, its step flags and its place in the walk graph.
-class alignas(64) ConveyorComponent : public Object, public InventoryWatcher, public CraftQueueWatcher {
+// line: the object's table pointer, its step flags and its place in the walk graph.
+class alignas(64) ConveyorComponent : public Object {
     // What a transfer step reads and writes on every element comes first: a step resets and enters thousands of
     // elements that lie apart in memory. Up to the graph's pointer, it ends within the first 64 bytes.
     // Took (or moved) an item in the current step, while no walk graph holds this element; the graph keeps it
@@ -240,10 +238,6 @@ private:
     [[gnu::noinline]] bool HoldsItemOfOwner() const;
     [[gnu::noinline]] bool IsBlockedByTechnicalCraftOfOwner() const;
     [[gnu::noinline]] bool TryGetMoveEndOfOwner(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
-    // What the owner's inventory holds changed: this element and its takers may have something to do again.
-    void OnWatchedInventoryChanged() override;
-    // The owner's craft queue changed: it may run a craft that keeps anything from being taken from it.
-    void OnWatchedCraftQueueChanged() override;
 
     mutable Ref<ConveyorMovableItemData> outItemRecord;  // what `OutItem` hands out, kept for reuse; not saved
     mutable Ref<ConveyorMovableItemData> inItemRecord;

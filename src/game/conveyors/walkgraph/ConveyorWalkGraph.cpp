@@ -30,6 +30,7 @@ void ConveyorWalkGraph::Clear() {
     parents.clear();
     parentSlots.clear();
     isRegular.clear();
+    watchers.clear();
     inventories.clear();
     containers.clear();
     parts.clear();
@@ -107,6 +108,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
     isTurnSettled.assign(elements.size(), 0);
     LayOutTakers();
     FindOwnParts();
+    MakeWatchers();
     ListenToHeldItems();
     ListenToCrafts();
     FindRestingRules();
@@ -190,6 +192,13 @@ void ConveyorWalkGraph::FindOwnParts() {
     }
     for (std::size_t slot = 0; slot < elements.size(); ++slot)
         parts[slot] = {elements[slot].Get(), owners[slot].Get(), inventories[slot].Get(), containers[slot].Get()};
+}
+
+// Called once the elements are released, when no inventory or craft holds a watcher of this graph any more.
+void ConveyorWalkGraph::MakeWatchers() {
+    watchers.clear();
+    watchers.reserve(elements.size());
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) watchers.emplace_back(*this, static_cast<int>(slot));
 }
 
 void ConveyorWalkGraph::ForgetOrder() {

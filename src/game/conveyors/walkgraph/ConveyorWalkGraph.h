@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "game/conveyors/walkgraph/ConveyorSlotWatcher.h"
 // The slots' arrays and forward declarations of what they hold come with the layout.
 #include "game/conveyors/walkgraph/ConveyorWalkLayout.h"
 #include "game/conveyors/walkgraph/ConveyorWalkStepState.h"
@@ -58,8 +59,8 @@ public:
     // craft or a move; false where the graph is out of date or does not hold the element. A craft whose station is
     // the element's own record is asked only about its craft, and the record about its move, as the walk holds it.
     bool TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const;
-    // The same for an element whose record may run such a craft.
-    bool TryGetIsBlockedByCraftPart(const ConveyorComponent& component, bool& isBlocked) const;
+    // The same for the element that this graph holds at that slot, whose record may run such a craft.
+    bool TryGetIsBlockedByCraftPart(int slot, bool& isBlocked) const;
     // The definition of the lone unit that the element holds, its container's only entry, a single piece of a known
     // kind that is no bag; none where it holds anything else or the graph cannot tell.
     const ItemDef* LoneUnitDefinitionOf(const ConveyorComponent& component) const;
@@ -86,8 +87,6 @@ public:
     KeptMove KeptMoveOf(int slot, ConveyorMoveSide side) const;
     void KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move);
     void ForgetKeptMove(int slot, ConveyorMoveSide side) { loads[slot].movedKinds[static_cast<int>(side)] = nullptr; }
-    // The craft queue of the element at that slot gained or lost an element: it may run a craft that blocks it.
-    void NoteCraftQueueChanged(int slot);
     // The record of the element at that slot was lifted or put down in building mode.
     void NoteOwnerMovingChanged(int slot);
     // The record of the element at that slot made its craft part, which it had none of when the graph was built.
@@ -134,10 +133,8 @@ public:
 
     // Resting elements. An element rests while visiting it could not move anything: it holds what it cannot pass
     // on to itself, or none of its givers holds anything. Every change of what an element holds wakes it and its
-    // takers, through its inventory's events; a rebuilt graph starts with every element awake.
+    // takers, as its inventory tells the graph; a rebuilt graph starts with every element awake.
 
-    // What the element at that slot holds changed: the graph's answer follows, and it and its takers wake.
-    void NoteHeldItemsChanged(int slot);
     void Wake(int slot);
     void WakeAll();
     int AwakeCount() const { return awakeCount; }
@@ -167,6 +164,12 @@ public:
     void SetLeavesRestingTakesOut(bool value) { leavesRestingTakesOut = value; }
 
 private:
+    friend class ConveyorSlotWatcher;
+
+    // What the element at that slot holds changed: the graph's answer follows, and it and its takers wake.
+    void NoteHeldItemsChanged(int slot);
+    // The craft queue of the element at that slot gained or lost an element: it may run a craft that blocks it.
+    void NoteCraftQueueChanged(int slot);
     // The walk upstream of the element at that slot: its parents from the one at `index` on, each entered or handled
     // as a cycle as it stands. A plain parent is entered from the graph's arrays, its element read only for its take;
     // any other is asked itself. False, with `index` at the parent not yet walked, where the graph stops holding the
@@ -206,6 +209,7 @@ private:
     void HandBackKeptMovesOf(ConveyorComponent& element);
     void LayOutParents();
     void FindOwnParts();
+    void MakeWatchers();
     void ForgetOrder();
     void PrefetchAhead(std::size_t place);
     void PrefetchOwnParts(int slot) const;
@@ -271,6 +275,7 @@ private:
 
     static inline std::uint64_t linksVersion = 0;
     static inline ConveyorWalkGraph* recording = nullptr;
+    std::vector<ConveyorSlotWatcher> watchers;  // per slot, what the graph hears of its record's inventory and craft
     std::uint64_t builtVersion = 0;
     bool isStale = true;
 };

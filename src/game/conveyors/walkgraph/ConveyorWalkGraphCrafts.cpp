@@ -1,16 +1,15 @@
 // The craft parts of the elements' records, which may block a piece: the graph keeps whether each may run a craft
 // that blocks it, and hears of every change of a queue it watches, so that a step asks no craft with nothing queued.
+// All of it goes by slot, from the records and their crafts; the elements themselves are not read here.
 
 #include "game/conveyors/ConveyorWgoData.h"
-#include "game/conveyors/components/ConveyorComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
 #include "game/crafting/CraftComponent.h"
 
 namespace hollowmere {
 
-bool ConveyorWalkGraph::TryGetIsBlockedByCraftPart(const ConveyorComponent& component, bool& isBlocked) const {
-    if (!Holds(component)) return false;
-    const int slot = component.walkSlot;
+bool ConveyorWalkGraph::TryGetIsBlockedByCraftPart(int slot, bool& isBlocked) const {
+    if (!HoldsSlots()) return false;
     const CraftComponent* craft = crafts[slot].Get();
     if (!craft) {
         // A record without a craft part has queued nothing, and would be its own part's station.
@@ -33,6 +32,8 @@ bool ConveyorWalkGraph::MayRunBlockingCraft(int slot) const {
     if (!isOwnCraftStation[slot] || !isCraftWatched[slot]) return true;
     return craft->HasCraftsInQueue();
 }
+
+void ConveyorSlotWatcher::OnWatchedCraftQueueChanged() { graph->NoteCraftQueueChanged(slot); }
 
 void ConveyorWalkGraph::NoteCraftQueueChanged(int slot) {
     if (slot < 0 || slot >= std::ssize(mayRunBlockingCraft)) return;
@@ -66,7 +67,7 @@ void ConveyorWalkGraph::ListenToCrafts() {
 void ConveyorWalkGraph::ListenToCraftOf(int slot) {
     CraftComponent* craft = crafts[slot].Get();
     if (craft && isOwnCraftStation[slot] && !craft->QueueWatcher()) {
-        craft->SetQueueWatcher(elements[slot].Get());
+        craft->SetQueueWatcher(&watchers[slot]);
         isCraftWatched[slot] = 1;
     }
     mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;

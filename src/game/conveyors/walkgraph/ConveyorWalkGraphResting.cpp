@@ -84,7 +84,7 @@ void ConveyorWalkGraph::ListenToHeldItems() {
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         Inventory* inventory = inventories[slot].Get();
         if (!inventory || inventory->Watcher()) continue;
-        inventory->SetWatcher(elements[slot].Get());
+        inventory->SetWatcher(&watchers[slot]);
         slots[slot].Set(WATCHED, true);
         slots[slot].Set(HOLDS_ITEM, ContainerHoldsItem(static_cast<int>(slot)));
         FindLoadOf(static_cast<int>(slot));
@@ -102,6 +102,8 @@ void ConveyorWalkGraph::StopListeningToHeldItems() {
 
 // Told by the inventory after the change and before its events, so that a listener that reads the walk's answers
 // finds them true.
+void ConveyorSlotWatcher::OnWatchedInventoryChanged() { graph->NoteHeldItemsChanged(slot); }
+
 void ConveyorWalkGraph::NoteHeldItemsChanged(int slot) {
     if (slot < 0 || slot >= std::ssize(slots)) return;
     if (slots[slot].Has(WATCHED)) {

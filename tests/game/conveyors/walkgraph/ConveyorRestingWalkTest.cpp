@@ -9,6 +9,7 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -292,6 +293,31 @@ TEST_F(ConveyorRestingWalkTest, AChestThatAScriptFillsWakesItsRestingBelt) {
     Step();
 
     EXPECT_EQ(ItemOn(belt[0]), "wood");
+}
+
+// The graph hears its pieces through watchers of its own, which last one build: built anew after a link changed it
+// hears its resting belt again, and once it lets go of its pieces no inventory or craft queue tells it anything.
+TEST_F(ConveyorRestingWalkTest, AGraphBuiltAnewHearsItsPiecesAndOneClearedLeavesThemUnwatched) {
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(3, 1);
+    const Ref<ConveyorWgoData> sawmill = Place("conveyor_sawmill", 4);
+    const auto workbench = As<ConveyorWorkbenchComponent>(sawmill->GetConveyorComponent());
+    workbench->Connect(belt[2], ConveyorConnectionType::In, Direction::Left);
+    Step(3);
+    Link(Place("conveyor_chest", 0), belt[0]);
+    Step(3);
+    ConveyorWalkGraph& graph = Data()->walkGraph;
+    ASSERT_TRUE(graph.LastStepFollowed());
+    const int awakeBefore = graph.AwakeCount();
+    Put(belt[1], "wood");
+    EXPECT_EQ(graph.AwakeCount(), awakeBefore + 2) << "the rebuilt graph heard the cell and woke it and its taker";
+
+    const Ref<CraftComponent> craft = sawmill->CraftComponentIfMade();
+    ASSERT_TRUE(craft);
+    EXPECT_TRUE(craft->QueueWatcher());
+    graph.Clear();
+    for (const Ref<ConveyorWgoData>& piece : belt) EXPECT_FALSE(piece->GetInventory()->Watcher()) << piece->id;
+    EXPECT_FALSE(sawmill->GetInventory()->Watcher());
+    EXPECT_FALSE(craft->QueueWatcher());
 }
 
 }  // namespace
