@@ -27,6 +27,7 @@
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/ui/windows/character/ZombieEquipmentInventoryWidget.h"
 #include "game/ui/windows/character/ZombieProgressionWidget.h"
@@ -448,6 +449,11 @@ TEST_F(ZombieWindowPlayTest, ABodyOnTheGroundOpensTheWindowWhoseHeaderExplainsIt
     Screenshot("zombie-window-mastery-tooltip");
     Hover("Content/Skulls");
     RunFor(0.5f);
+    ASSERT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveSelf()) << "the skulls explain themselves";
+    for (const Ref<RectTransform>& part : TitleBarAndTabsOf(window->GetSceneObject())) {
+        EXPECT_FALSE(ShownTooltip().Overlaps(part->WorldRect()))
+            << "the skulls' tooltip lies over " << part->GetSceneObject()->Path();
+    }
     Screenshot("zombie-window-skulls-tooltip");
 }
 

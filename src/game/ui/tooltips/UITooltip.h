@@ -191,9 +191,12 @@ private:
     void OnWindowStackChanged(Ref<MireWidgetBase> window);
 
     // The parts of the target's window that the bubble keeps clear of, all but those that hold the target itself.
-    void GatherKeptClearAreas(const Ref<RectTransform>& explained);
+    void GatherKeptClearAreas(const Ref<RectTransform>& element);
     // Inside the safe area and over none of the window's parts kept clear.
     bool IsCandidateClear(const Rect& candidate, const Rect& bounds) const;
+    // Hangs the bubble from the top edge of the explained element, beside it, on the first side where it lies clear;
+    // false, leaving the bubble where it was, when neither side is.
+    bool TryHangBesideExplained(const Rect& bounds, BubbleCornerDirection preferred, BubbleCornerDirection other);
 
     // The corner whose bubble lies clear inside the safe area, else the one that shows more of it.
     BubbleCornerDirection PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,
@@ -221,6 +224,7 @@ private:
     std::array<Vector3, 4> targetWorldCorners{};
     std::array<Vector3, 4> bubbleWorldCorners{};
     List<Weak<RectTransform>> keptClear;  // of the followed element's window
+    Weak<RectTransform> explained;        // the element whose window's parts are kept clear
 };
 
 }  // namespace hollowmere

@@ -58,6 +58,12 @@ void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDow
     const Candidate* chosen = &primary;
     if (!IsCandidateClear(primaryRect, bounds)) {
         const bool secondaryFits = IsCandidateClear(secondaryRect, bounds);
+        // Where the screen has room above or below but the window's title bar or tabs take it, a place beside the
+        // element serves better than one over them.
+        const bool roomOnScreen =
+            IsCandidateInsideScreen(primaryRect, bounds) || IsCandidateInsideScreen(secondaryRect, bounds);
+        if (!secondaryFits && roomOnScreen && TryHangBesideExplained(bounds, choice.lowerPreferred, choice.lowerOther))
+            return;
         const bool secondaryShowsMore =
             GetCandidateVisibleArea(secondaryRect, bounds) > GetCandidateVisibleArea(primaryRect, bounds);
         if (secondaryFits || secondaryShowsMore) chosen = &secondary;
@@ -93,12 +99,13 @@ Rect UITooltip::GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor) {
 }
 
 // A tab or a title bar under the bubble could no longer be read; an element inside one may still be explained over it.
-void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& explained) {
+void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     keptClear.Clear();
-    const Ref<MireWindowBase> window = explained->GetComponentInParent<MireWindowBase>();
+    explained = element;
+    const Ref<MireWindowBase> window = element->GetComponentInParent<MireWindowBase>();
     if (!window) return;
     for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
-        if (explained->GetTransform()->IsChildOf(area->GetTransform())) continue;
+        if (element->GetTransform()->IsChildOf(area->GetTransform())) continue;
         keptClear.Add(area->GetRectTransform());
     }
 }
@@ -110,6 +117,23 @@ bool UITooltip::IsCandidateClear(const Rect& candidate, const Rect& bounds) cons
             return false;
     }
     return true;
+}
+
+// A bubble hanging from its left upper corner lies to the right of the element; from its right one, to the left.
+bool UITooltip::TryHangBesideExplained(const Rect& bounds, BubbleCornerDirection preferred,
+                                       BubbleCornerDirection other) {
+    const Ref<RectTransform> element = explained;
+    if (!element || keptClear.IsEmpty()) return false;
+    const Rect shown = element->WorldRect();
+    for (const BubbleCornerDirection corner : {preferred, other}) {
+        const float side = corner == LeftUp ? shown.XMax() : shown.XMin();
+        const Vector3 anchor{side, shown.YMax(), element->Position().z};
+        if (!IsCandidateClear(GetCandidateRect(corner, anchor), bounds)) continue;
+        pickedCorner = corner;
+        ApplyCornerIndex(anchor, {}, corner);
+        return true;
+    }
+    return false;
 }
 
 bool UITooltip::IsCandidateInsideScreen(const Rect& candidate, const Rect& bounds) {
