@@ -293,6 +293,12 @@ protected:
         item->SetActive(true);
     }
 
+    // Line by line, what the pieces showed and held in one run is what they showed and held in the other.
+    static void ExpectTheSameShownAndHeld(const Run& shared, const Run& alone) {
+        ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
+        for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
+    }
+
     static int Following(const List<Ref<ConveyorCellAnimator>>& animators) {
         int following = 0;
         for (const Ref<ConveyorCellAnimator>& animator : animators) following += animator->FollowsAnotherLook();
@@ -362,24 +368,21 @@ TEST_F(ConveyorSharedLookTest, PiecesThatShareALookShowAndHoldWhatEachWouldShowA
     const Run alone = Play(false);
     EXPECT_GE(shared.mostFollowing, PIECES / 2) << "the pieces that look alike shared a look";
     EXPECT_EQ(alone.mostFollowing, 0);
-    ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
-    for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
+    ExpectTheSameShownAndHeld(shared, alone);
 }
 
 TEST_F(ConveyorSharedLookTest, PiecesThatLeaveTheirGroupOneAfterAnotherShowWhatEachWouldShowByItself) {
     const Run shared = Play(true, &Scatter);
     const Run alone = Play(false, &Scatter);
     EXPECT_GE(shared.mostFollowing, PIECES / 2);
-    ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
-    for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
+    ExpectTheSameShownAndHeld(shared, alone);
 }
 
 TEST_F(ConveyorSharedLookTest, PiecesThatLeaveTheirGroupAfterAnotherWentAwayShowWhatEachWouldShowByItself) {
     const Run shared = Play(true, &LeaveAfterAPieceWentAway);
     const Run alone = Play(false, &LeaveAfterAPieceWentAway);
     EXPECT_GE(shared.mostFollowing, PIECES / 2);
-    ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
-    for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
+    ExpectTheSameShownAndHeld(shared, alone);
 }
 
 // The item takes the animated offset and turn at every update, however often the angles repeat or change.

@@ -62,12 +62,6 @@ constexpr std::string_view TELEPORT_POINT = "milestone_teleport_point";
 constexpr std::string_view DEFAULT_PRESET = "outdoor";
 constexpr float TELEPORT_FADE_DELAY = 0.3f;
 
-// 0 when both ends are equal; else where the value lies between them, clamped to [0, 1].
-float InverseLerp(float start, float end, float value) {
-    if (start == end) return 0;
-    return Math::Clamp01((value - start) / (end - start));
-}
-
 // The world rectangle on x and z, and the view's tilt, from the interface's two markers.
 struct WorldBounds {
     Vector2 min;
@@ -186,8 +180,8 @@ Vector2 MapPageWidget::WorldToMapPosition(Vector3 worldPosition) const {
     const std::optional<WorldBounds> bounds = WorldBounds::Current();
     const Ref<RectTransform> map = mapRect;
     if (!bounds || !map) return {};
-    const float u = InverseLerp(bounds->min.x, bounds->max.x, worldPosition.x);
-    const float v = InverseLerp(bounds->min.y, bounds->max.y, bounds->TiltedZ(worldPosition));
+    const float u = Math::InverseLerp(bounds->min.x, bounds->max.x, worldPosition.x);
+    const float v = Math::InverseLerp(bounds->min.y, bounds->max.y, bounds->TiltedZ(worldPosition));
     const Vector2 size = map->Size();
     return {(u - 0.5f) * size.x, (v - 0.5f) * size.y};
 }
