@@ -161,6 +161,9 @@ MARKET_KEEPER = Look(coat="dbBBt", trousers="kK112", collar="mrRRS", apron="eEEt
 ZOMBIE = Look(coat="dbeEE", trousers="knnuu", collar="kK122", skin="glLLp", eyes="km")
 # The caretakers' and transporters' assistants go in a stained apron.
 ZOMBIE_ASSISTANT = replace(ZOMBIE, coat="K1234", apron="eEEpw")
+# The raging dead of the old road: bruised raw flesh, eyes that burn, rags gone black and blood-soaked trousers, so
+# that they stand out among the green biters of a wave.
+RAGING_DEAD = replace(ZOMBIE, coat="kK112", trousers="dmmrr", collar="dmrRS", skin="mrRRS", eyes="ky")
 
 
 def stride(reach, lift_first, lift_second, crouch):
@@ -319,6 +322,7 @@ ZOMBIE_HEADS = {
 def zombie():
     yield from skin_frames(1001, ZOMBIE, "bdy hed arm", WORKING)
     yield from skin_frames(1002, ZOMBIE_ASSISTANT, "bdy arm", WORKING)
+    yield from skin_frames(1010, RAGING_DEAD, "bdy hed arm", WORKING)
     for head, look in ZOMBIE_HEADS.items():
         yield from skin_frames(head, look, "hed", WORKING)
     amulet = pixel_map(".c. cwU .U.").padded().outline()
