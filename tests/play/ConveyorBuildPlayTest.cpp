@@ -147,6 +147,15 @@ protected:
         return Record(wgoId)->GetInventory()->Data()->GetTotalCountInInventory("plank");
     }
 
+    // Three belt pieces laid at the desk between the pallet and the chest, the desk left and the treadwheel walked.
+    void RunALineOfThreeFromTheDesk() {
+        GivePlayer("plank", 3);
+        LayCellsAtTheDesk(3);
+        Click(KeyCode::Mouse1);
+        if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+        WalkTheTreadwheel(2);
+    }
+
     static void WalkTheTreadwheel(int zombies) {
         const Ref<WgoData> wheel = Record("conveyor_power_source");
         for (int dock = 0; dock < zombies; ++dock)
@@ -329,11 +338,7 @@ TEST_F(ConveyorBuildPlayTest, AStationBeltAtTheEndOfALineHoldsWhatTheBeltBringsF
 }
 
 TEST_F(ConveyorBuildPlayTest, TheBeltsMoveTheirItemsOnOneClock) {
-    GivePlayer("plank", 3);
-    LayCellsAtTheDesk(3);
-    Click(KeyCode::Mouse1);
-    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
-    WalkTheTreadwheel(2);
+    RunALineOfThreeFromTheDesk();
     const List<Ref<ConveyorWgoData>> cells = Cells();
     const Ref<ConveyorCellAnimator> middle = AnimatorOf(cells[1]);
     ASSERT_TRUE(middle);
@@ -606,6 +611,18 @@ TEST_F(ConveyorBuildPlayTest, AnUndergroundBeltLiftedWithMoveLeavesAGapAndLaidBa
     EXPECT_EQ(ChildrenOf(cells[0]), (List<std::string>{"conveyor_cell_underground"}));
     EXPECT_EQ(ChildrenOf(underground), (List<std::string>{"conveyor_cell"}));
     EXPECT_EQ(RecordCountOf("conveyor_cell_underground"), 1);
+}
+
+// The game's own belt clock lets the pieces of a laid line that look alike share one look.
+TEST_F(ConveyorBuildPlayTest, PiecesOfALaidLineThatLookAlikeShareOneLook) {
+    RunALineOfThreeFromTheDesk();
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    bool followed = false;
+    for (int frame = 0; frame < 900 && !followed; ++frame) {
+        Step();
+        for (const Ref<ConveyorWgoData>& cell : cells) followed = followed || AnimatorOf(cell)->FollowsAnotherLook();
+    }
+    EXPECT_TRUE(followed);
 }
 
 }  // namespace

@@ -44,13 +44,10 @@ public:
     // The id of "In" or "Out", else of "Idle".
     static int GetStateHash(const std::string& state);
 
-    // Joins the pieces that look like those it is given, or leads a group of its own, once every piece of `pieces`
-    // has had its update of this frame.
-    static void ShareLooks(const List<Ref<ConveyorCellAnimator>>& pieces);
+    // Each belt piece among `updated` joins those of them that look like it, or leads a group of its own, once every
+    // one of them has had its update of this frame.
+    static void ShareLooks(const List<Ref<ConveyorSystemAnimator>>& updated);
     bool FollowsAnotherLook() const override;
-    // How often pieces began or stopped following another's look: the clock walks only the pieces that show their
-    // own, and finds them again once this changed.
-    static uint64_t LookRegroupings() { return lookRegroupings; }
     void StopSharingLook() override { LeaveLookGroup(); }
     bool IsLookLead() const;
     void BringUpToDate(Animator& machine) override;
@@ -95,8 +92,6 @@ private:
     void LeaveRollers();
     // The same as GetStateHash of the state's name.
     static int StateHashOf(ConveyorClockState state);
-
-    static uint64_t lookRegroupings;
 
     bool isUndergroundCell = false;
     Weak<SpriteRenderer> itemSprite;  // where a template without drop views draws the item on the piece

@@ -23,8 +23,6 @@ void Mix(size_t& hash, const T& value) {
 
 }  // namespace
 
-uint64_t ConveyorCellAnimator::lookRegroupings = 0;
-
 // Everything that decides what a piece on the clock shows from this frame on, and what its machine would hold: two
 // pieces whose keys are the same show the same at every later frame until something of their own changes.
 struct ConveyorCellAnimator::LookKey {
@@ -111,15 +109,16 @@ std::optional<ConveyorCellAnimator::LookKey> ConveyorCellAnimator::KeyOfLook() c
     return key;
 }
 
-void ConveyorCellAnimator::ShareLooks(const List<Ref<ConveyorCellAnimator>>& pieces) {
+void ConveyorCellAnimator::ShareLooks(const List<Ref<ConveyorSystemAnimator>>& updated) {
     struct Candidate {
         LookKey key;
         ConveyorCellAnimator* piece;
     };
     std::vector<Candidate> leads;
     std::unordered_multimap<size_t, size_t> leadsByHash;
-    for (const Ref<ConveyorCellAnimator>& piece : pieces) {
-        if (piece->followerIndex >= 0) continue;
+    for (const Ref<ConveyorSystemAnimator>& animator : updated) {
+        const Ref<ConveyorCellAnimator> piece = As<ConveyorCellAnimator>(animator);
+        if (!piece || piece->followerIndex >= 0) continue;
         std::optional<LookKey> key = piece->KeyOfLook();
         if (!key) continue;
         const size_t hash = key->Hash();

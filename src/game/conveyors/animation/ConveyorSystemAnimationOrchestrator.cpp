@@ -3,7 +3,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/animation/ConveyorCellAnimator.h"
 #include "game/conveyors/animation/ConveyorSystemAnimator.h"
 #include "game/gameflow/MainGame.h"
 
@@ -132,8 +131,7 @@ void ConveyorSystemAnimationOrchestrator::RefreshAnimators() {
     }
 }
 
-// Every view first, then every animator that shows its own look; then the pieces that came to look alike this frame
-// share one look from the next frame on.
+// Every view first, then every animator that shows its own look; then those who listen are told which were updated.
 void ConveyorSystemAnimationOrchestrator::RefreshEveryAnimator() {
     for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
         PrefetchAhead(conveyorAnimators, i, -1);
@@ -144,16 +142,16 @@ void ConveyorSystemAnimationOrchestrator::RefreshEveryAnimator() {
             animator->UpdateView();
         }
     }
-    List<Ref<ConveyorCellAnimator>> cells;
+    List<Ref<ConveyorSystemAnimator>> updated;
     const List<Weak<ConveyorSystemAnimator>>& walked = WalkedAnimators();
     for (int i = walked.Count() - 1; i >= 0; --i) {
         PrefetchAhead(walked, i, -1);
         const Ref<ConveyorSystemAnimator> animator = walked[i];
         if (!animator || !animator->IsActiveAndEnabled() || animator->FollowsAnotherLook()) continue;
         animator->CustomUpdate();
-        if (const Ref<ConveyorCellAnimator> cell = As<ConveyorCellAnimator>(animator)) cells.Add(cell);
+        updated.Add(animator);
     }
-    if (sharesLooks) ConveyorCellAnimator::ShareLooks(cells);
+    OnEveryAnimatorRefreshed(updated);
 }
 
 void ConveyorSystemAnimationOrchestrator::SweepDestroyedAnimators() {
@@ -171,7 +169,7 @@ void ConveyorSystemAnimationOrchestrator::DropAnimatorAt(int index) {
 }
 
 const List<Weak<ConveyorSystemAnimator>>& ConveyorSystemAnimationOrchestrator::WalkedAnimators() {
-    if (walkedAreCurrent && walkedAtRegroupings == ConveyorCellAnimator::LookRegroupings()) return walkedAnimators;
+    if (walkedAreCurrent && walkedAtRegroupings == ConveyorSystemAnimator::LookRegroupings()) return walkedAnimators;
     SweepDestroyedAnimators();
     walkedAnimators.Clear();
     for (const Weak<ConveyorSystemAnimator>& entry : conveyorAnimators) {
@@ -179,7 +177,7 @@ const List<Weak<ConveyorSystemAnimator>>& ConveyorSystemAnimationOrchestrator::W
         if (animator && !animator->FollowsAnotherLook()) walkedAnimators.Add(entry);
     }
     walkedAreCurrent = true;
-    walkedAtRegroupings = ConveyorCellAnimator::LookRegroupings();
+    walkedAtRegroupings = ConveyorSystemAnimator::LookRegroupings();
     return walkedAnimators;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/foundation/MireSingleton.h"
 
 namespace engine {
@@ -27,8 +28,10 @@ public:
 
     const std::string& GlobalState() const { return globalState; }
 
-    // Pieces that look alike share one look; without, each plays its own machine, as a yardstick.
-    bool sharesLooks = true;
+    // After a frame that refreshed every animator's view, with those of them that it then updated: every one that
+    // shows its own look, active and enabled.
+    Event<const List<Ref<ConveyorSystemAnimator>>&> OnEveryAnimatorRefreshed;
+
     float Phase() const { return phase; }
     int AnimatorCount() const { return conveyorAnimators.Count(); }
 

@@ -25,6 +25,9 @@ public:
     virtual void UpdateView() = 0;
     // Whether another animator shows its look for it, so that the clock's walks pass it by.
     virtual bool FollowsAnotherLook() const { return false; }
+    // How often animators began or stopped following another's look: the clock walks only those that show their own,
+    // and finds them again once this changed.
+    static uint64_t LookRegroupings() { return lookRegroupings; }
     // Off the clock, it shows its own look again.
     virtual void StopSharingLook() {}
 
@@ -37,6 +40,9 @@ protected:
     // clock's state need not visit the followers.
     virtual const ConveyorSystemAnimator& StateSource() const { return *this; }
     ConveyorClockState ClockState() const { return StateSource().currentClockState; }
+
+    // Counted by each animator that begins or stops following another's look.
+    static inline uint64_t lookRegroupings = 0;
 
     Weak<Animator> animator;        // the state machine of the piece
     bool isItemIdleLocked = false;  // the item on the piece keeps its idle pose

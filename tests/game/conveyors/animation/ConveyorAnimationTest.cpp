@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/conveyors/animation/ConveyorAnimatable.h"
 #include "game/conveyors/animation/ConveyorCellAnimator.h"
+#include "game/conveyors/animation/ConveyorLookSharing.h"
 #include "game/conveyors/animation/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/animation/ConveyorSystemAnimator.h"
 #include "game/gameflow/MainGame.h"
@@ -259,7 +260,8 @@ protected:
     Run Play(bool sharesLooks, Disturbance disturb = &Disturb) {
         const Ref<SceneObject> clock = Instantiate(Assets::Load<SceneObject>("main/conveyor_belts"));
         const Ref<ConveyorSystemAnimationOrchestrator> orchestrator = ConveyorSystemAnimationOrchestrator::Instance();
-        orchestrator->sharesLooks = sharesLooks;
+        if (const Ref<ConveyorLookSharing> sharing = clock->GetComponent<ConveyorLookSharing>())
+            sharing->SetEnabled(sharesLooks);
         List<Ref<SceneObject>> pieces;
         List<Ref<ConveyorCellAnimator>> animators;
         const Ref<Sprite> plank = EasySpritesCollection::Instance()->GetSprite("conveyor_pallet");
