@@ -7,6 +7,7 @@
 #include "game/world/data/WgoData.h"
 #include "support/LogCapture.h"
 #include "support/game/BalanceTest.h"
+#include "support/game/BareCombatEntity.h"
 
 namespace hollowmere {
 namespace {
@@ -14,33 +15,11 @@ namespace {
 using Team = MireConsts::Fighting::TeamType;
 
 // A fighter reduced to its side and its hit points.
-class Dummy : public Object, public ICombatEntity {
+class Dummy : public BareCombatEntity {
 public:
-    Dummy(Team team, int hitPoints) : team(team), hp(New<HPComponent>(10, hitPoints)) {}
+    Dummy(Team team, int hitPoints) : BareCombatEntity(team, EntityType::Soldier, New<HPComponent>(10, hitPoints)) {}
 
     void Destroy() { MarkDestroyed(); }
-
-    SGuid CombatEntityUID() const override { return uid; }
-    TeamType GetTeamType() const override { return team; }
-    EntityType GetEntityType() const override { return EntityType::Soldier; }
-    Vector3 CombatEntityPosition() const override { return {}; }
-    Ref<HPComponent> CombatEntityHpComponent() const override { return hp; }
-    int ArmorValue() override { return 0; }
-    int CombatEntityQuality() override { return 0; }
-    int AttackPriority() const override { return 0; }
-    void SetAttackPriority(int) override {}
-    bool HasAnyDockPoint() const override { return false; }
-    bool IsActiveCombatant() const override { return true; }
-    void SetIsActiveCombatant(bool) override {}
-    float GetCombatEntityDistance(Vector3, TeamType) const override { return 0; }
-    float GetCombatEntityGameRes(std::string_view) const override { return 0; }
-    void OnOtherCombatTargetReachedToMe(Ref<ICombatEntity>) override {}
-    void OnOtherCombatTargetHitMe(AttackContext) override {}
-
-private:
-    Team team;
-    Ref<HPComponent> hp;
-    SGuid uid = SGuid::NewGuid();
 };
 
 class FightingTargetsDatabaseTest : public testing::Test {

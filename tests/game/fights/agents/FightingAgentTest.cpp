@@ -10,6 +10,7 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/BareCombatEntity.h"
 #include "support/game/FighterFixture.h"
 
 namespace hollowmere {
@@ -170,36 +171,19 @@ TEST_F(FightingAgentTest, ReturnedDamageHurtsTheAttackerOnceAndNeverComesBack) {
 
 // A defender whose reaction to a hit strikes back at once, through the same attack component that is still dealing
 // the first hit.
-class Retaliator : public Object, public ICombatEntity {
+class Retaliator : public BareCombatEntity {
 public:
+    Retaliator() : BareCombatEntity(TeamType::WildZombie, EntityType::Zombie, New<HPComponent>(20, 20)) {}
+
     Weak<AttackComponent> striker;
     Ref<ICombatEntity> target;
-    Ref<HPComponent> hp = New<HPComponent>(20, 20);
     int reactions = 0;
 
-    SGuid CombatEntityUID() const override { return uid; }
-    TeamType GetTeamType() const override { return TeamType::WildZombie; }
-    EntityType GetEntityType() const override { return EntityType::Zombie; }
-    Vector3 CombatEntityPosition() const override { return {}; }
-    Ref<HPComponent> CombatEntityHpComponent() const override { return hp; }
-    int ArmorValue() override { return 0; }
-    int CombatEntityQuality() override { return 0; }
-    int AttackPriority() const override { return 0; }
-    void SetAttackPriority(int) override {}
-    bool HasAnyDockPoint() const override { return false; }
-    bool IsActiveCombatant() const override { return true; }
-    void SetIsActiveCombatant(bool) override {}
-    float GetCombatEntityDistance(Vector3, TeamType) const override { return 0; }
-    float GetCombatEntityGameRes(std::string_view) const override { return 0; }
-    void OnOtherCombatTargetReachedToMe(Ref<ICombatEntity>) override {}
     void OnOtherCombatTargetHitMe(AttackContext context) override {
         if (++reactions > 1 || context.isReturnDamage) return;
         const Ref<AttackComponent> component = striker;
         component->DoHit(target, context.WithCustomDamage(1));
     }
-
-private:
-    SGuid uid = SGuid::NewGuid();
 };
 
 TEST_F(FightingAgentTest, AHitWhoseReactionStrikesBackThroughTheSameRuleLandsEachHitOnce) {
