@@ -17,6 +17,7 @@
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
@@ -42,7 +43,7 @@ TEST_F(ZombieWorkPlayTest, ACaretakerFeedsTheBenchsZombieFromTheChestAndStoresWh
     ASSERT_EQ(crafter->GetZombieType(), ZombieType::Crafter);
 
     QueueSticks(bench);
-    ASSERT_EQ(crafter->CrafterOrders().Count(), 1) << "the crafter asks for its wood";
+    ASSERT_EQ(ZombieCrafterRole(*crafter).CrafterOrders().Count(), 1) << "the crafter asks for its wood";
     EXPECT_TRUE(ZombieDeliveryIndication::IsCraftStalledWithoutCaretaker(bench));
     EXPECT_TRUE(ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(post));
     ViewOf("workbench")->DrawWidgets();
@@ -76,7 +77,7 @@ TEST_F(ZombieWorkPlayTest, ACaretakerFeedsTheBenchsZombieFromTheChestAndStoresWh
     EXPECT_EQ(Held(chest, "stick"), sticksBefore + 3)
         << "caretaker state " << static_cast<int>(caretaker->CaretakerState());
     EXPECT_EQ(Held(chest, "wood"), woodBefore - 1) << "one piece of wood went into the three sticks";
-    EXPECT_TRUE(crafter->CrafterOrders().IsEmpty());
+    EXPECT_TRUE(ZombieCrafterRole(*crafter).CrafterOrders().IsEmpty());
 }
 
 // The woodpile opens to no one, so what the bench makes, a tool that is no wood, goes where the keeper can take it.
@@ -103,7 +104,7 @@ TEST_F(ZombieWorkPlayTest, ACaretakerStoresTheBenchsToolInTheChestAndNotOnTheWoo
     for (int second = 0; second < 120 && Held(chest, "pickaxe") == 0; ++second) RunFor(1);
     EXPECT_EQ(Held(chest, "pickaxe"), 1);
     EXPECT_EQ(Held(woodpile, "pickaxe"), 0);
-    EXPECT_TRUE(crafter->CrafterOrders().IsEmpty());
+    EXPECT_TRUE(ZombieCrafterRole(*crafter).CrafterOrders().IsEmpty());
 }
 
 }  // namespace

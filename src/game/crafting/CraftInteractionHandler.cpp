@@ -35,6 +35,7 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 
 namespace hollowmere {
 
@@ -324,7 +325,7 @@ void CraftInteractionHandler::FulfilCrafterOrders() {
 
     std::string lastRefusal;
     bool hasFailed = false;
-    const List<SGuid> orderIds = zombie->CrafterOrders();
+    const List<SGuid> orderIds = ZombieCrafterRole(*zombie).CrafterOrders();
     for (int i = orderIds.Count() - 1; i >= 0; --i) {
         const Ref<OrderBase> order = zone->FindOrder(orderIds[i]);
         if (!order) continue;

@@ -13,10 +13,12 @@
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieConveyorCrafterRole.h"
 #include "game/zombies/roles/ZombieConveyorTransporterRole.h"
 #include "game/zombies/roles/ZombieCrafterRole.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
@@ -145,7 +147,7 @@ void ZombieLoadRepair::RelinkCrafter(const Ref<WgoData>& station) {
     station->TrySetWorker(&zombie);
     zombie.SubscribeCrafter(station);
     craft->TryRestoreWaitingForWorkerPickUpStatus();
-    const bool waitsToDeliver = zombie.CrafterDeliversResultBeforeNextCraft(station) &&
+    const bool waitsToDeliver = ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft(station) &&
                                 craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp;
     if (IsStarted(craft) && !waitsToDeliver && !zombie.currentActivity) {
         const Ref<CraftSystemData> system = ZombieWgoData::SavedCraftSystem();
@@ -176,10 +178,10 @@ void ZombieLoadRepair::RelinkConveyorCrafter(const Ref<WgoData>& station) {
             zombie.ConveyorCrafterOnCraftActivityStateChanged();
             zombie.UpdateAttachedWgoViewWidgets();
         } else {
-            zombie.ConveyorCrafterStartCraftActivity(false);
+            ZombieConveyorCrafterRole(zombie).ConveyorCrafterStartCraftActivity(false);
         }
     } else if (!IsStarted(craft) && craft->HasCraftsInQueue()) {
-        zombie.ConveyorCrafterTryStartCurrentCraft();
+        ZombieConveyorCrafterRole(zombie).ConveyorCrafterTryStartCurrentCraft();
     }
 }
 
@@ -312,7 +314,8 @@ void ZombieLoadRepair::TryStopWorkAfterFailedLoad() {
     try {
         switch (zombie.zombieType) {
             case ZombieType::Crafter: return ZombieCrafterRole(zombie).CrafterStopCraftActivity();
-            case ZombieType::ConveyorCrafter: return zombie.ConveyorCrafterStopCraftActivity();
+            case ZombieType::ConveyorCrafter:
+                return ZombieConveyorCrafterRole(zombie).ConveyorCrafterStopCraftActivity();
             case ZombieType::Caretaker:
                 return ReleaseExecutingOrderAfterFailedLoad(zombie.caretakerExecutingOrder, [this] {
                     ZombieCaretakerRole(zombie).CaretakerTryStopOrderExecution();

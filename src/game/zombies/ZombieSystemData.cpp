@@ -12,6 +12,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/zombies/ZombieSkinHelper.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 
 namespace hollowmere {
 
@@ -258,7 +259,8 @@ void ZombieSystemData::PrepareForGame() {
 
 void ZombieSystemData::ResumeCrafterWorkAfterLoad() {
     for (const SGuid uniqueId : zombieOnSceneWgoIds) {
-        if (const Ref<ZombieWgoData> zombie = GetZombie(uniqueId)) zombie->TryResumeCrafterWorkAfterLoad();
+        if (const Ref<ZombieWgoData> zombie = GetZombie(uniqueId))
+            ZombieCrafterRole(*zombie).TryResumeCrafterWorkAfterLoad();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieSystemData.h"
 

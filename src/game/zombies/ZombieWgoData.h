@@ -3,9 +3,7 @@
 #include "game/crafting/IWorkActivity.h"
 #include "game/crafting/IWorker.h"
 #include "game/definitions/TalentLevelUpDef.h"
-#include "game/world/data/SharedValue.h"
 #include "game/world/data/WgoData.h"
-#include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieRoleStates.h"
 #include "game/zombies/ZombieTalentData.h"
 #include "game/zombies/ZombieType.h"
@@ -20,6 +18,7 @@ class DockPoint;
 class MultiInventory;
 class OrderBase;
 class PorterStationDef;
+class ZombieCraftActivity;
 class ZombieHPActivity;
 enum class CraftComponentStatus;
 enum class ItemType;
@@ -141,7 +140,6 @@ public:
     // The work the zombie does now, or none.
     Ref<IWorkActivity> CurrentActivity() const { return currentActivity; }
     bool IsAssignedToWorkstation() const;
-    bool ShouldShowNoStorageIcon() const;
     void UpdateAttachedWgoViewWidgets();
     void UpdateOwnWgoViewWidgets();
     bool IsAtWorkPoint(const Ref<CraftElementBase>& craft, std::string_view pointKey, std::string_view waitKey) const;
@@ -270,109 +268,104 @@ public:
     void ReleaseOrderForMove(Ref<OrderBase> order);
     void ResumeAfterMove(Ref<WgoData> host, int dockIndex);
     void SnapDockAfterMove(Ref<WgoData> host, int dockIndex);
-    void SnapToMovedHost(Ref<WgoData> host, int dockIndex);
-    void OccupyMovedDock(Ref<WgoData> host, int dockIndex);
-    static bool TryGetActiveDockPoint(const Ref<WgoData>& host, int dockIndex, Weak<DockPoint>& dockPoint);
     void ResumeGoToStationAfterStationPlaced();
     void RepathAfterMove(const OrderedSet<SGuid>& movedIds);
     // A zombie that keeps working while its station is moved in building mode.
     bool WorksWhileHostMoves() const;
 
-    // Load repair (ZombieWgoDataLoadRepair.cpp)
+    // Load repair (ZombieLoadRepair.cpp)
 
     void PrepareForGame() override;
     void DropAssignedZombieOnGround(std::string reason);
     bool IsThisZombieWorker(const Ref<IWorker>& worker) const;
     std::string DescribeForLoadLog() const;
 
-    // The roles' own work, by role prefix. A role's steps live in its class in roles/, made around this record.
+    // What the roles keep on the record: the carried stacks and the role states, whose changes the view follows, and
+    // the animation a craft at the station shows. A role's own steps live in its class in roles/, made on demand
+    // around this record (`ZombieCaretakerRole(zombie)`).
 
+    // The carried stacks: the caretaker's is also the gardener's and the quarryman's.
     Ref<Item> CaretakerPortableItem() const { return caretakerPortableItem; }
     void SetCaretakerPortableItem(Ref<Item> item);
+    Ref<Item> GardenerPortableItem() const { return caretakerPortableItem; }
+    void SetGardenerPortableItem(Ref<Item> item) { SetCaretakerPortableItem(std::move(item)); }
+    AnimationState CrafterGetAnimationStateForCraft(const Ref<CraftDefBase>& craftDef) const;
+    Ref<Item> ConveyorTransporterPortableItem() const { return conveyorTransporterPortableItem; }
+    void SetConveyorTransporterPortableItem(Ref<Item> item);
+    // The role states. Every change raises `OnCaretakerStateChanged`.
     ZombieCaretakerState CaretakerState() const { return caretakerState; }
     void SetCaretakerState(ZombieCaretakerState state);
+    ZombieConveyorTransporterState ConveyorTransporterState() const { return conveyorTransporterState; }
+    void SetConveyorTransporterState(ZombieConveyorTransporterState state);
+    // A gardener that cannot put its load away and a quarryman that waits for room show the no-storage icon; their
+    // state changes redraw it when it comes or goes.
+    bool ShouldShowNoStorageIcon() const;
+    ZombieGardenerState GardenerState() const { return gardenerState; }
+    void SetGardenerState(ZombieGardenerState state);
+    ZombieQuarrymanState QuarrymanState() const { return quarrymanState; }
+    void SetQuarrymanState(ZombieQuarrymanState state);
+
+    // What the zombie listens to while it works: its station's craft and its work activity. An event lets go of a
+    // listener by owner and method, so these stay members of the record; each hands on to its role.
+
+    void CrafterHandleCraftStatusChange(CraftComponentStatus status);
+    void CrafterHandleCraftProgressChange(float progress);
+    void CrafterOnCraftAddedToQueue(Ref<CraftElementBase> craftElement);
+    void CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement);
+    void CrafterOnCraftActivityStateChanged();
+    void ConveyorCrafterHandleCraftStatusChange(CraftComponentStatus status);
+    void ConveyorHadleCraftStatusChange(CraftComponentStatus status);
+    void ConveyorCrafterOnCraftAddedToQueue(Ref<CraftElementBase> craftElement);
+    void ConveyorCrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement);
+    void ConveyorCrafterOnItemsAdded(const List<Ref<Item>>& items);
+    void ConveyorCrafterOnCraftActivityStateChanged();
+    void GardenerOnCraftActivityStateChanged();
+    void GardenerOnWorkActivityStateChanged();
+    void QuarrymanHandleCraftStatusChange(CraftComponentStatus status);
+    void QuarrymanOnCraftActivityStateChanged();
+
+    // The roles' steps that the rest of the game asks of a zombie: crafting, the station windows, the equipment
+    // page, the world's rules and the save fixes.
 
     Ref<OrderBase> CrafterCurrentOrder() const;
-    bool CrafterIsEnoughMastery(const Ref<WgoData>& station);
-    bool CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;
-    AnimationState CrafterGetAnimationStateForCraft(const Ref<CraftDefBase>& craftDef) const;
-    void CrafterOnToolChanged();
-    // The ids of the zone orders that the crafter placed, in the order they were added.
-    List<SGuid> CrafterOrders() const { return crafterOrders; }
     template <class T>
     bool CrafterHasOrderOfType() const {
         return CrafterHasOrderMatching([](const Ref<OrderBase>& order) { return Is<T>(order); });
     }
     // False without a zone.
     bool CrafterHasOrderMatching(const std::function<bool(const Ref<OrderBase>&)>& match) const;
-    void CrafterHandleCraftStatusChange(CraftComponentStatus status);
-    void CrafterHandleCraftProgressChange(float progress);
-    void CrafterOnCraftAddedToQueue(Ref<CraftElementBase> craftElement);
-    void CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement);
+    bool CrafterIsEnoughMastery(const Ref<WgoData>& station);
     // Someone carried out one of the crafter's orders; the crafter forgets it and goes on.
     void CrafterOnOrderExecuted(Ref<OrderBase> order);
-    void CrafterOnCraftActivityStateChanged();
     void CrafterUpdateWorkPointAnimation();
     void CrafterAddCraftDrop(Ref<Item> item);
     void CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void CrafterReevaluateCurrentCraft();
     // After a big item of its craft was dropped, the crafter finishes the craft and goes on with the queue.
     void CrafterFinishAndContinueAfterBigItemDropped();
-    // Whether the station's crafter carries each result away before the next craft.
-    static bool CrafterDeliversResultBeforeNextCraft(const Ref<WgoData>& station);
-    // Starts the craft again as it was, once its result has been carried off; then the crafter begins afresh.
-    static void StartSameCraftAgainAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
-                                               const Ref<SharedValue<GameRes>>& customRes);
-    void CrafterRestartAfterPickup();
-    bool CrafterDeliversResultBeforeNextCraft() const;
     bool IsDeliveryCrafterOffStation() const;
-    void TryResumeCrafterWorkAfterLoad();
-
-    void ConveyorCrafterHandleCraftStatusChange(CraftComponentStatus status);
-    void ConveyorHadleCraftStatusChange(CraftComponentStatus status);
-    void ConveyorCrafterOnCraftAddedToQueue(Ref<CraftElementBase> craftElement);
-    void ConveyorCrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement);
-    void ConveyorCrafterTryStartCurrentCraft();
-    void ConveyorCrafterOnItemsAdded(const List<Ref<Item>>& items);
-    void ConveyorCrafterStartCraftActivity(bool restart);
-    void ConveyorCrafterStopCraftActivity();
-    void ConveyorCrafterOnCraftActivityStateChanged();
     void ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
-    void ConveyorCrafterOnToolChanged();
-
-    ZombieConveyorTransporterState ConveyorTransporterState() const { return conveyorTransporterState; }
-    void SetConveyorTransporterPortableItem(Ref<Item> item);
-    void SetConveyorTransporterState(ZombieConveyorTransporterState state);
-    Ref<Item> ConveyorTransporterPortableItem() const { return conveyorTransporterPortableItem; }
     // For a transporter whose station is gone, once its load and body were dropped: it becomes a free zombie.
     void ReleaseOrphanedConveyorTransporter();
-
     void SyncPorterBackpackLayer();
-
-    ZombieGardenerState GardenerState() const { return gardenerState; }
-    void SetGardenerState(ZombieGardenerState state);
     // Made on first use.
     Ref<Inventory> GardenerCargo();
     // Whether the cargo takes the whole stack, empty slots counted.
     bool GardenerCanCarry(const Ref<Item>& item);
     // From the second broken harvest on, until the game is loaded again.
     bool GardenerRefusesGatherOrders() const { return failedGardenerHPStrikes > 1; }
-    void GardenerOnToolChanged();
     // `respawnedEmptyGardenBed` is the empty bed that replaced a harvested plot, or empty.
     void GardenerStopWorkActivity(SGuid respawnedEmptyGardenBed, bool stopOnly);
-    void GardenerOnCraftActivityStateChanged();
-    void GardenerOnWorkActivityStateChanged();
     // Moves the garden items of the body into the cargo; answers what did not fit.
     List<Ref<Item>> MoveGardenItemsFromBodyToCargo(int& movedCount);
     // The gardener gives up the care of a plot whose activity broke; `countFailure` adds to its failed strikes.
     void AbortFailedGardenerHPWork(Ref<ZombieHPActivity> failedActivity, bool countFailure);
-
-    ZombieQuarrymanState QuarrymanState() const { return quarrymanState; }
-    void SetQuarrymanState(ZombieQuarrymanState state);
-    void QuarrymanHandleCraftStatusChange(CraftComponentStatus status);
-    void QuarrymanOnCraftActivityStateChanged();
     void QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void QuarrymanTakeCraftOutput(List<Ref<Item>> items);
+    // The equipment page tells the zombie's role that its hand changed.
+    void CrafterOnToolChanged();
+    void ConveyorCrafterOnToolChanged();
+    void GardenerOnToolChanged();
     void QuarrymanOnToolChanged();
 
     // Old saves put crafters on quarries and zombie-served auto-crafters; these take them off as stored zombies.
@@ -387,6 +380,10 @@ private:
     void CopyTextResourcesTo(const Ref<ZombieWgoData>& target) const;
     void SeedTalents();
     void FreeDocksOn(const Ref<WgoData>& host);
+    // Moving with a lifted station (ZombieWgoDataUpdate.cpp)
+    void SnapToMovedHost(Ref<WgoData> host, int dockIndex);
+    void OccupyMovedDock(Ref<WgoData> host, int dockIndex);
+    static bool TryGetActiveDockPoint(const Ref<WgoData>& host, int dockIndex, Weak<DockPoint>& dockPoint);
 
     void AnnounceCarriedChange(const Ref<Item>& previous, const Ref<Item>& next);
 

@@ -11,6 +11,7 @@
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieConveyorCrafterRole.h"
 #include "game/zombies/roles/ZombieConveyorTransporterRole.h"
 #include "game/zombies/roles/ZombieCrafterRole.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
@@ -119,10 +120,11 @@ void ZombieWgoData::AttachToConveyorCraftWgoData(SGuid uniqueId, Ref<Item> zombi
     station->TrySetWorker(this, std::move(dockPointData));
     SubscribeConveyorCrafter(station);
     const Ref<CraftElementBase> current = craft->CurrentCraftElement();
+    ZombieConveyorCrafterRole conveyorCrafter(*this);
     if (current && current->IsStarted() && !currentActivity) {
-        ConveyorCrafterStartCraftActivity(false);
+        conveyorCrafter.ConveyorCrafterStartCraftActivity(false);
     } else if (craft->HasCraftsInQueue()) {
-        ConveyorCrafterTryStartCurrentCraft();
+        conveyorCrafter.ConveyorCrafterTryStartCurrentCraft();
     }
 }
 
@@ -182,7 +184,7 @@ void ZombieWgoData::ReleaseRole(const Ref<WgoData>& station, bool dropPorterInve
             return UnsubscribeZoneOrders();
         case ZombieType::ConveyorCrafter:
             if (station->GetCraftComponent()) UnsubscribeConveyorCrafter(station->GetCraftComponent());
-            return ConveyorCrafterStopCraftActivity();
+            return ZombieConveyorCrafterRole(*this).ConveyorCrafterStopCraftActivity();
         case ZombieType::Porter: return ReleasePorter(station, dropPorterInventoryNearPlayer);
         case ZombieType::Gardener: return ReleaseGardener(station);
         case ZombieType::ConveyorTransporter:

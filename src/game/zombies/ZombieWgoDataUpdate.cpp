@@ -11,6 +11,7 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"
+#include "game/zombies/roles/ZombieConveyorCrafterRole.h"
 #include "game/zombies/roles/ZombieConveyorTransporterRole.h"
 #include "game/zombies/roles/ZombieCrafterRole.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
@@ -131,7 +132,7 @@ bool ZombieWgoData::ShouldMoveWithHost(const Ref<WgoData>& host) const {
 
 void ZombieWgoData::PauseForMove(const Ref<WgoData>& host) {
     GetMovementComponent()->ForceStop();
-    if (zombieType == ZombieType::ConveyorCrafter) ConveyorCrafterStopCraftActivity();
+    if (zombieType == ZombieType::ConveyorCrafter) ZombieConveyorCrafterRole(*this).ConveyorCrafterStopCraftActivity();
     if (zombieType == ZombieType::Crafter) ZombieCrafterRole(*this).CrafterStopCraftActivity();
     if (host) host->TryRemoveWorkerCutUnit(this);
 }
@@ -161,13 +162,14 @@ void ZombieWgoData::WaitForLiftedStation() {
 
 void ZombieWgoData::ResumeAfterMove(Ref<WgoData> host, int dockIndex) {
     if (!host) return;
-    if (CrafterDeliversResultBeforeNextCraft(host)) {
+    if (ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft(host)) {
         SnapDockAfterMove(host, dockIndex);
     } else {
         SnapToMovedHost(host, dockIndex);
     }
     host->TryAddWorkerCutUnit(this);
-    if (zombieType == ZombieType::ConveyorCrafter) return ConveyorCrafterTryStartCurrentCraft();
+    if (zombieType == ZombieType::ConveyorCrafter)
+        return ZombieConveyorCrafterRole(*this).ConveyorCrafterTryStartCurrentCraft();
     if (zombieType != ZombieType::Crafter) return;
     const Ref<CraftComponent> craft = host->GetCraftComponent();
     const bool idle = craft && !craft->IsStarted() && craft->Status() != CraftComponentStatus::WaitingForWorkerPickUp &&
@@ -211,7 +213,7 @@ void ZombieWgoData::OccupyMovedDock(Ref<WgoData> host, int dockIndex) {
     Weak<DockPoint> viewDock;
     const bool mirrored = host->IsCurrentWgoPartMirrored() && TryGetActiveDockPoint(host, dockIndex, viewDock);
     if (mirrored) SetPosition(viewDock->GetTransform()->Position());
-    if (CrafterDeliversResultBeforeNextCraft(host)) return;
+    if (ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft(host)) return;
     Direction facing = host->GetDockPointDataDirection(dock);
     if (mirrored && viewDock->GetTransform()->WorldScale().x < 0) facing = viewDock->GetDirection();
     SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(facing));
@@ -298,7 +300,7 @@ void ZombieWgoData::RepathAfterMove(const OrderedSet<SGuid>& movedIds) {
 
 bool ZombieWgoData::WorksWhileHostMoves() const {
     const Ref<WgoData> host = AttachedWgoData();
-    return zombieType == ZombieType::Crafter && host && CrafterDeliversResultBeforeNextCraft(host) &&
+    return zombieType == ZombieType::Crafter && host && ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft(host) &&
            !BuildMoveHelper::IsLifted(host->UniqueId());
 }
 

@@ -4,6 +4,7 @@
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/roles/ZombieConveyorCrafterRole.h"
 #include "support/game/ZombieFixture.h"
 
 namespace hollowmere {
@@ -45,7 +46,7 @@ TEST_F(ZombieConveyorCrafterTest, AZombiePutOnALinesWorkbenchIsKeptByTheConveyor
     EXPECT_EQ(game->gameSave->conveyorSystemData->zombieCraftActivities.Count(), 1);
     EXPECT_FALSE(game->gameSave->craftSystemData->TryGetCraftActivity(zombie)) << "not the craft system's";
 
-    zombie->ConveyorCrafterStopCraftActivity();
+    ZombieConveyorCrafterRole(*zombie).ConveyorCrafterStopCraftActivity();
     EXPECT_FALSE(Conveyors()->TryGetCraftActivity(zombie));
 }
 

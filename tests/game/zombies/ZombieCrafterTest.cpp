@@ -1,5 +1,6 @@
 #include "game/crafting/IOrderExecutor.h"
 #include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 #include "support/game/ZombieWorkFixture.h"
 
 namespace hollowmere {
@@ -9,7 +10,7 @@ class ZombieCrafterTest : public ZombieWorkFixture {
 protected:
     // What a caretaker's delivery does: the order leaves the zone, its items reach the bench, the crafter hears of it.
     void Deliver(const Ref<ZombieWgoData>& crafter) {
-        const Ref<OrderBase> order = Yard()->FindOrder(crafter->CrafterOrders()[0]);
+        const Ref<OrderBase> order = Yard()->FindOrder(ZombieCrafterRole(*crafter).CrafterOrders()[0]);
         Yard()->RemoveOrder(order->UniqueId());
         PutOnBench(order->GetItem()->id, order->GetItem()->Count());
         crafter->CrafterOnOrderExecuted(order);
@@ -35,7 +36,7 @@ TEST_F(ZombieCrafterTest, ACrafterOrdersTheWholeCountOfWhatItsBenchLacksButNoFue
     QueuePlank();
 
     EXPECT_EQ(OrderTexts(), (std::vector<std::string>{"Delivery wood=5"}));
-    ASSERT_EQ(crafter->CrafterOrders().Count(), 1);
+    ASSERT_EQ(ZombieCrafterRole(*crafter).CrafterOrders().Count(), 1);
     EXPECT_EQ(crafter->CrafterCurrentOrder()->TargetWgoUniqueId(), crafter->UniqueId());
     EXPECT_EQ(crafter->crafterOrderedCraftId, "plank");
     EXPECT_FALSE(crafter->CurrentActivity()) << "nothing is worked while ingredients are missing";
@@ -113,7 +114,7 @@ TEST_F(ZombieCrafterTest, ACraftTakenOffTheQueueGivesBackItsDeliveriesAndWithdra
     queued->SetCount(0);  // the queue's minus button lowers the count to nothing first
     Bench()->RemoveFromQueue(queued, false);
     EXPECT_TRUE(OrderTexts().empty());
-    EXPECT_TRUE(crafter->CrafterOrders().IsEmpty());
+    EXPECT_TRUE(ZombieCrafterRole(*crafter).CrafterOrders().IsEmpty());
     EXPECT_TRUE(crafter->crafterOrderedCraftId.empty());
     EXPECT_EQ(OnBench("wood"), 0) << "the delivered wood lies on the ground by the crafter";
 }

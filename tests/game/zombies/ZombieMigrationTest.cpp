@@ -1,4 +1,5 @@
 #include "game/items/drops/DropData.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 #include "support/game/ZombieWorkFixture.h"
 
 namespace hollowmere {
@@ -23,13 +24,13 @@ protected:
 TEST_F(ZombieMigrationTest, ACrafterTakenOffAnOldStationIsStoredAndLiesBesideItWithItsOrdersGone) {
     const Ref<ZombieWgoData> crafter = MakeCrafter();
     QueuePlank();
-    ASSERT_FALSE(crafter->CrafterOrders().IsEmpty()) << "the crafter ordered its wood and coal";
+    ASSERT_FALSE(ZombieCrafterRole(*crafter).CrafterOrders().IsEmpty()) << "the crafter ordered its wood and coal";
 
     crafter->MigrateCrafterFromQuarry();
 
     EXPECT_EQ(crafter->GetZombieType(), ZombieType::Free);
     EXPECT_FALSE(bench->Worker());
-    EXPECT_TRUE(crafter->CrafterOrders().IsEmpty());
+    EXPECT_TRUE(ZombieCrafterRole(*crafter).CrafterOrders().IsEmpty());
     EXPECT_TRUE(Yard()->Orders().IsEmpty()) << "its orders left the zone";
     EXPECT_TRUE(Zombies()->zombieDrops.Contains(crafter));
     EXPECT_FALSE(Zombies()->zombieOnSceneWgoIds.Contains(crafter->UniqueId()));

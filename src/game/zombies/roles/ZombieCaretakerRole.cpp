@@ -13,6 +13,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieCaretakerOrderExecutor.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "game/zombies/roles/ZombieCrafterRole.h"
 
 namespace hollowmere {
 
@@ -274,8 +275,8 @@ void ZombieCaretakerRole::CaretakerTryExecutePickUpOrder() {
     if (zone) zone->RemoveOrder(order->UniqueId());
     if (crafter) crafter->CrafterOnOrderExecuted(order);
     if (!restartDef) return;
-    zombie.StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
-    if (crafter) crafter->CrafterRestartAfterPickup();
+    ZombieCrafterRole::StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
+    if (crafter) ZombieCrafterRole(*crafter).CrafterRestartAfterPickup();
 }
 
 void ZombieCaretakerRole::CaretakerTryExecuteStartCraftOrder() {

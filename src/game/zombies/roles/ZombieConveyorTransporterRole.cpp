@@ -56,6 +56,10 @@ Ref<WgoData> ZombieConveyorTransporterRole::ConveyorTransporterCurrentTarget() c
     return WgoDataHelpers::FindWgo(zombie.conveyorTransporterCurrentTargetUniqueId);
 }
 
+SGuid ZombieConveyorTransporterRole::ConveyorTransporterCurrentTargetUniqueId() const {
+    return zombie.conveyorTransporterCurrentTargetUniqueId;
+}
+
 // Attaching and letting go
 
 void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid uniqueId, Ref<Item> zombie,

@@ -21,6 +21,7 @@ public:
     Ref<OrderBase> ConveyorTransporterExecutingOrder() const;
     bool HasConveyorTransporterExecutingOrder() const;
     Ref<WgoData> ConveyorTransporterCurrentTarget() const;
+    SGuid ConveyorTransporterCurrentTargetUniqueId() const;
     void ConveyorTransporterTryStopOrderExecution();
     void ConveyorTransporterTryMoveToCurrentTarget();
     void ConveyorTransporterTryGetNewOrder();

@@ -18,6 +18,7 @@
 #include "game/rendering/animation/AnimationState.h"
 #include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -89,17 +90,19 @@ Ref<OrderBase> ZombieWgoData::CrafterCurrentOrder() const {
     return zone ? zone->FindOrder(crafterOrders[0]) : nullptr;
 }
 
-bool ZombieWgoData::CrafterDeliversResultBeforeNextCraft(const Ref<WgoData>& station) {
+List<SGuid> ZombieCrafterRole::CrafterOrders() const { return zombie.crafterOrders; }
+
+bool ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft(const Ref<WgoData>& station) {
     return FindSiteStation(station) != nullptr;
 }
 
-bool ZombieWgoData::CrafterDeliversResultBeforeNextCraft() const {
-    return CrafterDeliversResultBeforeNextCraft(AttachedWgoData());
+bool ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft() const {
+    return CrafterDeliversResultBeforeNextCraft(zombie.AttachedWgoData());
 }
 
 bool ZombieWgoData::IsDeliveryCrafterOffStation() const {
     const Ref<WgoData> host = AttachedWgoData();
-    return zombieType == ZombieType::Crafter && CrafterDeliversResultBeforeNextCraft(host) &&
+    return zombieType == ZombieType::Crafter && ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft(host) &&
            host->GetGameResInt("stuff_disabled") == 1;
 }
 
@@ -122,7 +125,7 @@ void ZombieCrafterRole::CrafterTryPlaceOrderForCurrentCraftOrStartIt() {
 
     CrafterPlaceMissingDeliveryOrders(station, current);
     if (zombie.CrafterCurrentOrder()) return;
-    if (zombie.CrafterDeliversResultBeforeNextCraft(station) && zombie.currentActivity) {
+    if (CrafterDeliversResultBeforeNextCraft(station) && zombie.currentActivity) {
         CrafterStopCraftActivity();
     } else if (!zombie.currentActivity) {
         CrafterStartCraftActivity(true, true);
@@ -329,12 +332,12 @@ void ZombieCrafterRole::CrafterFinishAndContinueAfterBigItemDropped() {
     if (zone) zone->RemoveOrder(pickup->UniqueId());
     CrafterOnOrderExecuted(pickup);
     if (!restartDef) return;
-    zombie.StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
+    StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
     CrafterRestartAfterPickup();
 }
 
-void ZombieWgoData::StartSameCraftAgainAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
-                                                   const Ref<SharedValue<GameRes>>& customRes) {
+void ZombieCrafterRole::StartSameCraftAgainAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
+                                                       const Ref<SharedValue<GameRes>>& customRes) {
     const Ref<CraftComponent> craft = CraftOf(station);
     if (!craft || !craftDef) return;
     const Ref<CraftParamsData> params =
@@ -404,8 +407,8 @@ void ZombieCrafterRole::CrafterOnToolChanged() {
     zombie.UpdateAttachedWgoViewWidgets();
 }
 
-bool ZombieWgoData::CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const {
-    return HasToolForWork(station, craftDef);
+bool ZombieCrafterRole::CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const {
+    return zombie.HasToolForWork(station, craftDef);
 }
 
 // Some crafts need no mastery at all; the rest ask the station's talent.
@@ -465,9 +468,5 @@ void ZombieWgoData::CrafterReevaluateCurrentCraft() { ZombieCrafterRole(*this).C
 void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() {
     ZombieCrafterRole(*this).CrafterFinishAndContinueAfterBigItemDropped();
 }
-
-void ZombieWgoData::CrafterRestartAfterPickup() { ZombieCrafterRole(*this).CrafterRestartAfterPickup(); }
-
-void ZombieWgoData::TryResumeCrafterWorkAfterLoad() { ZombieCrafterRole(*this).TryResumeCrafterWorkAfterLoad(); }
 
 }  // namespace hollowmere

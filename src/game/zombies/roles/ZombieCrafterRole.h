@@ -4,6 +4,10 @@
 #include "game/foundation/SGuid.h"
 #include "game/rendering/animation/AnimationState.h"
 
+namespace MirelightTechnology {
+class GameRes;
+}
+
 namespace hollowmere {
 
 class CraftDefBase;
@@ -13,6 +17,8 @@ class OrderBase;
 class WgoData;
 class ZombieWgoData;
 enum class CraftComponentStatus;
+template <class T>
+class SharedValue;
 
 // The crafter's own steps: it works the craft of the station it stands at, places delivery orders for what the craft
 // lacks, and carries or drops what the craft makes. Made on demand around the zombie's record, which holds the
@@ -21,6 +27,15 @@ class ZombieCrafterRole {
 public:
     explicit ZombieCrafterRole(ZombieWgoData& zombie) : zombie(zombie) {}
 
+    // The ids of the zone orders that the crafter placed, in the order they were added.
+    List<SGuid> CrafterOrders() const;
+    // Whether the station's crafter carries each result away before the next craft.
+    static bool CrafterDeliversResultBeforeNextCraft(const Ref<WgoData>& station);
+    bool CrafterDeliversResultBeforeNextCraft() const;
+    // Starts the craft again as it was, once its result has been carried off; then the crafter begins afresh.
+    static void StartSameCraftAgainAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
+                                               const Ref<SharedValue<GameRes>>& customRes);
+    bool CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;
     void CrafterPlaceMissingDeliveryOrders(const Ref<WgoData>& station, const Ref<CraftElementBase>& current);
     void CrafterCancelUnclaimedDeliveryOrders();
     void CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order);

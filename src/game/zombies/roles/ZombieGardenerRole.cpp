@@ -83,6 +83,8 @@ Ref<WgoData> ZombieGardenerRole::GardenerCurrentTarget() const {
     return world ? world->GetWgoData(zombie.gardenerCurrentTargetUniqueId) : nullptr;
 }
 
+SGuid ZombieGardenerRole::GardenerCurrentTargetUniqueId() const { return zombie.gardenerCurrentTargetUniqueId; }
+
 bool ZombieGardenerRole::IsGardenerHarvestState(ZombieGardenerState state) {
     return state == State::GoToGardenBedToTakePlants || state == State::GatheringPlants ||
            state == State::WaitingForWgoDeath;

@@ -28,6 +28,7 @@ public:
     Ref<OrderBase> GardenerExecutingOrder() const;
     bool HasGardenerExecutingOrder() const;
     Ref<WgoData> GardenerCurrentTarget() const;
+    SGuid GardenerCurrentTargetUniqueId() const;
     bool GardenerCargoIsEmpty() const;
     static bool IsGardenerHarvestState(ZombieGardenerState state);
     void GardenerOnOrderRemoved(Ref<OrderBase> order);

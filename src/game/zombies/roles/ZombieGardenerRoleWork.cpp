@@ -12,6 +12,7 @@
 #include "game/items/Item.h"
 #include "game/rendering/animation/AnimationState.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieGardenerOrderExecutor.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieWgoData.h"

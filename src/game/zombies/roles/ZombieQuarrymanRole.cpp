@@ -13,6 +13,7 @@
 #include "game/rendering/animation/AnimationState.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoPartData.h"
+#include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "game/zombies/roles/ZombieCaretakerRole.h"

@@ -13,6 +13,7 @@
 #include "game/world/objects/WgoPart.h"
 #include "game/world/objects/rules/ConditionalDrawer.h"
 #include "game/world/objects/rules/ConditionalDrawerContext.h"
+#include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
