@@ -11,7 +11,6 @@
 #include "game/items/Item.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
-#include "game/zombies/roles/ZombieCrafterRole.h"
 
 namespace hollowmere {
 
@@ -131,7 +130,7 @@ bool ZombieCraftActivity::CanUseTool(const Ref<Item>&) {
     const Ref<WgoData> station = GetWgoData();
     const Ref<CraftElementBase> current = CurrentElement(GetCraftComponent());
     const Ref<ZombieWgoData> worker = Zombie();
-    return current && worker && ZombieCrafterRole(*worker).CrafterCanUseTool(station, current->Def());
+    return current && worker && worker->CrafterCanUseTool(station, current->Def());
 }
 
 // A full set of sub-ticks makes one hit on the craft; the parts in between only count.

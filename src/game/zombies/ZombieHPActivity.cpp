@@ -13,7 +13,6 @@
 #include "game/items/Item.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
-#include "game/zombies/roles/ZombieCrafterRole.h"
 
 namespace hollowmere {
 
@@ -114,7 +113,7 @@ bool ZombieHPActivity::CanUseTool(const Ref<Item>&) {
     const Ref<WgoData> plot = GetWgoData();
     const Ref<ZombieWgoData> gardener = Zombie();
     if (!gardener || !plot || !plot->Definition()) return false;
-    return ZombieCrafterRole(*gardener).CrafterCanUseTool(plot, nullptr);
+    return gardener->CrafterCanUseTool(plot, nullptr);
 }
 
 void ZombieHPActivity::UseTool(const Ref<Item>& tool, int) {

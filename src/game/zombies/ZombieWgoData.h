@@ -335,6 +335,7 @@ public:
     // False without a zone.
     bool CrafterHasOrderMatching(const std::function<bool(const Ref<OrderBase>&)>& match) const;
     bool CrafterIsEnoughMastery(const Ref<WgoData>& station);
+    bool CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;
     // Someone carried out one of the crafter's orders; the crafter forgets it and goes on.
     void CrafterOnOrderExecuted(Ref<OrderBase> order);
     void CrafterUpdateWorkPointAnimation();

@@ -109,6 +109,11 @@ bool ZombieWgoData::HasToolForWork(const Ref<WgoData>& station, const Ref<CraftD
     return WorkerToolInventory()->Data()->HasItemsByItemType(needed);
 }
 
+// The craft activities ask it under the crafter's name.
+bool ZombieWgoData::CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const {
+    return HasToolForWork(station, craftDef);
+}
+
 bool ZombieWgoData::HasToolForWork(const Ref<WgoData>& station, ItemType& possibleTool) const {
     const Ref<WGODef> stationDef = station ? station->Definition() : nullptr;
     possibleTool = stationDef ? stationDef->toolAction.actionableTool : ItemType::None;

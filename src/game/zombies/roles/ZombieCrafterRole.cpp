@@ -407,10 +407,6 @@ void ZombieCrafterRole::CrafterOnToolChanged() {
     zombie.UpdateAttachedWgoViewWidgets();
 }
 
-bool ZombieCrafterRole::CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const {
-    return zombie.HasToolForWork(station, craftDef);
-}
-
 // Some crafts need no mastery at all; the rest ask the station's talent.
 bool ZombieCrafterRole::CrafterIsEnoughMastery(const Ref<WgoData>& station) {
     const Ref<WGODef> stationDef = station ? station->Definition() : nullptr;

@@ -35,7 +35,6 @@ public:
     // Starts the craft again as it was, once its result has been carried off; then the crafter begins afresh.
     static void StartSameCraftAgainAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
                                                const Ref<SharedValue<GameRes>>& customRes);
-    bool CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;
     void CrafterPlaceMissingDeliveryOrders(const Ref<WgoData>& station, const Ref<CraftElementBase>& current);
     void CrafterCancelUnclaimedDeliveryOrders();
     void CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order);
