@@ -48,9 +48,7 @@ void ConveyorWgoData::PrepareForGame() {
     WgoData::PrepareForGame();
     const Ref<WGODef> definition = Definition();
     if (definition) TryCreateConveyorComponent(definition->conveyorType);
-    if (!conveyorComponent) return;
-    conveyorComponent->SetWgoData(this);
-    conveyorComponent->Init();
+    if (conveyorComponent) conveyorComponent->Init(this);
 }
 
 void ConveyorWgoData::DeInit() {
@@ -71,14 +69,6 @@ void ConveyorWgoData::UpdateAttachedWgoViewWidgets() {
 
 // The walk graph keeps what each piece's definition says of the items it takes.
 void ConveyorWgoData::OnIdChanged() { ConveyorWalkGraph::NoteLinksChanged(); }
-
-void ConveyorWgoData::OnIsMovingChanged() {
-    if (conveyorComponent) conveyorComponent->OnOwnerMovingChanged();
-}
-
-void ConveyorWgoData::OnCraftComponentMade() const {
-    if (conveyorComponent) conveyorComponent->OnOwnerCraftMade();
-}
 
 // Power and crafting
 

@@ -37,10 +37,8 @@ public:
     Ref<MultiInventory> GetCraftableMultiInventory(bool excludeWorkerInventory = false) override;
 
 protected:
-    // The walk keeps these answers for each piece.
+    // The walk keeps what each piece's definition says.
     void OnIdChanged() override;
-    void OnIsMovingChanged() override;
-    void OnCraftComponentMade() const override;
 
 private:
     REFLECTED(ConveyorWgoData);

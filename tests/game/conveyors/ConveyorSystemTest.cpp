@@ -285,6 +285,28 @@ TEST_F(ConveyorSystemTest, APieceBeingMovedGivesNothingUntilItIsPutDown) {
     EXPECT_EQ(ItemOn(cells[2]), "wood");
 }
 
+// The walk hears of each piece's record while it knows the layout, however often it learns the layout anew, and lets
+// go of the record once the layout is taken down.
+TEST_F(ConveyorSystemTest, TheWalkHearsOfALiftedPieceWhileItKnowsTheLayout) {
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(3, 1);
+    for (int relink = 0; relink < 3; ++relink) {
+        cells[1]->GetConveyorComponent()->Disconnect(cells[2], ConveyorConnectionType::Out);
+        Link(cells[1], cells[2]);
+        Step();
+    }
+    Put(cells[1], "stone");
+    cells[1]->SetIsMoving(true);
+    Step(2);
+    EXPECT_EQ(ItemOn(cells[1]), "stone") << "lifted after the walk learnt the layout anew";
+    cells[1]->SetIsMoving(false);
+    Step();
+    EXPECT_EQ(ItemOn(cells[2]), "stone");
+
+    Conveyors()->Clear();
+    EXPECT_EQ(cells[1]->Watcher(), nullptr);
+    cells[1]->SetIsMoving(true);
+}
+
 class ConveyorTakeDownTest : public ConveyorSystemTest {
 protected:
     std::string_view ExtraBalance() const override {

@@ -100,7 +100,12 @@ void ConveyorParentTable::Reorder() {
 
 // Owner and parents
 
-void ConveyorComponent::Construct(const Ref<ConveyorWgoData>& owner) { SetWgoData(owner); }
+void ConveyorComponent::Construct(const Ref<ConveyorWgoData>& owner) {
+    // The walk graph holds this element with its owner.
+    if (owner) ConveyorWalkGraph::NoteLinksChanged();
+    wgoData = owner;
+    wgoDataUniqueId = owner ? owner->UniqueId() : SGuid();
+}
 
 Ref<ConveyorWgoData> ConveyorComponent::WgoData() const {
     // The walk graph holds the same record while it is current, without a look at its lifeline.
@@ -122,13 +127,6 @@ const WGODef* ConveyorComponent::OwnDefinition() const {
     // A record's id may change at any time: a definition is kept only while it has the id that the record has now.
     if (!ownDefinition || !IsSameId(ownDefinition->id, owner->id)) ownDefinition = owner->Definition();
     return ownDefinition.Get();
-}
-
-void ConveyorComponent::SetWgoData(const Ref<ConveyorWgoData>& owner) {
-    // The walk graph holds this element with its owner.
-    if (wgoData != owner) ConveyorWalkGraph::NoteLinksChanged();
-    wgoData = owner;
-    wgoDataUniqueId = owner ? owner->UniqueId() : SGuid();
 }
 
 ConveyorParentTable& ConveyorComponent::ParentsData() const {
@@ -288,14 +286,6 @@ void ConveyorComponent::ReadInTransferFlag() {
     } else {
         walkGraph->ClearTransferredAt(walkSlot);
     }
-}
-
-void ConveyorComponent::OnOwnerMovingChanged() {
-    if (walkGraph) walkGraph->NoteOwnerMovingChanged(walkSlot);
-}
-
-void ConveyorComponent::OnOwnerCraftMade() {
-    if (walkGraph) walkGraph->NoteCraftMade(walkSlot);
 }
 
 // Parents as the walk reads them

@@ -78,6 +78,7 @@ public:
     List<Direction> occupiedConnectorsDirections;  // one entry per link of a chest or workbench side
     List<SGuid> parentsUniqueIds;                  // in the order they connected
 
+    // The owner is given once, as the component is made; one read from a save or a preset finds it by its id.
     void Construct(const Ref<ConveyorWgoData>& owner);
     // The component of an element of that kind, with that owner; none for `None`.
     static Ref<ConveyorComponent> NewOfType(ConveyorElementType elementType, const Ref<ConveyorWgoData>& owner);
@@ -85,7 +86,9 @@ public:
     // Which kind of element this is; None for a power source.
     virtual ConveyorElementType ElementType() const { return ConveyorElementType::None; }
 
-    virtual void Init() {}
+    // The owner is prepared for the game. It may not be in the world yet, as while a preset is laid out, so a kind
+    // that reads its owner here reads the one given.
+    virtual void Init(const Ref<ConveyorWgoData>& owner) {}
     virtual void DeInit() {}
     // The owner took up its definition anew.
     virtual void OnOwnerDefinitionSet() {}
@@ -135,7 +138,6 @@ public:
     // The owner's definition, or none. Kept from the last call for as long as the owner's id names it, so that each
     // giver that asks about this element as a taker does not look it up again.
     const WGODef* OwnDefinition() const;
-    void SetWgoData(const Ref<ConveyorWgoData>& owner);
     ConveyorParentTable& ParentsData() const;
     List<ConveyorConnectionData>& ParentsConnectionsData() { return parentsConnectionsData; }
     const List<ConveyorConnectionData>& ParentsConnectionsData() const { return parentsConnectionsData; }
@@ -169,9 +171,6 @@ public:
     inline bool HoldsItem() const;
     // The owner's craft component runs a destroying craft or a move.
     inline bool IsBlockedByTechnicalCraft() const;
-    // The owner was lifted or put down in building mode, or made its craft part.
-    void OnOwnerMovingChanged();
-    void OnOwnerCraftMade();
     // The walk graph that holds this element's parents as they stand, or none.
     inline const ConveyorWalkGraph* GraphWithParents() const;
     // The component of the parent at that place in table order, none for one that is gone; false past the end.

@@ -42,8 +42,8 @@ List<Ref<ConveyorWgoData>> Resolve(const List<SGuid>& ids, List<Weak<ConveyorWgo
 
 // Lifecycle
 
-void ConveyorWorkbenchComponent::Init() {
-    if (const Ref<CraftComponent> craft = CraftOf(WgoData()))
+void ConveyorWorkbenchComponent::Init(const Ref<ConveyorWgoData>& owner) {
+    if (const Ref<CraftComponent> craft = CraftOf(owner))
         craft->OnStatusChanged.Add(this, &ConveyorWorkbenchComponent::DoJobOutForce);
 }
 

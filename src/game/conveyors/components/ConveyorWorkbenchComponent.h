@@ -17,7 +17,7 @@ public:
 
     ConveyorElementType ElementType() const override { return ConveyorElementType::Workbench; }
 
-    void Init() override;
+    void Init(const Ref<ConveyorWgoData>& owner) override;
     void DeInit() override;
     void GetEndElement(List<Ref<ConveyorComponent>>& endElements) override;
     void PerformItemTransfer() override {}

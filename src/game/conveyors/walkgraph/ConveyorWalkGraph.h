@@ -87,10 +87,6 @@ public:
     KeptMove KeptMoveOf(int slot, ConveyorMoveSide side) const;
     void KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move);
     void ForgetKeptMove(int slot, ConveyorMoveSide side) { loads[slot].movedKinds[static_cast<int>(side)] = nullptr; }
-    // The record of the element at that slot was lifted or put down in building mode.
-    void NoteOwnerMovingChanged(int slot);
-    // The record of the element at that slot made its craft part, which it had none of when the graph was built.
-    void NoteCraftMade(int slot);
     // Whether the element, which has a single giver, has taken through this graph, which leaves its turn on 1 until
     // the graph is built anew; its turn need not be read then.
     bool HasSettledSingleTurn(const ConveyorComponent& component) const;
@@ -170,6 +166,10 @@ private:
     void NoteHeldItemsChanged(int slot);
     // The craft queue of the element at that slot gained or lost an element: it may run a craft that blocks it.
     void NoteCraftQueueChanged(int slot);
+    // The record of the element at that slot was lifted or put down in building mode.
+    void NoteOwnerMovingChanged(int slot);
+    // The record of the element at that slot made its craft part, which it had none of when the graph was built.
+    void NoteCraftMade(int slot);
     // The walk upstream of the element at that slot: its parents from the one at `index` on, each entered or handled
     // as a cycle as it stands. A plain parent is entered from the graph's arrays, its element read only for its take;
     // any other is asked itself. False, with `index` at the parent not yet walked, where the graph stops holding the
@@ -225,6 +225,8 @@ private:
     void ListenToCrafts();
     void ListenToCraftOf(int slot);
     void StopListeningToCrafts();
+    void ListenToOwnerOf(int slot);
+    void StopListeningToOwnerOf(int slot);
     bool MayRunBlockingCraft(int slot) const;
     void LayOutTakers();
     void FindRestingRules();

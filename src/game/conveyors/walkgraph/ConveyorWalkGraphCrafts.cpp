@@ -35,6 +35,10 @@ bool ConveyorWalkGraph::MayRunBlockingCraft(int slot) const {
 
 void ConveyorSlotWatcher::OnWatchedCraftQueueChanged() { graph->NoteCraftQueueChanged(slot); }
 
+void ConveyorSlotWatcher::OnWatchedMovingChanged() { graph->NoteOwnerMovingChanged(slot); }
+
+void ConveyorSlotWatcher::OnWatchedCraftComponentMade() { graph->NoteCraftMade(slot); }
+
 void ConveyorWalkGraph::NoteCraftQueueChanged(int slot) {
     if (slot < 0 || slot >= std::ssize(mayRunBlockingCraft)) return;
     mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
@@ -61,7 +65,10 @@ void ConveyorWalkGraph::FindCraftOf(int slot) {
 void ConveyorWalkGraph::ListenToCrafts() {
     isCraftWatched.assign(elements.size(), 0);
     mayRunBlockingCraft.assign(elements.size(), 1);
-    for (std::size_t slot = 0; slot < elements.size(); ++slot) ListenToCraftOf(static_cast<int>(slot));
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        ListenToOwnerOf(static_cast<int>(slot));
+        ListenToCraftOf(static_cast<int>(slot));
+    }
 }
 
 void ConveyorWalkGraph::ListenToCraftOf(int slot) {
@@ -76,8 +83,21 @@ void ConveyorWalkGraph::ListenToCraftOf(int slot) {
 void ConveyorWalkGraph::StopListeningToCrafts() {
     for (std::size_t slot = 0; slot < isCraftWatched.size() && slot < elements.size(); ++slot) {
         if (isCraftWatched[slot]) crafts[slot]->SetQueueWatcher(nullptr);
+        StopListeningToOwnerOf(static_cast<int>(slot));
     }
     isCraftWatched.clear();
+}
+
+// The record tells of its being lifted or put down, and of a craft part that it makes later. A record has one
+// element, which the graph that took it last holds, so that graph watches the record; another one that held it before
+// leaves the watcher alone as it lets go.
+void ConveyorWalkGraph::ListenToOwnerOf(int slot) {
+    if (ConveyorWgoData* owner = owners[slot].Get()) owner->SetWatcher(&watchers[slot]);
+}
+
+void ConveyorWalkGraph::StopListeningToOwnerOf(int slot) {
+    ConveyorWgoData* owner = slot < std::ssize(owners) ? owners[slot].Get() : nullptr;
+    if (owner && owner->Watcher() == &watchers[slot]) owner->SetWatcher(nullptr);
 }
 
 }  // namespace hollowmere

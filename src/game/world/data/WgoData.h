@@ -10,6 +10,7 @@
 #include "game/saves/WgoCustomComponentData.h"
 #include "game/streaming/chunks/ChunkBoundsPair.h"
 #include "game/world/data/SharedValue.h"
+#include "game/world/data/WgoDataWatcher.h"
 
 namespace hollowmere {
 
@@ -117,8 +118,10 @@ public:
     void SetIsMoving(bool value) {
         if (isMoving == value) return;
         isMoving = value;
-        OnIsMovingChanged();
+        if (watcher) watcher->OnWatchedMovingChanged();
     }
+    WgoDataWatcher* Watcher() const { return watcher; }
+    void SetWatcher(WgoDataWatcher* value) { watcher = value; }
     bool IsInitialized() const { return isInitialized; }
 
     // Components (WgoDataOnFirstUse.cpp)
@@ -367,11 +370,6 @@ protected:
     SGuid linkedFromTownBuildingUniqueId;
     bool isInitialized = false;
 
-    // For a kind of record whose systems keep their own answers: the record was lifted or put down, or its craft
-    // part was made on first use.
-    virtual void OnIsMovingChanged() {}
-    virtual void OnCraftComponentMade() const {}
-
 private:
     REFLECTED(WgoData);
 
@@ -403,6 +401,7 @@ private:
     mutable Weak<WorldZoneData> worldZoneData;  // cache of worldZoneDataId
     bool isWorkerCutUnitAdded = false;
     Ref<WgoCustomNavMeshCuts> customNavMeshCuts;  // made when the tracking first begins
+    WgoDataWatcher* watcher = nullptr;
 };
 
 }  // namespace hollowmere

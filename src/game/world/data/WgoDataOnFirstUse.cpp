@@ -47,7 +47,7 @@ Ref<MovementComponent> WgoData::GetMovementComponent() const {
 Ref<CraftComponent> WgoData::GetCraftComponent() const {
     if (craftComponent) return craftComponent;
     MadeOnFirstUse(craftComponent);
-    OnCraftComponentMade();
+    if (watcher) watcher->OnWatchedCraftComponentMade();
     if (const Ref<Wgo> view = ViewMadeForRecord(*this)) view->BindCraftComponentMadeLater();
     return craftComponent;
 }

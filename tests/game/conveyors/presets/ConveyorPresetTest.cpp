@@ -7,6 +7,7 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/presets/ConveyorPreset.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -212,6 +213,52 @@ TEST_F(ConveyorPresetTest, APresetWrittenUnderAKeyReadsBackOnlyUnderThatKey) {
     EXPECT_EQ(underTheKey->presetName, "yard_line");
     EXPECT_EQ(underTheKey->wgoData.Count(), 5);
     EXPECT_FALSE(underAnother && underAnother->presetName == "yard_line");
+}
+
+class ConveyorPresetBenchTest : public ConveyorPresetTest {
+protected:
+    std::string_view ExtraBalance() const override {
+        return "  - {id: conveyor_bench, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 10}\n";
+    }
+
+    // A bench that puts out onto a cell before a chest.
+    void LayOutBench() {
+        bench = Place("conveyor_bench", 0);
+        outlet = Place("conveyor_cell", 1);
+        sink = Place("conveyor_chest", 2);
+        bench->GetConveyorComponent()->Connect(outlet, ConveyorConnectionType::Out, Direction::Right);
+        Link(outlet, sink);
+        Conveyors()->ReconstructConveyorsCache();
+    }
+
+    // Whether planks that the bench made go onto its outlet as soon as its craft waits for them to be dropped,
+    // before any step of the belt.
+    static bool PutsOutAsItsCraftWaits(const Ref<ConveyorWgoData>& bench, const Ref<ConveyorWgoData>& outlet) {
+        bench->CraftInventory()->AddItemToInventory(New<Item>("plank", 1));
+        bench->GetCraftComponent()->SetStatus(CraftComponentStatus::WaitingForOutputDrop);
+        return ItemOn(outlet) == "plank";
+    }
+
+    Ref<ConveyorWgoData> bench, outlet;
+};
+
+// A preset prepares its records before the world holds them, where a bench could not find its record by id: a bench
+// laid out from one still hears its craft, as one built by hand does.
+TEST_F(ConveyorPresetBenchTest, ABenchLaidOutFromAPresetPutsOutWhatItsCraftMadeAsOneBuiltByHandDoes) {
+    LayOutBench();
+    const Ref<ConveyorPresetSerializer> serializer = ConveyorSaveSystem::Serializer();
+    const Bytes bytes = serializer->Serialize(PresetOfLayout("bench_line"));
+    EXPECT_TRUE(PutsOutAsItsCraftWaits(bench, outlet)) << "built by hand";
+    Conveyors()->Clear();
+
+    ConveyorPreset::ApplyPreset(As<ConveyorPreset>(serializer->Deserialize(TypeOf<ConveyorPreset>(), bytes)));
+
+    const Ref<ConveyorWgoData> laidBench = As<ConveyorWgoData>(World()->GetWgoData(bench->UniqueId()));
+    const Ref<ConveyorWgoData> laidOutlet = As<ConveyorWgoData>(World()->GetWgoData(outlet->UniqueId()));
+    ASSERT_TRUE(laidBench && laidOutlet);
+    ASSERT_NE(laidBench, bench);
+    ASSERT_EQ(ItemOn(laidOutlet), "") << "the preset was written before the first planks went out";
+    EXPECT_TRUE(PutsOutAsItsCraftWaits(laidBench, laidOutlet)) << "laid out from a preset";
 }
 
 }  // namespace
