@@ -3,7 +3,7 @@
 #   make run                                     build and start the game
 #   make test [FILTER=regex]                     build and run the tests
 #   make bench [FILTER=regex]                    build and run the benchmarks
-#   make format | make lint                      format the sources | check their format and the docs' names
+#   make format | make lint                      format the sources | check their format, the docs' names and the belts' files
 #
 # PRESET is release, dev or sanitize. JOBS is the number of parallel jobs.
 
@@ -37,6 +37,7 @@ format: packages
 lint: packages
 	$(SOURCES) | $(CLANG_FORMAT) --dry-run --Werror
 	tools/doc_names.py
+	tools/file_pairs.py src/game/conveyors
 
 packages:
 	@tools/install-packages
