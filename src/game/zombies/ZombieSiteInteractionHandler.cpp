@@ -3,9 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "game/crafting/CraftComponent.h"
-#include "game/crafting/CraftElement.h"
-#include "game/crafting/CraftParamsData.h"
-#include "game/definitions/CraftDefBase.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
@@ -13,6 +10,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/scripting/nodes/ZombieSiteNodes.h"
+#include "game/scripting/nodes/ZombieSiteWork.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -29,10 +27,6 @@ namespace {
 
 // The miner's head for each zombie head from 1050 on.
 constexpr std::array<int, 9> MINER_HEADS = {1701, 1700, 1702, 1700, 1702, 1700, 1701, 1700, 1703};
-
-// The site's own script values queued with the first craft.
-constexpr const char* IGNORE_OUTPUT_MARK = "ignore_handle_output";
-constexpr const char* STUFF_DISABLED = "stuff_disabled";
 
 bool IsZombieItem(const Ref<Item>& item) {
     const Ref<ItemDef> definition = item && !item->IsEmpty() ? item->Definition() : nullptr;
@@ -57,10 +51,7 @@ REFLECT(ZombieClayInteractionHandler, ZombieSiteInteractionHandler) {}
 REFLECT(ZombieSandInteractionHandler, ZombieSiteInteractionHandler) {}
 
 const ZombieSiteInteractionHandler::Site& ZombieMineInteractionHandler::GetSite() const {
-    static const Site mine{.workMark = "mine_point",
-                           .builderId = "builder_mine",
-                           .craftEndEvent = "mine_craft_end",
-                           .waitMark = "wait_for_zombie_at_mine",
+    static const Site mine{.work = &ZombieSiteWork::MINE,
                            .finishCraft = &Flow_FinishZombieMineCraft::FinishCraft,
                            .heads = &MINER_HEADS,
                            .defaultHead = 1700};
@@ -68,30 +59,21 @@ const ZombieSiteInteractionHandler::Site& ZombieMineInteractionHandler::GetSite(
 }
 
 const ZombieSiteInteractionHandler::Site& ZombieSawmillInteractionHandler::GetSite() const {
-    static const Site sawmill{.workMark = "sawmill_point",
-                              .builderId = "builder_sawmill",
-                              .craftEndEvent = "sawmill_craft_end",
-                              .waitMark = "wait_for_zombie_at_sawmill",
+    static const Site sawmill{.work = &ZombieSiteWork::SAWMILL,
                               .finishCraft = &Flow_FinishZombieSawmillCraft::FinishCraft,
                               .emptiesHandsAfterFinish = true};
     return sawmill;
 }
 
 const ZombieSiteInteractionHandler::Site& ZombieClayInteractionHandler::GetSite() const {
-    static const Site clay{.workMark = "clay_point",
-                           .builderId = "builder_clay_sand",
-                           .craftEndEvent = "clay_craft_end",
-                           .waitMark = "wait_for_zombie_at_clay",
+    static const Site clay{.work = &ZombieSiteWork::CLAY,
                            .finishCraft = &Flow_FinishZombieClayCraft::FinishCraft,
                            .standsAtWorkPoint = true};
     return clay;
 }
 
 const ZombieSiteInteractionHandler::Site& ZombieSandInteractionHandler::GetSite() const {
-    static const Site sand{.workMark = "sand_point",
-                           .builderId = "builder_clay_sand",
-                           .craftEndEvent = "sand_craft_end",
-                           .waitMark = "wait_for_zombie_at_sand",
+    static const Site sand{.work = &ZombieSiteWork::SAND,
                            .finishCraft = &Flow_FinishZombieSandCraft::FinishCraft,
                            .standsAtWorkPoint = true};
     return sand;
@@ -131,24 +113,7 @@ void ZombieSiteInteractionHandler::PutZombie(const Ref<PlayerController>& player
     if (const Ref<CraftComponent> craft = station->GetCraftComponent())
         craft->UpdateCanContinueManualCraftState(Time::DeltaTime());
     AssignedWgo()->DrawWidgets();
-    QueueFirstCraft();
-}
-
-// The first craft waits for the zombie to reach its work point, and leaves its output to the site's finish node.
-void ZombieSiteInteractionHandler::QueueFirstCraft() const {
-    const Ref<WgoData> station = Data();
-    const Ref<CraftComponent> craft = station->GetCraftComponent();
-    if (!craft || craft->CurrentCraftElement()) return;
-    const List<Ref<CraftDefBase>> crafts = craft->AvailableCrafts();
-    if (crafts.IsEmpty()) {
-        Log::Error("Zombie site [{0}] has no craft to start", station->id);
-        return;
-    }
-    const std::string craftId = crafts.First()->id;
-    const auto params = New<CraftParamsData>(craftId, station, CraftParamsData::CraftParamsType::Common, -1);
-    params->customRes->Set(GetSite().waitMark, 1.0f);
-    params->customRes->Set(IGNORE_OUTPUT_MARK, 1.0f);
-    craft->AddToQueue(New<CraftElement>(craftId, 1, params), false, -1);
+    ZombieSiteWork::QueueHeldCraft(station, *site.work);
 }
 
 // Taking back
@@ -156,7 +121,7 @@ void ZombieSiteInteractionHandler::QueueFirstCraft() const {
 void ZombieSiteInteractionHandler::ReleaseZombie(const Ref<ZombieWgoData>& zombie) {
     EndErrand(zombie);
     const Ref<WgoData> station = Data();
-    station->SetGameRes(STUFF_DISABLED, 0);
+    station->SetGameRes(ZombieSiteWork::STUFF_DISABLED, 0);
     if (const Ref<CraftComponent> craft = station->GetCraftComponent()) craft->Clear();
     zombie->UnAttachFromWgoData(false);
     zombie->SetIsInteractable(true);
@@ -166,13 +131,14 @@ void ZombieSiteInteractionHandler::ReleaseZombie(const Ref<ZombieWgoData>& zombi
 // A zombie on its way frees the work point it holds; one coming back with its load delivers it.
 void ZombieSiteInteractionHandler::EndErrand(const Ref<ZombieWgoData>& zombie) const {
     const Site& site = GetSite();
+    const ZombieSiteWork::Site& work = *site.work;
     GameResStr& marks = zombie->GetGameResStr();
-    if (marks.Has(site.workMark)) {
-        const std::string heldValue = marks.Get(site.workMark);
-        if (const Ref<WgoData> builder = MainGame::GetWorldData()->GetWgoData(site.builderId))
+    if (marks.Has(work.heldPointKey)) {
+        const std::string heldValue = marks.Get(work.heldPointKey);
+        if (const Ref<WgoData> builder = MainGame::GetWorldData()->GetWgoData(work.builderId))
             builder->SetGameRes(heldValue, 0);
-        marks.Remove(site.workMark);
-        zombie->FireEvent(site.craftEndEvent);
+        marks.Remove(work.heldPointKey);
+        zombie->FireEvent(work.endEvent);
         return;
     }
     const Ref<Item> carried = zombie->CaretakerPortableItem();

@@ -8,17 +8,18 @@ namespace hollowmere {
 
 class WgoData;
 
+namespace ZombieSiteWork {
+struct Site;
+}
+
 // A work point of a zombie site (mine, sawmill, clay or sand pit). The zombie put down here becomes the point's
 // crafter; its first craft waits until the site's scripts have walked the zombie to its work point, and only the
 // site's finish node delivers what it made. Taking the zombie back ends its errand and clears the point.
 class ZombieSiteInteractionHandler : public ZombieWorkStationInteractionHandler {
 public:
-    // What tells one site from another.
+    // What tells one site from another: the literals its scripts share, and what only the handler needs.
     struct Site {
-        const char* workMark;       // the zombie's text value naming the builder's value it holds
-        const char* builderId;      // the world object whose values the work marks name
-        const char* craftEndEvent;  // fired on the zombie when its errand is broken off
-        const char* waitMark;       // holds the first craft until the zombie stands at its work point
+        const ZombieSiteWork::Site* work;  // its work points, wait flag and events, as its scripts name them
         void (*finishCraft)(Ref<WgoData> station, bool startAnother);
         bool standsAtWorkPoint = false;             // at the station's crafter point, not at a dock
         bool emptiesHandsAfterFinish = false;       // the finished output was what the zombie carried
@@ -36,7 +37,6 @@ protected:
 private:
     REFLECTED(ZombieSiteInteractionHandler);
 
-    void QueueFirstCraft() const;
     void EndErrand(const Ref<ZombieWgoData>& zombie) const;
 };
 

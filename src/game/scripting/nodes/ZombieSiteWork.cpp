@@ -270,15 +270,19 @@ void FinishCraft(const Ref<WgoData>& station, const Site& site, std::string_view
 }
 
 void QueueHeldCraft(const Ref<WgoData>& station, const Site& site) {
-    const Ref<CraftComponent> craft = station->GetCraftComponent();
-    const List<Ref<CraftDefBase>> crafts = craft ? craft->AvailableCrafts() : List<Ref<CraftDefBase>>();
-    if (crafts.IsEmpty()) return;
-    const std::string craftId = crafts[0]->id;
+    const Ref<CraftComponent> craft = station ? station->GetCraftComponent() : nullptr;
+    if (!craft || craft->CurrentCraftElement()) return;
+    const List<Ref<CraftDefBase>> crafts = craft->AvailableCrafts();
+    if (crafts.IsEmpty()) {
+        Log::Error("Zombie site [{0}] has no craft to start", station->id);
+        return;
+    }
+    const std::string craftId = crafts.First()->id;
     const Ref<CraftParamsData> params =
         New<CraftParamsData>(craftId, station, CraftParamsData::CraftParamsType::Common, -1);
     params->customRes->Set(site.waitFlag, 1.0f);
     params->customRes->Set(IGNORE_HANDLE_OUTPUT, 1.0f);
-    craft->AddToQueue(New<CraftElement>(craftId, 1, params));
+    craft->AddToQueue(New<CraftElement>(craftId, 1, params), false, -1);
 }
 
 bool StartRoundOver(const Ref<WgoData>& station) {

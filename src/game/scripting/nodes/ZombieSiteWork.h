@@ -62,7 +62,10 @@ Ref<GDPointData> ReturnPoint(const Ref<WgoData>& station, const Site& site);
 
 // The station's current output goes into the storages of its zone; then, when asked, the next craft is queued.
 void FinishCraft(const Ref<WgoData>& station, const Site& site, std::string_view nodeName, bool startAnother);
-// Queues the station's first available craft, held until the zombie stands at its work point.
+// The one way a site's craft is queued, by the station's handler when a zombie is put on it, by the finish for the
+// next round and by a round started over: the station's first available craft, held until the zombie stands at its
+// work point, and leaving its output to `FinishCraft`. Nothing is queued while the station has a current craft; a
+// station without a craft to start logs an error.
 void QueueHeldCraft(const Ref<WgoData>& station, const Site& site);
 // For a site station that lost its craft: its zombie breaks off its errand where it stands, giving up its work point
 // and what it carried, and a new held craft starts the round over. False when the record is no site's station with a
