@@ -198,6 +198,27 @@ TEST_F(ZombieSitesPlayTest, APorterCarriesTheTickedItemsToTheStorehouseAndComesB
     EXPECT_LT(Vector3::Distance(porter->Position(), post->Position()), 1.5f);
 }
 
+// A site's zombie works the site's craft only at its work point, so a zombie held up on its way does no work.
+TEST_F(ZombieSitesPlayTest, ASitesCraftWaitsForItsZombieToReachItsWorkPoint) {
+    const std::pair<std::string_view, std::string> sites[] = {{"clay_zombie_crafter", "pickaxe"},
+                                                              {"sand_zombie_crafter", "pickaxe"},
+                                                              {"mine_ore_coal_crafter", "pickaxe"},
+                                                              {"sawmill_wood_crafter", "axe"}};
+    for (const auto& [stationId, tool] : sites) {
+        SCOPED_TRACE(stationId);
+        const Ref<WgoData> station = Record(stationId);
+        const Ref<ZombieWgoData> zombie = CarryNewZombie(tool);
+        ASSERT_TRUE(StandAt(stationId));
+        PressInteraction();
+        RunUntil([&] { return zombie->GetMovementComponent()->IsMoving(); }, 2);
+        zombie->GetMovementComponent()->ForceStop();
+        RunFor(10);
+        const Ref<CraftElementBase> craft = station->GetCraftComponent()->CurrentCraftElement();
+        ASSERT_TRUE(craft) << "the site's craft is queued";
+        EXPECT_EQ(craft->ProgressTicks(), 0) << "the craft went on while its zombie was not at its work point";
+    }
+}
+
 TEST_F(ZombieSitesPlayTest, AZombieOnTheClayPitDigsAtAWorkPointAndFillsTheZonesStorageOverAndOver) {
     WorkSiteTwice("clay_zombie_crafter", "pickaxe", "clay", 2);
 }
