@@ -40,7 +40,8 @@ class Pose:
     tool_angle: int = 0  # degrees forward from straight up
 
 
-def _upper_offset(pose, facing):
+def upper_offset(pose, facing):
+    """How far the head, the torso and the arms shift from where they stand upright: (right, down)."""
     return (-pose.lean, pose.crouch) if facing == "left" else (0, pose.crouch)
 
 
@@ -70,10 +71,11 @@ def _torso(look, facing):
     return canvas.flat(rect(MIDDLE - half, 39, half * 2, 4, 1) | tail, look.collar)
 
 
-def body(look, pose, facing):
+def body(look, pose, facing, legs=True):
     canvas = Canvas(SIZE)
-    _legs(canvas, look, pose, facing)
-    right, down = _upper_offset(pose, facing)
+    if legs:
+        _legs(canvas, look, pose, facing)
+    right, down = upper_offset(pose, facing)
     torso = _torso(look, facing).fill(rect(0, FOOT - 1 - down, SIZE, 9), ".")
     return canvas.paste(torso, right // 2, down).outline()
 
@@ -97,7 +99,7 @@ def head(look, pose, facing, opening=0):
                 canvas.paste(pixel_map(" ".join(look.eyes)), eye, HEAD_TOP + 7)
             canvas.fill(rect(cheek, HEAD_TOP + 9, 2, 1), look.skin[1])
         canvas.fill(_mouth(opening, facing), "m" if opening > 0 else look.skin[0])
-    return Canvas(SIZE).paste(canvas.outline(), *_upper_offset(pose, facing))
+    return Canvas(SIZE).paste(canvas.outline(), *upper_offset(pose, facing))
 
 
 def hair(look, pose, facing):
@@ -105,20 +107,20 @@ def hair(look, pose, facing):
     bare_face = rect(25, HEAD_TOP, 14, 14) - locks.silhouette()
     shaded_brow = bare_face & locks.silhouette().moved(0, 1)
     locks.outline().fill(bare_face, ".").fill(shaded_brow & rect(0, 0, SIZE, HEAD_TOP + 7), look.skin[1])
-    return Canvas(SIZE).paste(locks, *_upper_offset(pose, facing))
+    return Canvas(SIZE).paste(locks, *upper_offset(pose, facing))
 
 
 def beard(look, pose, facing, opening=0):
     whiskers = Canvas(SIZE)
     if facing in look.beard:
         whiskers.paste(pixel_map(look.beard[facing]), 25, HEAD_TOP + 9).fill(_mouth(opening, facing), ".")
-    return Canvas(SIZE).paste(whiskers, *_upper_offset(pose, facing))
+    return Canvas(SIZE).paste(whiskers, *upper_offset(pose, facing))
 
 
 def _joints(pose, facing, index):
     """Where the shoulder and the hand of the first or second arm are."""
     forward, down, outward = pose.hands[index]
-    right, sunk = _upper_offset(pose, facing)
+    right, sunk = upper_offset(pose, facing)
     if facing == "left":
         x, y = MIDDLE + right - index * 2, SHOULDER + sunk
         return (x, y + 1), (x - forward + (down < -8) * 4, y + down)

@@ -248,9 +248,10 @@ def talking_frames(prefix, look, draw):
         yield from in_four_facings(prefix, f"_{number:02}", lambda facing, o=opening: draw(look, Pose(), facing, o))
 
 
-def skin_frames(skin, look, layers, animations):
+def skin_frames(skin, look, layers, animations, draws=LAYERS):
+    """`draws` may give a layer a drawing of its own, taking (look, pose, facing) as those of `figure` do."""
     for layer in layers.split():
-        draw = LAYERS[layer]
+        draw = draws[layer]
         for animation, poses in animations.items():
             prefix = f"{skin}_{layer}_{animation}"
             yield from animation_frames(prefix, poses, lambda pose, facing, draw=draw: draw(look, pose, facing))
