@@ -162,11 +162,6 @@ TEST_F(WaveFighterLooksPlayTest, InAFightEachKindPlaysOnlyFramesOfItsOwnSkin) {
     OrderedSet<Ref<Wgo>> seen;
     for (int frame = 0; frame < 300; ++frame) {
         RunFor(0.1f);
-        if (frame == 250) {
-            SetDrawing(Drawing::On);
-            Screenshot("wave_fighters_at_the_meadows_base");
-            SetDrawing(Drawing::Skipped);
-        }
         for (const Ref<ICombatEntity>& enemy : fights->TargetsDatabase()->GetTargetsByTeam(TeamType::WildZombie)) {
             const Ref<Wgo> view = As<Wgo>(enemy);
             if (view && view->Data() && !seen.Contains(view)) seen.Add(view);
@@ -176,6 +171,8 @@ TEST_F(WaveFighterLooksPlayTest, InAFightEachKindPlaysOnlyFramesOfItsOwnSkin) {
             for (const std::string& sprite : SpritesOf(view)) played.GetOrAdd(view->Data()->id).Add(sprite);
         }
     }
+    SetDrawing(Drawing::On);
+    Screenshot("wave_fighters_at_the_meadows_base");
     for (const WaveFighter& kind : kinds) {
         ASSERT_TRUE(played.Contains(kind.id)) << kind.id << " never came";
         EXPECT_GT(played[kind.id].Count(), 6) << kind.id << " only stood";
