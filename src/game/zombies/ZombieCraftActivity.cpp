@@ -9,6 +9,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/Item.h"
+#include "game/scripting/nodes/ZombieSiteWork.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -17,10 +18,6 @@ namespace hollowmere {
 REFLECT(ZombieCraftActivity, ZombieWorkActivity) {}
 
 namespace {
-
-// A site crafter walks to its work point first; until its script clears the key, the craft waits for it.
-constexpr std::string_view SITE_WAIT_KEYS[] = {"wait_for_zombie_at_sawmill", "wait_for_zombie_at_mine",
-                                               "wait_for_zombie_at_sand", "wait_for_zombie_at_clay"};
 
 Ref<CraftElementBase> CurrentElement(const Ref<CraftComponent>& craft) {
     return craft ? craft->CurrentCraftElement() : nullptr;
@@ -77,8 +74,9 @@ bool ZombieCraftActivity::WaitsForSiteCrafter() {
     const Ref<CraftElementBase> current = CurrentElement(GetCraftComponent());
     const Ref<CraftParamsData> params = current ? current->ParamsData() : nullptr;
     if (!params || !params->customRes) return false;
-    for (const std::string_view key : SITE_WAIT_KEYS) {
-        if (params->customRes->Get(key) == 1) return true;
+    // A site crafter walks to its work point first; until its script clears the site's flag, the craft waits.
+    for (const ZombieSiteWork::Site* site : ZombieSiteWork::ALL_SITES) {
+        if (params->customRes->Get(site->waitFlag) == 1) return true;
     }
     return false;
 }

@@ -146,7 +146,7 @@ std::string FirstChanceOutputId(const Ref<CraftDefBase>& craftDef) {
 
 const Site* SiteOfStation(const Ref<WgoData>& station) {
     if (!station) return nullptr;
-    for (const Site* site : {&CLAY, &SAND, &MINE, &SAWMILL}) {
+    for (const Site* site : ALL_SITES) {
         if (station->id == site->stationId) return site;
     }
     return nullptr;

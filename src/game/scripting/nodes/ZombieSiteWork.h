@@ -32,6 +32,8 @@ extern const Site CLAY;
 extern const Site SAND;
 extern const Site MINE;
 extern const Site SAWMILL;
+// Every site, for those that look for any site's literal rather than one station's.
+inline constexpr const Site* ALL_SITES[] = {&CLAY, &SAND, &MINE, &SAWMILL};
 
 // The site whose station the record is; none for any other record.
 const Site* SiteOfStation(const Ref<WgoData>& station);

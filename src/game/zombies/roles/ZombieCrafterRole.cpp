@@ -16,6 +16,7 @@
 #include "game/items/NeedItemData.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/rendering/animation/AnimationState.h"
+#include "game/scripting/nodes/ZombieSiteWork.h"
 #include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieCraftActivity.h"
@@ -25,33 +26,31 @@ namespace hollowmere {
 
 namespace {
 
-// The site stations: the zombie walks to a work point in the world, and carries each result away before the next.
-struct SiteStation {
-    std::string_view stationId;
-    std::string_view waitKey;       // set in the craft's custom values until the zombie reaches its point
-    std::string_view workPointKey;  // set in the zombie's text values while it stands at its point
-    AnimationState workAnimation;
+// At a site the zombie walks to a work point in the world and carries each result away before the next; the
+// site's literals live with its scripts. Only the tool it swings there is the crafter's own.
+struct SiteWorkAnimation {
+    const ZombieSiteWork::Site* site;
+    AnimationState animation;
 };
 
-constexpr SiteStation SITE_STATIONS[] = {
-    {"sawmill_wood_crafter", "wait_for_zombie_at_sawmill", "sawmill_point", AnimationState::ToolAxe},
-    {"mine_ore_coal_crafter", "wait_for_zombie_at_mine", "mine_point", AnimationState::ToolPickaxe},
-    {"clay_zombie_crafter", "wait_for_zombie_at_clay", "clay_point", AnimationState::ToolShovel},
-    {"sand_zombie_crafter", "wait_for_zombie_at_sand", "sand_point", AnimationState::ToolShovel},
+constexpr SiteWorkAnimation SITE_WORK_ANIMATIONS[] = {
+    {&ZombieSiteWork::SAWMILL, AnimationState::ToolAxe},
+    {&ZombieSiteWork::MINE, AnimationState::ToolPickaxe},
+    {&ZombieSiteWork::CLAY, AnimationState::ToolShovel},
+    {&ZombieSiteWork::SAND, AnimationState::ToolShovel},
 };
 
-// The animation of these three follows their site scripts, not the craft's status.
-bool IsScriptAnimatedSite(std::string_view stationId) {
-    return stationId == "mine_ore_coal_crafter" || stationId == "clay_zombie_crafter" ||
-           stationId == "sand_zombie_crafter";
+AnimationState WorkAnimationAt(const ZombieSiteWork::Site& site) {
+    for (const SiteWorkAnimation& entry : SITE_WORK_ANIMATIONS) {
+        if (entry.site == &site) return entry.animation;
+    }
+    return AnimationState::Idle;
 }
 
-const SiteStation* FindSiteStation(const Ref<WgoData>& station) {
-    if (!station) return nullptr;
-    for (const SiteStation& site : SITE_STATIONS) {
-        if (site.stationId == station->id) return &site;
-    }
-    return nullptr;
+// The animation at every site but the sawmill follows the site's scripts, not the craft's status.
+bool IsScriptAnimatedSite(const Ref<WgoData>& station) {
+    const ZombieSiteWork::Site* site = ZombieSiteWork::SiteOfStation(station);
+    return site && site != &ZombieSiteWork::SAWMILL;
 }
 
 Ref<CraftComponent> CraftOf(const Ref<WgoData>& station) { return station ? station->GetCraftComponent() : nullptr; }
@@ -93,7 +92,7 @@ Ref<OrderBase> ZombieWgoData::CrafterCurrentOrder() const {
 List<SGuid> ZombieCrafterRole::CrafterOrders() const { return zombie.crafterOrders; }
 
 bool ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft(const Ref<WgoData>& station) {
-    return FindSiteStation(station) != nullptr;
+    return ZombieSiteWork::SiteOfStation(station) != nullptr;
 }
 
 bool ZombieCrafterRole::CrafterDeliversResultBeforeNextCraft() const {
@@ -176,7 +175,7 @@ void ZombieCrafterRole::TryResumeCrafterWorkAfterLoad() {
 
 void ZombieCrafterRole::CrafterHandleCraftStatusChange(CraftComponentStatus status) {
     const Ref<WgoData> station = zombie.AttachedWgoData();
-    if (!station || IsScriptAnimatedSite(station->id)) return;
+    if (!station || IsScriptAnimatedSite(station)) return;
     if (status == CraftComponentStatus::Finished) CrafterTryPlaceOrderForCurrentCraftOrStartIt();
 
     const Ref<ZombieCraftActivity> activity = zombie.GetZombieCraftActivity();
@@ -200,7 +199,7 @@ void ZombieCrafterRole::CrafterOnCraftActivityStateChanged() {
 
 void ZombieCrafterRole::CrafterHandleCraftProgressChange(float progress) {
     const Ref<WgoData> station = zombie.AttachedWgoData();
-    if (!IsAutoCrafter(station) || IsScriptAnimatedSite(station->id)) return;
+    if (!IsAutoCrafter(station) || IsScriptAnimatedSite(station)) return;
     if (progress > 0 && zombie.curAnimState != AnimationState::Idle) CrafterSetAnimationState(AnimationState::Idle);
 }
 
@@ -377,10 +376,10 @@ bool ZombieCrafterRole::CrafterTryGetWorkPointAnimation(AnimationState& state) c
     const Ref<CraftElementBase> current = craft->CurrentCraftElement();
     if (!current || !current->IsStarted() || craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp)
         return false;
-    const SiteStation* site = FindSiteStation(station);
+    const ZombieSiteWork::Site* site = ZombieSiteWork::SiteOfStation(station);
     if (!site) return false;
-    state = site->workAnimation;
-    return zombie.IsAtWorkPoint(current, site->workPointKey, site->waitKey);
+    state = WorkAnimationAt(*site);
+    return zombie.IsAtWorkPoint(current, site->heldPointKey, site->waitFlag);
 }
 
 void ZombieCrafterRole::CrafterUpdateWorkPointAnimation() {
