@@ -2,6 +2,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/items/Inventory.h"
+#include "game/rendering/animation/AnimationState.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UIPorterStationWindow.h"
@@ -21,8 +22,10 @@ protected:
         while (inventory->CanAddItemToInventory(itemId, 1)) inventory->AddItemToInventory(New<Item>(itemId, 1));
     }
 
-    // Puts a zombie with the tool on the site and lets it work until the zone's storages got the item twice.
-    void WorkSiteTwice(std::string_view stationId, std::string tool, std::string_view item, int perCraft) {
+    // Puts a zombie with the tool on the site and lets it work until the zone's storages got the item twice; at its
+    // work point it swings the site's tool.
+    void WorkSiteTwice(std::string_view stationId, std::string tool, std::string_view item, int perCraft,
+                       AnimationState swing) {
         const Ref<WgoData> station = Record(stationId);
         ASSERT_TRUE(station);
         const int before = HeldInZone(station, item);
@@ -36,6 +39,7 @@ protected:
             if (!sawItAway && station->GetGameResInt("stuff_disabled") == 1 &&
                 !zombie->GetMovementComponent()->IsMoving()) {
                 sawItAway = true;
+                EXPECT_EQ(zombie->curAnimState, swing) << "the zombie works with the site's tool at its work point";
                 LookAt(zombie);
                 Screenshot(std::string(stationId) + "-at-work-point");
             }
@@ -220,19 +224,19 @@ TEST_F(ZombieSitesPlayTest, ASitesCraftWaitsForItsZombieToReachItsWorkPoint) {
 }
 
 TEST_F(ZombieSitesPlayTest, AZombieOnTheClayPitDigsAtAWorkPointAndFillsTheZonesStorageOverAndOver) {
-    WorkSiteTwice("clay_zombie_crafter", "pickaxe", "clay", 2);
+    WorkSiteTwice("clay_zombie_crafter", "pickaxe", "clay", 2, AnimationState::ToolShovel);
 }
 
 TEST_F(ZombieSitesPlayTest, AZombieOnTheSandPitDigsAtAWorkPointAndFillsTheZonesStorageOverAndOver) {
-    WorkSiteTwice("sand_zombie_crafter", "pickaxe", "sand", 2);
+    WorkSiteTwice("sand_zombie_crafter", "pickaxe", "sand", 2, AnimationState::ToolShovel);
 }
 
 TEST_F(ZombieSitesPlayTest, AZombieInTheMineWorksASeamInsideAndBringsOreOutOverAndOver) {
-    WorkSiteTwice("mine_ore_coal_crafter", "pickaxe", "iron_ore", 1);
+    WorkSiteTwice("mine_ore_coal_crafter", "pickaxe", "iron_ore", 1, AnimationState::ToolPickaxe);
 }
 
 TEST_F(ZombieSitesPlayTest, AZombieAtTheSawmillCutsAndStoresPlanksOverAndOver) {
-    WorkSiteTwice("sawmill_wood_crafter", "axe", "plank", 2);
+    WorkSiteTwice("sawmill_wood_crafter", "axe", "plank", 2, AnimationState::ToolAxe);
 }
 
 }  // namespace
