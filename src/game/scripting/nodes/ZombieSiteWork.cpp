@@ -22,58 +22,24 @@
 
 namespace hollowmere::ZombieSiteWork {
 
-const Site CLAY{
-    .stationId = "clay_zombie_crafter",
-    .word = "clay",
-    .builderId = "builder_clay_sand",
-    .pointFormat = "clay_zombie_{0}",
-    .heldPointKey = "clay_point",
-    .waitFlag = "wait_for_zombie_at_clay",
-    .startEvent = "clay_craft_start",
-    .endEvent = "clay_craft_end",
-    .backEvent = "clay_on_went_back",
-    .returnPointId = "zombie_clay_sand_crafter_gd_point",
-    .returnPointOwner = nullptr,
-};
-const Site SAND{
-    .stationId = "sand_zombie_crafter",
-    .word = "sand",
-    .builderId = "builder_clay_sand",
-    .pointFormat = "sand_zombie_{0}",
-    .heldPointKey = "sand_point",
-    .waitFlag = "wait_for_zombie_at_sand",
-    .startEvent = "sand_craft_start",
-    .endEvent = "sand_craft_end",
-    .backEvent = "sand_on_went_back",
-    .returnPointId = "zombie_clay_sand_crafter_gd_point",
-    .returnPointOwner = nullptr,
-};
-const Site MINE{
-    .stationId = "mine_ore_coal_crafter",
-    .word = "mine",
-    .builderId = "builder_mine",
-    .pointFormat = "mine_zombie_{0}",
-    .heldPointKey = "mine_point",
-    .waitFlag = "wait_for_zombie_at_mine",
-    .startEvent = "mine_craft_start",
-    .endEvent = "mine_craft_end",
-    .backEvent = "mine_on_went_back",
-    .returnPointId = "zombie_mine_crafter_gd_point",
-    .returnPointOwner = nullptr,
-};
-const Site SAWMILL{
-    .stationId = "sawmill_wood_crafter",
-    .word = "sawmill",
-    .builderId = "builder_sawmill",
-    .pointFormat = "sawmill_zombie_{0}",
-    .heldPointKey = "sawmill_point",
-    .waitFlag = "wait_for_zombie_at_sawmill",
-    .startEvent = "sawmill_craft_start",
-    .endEvent = "sawmill_craft_end",
-    .backEvent = "sawmill_on_went_back",
-    .returnPointId = "zombie_sawmill_wood_container_gd_point",
-    .returnPointOwner = SAWMILL_CONTAINER_ID,
-};
+// Every name of a site but its station, builder and return point is made of the site's word, so each is spelt once.
+#define SITE_NAMED(siteWord, station, builder, returnPoint, returnPointOwnerId)                                      \
+    Site {                                                                                                           \
+        .stationId = station, .word = siteWord, .builderId = builder, .pointFormat = siteWord "_zombie_{0}",         \
+        .heldPointKey = siteWord "_point", .waitFlag = "wait_for_zombie_at_" siteWord,                               \
+        .startEvent = siteWord "_craft_start", .endEvent = siteWord "_craft_end",                                    \
+        .backEvent = siteWord "_on_went_back", .returnPointId = returnPoint, .returnPointOwner = returnPointOwnerId, \
+    }
+
+const Site CLAY =
+    SITE_NAMED("clay", "clay_zombie_crafter", "builder_clay_sand", "zombie_clay_sand_crafter_gd_point", nullptr);
+const Site SAND =
+    SITE_NAMED("sand", "sand_zombie_crafter", "builder_clay_sand", "zombie_clay_sand_crafter_gd_point", nullptr);
+const Site MINE = SITE_NAMED("mine", "mine_ore_coal_crafter", "builder_mine", "zombie_mine_crafter_gd_point", nullptr);
+const Site SAWMILL = SITE_NAMED("sawmill", "sawmill_wood_crafter", "builder_sawmill",
+                                "zombie_sawmill_wood_container_gd_point", SAWMILL_CONTAINER_ID);
+
+#undef SITE_NAMED
 
 namespace {
 
