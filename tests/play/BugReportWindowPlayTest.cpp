@@ -1,6 +1,7 @@
 #include "engine/archive/ZipArchive.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/diagnostics/bugreport/BugReportCatalog.h"
+#include "game/diagnostics/bugreport/BugReportLimits.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/diagnostics/bugreport/UIBugReportWindow.h"
@@ -17,6 +19,7 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -208,6 +211,44 @@ TEST_F(BugReportWindowPlayTest, ShiftF5OpensTheWindowAndAPadClosesIt) {
     Step();
     EXPECT_FALSE(Window()->IsShown());
     EXPECT_TRUE(MireInput::IsInputActive());
+}
+
+// A tracker offering thousands of kinds gets its first few shown, with the fields and Send still on the screen; when it
+// then turns the report down, the player reads its reason.
+TEST_F(BugReportWindowPlayTest, ManyKindsKeepSendOnScreenAndARefusalSaysWhy) {
+    LoopbackTracker tracker({{400, R"({"error": "duplicate_report"})"}});
+    std::string kinds;
+    for (int index = 0; index < 20000; ++index) {
+        kinds += Format(R"({0}{{"id":"kind{1}","label":"Kind {1}"}})", index == 0 ? "" : ",", index);
+    }
+    tracker.SetMeta(R"({"categories":[)" + kinds + "]}");
+    StartGameWithTracker(tracker.BaseUrl());
+    OpenFromThePauseWindow();
+    RunUntil([] { return FindShown("Category_kind0") != nullptr; });
+    EXPECT_TRUE(FindShown("Category_kind" + std::to_string(BugReportLimits::MAX_CATEGORIES - 1)));
+    EXPECT_FALSE(FindShown("Category_kind" + std::to_string(BugReportLimits::MAX_CATEGORIES)));
+    for (const char* part : {"Buttons/Send", "Content/Title", "Content/Steps"}) {
+        const Rect shown = ScreenRectOf(part);
+        EXPECT_GE(shown.XMin(), 0) << part;
+        EXPECT_GE(shown.YMin(), 0) << part;
+        EXPECT_LE(shown.XMax(), static_cast<float>(Screen::Width())) << part;
+        EXPECT_LE(shown.YMax(), static_cast<float>(Screen::Height())) << part;
+    }
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-many-kinds");
+    SetDrawing(Drawing::Skipped);
+
+    Click("Content/Title");
+    TypeText("The lantern flickers");
+    Step();
+    Click("Category_kind3");
+    Click("Buttons/Send");
+    Step();
+    const std::string refused = MireLocBase::L(BugReportLoc::TURNED_DOWN, "duplicate_report");
+    RunUntil([&] { return DialogText() == refused; }, 60);
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-refused");
+    EXPECT_FALSE(Folder::Exists(BugReportUploader::PendingRoot())) << "a refused report is not kept";
 }
 
 // Without the tracker the report is kept for the next launch, and the player is told so.

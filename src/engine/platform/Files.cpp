@@ -180,6 +180,11 @@ bool File::Exists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool File::IsLink(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_symlink(path, ignored);
+}
+
 int64_t File::Size(const std::string& path) {
     return Attempt("measure", path, [&] { return fs::file_size(path); });
 }

@@ -32,6 +32,8 @@ enum class Overwrite { No, Yes };
 class File {
 public:
     static bool Exists(const std::string& path);
+    // Whether the last part of `path` is a link, to a file or a folder, whether or not what it names exists.
+    static bool IsLink(const std::string& path);
     static int64_t Size(const std::string& path);
     static DateTime ModifiedUtc(const std::string& path);
 

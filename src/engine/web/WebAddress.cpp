@@ -43,9 +43,16 @@ std::optional<WebAddress> WebAddress::Parse(std::string_view url) {
 
 bool WebAddress::IsLoopback() const { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
 
+bool WebAddress::IsSecureOrThisMachine(std::string_view url) {
+    const std::optional<WebAddress> address = Parse(url);
+    if (!address || !address->user.empty()) return false;
+    if (address->scheme == "https") return true;
+    return address->scheme == "http" && address->IsLoopback();
+}
+
 bool WebAddress::IsSafeRedirectFrom(const WebAddress& from) const {
     const bool isDowngrade = from.scheme == "https" && scheme != "https";
-    return host == from.host && !isDowngrade && (scheme == "http" || scheme == "https");
+    return host == from.host && port == from.port && !isDowngrade && (scheme == "http" || scheme == "https");
 }
 
 }  // namespace engine

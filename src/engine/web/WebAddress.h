@@ -17,8 +17,13 @@ struct WebAddress {
     // None when the text is not an absolute address the request layer would send to.
     static std::optional<WebAddress> Parse(std::string_view url);
 
+    // Whether what is sent to `url` is kept from everyone on the way: HTTPS, or plain HTTP that never leaves this
+    // machine. An address with a user part is refused, since such a part is only ever used to disguise the host.
+    static bool IsSecureOrThisMachine(std::string_view url);
+
     bool IsLoopback() const;
-    // Whether an answer of `from` may send a request on to this address: the same host, and never from HTTPS to HTTP.
+    // Whether an answer of `from` may send a request on to this address: the same host and port (another port may be
+    // another program), and never from HTTPS to HTTP.
     bool IsSafeRedirectFrom(const WebAddress& from) const;
 };
 

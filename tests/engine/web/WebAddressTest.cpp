@@ -30,14 +30,17 @@ TEST(WebAddressTest, AnAddressIsReadAsARequestWouldReadIt) {
     }
 }
 
-TEST(WebAddressTest, ARedirectStaysOnItsHostAndNeverLeavesHttps) {
+TEST(WebAddressTest, ARedirectStaysOnItsHostAndPortAndNeverLeavesHttps) {
     struct Case {
         const char* from;
         const char* to;
         bool safe;
     };
     for (const Case& test : {Case{"https://tracker.example/a", "https://tracker.example/b", true},
-                             Case{"http://127.0.0.1:5/a", "https://127.0.0.1:6/b", true},
+                             Case{"http://127.0.0.1:5/a", "https://127.0.0.1:5/b", true},
+                             Case{"http://127.0.0.1:5/a", "http://127.0.0.1:6/a", false},
+                             Case{"https://tracker.example/a", "https://tracker.example:8443/a", false},
+                             Case{"https://tracker.example/a", "https://tracker.example:443/b", true},
                              Case{"https://tracker.example/a", "http://tracker.example/a", false},
                              Case{"https://tracker.example/a", "https://elsewhere.example/a", false},
                              Case{"http://127.0.0.1/a", "http://localhost/a", false},

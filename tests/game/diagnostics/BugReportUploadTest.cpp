@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
 #include "engine/platform/Files.h"
 #include "engine/reflect/Json.h"
 #include "game/diagnostics/bugreport/BugReport.h"
+#include "game/diagnostics/bugreport/BugReportLimits.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "support/LoopbackTracker.h"
 #include "support/SceneTest.h"
@@ -14,6 +16,11 @@ namespace {
 
 class BugReportUploadTest : public SceneTest {
 protected:
+    void TearDown() override {
+        BugReportUploader::SetBaseUrl("");
+        SceneTest::TearDown();
+    }
+
     // The answers come from another thread, so the frames go on until they are there.
     void StepUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 100000 && !done(); ++frame) {
@@ -124,22 +131,41 @@ TEST_F(BugReportUploadTest, AReportThatCannotBeSentWaitsForTheNextLaunch) {
     EXPECT_TRUE(Folder::Exists(BugReportUploader::PendingRoot() + "-damaged"));
 }
 
-// Only the tracker's own answer takes a report. A redirect elsewhere is not followed, one that would drop the body is
-// not followed either, and a page in the tracker's place is no answer: each keeps the report for the next launch.
+// Only the tracker's own answer takes a report: 201 with its JSON. A redirect to another host or port is not
+// followed, one that would drop the body is not followed either, another success or a page in the tracker's place is
+// no answer, and a time-out of the server may pass: each keeps the report for the next launch.
 TEST_F(BugReportUploadTest, AnAnswerThatIsNotTheTrackersKeepsTheReport) {
     LoopbackTracker elsewhere({{201, "{}"}});
-    const std::string elsewhereAddress =
-        "http://localhost:" + elsewhere.BaseUrl().substr(elsewhere.BaseUrl().rfind(':') + 1) + "/api/v1/hm2/reports";
+    const std::string elsewherePort = elsewhere.BaseUrl().substr(elsewhere.BaseUrl().rfind(':') + 1);
+    const std::string reports = "/api/v1/hm2/reports";
     struct Case {
         int status;
-        const char* body;
-        bool toElsewhere;
+        std::string body;
+        std::string location;  // empty: back to the tracker itself
+        int answers = 1;       // how often the tracker gives it: a time-out is tried four times
     };
-    for (const Case& test : {Case{307, "{}", true}, Case{308, "{}", true}, Case{302, "{}", false},
-                             Case{303, "{}", false}, Case{200, "<html>Sign in to the hotel's network</html>", false}}) {
-        SCOPED_TRACE(test.status);
-        LoopbackTracker tracker({{test.status, test.body}});
-        tracker.SetLocation(test.toElsewhere ? elsewhereAddress : tracker.BaseUrl() + "/api/v1/hm2/reports");
+    const Case cases[] = {
+        {307, "{}", "http://localhost:" + elsewherePort + reports},
+        {308, "{}", "http://localhost:" + elsewherePort + reports},
+        {307, "{}", "http://127.0.0.1:" + elsewherePort + reports},
+        {308, "{}", "//127.0.0.1:" + elsewherePort + reports},
+        {302, "{}", ""},
+        {303, "{}", ""},
+        {200, "<html>Sign in to the hotel's network</html>", ""},
+        {200, R"({"id": "R-9"})", ""},
+        {202, "{}", ""},
+        {204, "", ""},
+        {201, "<html>Welcome</html>", ""},
+        {404, "<html>Not Found</html>", ""},
+        {400, "", ""},
+        {408, "", "", 4},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.status << " " << test.body << " " << test.location);
+        List<std::pair<int, std::string>> planned;
+        for (int answer = 0; answer < test.answers; ++answer) planned.Add({test.status, test.body});
+        LoopbackTracker tracker(planned);
+        tracker.SetLocation(test.location.empty() ? tracker.BaseUrl() + reports : test.location);
         ASSERT_TRUE(BugReportUploader::SetBaseUrl(tracker.BaseUrl()));
         const size_t pendingBefore = PendingCount();
         const BugReportResult result = Submit(SomeFiles());
@@ -147,9 +173,21 @@ TEST_F(BugReportUploadTest, AnAnswerThatIsNotTheTrackersKeepsTheReport) {
         EXPECT_TRUE(result.queued);
         EXPECT_TRUE(result.Retryable());
         EXPECT_EQ(PendingCount(), pendingBefore + 1);
-        EXPECT_EQ(tracker.Requests().Count(), 1);
+        EXPECT_EQ(tracker.Requests().Count(), test.answers);
     }
-    EXPECT_TRUE(elsewhere.Requests().IsEmpty()) << "the report never left for another host";
+    EXPECT_TRUE(elsewhere.Requests().IsEmpty()) << "the report never left for another host or port";
+}
+
+// A refusal of the tracker's own will not change: the report is not kept, and its reason reaches the window.
+TEST_F(BugReportUploadTest, TheTrackersRefusalIsFinalAndSaysWhy) {
+    LoopbackTracker tracker({{400, R"({"error": "title_too_short"})"}});
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    const BugReportResult result = Submit(SomeFiles());
+    EXPECT_TRUE(result.Refused());
+    EXPECT_FALSE(result.queued);
+    EXPECT_EQ(result.errorCode, "title_too_short");
+    EXPECT_EQ(PendingCount(), 0u);
+    EXPECT_EQ(tracker.Requests().Count(), 1);
 }
 
 // A redirect to the tracker's own host is followed with the whole report.
@@ -164,6 +202,44 @@ TEST_F(BugReportUploadTest, ARedirectOnTheSameHostIsFollowedWithTheReport) {
     ASSERT_EQ(requests.Count(), 2);
     EXPECT_EQ(requests[1].report, requests[0].report);
     EXPECT_EQ(requests[1].files.Count(), 4);
+}
+
+// A queued report is held to a new report's limits: a part over its own is left out unread and named, a part that is
+// a link to a file elsewhere is not followed, and a report dated in the future is dropped unsent.
+TEST_F(BugReportUploadTest, AQueuedReportIsHeldToTheLimitsOfANewOne) {
+    const std::string root = BugReportUploader::PendingRoot();
+    const std::string queued = Path::Combine(root, "11111111111111111111111111111111");
+    BugReportUploader::Payload payload{R"({"title":"The crypt door"})", std::vector<uint8_t>{1, 2}};
+    payload.log = std::vector<uint8_t>{3};
+    BugReportUploader::WritePending(queued, payload);
+    File::WriteText(Path::Combine(queued, "created.txt"), DateTime::UtcNow().ToString("o"));
+    File::WriteText(Path::Combine(queued, "save.zip"), "");
+    std::filesystem::resize_file(Path::Combine(queued, "save.zip"), BugReportLimits::SAVE_MAX_BYTES + 1);
+    const std::string secret = home.Write("elsewhere/notes.txt", "the player's own notes");
+    File::Delete(Path::Combine(queued, "screenshot.png"));
+    std::filesystem::create_symlink(secret, Path::Combine(queued, "screenshot.png"));
+
+    const std::string fromTheFuture = Path::Combine(root, "22222222222222222222222222222222");
+    BugReportUploader::WritePending(fromTheFuture, {R"({"title":"Later"})"});
+    File::WriteText(Path::Combine(fromTheFuture, "created.txt"), "2099-01-01T00:00:00.0000000Z");
+
+    LoopbackTracker tracker({{201, "{}"}});
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    const auto flushed = std::make_shared<bool>(false);
+    [](std::shared_ptr<bool> done) -> Task<> {
+        co_await BugReportUploader::FlushPending();
+        *done = true;
+    }(flushed);
+    StepUntil([&] { return *flushed; });
+
+    const List<LoopbackTracker::Received> requests = tracker.Requests();
+    ASSERT_EQ(requests.Count(), 1);
+    EXPECT_EQ(ParseJson(requests[0].report)["title"].AsText(), "The crypt door");
+    EXPECT_EQ(WriteJson(ParseJson(requests[0].report)["extra"]), R"({"omittedFiles":["save"]})");
+    ASSERT_EQ(requests[0].files.Count(), 1);
+    EXPECT_EQ(requests[0].files[0], "log:log.zip") << "neither the oversized save nor the linked picture went";
+    EXPECT_TRUE(Folder::Subfolders(root).empty()) << "the one was sent, the other dropped";
+    EXPECT_EQ(File::ReadText(secret), "the player's own notes");
 }
 
 // A tracker asking to wait for years does not hold the player: the report is kept at once.

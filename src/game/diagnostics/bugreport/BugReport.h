@@ -41,11 +41,15 @@ struct BugReportResult {
     int retryAfterSeconds = 0;
     std::string rawBody;
     bool queued = false;  // kept on disk for the next launch
-    // What answered was not the tracker: a redirect that was not followed, or a page that is no answer of the tracker.
+    // What answered was not the tracker: a redirect that was not followed, another success than the tracker's own, or
+    // a page that is no answer of the tracker.
     bool foreignAnswer = false;
 
-    bool Success() const { return status == 201; }
-    bool Retryable() const { return status == 0 || status == 429 || status >= 500 || foreignAnswer; }
+    bool Success() const { return status == 201 && !foreignAnswer; }
+    // A time-out, a rate limit, a server's trouble or a stranger's answer may pass; the report is tried again later.
+    bool Retryable() const { return status == 0 || status == 408 || status == 429 || status >= 500 || foreignAnswer; }
+    // The tracker turned the report down for good, and said why in `errorCode`.
+    bool Refused() const { return !Success() && !Retryable(); }
 };
 
 }  // namespace hollowmere

@@ -35,6 +35,7 @@ inline constexpr const char* THANKS = "bug_report_thanks";
 inline constexpr const char* SENT_HEADER = "bug_report_sent_header";
 inline constexpr const char* FAILED = "bug_report_failed";
 inline constexpr const char* FAILED_RETRY = "bug_report_failed_retry";
+inline constexpr const char* TURNED_DOWN = "bug_report_turned_down";  // %1: the tracker's reason
 inline constexpr const char* TITLE_REQUIRED = "bug_report_title_required";
 
 // The text of the player's language; the id itself where it has none.

@@ -24,5 +24,7 @@ inline constexpr float META_TIMEOUT_SECONDS = 5;
 inline constexpr int MAX_RETRY_WAIT_SECONDS = 300;
 inline constexpr int MAX_RATE_LIMIT_ATTEMPTS = 3;  // the third "too many requests" ends the attempts
 inline constexpr int PENDING_REPORT_DAYS = 7;
+// The kinds of problem the window offers: the tracker's first ones, as many as fit above the window's buttons.
+inline constexpr int MAX_CATEGORIES = 12;
 
 }  // namespace hollowmere::BugReportLimits

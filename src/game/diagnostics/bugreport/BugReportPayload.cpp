@@ -66,6 +66,14 @@ bool Shrink(Document& report, std::string_view name) {
     return true;
 }
 
+std::optional<std::string> Field(const Document& object, std::string_view name) {
+    const Document* field = object.Find(name);
+    if (!field || field->IsNull()) return {};
+    return field->AsText();
+}
+
+}  // namespace
+
 void MarkOmitted(Payload& payload, std::string_view name) {
     std::optional<Document> report = ParseObject(payload.json);
     if (!report) return;
@@ -82,13 +90,10 @@ void MarkOmitted(Payload& payload, std::string_view name) {
     FitReport(payload);
 }
 
-std::optional<std::string> Field(const Document& object, std::string_view name) {
-    const Document* field = object.Find(name);
-    if (!field || field->IsNull()) return {};
-    return field->AsText();
+int64_t MaxBytesOf(std::string_view partName) {
+    const PartLimit* limit = FindPart(partName);
+    return limit ? limit->maxBytes : 0;
 }
-
-}  // namespace
 
 std::string ToJson(const BugReport& report) {
     Document json = Document::EmptyMap();
@@ -165,6 +170,7 @@ std::optional<List<BugReportCategory>> ParseCategories(std::string_view json) {
     if (!meta || !(*meta)["categories"].IsList()) return {};
     List<BugReportCategory> categories;
     for (const Document& entry : (*meta)["categories"]) {
+        if (categories.Count() >= BugReportLimits::MAX_CATEGORIES) break;
         if (!entry.IsMap()) continue;
         const std::string id = Field(entry, "id").value_or("");
         if (!id.empty()) categories.Add({id, Field(entry, "emoji").value_or(""), Field(entry, "label").value_or("")});

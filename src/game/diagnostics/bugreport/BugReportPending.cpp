@@ -13,14 +13,21 @@ using Part = std::optional<std::vector<uint8_t>> Payload::*;
 
 struct PartFile {
     const char* fileName;
+    const char* partName;
     Part part;
 };
 
 constexpr PartFile PART_FILES[] = {
-    {"screenshot.png", &Payload::screenshot},    {"log.zip", &Payload::log},
-    {"previous-log.zip", &Payload::previousLog}, {"save.zip", &Payload::save},
-    {"saveInfo.bin", &Payload::saveInfo},
+    {"screenshot.png", "screenshot", &Payload::screenshot},     {"log.zip", "log", &Payload::log},
+    {"previous-log.zip", "previousLog", &Payload::previousLog}, {"save.zip", "save", &Payload::save},
+    {"saveInfo.bin", "saveInfo", &Payload::saveInfo},
 };
+
+// The game writes a report text of at most its limit, give or take what it never cuts (the title, the hardware); a
+// file far above that was not written by the game and is not read.
+constexpr int64_t MAX_QUEUED_REPORT_BYTES = 16 * BugReportLimits::REPORT_MAX_BYTES;
+// Enough for any slot file name.
+constexpr size_t MAX_SAVE_INFO_NAME_BYTES = 256;
 
 constexpr const char* REPORT_FILE = "report.json";
 constexpr const char* SAVE_INFO_NAME_FILE = "saveInfo.name";
@@ -36,17 +43,39 @@ void WriteOrDelete(const std::string& path, const std::optional<std::vector<uint
     }
 }
 
+// Only a plain file of the folder is read: a link could hand the tracker any file of this machine.
+bool IsReadableFile(const std::string& path) { return File::Exists(path) && !File::IsLink(path); }
+
 std::optional<std::vector<uint8_t>> ReadOptional(const std::string& path) {
-    if (!File::Exists(path)) return {};
+    if (!IsReadableFile(path)) return {};
     std::vector<uint8_t> bytes = File::ReadBytes(path);
     if (bytes.empty()) return {};
     return bytes;
 }
 
+// A queued report is held to the limits of a new one, and a part over its own is named as left out without being
+// read at all.
+void ReadPart(Payload& payload, const std::string& folder, const PartFile& file) {
+    const std::string path = Path::Combine(folder, file.fileName);
+    if (IsReadableFile(path) && File::Size(path) > MaxBytesOf(file.partName)) {
+        MarkOmitted(payload, file.partName);
+        return;
+    }
+    payload.*file.part = ReadOptional(path);
+}
+
+std::string ReadSaveInfoName(const std::string& folder) {
+    const std::string path = Path::Combine(folder, SAVE_INFO_NAME_FILE);
+    if (!IsReadableFile(path)) return DEFAULT_SAVE_INFO_NAME;
+    const std::vector<uint8_t> head = File::ReadHead(path, MAX_SAVE_INFO_NAME_BYTES);
+    const std::string name = Strings::Trim(std::string(head.begin(), head.end()));
+    return name.empty() ? DEFAULT_SAVE_INFO_NAME : name;
+}
+
 std::optional<DateTime> QueuedAt(const std::string& folder) {
     const std::string created = Path::Combine(folder, CREATED_FILE);
     DateTime queued;
-    if (File::Exists(created) &&
+    if (IsReadableFile(created) && File::Size(created) <= static_cast<int64_t>(MAX_SAVE_INFO_NAME_BYTES) &&
         DateTime::TryParseExact(Strings::Trim(File::ReadText(created)), "yyyy-MM-dd'T'HH:mm:ss.fffffff'Z'", queued)) {
         return queued;
     }
@@ -71,13 +100,12 @@ void WritePending(const std::string& folder, const Payload& payload) {
 
 std::optional<Payload> ReadPending(const std::string& folder) {
     const std::string reportPath = Path::Combine(folder, REPORT_FILE);
-    if (!File::Exists(reportPath)) return {};
+    if (File::IsLink(folder) || !IsReadableFile(reportPath)) return {};
+    if (File::Size(reportPath) > MAX_QUEUED_REPORT_BYTES) return {};
     Payload payload;
     payload.json = File::ReadText(reportPath);
-    for (const PartFile& file : PART_FILES) payload.*file.part = ReadOptional(Path::Combine(folder, file.fileName));
-    const std::string namePath = Path::Combine(folder, SAVE_INFO_NAME_FILE);
-    const std::string name = File::Exists(namePath) ? Strings::Trim(File::ReadText(namePath)) : "";
-    payload.saveInfoFileName = name.empty() ? DEFAULT_SAVE_INFO_NAME : name;
+    for (const PartFile& file : PART_FILES) ReadPart(payload, folder, file);
+    payload.saveInfoFileName = ReadSaveInfoName(folder);
     return payload;
 }
 
@@ -99,7 +127,7 @@ bool QueueIfNeeded(const Payload& payload, bool queue) {
 bool IsExpired(const std::string& folder, DateTime nowUtc) {
     try {
         const DateTime queued = QueuedAt(folder).value_or(File::ModifiedUtc(folder));
-        return nowUtc - queued > TimeSpan::FromDays(BugReportLimits::PENDING_REPORT_DAYS);
+        return queued > nowUtc || nowUtc - queued > TimeSpan::FromDays(BugReportLimits::PENDING_REPORT_DAYS);
     } catch (const std::exception&) {
         return false;
     }

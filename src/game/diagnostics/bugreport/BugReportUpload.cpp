@@ -65,7 +65,7 @@ int RetryAfterHeader(const WebRequest& request) {
                : DEFAULT_RETRY_AFTER_SECONDS;
 }
 
-bool IsTakenOrRefused(const BugReportResult& result) { return result.Success() || !result.Retryable(); }
+bool IsTakenOrRefused(const BugReportResult& result) { return result.Success() || result.Refused(); }
 
 bool IsJsonObject(std::string_view json) {
     try {
@@ -75,12 +75,17 @@ bool IsJsonObject(std::string_view json) {
     }
 }
 
-// A redirect the request did not follow, or a page served in the tracker's place (a hotel's sign-in page, say), has
-// not taken the report, whatever its status says.
+bool IsClientError(int64_t status) { return status >= 400 && status < 500 && status != 408 && status != 429; }
+
+// The tracker takes a report with 201 and says what it thinks in a JSON object. A redirect the request did not
+// follow, any other success, or a page served in the tracker's place (a hotel's sign-in page, a proxy's "not found")
+// has not taken the report, and has not refused it either, whatever its status says.
 bool IsForeignAnswer(const BugReportResult& result) {
+    const bool isTrackersBody = IsJsonObject(result.rawBody);
     if (result.status >= 300 && result.status < 400) return true;
-    const bool isOtherSuccess = result.status >= 200 && result.status < 300 && result.status != 201;
-    return isOtherSuccess && !result.rawBody.empty() && !IsJsonObject(result.rawBody);
+    if (result.status == 201) return !result.rawBody.empty() && !isTrackersBody;
+    if (result.status >= 200 && result.status < 300) return true;
+    return IsClientError(result.status) && !isTrackersBody;
 }
 
 double RealNow() { return Time::UnscaledTimeAsDouble(); }
@@ -140,15 +145,8 @@ bool SetBaseUrl(std::string url) {
     return true;
 }
 
-// Plain HTTP would show the report, log and save to everyone on the way, so it is only for this machine. The address
-// is read as the request layer reads it, so that a user part ("http://127.0.0.1@elsewhere/") cannot pass for the host;
-// a tracker address has no use for a user part at all.
-bool IsAllowedTrackerAddress(std::string_view url) {
-    const std::optional<WebAddress> address = WebAddress::Parse(url);
-    if (!address || !address->user.empty()) return false;
-    if (address->scheme == "https") return true;
-    return address->scheme == "http" && address->IsLoopback();
-}
+// Plain HTTP would show the report, log and save to everyone on the way, so it is only for this machine.
+bool IsAllowedTrackerAddress(std::string_view url) { return WebAddress::IsSecureOrThisMachine(url); }
 
 Task<BugReportResult> SendOnce(std::shared_ptr<Payload> payload, CancellationToken cancel) {
     const Ref<WebRequest> request = WebRequest::PostMultipart(
@@ -161,7 +159,7 @@ Task<BugReportResult> SendOnce(std::shared_ptr<Payload> payload, CancellationTok
     ReadAnswer(result, *request);
     if (result.status == 429 && result.retryAfterSeconds <= 0) result.retryAfterSeconds = RetryAfterHeader(*request);
     result.foreignAnswer = IsForeignAnswer(result);
-    if (result.status != 201) {
+    if (!result.Success()) {
         Log::Warning("[BugReporter] Upload failed: HTTP {0} {1}\n{2}", result.status, result.errorCode,
                      Unicode::FirstCodePoints(result.rawBody, LOGGED_BODY_CHARS));
     }
@@ -178,7 +176,7 @@ Task<BugReportResult> SendWithRetries(std::shared_ptr<Payload> payload, bool que
             recoveredOversized = true;
             continue;
         }
-        if (result.status == 201) co_return result;
+        if (result.Success()) co_return result;
         if (cancel.IsCancellationRequested() || result.foreignAnswer) {
             co_return Queue(*payload, queueOnFailure, result);
         }
@@ -197,7 +195,7 @@ Task<BugReportResult> SendWithRetries(std::shared_ptr<Payload> payload, bool que
             }
             continue;
         }
-        if (result.status >= 1 && result.status <= 499) {
+        if (result.Refused()) {
             Log::Warning("[BugReporter] Report rejected: HTTP {0} {1}", result.status, result.errorCode);
             co_return result;
         }
@@ -256,6 +254,7 @@ Task<> FlushPending() {
             continue;
         }
         auto payload = std::make_shared<Payload>(std::move(*read));
+        ApplySizeLimits(*payload);
         const BugReportResult result = co_await SendWithRetries(payload, false);
         if (IsTakenOrRefused(result)) {
             DeleteFolder(folder);

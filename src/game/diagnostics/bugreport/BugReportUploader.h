@@ -68,20 +68,27 @@ void ApplySizeLimits(Payload& payload);
 void FitReport(Payload& payload);
 // Drops a part by its name and notes it in the report; false when there was no such part.
 bool Drop(Payload& payload, std::string_view name);
+// Names a part under "omittedFiles" of the report's extra member, once, and fits the report again.
+void MarkOmitted(Payload& payload, std::string_view name);
+// The most bytes a part of that name may have; 0 for a name that is no part.
+int64_t MaxBytesOf(std::string_view partName);
 // After the tracker found the request or one part too large: drops what it named.
 bool TryDrop(Payload& payload, std::string_view part);
 // The request's estimated size in bytes.
 int64_t Total(const Payload& payload);
 
-// The kinds of problem the tracker offers, or none when its answer names none.
+// The first kinds of problem the tracker offers, up to the window's limit, or none when its answer names none.
 std::optional<List<BugReportCategory>> ParseCategories(std::string_view json);
 
 // Keeps a report that could not be sent for the next launch. False when even that failed: the report is lost.
 bool QueueIfNeeded(const Payload& payload, bool queue);
 std::string PendingRoot();
 void WritePending(const std::string& folder, const Payload& payload);
+// None for a folder without its report, or whose report or folder is a link. A part that is a link is left out, and
+// one over its limit is named as omitted without being read.
 std::optional<Payload> ReadPending(const std::string& folder);
-// Older than a week, counted from when it was queued.
+// Older than a week, counted from when it was queued; a date still to come was not written by the game and counts
+// as expired too.
 bool IsExpired(const std::string& folder, DateTime nowUtc);
 void DeleteFolder(const std::string& folder);
 

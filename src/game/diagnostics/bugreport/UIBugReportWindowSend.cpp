@@ -1,3 +1,4 @@
+#include "engine/core/text/Strings.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/controls/TextField.h"
 #include "game/diagnostics/bugreport/BugReportCatalog.h"
@@ -18,12 +19,27 @@ namespace {
 // The dialog's record refuses an empty header, and a blank one is hidden by the small layout anyway.
 constexpr const char* BLANK_HEADER = " ";
 
-// A report that could be neither sent nor kept is lost, and the player must hear so.
-std::string OutcomeTextId(const std::optional<BugReportResult>& result) {
-    if (!result) return BugReportLoc::FAILED;
-    if (result->Success()) return BugReportLoc::THANKS;
-    if (result->queued) return BugReportLoc::FAILED_RETRY;
-    return BugReportLoc::FAILED;
+// The tracker's reason is outside text: it is shown short and on one line.
+constexpr int SHOWN_REASON_CHARS = 80;
+
+std::string ShownReason(const std::string& errorCode) {
+    std::string reason;
+    for (const char character : errorCode) {
+        const bool isControl = static_cast<unsigned char>(character) < 0x20 || character == 0x7F;
+        reason += isControl ? ' ' : character;
+    }
+    return BugReportText::Limit(Strings::Trim(reason), SHOWN_REASON_CHARS);
+}
+
+// A report that could be neither sent nor kept is lost, and the player must hear so; one the tracker turned down
+// for good is not kept either, and the player hears the tracker's reason.
+std::string OutcomeText(const std::optional<BugReportResult>& result) {
+    if (!result) return BugReportLoc::L(BugReportLoc::FAILED);
+    if (result->Success()) return BugReportLoc::L(BugReportLoc::THANKS);
+    if (result->queued) return BugReportLoc::L(BugReportLoc::FAILED_RETRY);
+    const std::string reason = result->Refused() ? ShownReason(result->errorCode) : std::string();
+    if (!reason.empty()) return MireLocBase::L(BugReportLoc::TURNED_DOWN, reason);
+    return BugReportLoc::L(BugReportLoc::FAILED);
 }
 
 }  // namespace
@@ -108,8 +124,7 @@ void UIBugReportWindow::ShowOutcome(const std::optional<BugReportResult>& result
                                                      shown->Close();
                                              }},
                                             MireLocBase::L("btn_ok"), {}, true, GameKey::Select);
-    dialog->Open(New<UIDialogWindowData>(BugReportLoc::L(BugReportLoc::SENT_HEADER),
-                                         BugReportLoc::L(OutcomeTextId(result)), ok));
+    dialog->Open(New<UIDialogWindowData>(BugReportLoc::L(BugReportLoc::SENT_HEADER), OutcomeText(result), ok));
 }
 
 }  // namespace hollowmere
