@@ -154,6 +154,29 @@ TEST_F(BuildModePlayTest, PlacingAWorkbenchPaysForItAndBuildModeStaysOn) {
     EXPECT_FALSE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
 }
 
+// R turns the preview of a new building, and the building is put down the way its preview stood.
+TEST_F(BuildModePlayTest, AWorkbenchTurnedBeforeItIsPlacedIsPutDownTurned) {
+    GivePlayer("plank", 4);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    EntryOf(window, "workbench_p")->OnPress();
+    RunFor(0.5f);
+    ASSERT_TRUE(Controller()->IsBuildModeActive());
+    PointAt(FREE_SPOT);
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+
+    Ref<WgoData> placed;
+    for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetWgoDataList("workbench")->Snapshot()) {
+        if (!record->isTempObject && Vector2::Distance(record->Position().XZ(), FREE_SPOT.XZ()) < 0.5f) placed = record;
+    }
+    ASSERT_TRUE(placed) << "a new bench where the preview stood";
+    ASSERT_TRUE(placed->MainWgoPartData());
+    EXPECT_EQ(placed->MainWgoPartData()->rotationIndex, 2) << "turned as its preview was";
+}
+
 TEST_F(BuildModePlayTest, WithoutTheItemsTheCellsTurnRed) {
     const Ref<UIBuildingWindow> window = OpenDesk();
     ASSERT_TRUE(window);
@@ -211,6 +234,8 @@ TEST_F(BuildModePlayTest, AnOfferingIsMadeAtOnceWithoutBuildMode) {
     RunFor(0.3f);
     EXPECT_FALSE(Controller()->IsBuildModeActive());
     EXPECT_EQ(MainGame::GetPlayerData()->GetRes("faith"), faithBefore + 1);
+    EXPECT_EQ(New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("berries"), 0)
+        << "the two berries are what it costs";
 }
 
 TEST_F(BuildModePlayTest, EndingBuildModeFromElsewhereGivesTheControlsBackWithoutTheWindow) {

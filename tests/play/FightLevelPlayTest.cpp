@@ -139,6 +139,26 @@ TEST_F(FightLevelPlayTest, WavesComePhaseByPhaseAndStandStillWhileTheFightIsPaus
     Screenshot("fight_meadow_waves");
 }
 
+// More biters asked for at once than the line holds wait in the queue until the line has room for them.
+TEST_F(FightLevelPlayTest, ALineHoldsNoMoreEnemiesAtOnceThanItsCapWhileMoreWait) {
+    StartTheFight();
+    const Ref<FightingLineData> lineData = Meadow()->GetFightingLevelPreset()->lines[0];
+    const int cap = lineData->maxSpawnedCountAtOnce;
+    ASSERT_GT(cap, 0);
+    Fights()->HandleEnemiesSpawn("zmb_biter", cap + 3, lineData);
+    int most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        most = std::max(most, Enemies());
+    }
+    EXPECT_EQ(most, cap) << "the line fills up to its cap and no further";
+
+    const List<Ref<ICombatEntity>> onTheLine = Fights()->TargetsDatabase()->GetTargetsByTeam(TeamType::WildZombie);
+    for (int gone = 0; gone < 3; ++gone) Fights()->UnregisterTarget(onTheLine[gone]);
+    RunFor(2);
+    EXPECT_EQ(Enemies(), cap) << "the three that waited come in as others leave the line";
+}
+
 TEST_F(FightLevelPlayTest, TheKeeperTakesTheLineOutwardsAndTheFarPointTakenBackClosesTheNorthernPath) {
     // Done within the quiet start, before the first biters reach the far point.
     StartTheFight();

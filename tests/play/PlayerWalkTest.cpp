@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/audio/MireAudio.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
@@ -33,6 +34,7 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/WorldZoneWidget.h"
+#include "game/ui/hud/bars/HpBarSimpleWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -269,9 +271,15 @@ TEST_F(PlayerWalkTest, AHurtPlayerShowsTheHitPointBarAndAHealedOneHidesIt) {
         return found && bubble->GetSceneObject()->IsActiveInHierarchy();
     };
     EXPECT_FALSE(barShows());
+    const int maxHp = Record()->hpComponent->MaxHpValue();
     Record()->hpComponent->ApplyDamage(30);
     RunFor(0.2f);
-    EXPECT_TRUE(barShows());
+    ASSERT_TRUE(barShows());
+    const Ref<HpBarPlayerWidget> bar = bubble->GetComponentInChildren<HpBarPlayerWidget>();
+    ASSERT_TRUE(bar);
+    const Ref<Slider> filled = bar->GetComponent<Slider>();
+    EXPECT_NEAR(filled->NormalizedValue(), static_cast<float>(maxHp - 30) / static_cast<float>(maxHp), 0.01f)
+        << "the bar shows what he has left";
     Screenshot("player_hurt");
     Record()->hpComponent->RestoreFullHp();
     RunFor(0.2f);
@@ -357,6 +365,29 @@ TEST_F(PlayerWalkTest, ALogIsLiftedCarriedOverTheHeadAndPutDownInFront) {
     EXPECT_GT(offset.x, 0.2f) << "in front of a player who walked right";
     EXPECT_LT(Math::Abs(offset.z), 0.5f);
     EXPECT_LT(offset.Magnitude(), 1.5f);
+}
+
+// With a full stack over his head the keeper who lifts one more log puts the top one down, so that he never carries
+// more than his limit.
+TEST_F(PlayerWalkTest, LiftingALogWithAFullStackPutsTheTopOneDown) {
+    PlacePlayer("RuinedTemple", {0, 0, -2.5f}, "outdoor");
+    Record()->SetOverheadStackLimit(2);
+    List<Ref<Item>> dropped;
+    for (int lifted = 1; lifted <= 3; ++lifted) {
+        MainGame::Instance()->dropSystem->DropItem(New<Item>("wood", 1), Record()->currentGameSceneId,
+                                                   Position() + Vector3{0, 0, -0.6f}, dropped);
+        RunFor(1.5f);
+        player->PhysicalBody()->SetFacingDirection({0, -1});
+        RunUntil(
+            [this] { return static_cast<bool>(player->GetPlayerInteractionComponent()->BigDropUnderInteraction()); },
+            2);
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        EXPECT_EQ(Record()->OverheadCount(), std::min(lifted, 2)) << "after lifting log " << lifted;
+    }
+    ASSERT_EQ(dropped.Count(), 3);
+    EXPECT_EQ(Record()->OverheadItem(), dropped[2]) << "the last one lifted is on top";
+    EXPECT_FALSE(Record()->OverheadItems().Contains(dropped[1])) << "the one that was on top is put down";
 }
 
 TEST_F(PlayerWalkTest, DeathEndsInADialogWhoseButtonGivesTheControlBack) {

@@ -145,6 +145,27 @@ TEST_F(TradingDealTest, ADealThePurseOrThePocketsCannotPayIsRefused) {
     EXPECT_TRUE(record->CancelButtonInteractableCondition());
 }
 
+// A vendor short of money buys nothing he cannot pay for, and his purse never goes below zero.
+TEST_F(TradingDealTest, ADealTheVendorsPurseCannotPayIsRefused) {
+    Give("salt", 2);
+    const Ref<Trading> trading = Open("grocer");
+    const Ref<Vendor> grocer = VendorOf("grocer");
+    trading->sellInventory->AddItemToInventory(New<Item>("salt", 2));
+    player->inventory->RemoveItemById("salt", 2);
+    const int price = trading->GetTotalDealPrice();
+    ASSERT_GT(price, 1);
+
+    grocer->curMoney = price;
+    EXPECT_TRUE(trading->EnoughMoney()) << "exactly his purse is enough";
+    grocer->curMoney = price - 1;
+    EXPECT_FALSE(trading->EnoughMoney());
+    EXPECT_FALSE(trading->CanAcceptDeal());
+    trading->DoAcceptDeal();
+    EXPECT_EQ(grocer->curMoney, price - 1);
+    EXPECT_EQ(player->GetResInt("money"), 0);
+    EXPECT_FALSE(trading->IsDealEmpty()) << "the salt waits in the basket";
+}
+
 TEST_F(TradingDealTest, SeedsMoveInPacksOfFour) {
     const Ref<Trading> trading = Open("grocer");
     const Ref<Vendor> grocer = VendorOf("grocer");
