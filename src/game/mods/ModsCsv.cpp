@@ -75,7 +75,7 @@ bool IsHeader(const ModsCsv::Row& row) {
 
 }  // namespace
 
-void ModsCsv::WriteKeyValueFile(const std::string& path, const List<KeyValue>& rows) {
+std::string ModsCsv::KeyValueText(const List<KeyValue>& rows) {
     std::string text(Utf8Bom);
     text += "key,value";
     text += LINE_END;
@@ -83,7 +83,21 @@ void ModsCsv::WriteKeyValueFile(const std::string& path, const List<KeyValue>& r
         text += Escape(key) + "," + Escape(value);
         text += LINE_END;
     }
+    return text;
+}
+
+void ModsCsv::WriteKeyValueFile(const std::string& path, const List<KeyValue>& rows) {
+    File::WriteText(path, KeyValueText(rows));
+}
+
+bool ModsCsv::WriteKeyValueFileIfChanged(const std::string& path, const List<KeyValue>& rows) {
+    const std::string text = KeyValueText(rows);
+    if (File::Exists(path) && !File::IsLink(path) && File::Size(path) == static_cast<int64_t>(text.size())) {
+        const std::vector<uint8_t> bytes = File::ReadBytes(path);
+        if (std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == text) return false;
+    }
     File::WriteText(path, text);
+    return true;
 }
 
 std::string ModsCsv::Escape(std::optional<std::string_view> value) {

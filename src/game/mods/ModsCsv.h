@@ -15,8 +15,12 @@ public:
     // What files are written in: UTF-8 that starts with a byte-order mark, so that spreadsheets read it as such.
     static constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
+    // The whole text of a file of these rows, header and byte-order mark included.
+    static std::string KeyValueText(const List<KeyValue>& rows);
     // Replaces the file.
     static void WriteKeyValueFile(const std::string& path, const List<KeyValue>& rows);
+    // Replaces the file only when it would change, so that an unchanged one is only read; true when it was written.
+    static bool WriteKeyValueFileIfChanged(const std::string& path, const List<KeyValue>& rows);
     // A missing value is a quoted empty field.
     static std::string Escape(std::optional<std::string_view> value);
     // Empty when the file does not exist. A later row with the same key wins.

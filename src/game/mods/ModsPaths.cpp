@@ -76,7 +76,8 @@ List<std::string> ModsPaths::GetLocalCodeFolders() {
     List<std::string> folders;
     if (!Folder::Exists(CodeRoot())) return folders;
     for (const std::string& folder : Folder::Subfolders(CodeRoot())) {
-        if (!IsDisabledFolderName(Path::FileName(folder))) folders.Add(folder);
+        if (IsDisabledFolderName(Path::FileName(folder)) || WarnIfUnreadableFolderName(folder, "[Mods] ")) continue;
+        folders.Add(folder);
     }
     folders.Sort([](const std::string& a, const std::string& b) {
         return Strings::CompareIgnoreCase(Path::FileName(a), Path::FileName(b)) < 0;
@@ -85,6 +86,31 @@ List<std::string> ModsPaths::GetLocalCodeFolders() {
 }
 
 bool ModsPaths::IsDisabledFolderName(std::string_view folderName) { return folderName.starts_with('~'); }
+
+bool ModsPaths::WarnIfUnreadableFolderName(std::string_view folder, std::string_view logTag) {
+    const std::string name = Path::FileName(folder);
+    if (!Strings::Contains(name, '\\')) return false;
+    Log::Warning("{}'{}' is skipped: the name of a mod folder may not hold a backslash.", logTag, ForLog(name));
+    return true;
+}
+
+std::string ModsPaths::ForLog(std::string_view text) {
+    std::string shown;
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (character == '\\') {
+            shown += "\\\\";
+        } else if (code < 0x20 || code == 0x7F) {
+            constexpr char HEX[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += HEX[code >> 4];
+            shown += HEX[code & 0xF];
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
 
 std::string ModsPaths::GetSteamAppId() {
     try {

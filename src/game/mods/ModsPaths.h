@@ -56,6 +56,12 @@ public:
     static List<std::string> GetLocalCodeFolders();
 
     static bool IsDisabledFolderName(std::string_view folderName);
+    // A backslash reads as a separator everywhere a mod's own paths are taken apart, so a folder whose name holds one
+    // cannot be read as a mod: true, with a warning under `logTag`, for such a folder.
+    static bool WarnIfUnreadableFolderName(std::string_view folder, std::string_view logTag);
+    // A name or path from the disk as the log shows it: control characters and backslashes escaped, so that a folder's
+    // name cannot write lines of its own into the log or hide what it is.
+    static std::string ForLog(std::string_view text);
     static std::string GetSteamAppId();
     // Whether the path lies in the mods root or in the installation folder, also once links are followed: the game
     // writes into no other folder, so a linked folder that leads elsewhere is only read.

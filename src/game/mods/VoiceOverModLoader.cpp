@@ -39,6 +39,16 @@ bool IsPackFor(const std::string& folder, std::string_view language) {
     return manifest && manifest->enabled && Strings::EqualsIgnoreCase(manifest->language, language);
 }
 
+// A pack folder that is not switched off by its "~", and whose name the loader can use; the listing of every pack
+// warns of one it cannot.
+bool IsReadablePackFolder(const std::string& folder, bool warn) {
+    const std::string name = Path::FileName(folder);
+    if (name.starts_with("~")) return false;
+    if (!Strings::Contains(name, '\\')) return true;
+    if (warn) ModsPaths::WarnIfUnreadableFolderName(folder, "[VoiceOverMod] ");
+    return false;
+}
+
 // The root itself, the folder named after the language, then every other pack folder. A folder that was already
 // tried is not read again, so that a broken manifest is warned about once.
 List<std::string> CandidateFolders(const std::string& root, const std::string& language) {
@@ -48,8 +58,7 @@ List<std::string> CandidateFolders(const std::string& root, const std::string& l
     const std::string languageFolder = ModsPaths::FindInside(voiceOvers, language);
     if (!languageFolder.empty()) folders.Add(languageFolder);
     for (const std::string& subfolder : Folder::Subfolders(voiceOvers)) {
-        if (Path::FileName(subfolder).starts_with("~")) continue;
-        folders.AddUnique(subfolder);
+        if (IsReadablePackFolder(subfolder, false)) folders.AddUnique(subfolder);
     }
     return folders;
 }
@@ -73,7 +82,7 @@ List<std::string> ListedFolders(const std::string& root) {
         return Strings::CompareIgnoreCase(Path::FileName(a), Path::FileName(b)) < 0;
     });
     for (const std::string& subfolder : subfolders) {
-        if (!Path::FileName(subfolder).starts_with("~")) folders.Add(subfolder);
+        if (IsReadablePackFolder(subfolder, true)) folders.Add(subfolder);
     }
     return folders;
 }
@@ -98,7 +107,7 @@ void Activate(const std::string& language, const std::string& folder) {
         VoiceOverModLoader::TryReadManifest(folder);
     const std::string name = manifest ? manifest->name : std::string();
     const std::string ending = name.empty() ? "." : ": " + name;
-    Log::Message("[VoiceOverMod] Active pack for '" + language + "' at '" + folder + "'" + ending);
+    Log::Message("[VoiceOverMod] Active pack for '" + language + "' at '" + ModsPaths::ForLog(folder) + "'" + ending);
 }
 
 }  // namespace
@@ -129,11 +138,12 @@ std::optional<VoiceOverModLoader::VoiceOverModManifest> VoiceOverModLoader::TryR
         if (!document.IsMap()) return std::nullopt;
         manifest = ManifestFrom(document);
     } catch (const std::exception& exception) {
-        Log::Warning("[VoiceOverMod] Failed to parse '" + path + "': " + exception.what());
+        Log::Warning("[VoiceOverMod] Failed to parse '" + ModsPaths::ForLog(path) + "': " + exception.what());
         return std::nullopt;
     }
     if (manifest.schemaVersion > SUPPORTED_SCHEMA_VERSION) {
-        Log::Warning("[VoiceOverMod] Unsupported schemaVersion {0} in '{1}'.", manifest.schemaVersion, path);
+        Log::Warning("[VoiceOverMod] Unsupported schemaVersion {0} in '{1}'.", manifest.schemaVersion,
+                     ModsPaths::ForLog(path));
         return std::nullopt;
     }
     return manifest;
@@ -187,7 +197,7 @@ bool VoiceOverModLoader::TryLoadClip(std::string_view id, Ref<AudioClip>& clip) 
     try {
         clip = AudioClip::FromFile(Path::Full(*path));
     } catch (const IOException& exception) {
-        Log::Warning("[VoiceOverMod] Failed to load '" + *path + "': " + exception.what());
+        Log::Warning("[VoiceOverMod] Failed to load '" + ModsPaths::ForLog(*path) + "': " + exception.what());
         return false;
     } catch (const std::exception& exception) {
         Log::Warning("[VoiceOverMod] Exception loading '" + fileId + "': " + exception.what());

@@ -86,6 +86,26 @@ TEST_F(LanguageModLoaderTest, APackTranslatesWhatItHasAndReportsTheRest) {
     EXPECT_TRUE(log.Contains("[LanguageMod] Loaded 1 language pack(s). Search roots: " + ModsPaths::Root()));
 }
 
+// Every start scans the packs again; a list of missing lines that has not changed is left as it is on disk.
+TEST_F(LanguageModLoaderTest, TheListOfMissingLinesIsWrittenOnlyWhenItChanges) {
+    WritePack("eo", "{}", "key,value\nui_continue,Daurigi\n");
+    const std::string report = PackFolder("eo") + "/_missing_lines.csv";
+    int writes = 0;
+    File::SetChangeObserver([&](std::string_view, const std::string& path) { writes += path == report; });
+    LanguageModLoader::Scan();
+    const int firstScan = writes;
+    LanguageModLoader::Scan();
+    const int secondScan = writes - firstScan;
+    File::WriteText(PackFolder("eo") + "/strings.csv", "key,value\nui_continue,Daurigi\nui_settings,Agordoj\n");
+    LanguageModLoader::Scan();
+    const int afterTranslating = writes - firstScan - secondScan;
+    File::SetChangeObserver({});
+    EXPECT_GE(firstScan, 1);
+    EXPECT_EQ(secondScan, 0);
+    EXPECT_GE(afterTranslating, 1);
+    EXPECT_FALSE(ModsCsv::ReadKeyValueFile(report).Contains("ui_settings"));
+}
+
 TEST_F(LanguageModLoaderTest, APackMayBringALanguageThatTheGameKnowsButHasNoTextsFor) {
     WritePack("fr", R"({"name": "Francais"})", "key,value\nui_continue,Continuer\n");
 
@@ -132,6 +152,26 @@ TEST_F(LanguageModLoaderTest, GoodPacksLoadAndBadOnesAreSkippedWithAWarning) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "[LanguageMod] Failed to parse '" + PackFolder("notobject") + "/language.json': "));
     EXPECT_FALSE(log.Contains("~Example"));
+}
+
+// A backslash in a pack folder's name reads as a separator, so such a pack is skipped, and said to be; a name with
+// control characters loads, and the log shows them escaped rather than as lines and codes of their own.
+TEST_F(LanguageModLoaderTest, AnUnreadableFolderNameIsWarnedAboutAndNamesAreLoggedEscaped) {
+    WritePack("My\\Pack", "{}", "key,value\nui_continue,Weiter\n");
+    WritePack("two\nlines\x1B[2J", "{}", "key,value\nui_continue,Weiter\n");
+
+    LanguageModLoader::Scan();
+
+    List<std::string> ids;
+    for (const LoadedPackInfo& pack : LanguageModLoader::GetLoadedPacks()) ids.Add(pack.id);
+    EXPECT_EQ(ids, (List<std::string>{"two\nlines\x1B[2J"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[LanguageMod] 'My\\\\Pack' is skipped: the name of a mod folder may "
+                             "not hold a backslash."));
+    EXPECT_TRUE(log.Contains("[LanguageMod] Pack id='two\\x0Alines\\x1B[2J'"));
+    for (const LogEntry& entry : log.Entries().Items()) {
+        EXPECT_EQ(entry.text.find('\x1B'), std::string::npos) << entry.text;
+    }
 }
 
 // A folder in the mods folder may lead anywhere through a link: the pack is read there, and nothing is written there.

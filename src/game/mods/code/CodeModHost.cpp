@@ -48,12 +48,13 @@ void DecideNewMod(const CodeModLayout& layout) {
     if (layout.isLocal && !CodeModApprovals::FileWasUnreadable()) {
         CodeModApprovals::EnableIfNew(layout.id);
         State().enabledThisSession.Add(layout.id);
-        Log::Message("[Mods] Enabled new code mod '{}' ({}).", layout.title, layout.id);
+        Log::Message("[Mods] Enabled new code mod '{}' ({}).", ModsPaths::ForLog(layout.title),
+                     ModsPaths::ForLog(layout.id));
         return;
     }
     CodeModApprovals::DisableIfNew(layout.id);
     Log::Message("[Mods] Found new code mod '{}' ({}); it stays disabled until you enable it in the mods window.",
-                 layout.title, layout.id);
+                 ModsPaths::ForLog(layout.title), ModsPaths::ForLog(layout.id));
 }
 
 }  // namespace

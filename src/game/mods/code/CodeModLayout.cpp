@@ -3,6 +3,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
 #include "game/mods/ModsJsonComments.h"
+#include "game/mods/ModsPaths.h"
 #include "game/mods/code/BepInExModDetector.h"
 #include "game/mods/languages/LanguageModManifest.h"
 
@@ -29,7 +30,7 @@ std::string InsideFolder(const std::string& folder, const std::string& relative)
 void Refuse(CodeModLayout& layout, std::string_view key, const std::string& value) {
     layout.kind = CodeModKind::None;
     layout.error = Format("modinfo.json names \"{}\": '{}', which leads outside the mod folder.", key, value);
-    Log::Warning("[Mods] Refused the code mod in '{}': {}", layout.folder, layout.error);
+    Log::Warning("[Mods] Refused the code mod in '{}': {}", ModsPaths::ForLog(layout.folder), layout.error);
 }
 
 // Whether every path the manifest names stays inside the mod folder; refuses the layout when one does not.
@@ -82,7 +83,7 @@ CodeModLayout CodeModLayout::Inspect(const std::string& folder, const std::strin
         ApplyManifest(layout, info);
     } else if (!error.empty()) {
         layout.error = error;
-        Log::Warning("[Mods] Refused the code mod in '{}': {}", layout.folder, layout.error);
+        Log::Warning("[Mods] Refused the code mod in '{}': {}", ModsPaths::ForLog(layout.folder), layout.error);
         return layout;
     }
     if (layout.kind == CodeModKind::None) {

@@ -134,7 +134,7 @@ void CodeModLoader::Load(CodeModLayout& layout, const Ref<CodeModRecord>& record
     if (!DependenciesSatisfied(layout, missing)) {
         record->error = missing;
         record->status = CodeModStatus::MissingDependency;
-        Log::Warning("[Mods] '{}' missing dependency: {}", layout.title, missing);
+        Log::Warning("[Mods] '{}' missing dependency: {}", ModsPaths::ForLog(layout.title), ModsPaths::ForLog(missing));
         return;
     }
     EnsureResolveHook();
@@ -153,11 +153,12 @@ void CodeModLoader::Load(CodeModLayout& layout, const Ref<CodeModRecord>& record
         record->status = CodeModStatus::Running;
         State().loadedAnyThisSession = true;
         RegisterLanguageHints(layout);
-        Log::Message("[Mods] Loaded {} mod '{}' from '{}'.", KindName(layout.kind), layout.title, layout.folder);
+        Log::Message("[Mods] Loaded {} mod '{}' from '{}'.", KindName(layout.kind), ModsPaths::ForLog(layout.title),
+                     ModsPaths::ForLog(layout.folder));
     } catch (const std::exception& failure) {
         record->status = CodeModStatus::LoadError;
         record->error = InnermostMessage(failure);
-        Log::Warning("[Mods] Failed to load '{}': {}", layout.title, failure.what());
+        Log::Warning("[Mods] Failed to load '{}': {}", ModsPaths::ForLog(layout.title), failure.what());
     }
 }
 

@@ -65,24 +65,28 @@ MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
             continue;
         }
         const std::string shownKey = Unicode::FirstCodePoints(Unicode::ToUtf8(Unicode::ToUtf32(key)), SHOWN_KEY_LENGTH);
-        Log::Warning("{}'{}' strings.csv: the line of '{}' {} and is left out.", LOG_TAG, packId, shownKey, fault);
+        Log::Warning("{}'{}' strings.csv: the line of '{}' {} and is left out.", LOG_TAG, ModsPaths::ForLog(packId),
+                     shownKey, fault);
     }
     return texts;
 }
 
 std::optional<PackSource> ReadSource(const std::string& folder, bool warnWithoutManifest) {
     const std::string id = Path::FileName(folder);
-    if (ModsPaths::IsDisabledFolderName(id)) return std::nullopt;
+    if (ModsPaths::IsDisabledFolderName(id) || ModsPaths::WarnIfUnreadableFolderName(folder, LOG_TAG)) {
+        return std::nullopt;
+    }
     const std::string manifestPath = ModsPaths::FindInside(folder, ModsPaths::LanguageJsonFileName);
     if (manifestPath.empty()) {
-        if (warnWithoutManifest) Log::Warning("{}'{}' has no language.json. Pack ignored.", LOG_TAG, id);
+        if (warnWithoutManifest)
+            Log::Warning("{}'{}' has no language.json. Pack ignored.", LOG_TAG, ModsPaths::ForLog(id));
         return std::nullopt;
     }
     PackSource source{id, folder, {}, {}};
     try {
         source.manifest = LanguageModManifest::Parse(File::ReadText(manifestPath));
     } catch (const std::exception& error) {
-        Log::Warning("{}Failed to parse '{}': {}", LOG_TAG, manifestPath, error.what());
+        Log::Warning("{}Failed to parse '{}': {}", LOG_TAG, ModsPaths::ForLog(manifestPath), error.what());
         return std::nullopt;
     }
     const std::string strings = ModsPaths::FindInside(folder, ModsPaths::StringsCsvFileName);
@@ -102,11 +106,12 @@ void TryCollect(const std::string& folder, bool warnWithoutManifest) {
     if (!source) return;
     List<PackSource>& sources = LanguageModState::Get().sources;
     if (IsShippedLanguage(source->id)) {
-        Log::Warning("{}Skipping '{}': id collides with a shipped language.", LOG_TAG, source->id);
+        Log::Warning("{}Skipping '{}': id collides with a shipped language.", LOG_TAG, ModsPaths::ForLog(source->id));
         return;
     }
     if (sources.Any([&](const PackSource& other) { return other.id == source->id; })) {
-        Log::Warning("{}Skipping '{}': id '{}' already loaded from another folder.", LOG_TAG, folder, source->id);
+        Log::Warning("{}Skipping '{}': id '{}' already loaded from another folder.", LOG_TAG, ModsPaths::ForLog(folder),
+                     ModsPaths::ForLog(source->id));
         return;
     }
     sources.Add(std::move(*source));
@@ -145,7 +150,7 @@ const MarkupMap& ResolveFallbackMarkup(std::string fallback, const std::string& 
     fallback = Strings::Trim(fallback);
     if (fallback.empty()) fallback = "en";
     if (Strings::EqualsIgnoreCase(fallback, packId)) {
-        Log::Warning("{}'{}' fallback points at itself. Using English.", LOG_TAG, packId);
+        Log::Warning("{}'{}' fallback points at itself. Using English.", LOG_TAG, ModsPaths::ForLog(packId));
         fallback = "en";
     }
     if (Strings::EqualsIgnoreCase(fallback, "en")) return EnglishMarkup();
@@ -153,7 +158,8 @@ const MarkupMap& ResolveFallbackMarkup(std::string fallback, const std::string& 
     if (!other) return ShippedMarkup(fallback, packId);
     const auto visited = [&](const std::string& id) { return Strings::EqualsIgnoreCase(id, other->id); };
     if (visiting.Any(visited)) {
-        Log::Warning("{}Fallback cycle involving '{}' / '{}'. Using English.", LOG_TAG, packId, other->id);
+        Log::Warning("{}Fallback cycle involving '{}' / '{}'. Using English.", LOG_TAG, ModsPaths::ForLog(packId),
+                     ModsPaths::ForLog(other->id));
         return EnglishMarkup();
     }
     LanguageModState& state = LanguageModState::Get();
@@ -177,7 +183,8 @@ const MarkupMap& ShippedMarkup(const std::string& fallback, const std::string& p
     Ref<MireLoc> table = IsPlainId(fallback) ? LoadShippedTable(fallback) : nullptr;
     if (!table && fallback != Strings::ToLower(fallback)) table = LoadShippedTable(Strings::ToLower(fallback));
     if (!table) {
-        Log::Warning("{}'{}' fallback '{}' was not found. Using English.", LOG_TAG, packId, fallback);
+        Log::Warning("{}'{}' fallback '{}' was not found. Using English.", LOG_TAG, ModsPaths::ForLog(packId),
+                     ModsPaths::ForLog(fallback));
         return EnglishMarkup();
     }
     const std::string key = table->id.empty() ? fallback : table->id;
@@ -186,21 +193,23 @@ const MarkupMap& ShippedMarkup(const std::string& fallback, const std::string& p
 }
 
 // The translator's list of what is left to do. It is a help only: a pack whose list cannot be written still loads.
+// An unchanged list is not written again, so that many packs do not cost a write each at every start.
 void WriteMissingLines(const PackSource& source, const List<ModsCsv::KeyValue>& missing) {
     if (!ModsPaths::IsEditableModPath(source.directory)) {
         if (ModsPaths::IsUnder(source.directory, ModsPaths::Root())) {
             Log::Warning(
                 "{}'{}' is a link that leads out of the mods folder: the pack is read, but its {} is not "
                 "written.",
-                LOG_TAG, source.id, ModsPaths::MissingLinesCsvFileName);
+                LOG_TAG, ModsPaths::ForLog(source.id), ModsPaths::MissingLinesCsvFileName);
         }
         return;
     }
     try {
-        ModsCsv::WriteKeyValueFile(Path::Combine(source.directory, ModsPaths::MissingLinesCsvFileName), missing);
+        ModsCsv::WriteKeyValueFileIfChanged(Path::Combine(source.directory, ModsPaths::MissingLinesCsvFileName),
+                                            missing);
     } catch (const std::exception& error) {
-        Log::Warning("{}'{}': could not write {}: {}", LOG_TAG, source.id, ModsPaths::MissingLinesCsvFileName,
-                     error.what());
+        Log::Warning("{}'{}': could not write {}: {}", LOG_TAG, ModsPaths::ForLog(source.id),
+                     ModsPaths::MissingLinesCsvFileName, error.what());
     }
 }
 
@@ -344,13 +353,14 @@ void LanguageModLoader::BuildAllPacks() {
         try {
             BuildPack(source, english);
         } catch (const std::exception& error) {
-            Log::Warning("{}Skipping '{}': {}", LOG_TAG, source.id, error.what());
+            Log::Warning("{}Skipping '{}': {}", LOG_TAG, ModsPaths::ForLog(source.id), error.what());
         }
     }
     Log::Message("{}Loaded {} language pack(s). Search roots: {}", LOG_TAG, state.packs.Count(),
-                 Strings::Join(" | ", roots));
+                 ModsPaths::ForLog(Strings::Join(" | ", roots)));
     for (const PackSource& source : state.sources.Items()) {
-        Log::Message("{}Pack id='{}' dir='{}'", LOG_TAG, source.id, source.directory);
+        Log::Message("{}Pack id='{}' dir='{}'", LOG_TAG, ModsPaths::ForLog(source.id),
+                     ModsPaths::ForLog(source.directory));
     }
 }
 
@@ -380,7 +390,7 @@ void LanguageModLoader::EnsureExamplePack() {
         }
     }
     ModsCsv::WriteKeyValueFile(Path::Combine(folder, ModsPaths::StringsCsvFileName), rows);
-    Log::Message("{}Created example pack at '{}'.", LOG_TAG, folder);
+    Log::Message("{}Created example pack at '{}'.", LOG_TAG, ModsPaths::ForLog(folder));
 }
 
 List<LoadedPackInfo> LanguageModLoader::GetLoadedPacks() {
