@@ -37,11 +37,6 @@ struct DamageCase {
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
-class StandStillAI : public AgentAI {
-public:
-    Ref<MobCommand> GetCommand(const Ref<FightingAgent>&, const PotentialTargets&) override { return nullptr; }
-};
-
 int RowValue(std::string_view fighterId, Ref<MireExpression> FighterDef::* value) {
     const Ref<FighterDef> row = GameBalance::Me()->GetDataOrNull<FighterDef>(fighterId);
     return row ? (row.Get()->*value)->EvaluateInt(MireExpressionContext()) : 0;
@@ -104,43 +99,6 @@ protected:
         return chosen;
     }
 
-    static void PutAt(const Ref<FightingAgent>& agent, Vector3 at) {
-        agent->SetPosition(at, true, true);
-        agent->SetFacingDirection({1, 0}, true);
-    }
-
-    // A wild biter that stands where it is put and does nothing, as a target of the fight.
-    Ref<WgoData> StillWildFighter(std::string id, Vector3 at) {
-        const Ref<FightingAgent> biter = DevTestAgentsController::Instance()->SpawnTestAgent(std::move(id), at, still);
-        biter->SetGraphMask(MireConsts::Navigation::Graph::Fighting_Recast);
-        PutAt(biter, at);
-        int line = -1;
-        int sector = -1;
-        Fights()->TryResolveLineSectorAt(at, line, sector);
-        Fights()->RegisterTargetNonPersistent(biter->GetWgo(), line, sector, true);
-        return biter->GetWgo()->Data();
-    }
-
-    // A fighter of the wild side, come onto the meadow by its first line and put at that place.
-    Ref<WgoData> WildFighter(const std::string& id, Vector3 at) {
-        const List<SGuid> before = WildFighters(id);
-        Fights()->HandleEnemiesSpawn(id, 1, Fights()->CurrentLevelPreset()->lines.First());
-        RunUntil([&] { return WildFighters(id).Count() > before.Count(); });
-        const SGuid biter = WildFighters(id).Find([&](SGuid uid) { return !before.Contains(uid); });
-        const Ref<WgoData> record = World()->GetWgoData(biter);
-        PutAt(AgentOf(record), at);
-        return record;
-    }
-
-    static List<SGuid> WildFighters(const std::string& id) {
-        List<SGuid> found;
-        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            const Ref<WgoData> record = view->Data();
-            if (record && record->id == id && view->IsActiveCombatant()) found.Add(record->UniqueId());
-        }
-        return found;
-    }
-
     // The first blow that the target takes, whatever follows it.
     int FirstBlowOn(const Ref<WgoData>& target) {
         const int full = HpOf(target);
@@ -148,7 +106,6 @@ protected:
         return full - HpOf(target);
     }
 
-    Ref<AgentAI> still = New<StandStillAI>();
     Ref<WgoData> building;
 };
 

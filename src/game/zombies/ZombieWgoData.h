@@ -162,6 +162,9 @@ public:
     Ref<Item> Armor() const;
     Ref<Item> Weapon() const;
     Ref<Item> Collar() const;
+    // What the zombie draws in a fight, and what its reach and blows are read from: the weapon slot's item, else
+    // the first weapon in its kit.
+    Ref<Item> FightWeapon() const;
     int AttackValue() const;
     int ArmorValue() const;
     int WhiteSkulls() const;

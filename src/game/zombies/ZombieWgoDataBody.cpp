@@ -1,4 +1,5 @@
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/GameConsts.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/ItemType.h"
 #include "game/expressions/MireExpression.h"
@@ -49,6 +50,14 @@ Ref<Item> ZombieWgoData::Armor() const { return FindEquipped(equippedArmor); }
 Ref<Item> ZombieWgoData::Weapon() const { return FindEquipped(equippedWeapon); }
 
 Ref<Item> ZombieWgoData::Collar() const { return FindEquipped(equippedCollar); }
+
+Ref<Item> ZombieWgoData::FightWeapon() const {
+    const Ref<Item> slotted = Weapon();
+    if (!slotted->IsEmpty() || !zombieItem) return slotted;
+    const List<Ref<Item>> kit = New<Inventory>(zombieItem)->GetItemsByGroupId(GameConsts::Groups::WEAPON_ITEM_GROUP);
+    const Ref<Item> carried = kit.Find([](const Ref<Item>& item) { return item && !item->IsEmpty(); });
+    return carried ? carried : Item::Empty();
+}
 
 int ZombieWgoData::AttackValue() const {
     const Ref<Item> weapon = Weapon();

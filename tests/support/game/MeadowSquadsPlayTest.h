@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/scene/Scene.h"
+#include "game/definitions/MireConstsNavigation.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MilitaryBaseData.h"
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/debug/DevTestAgentsController.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelPreset.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -42,7 +47,7 @@ protected:
     }
 
     // A zombie wearing armour and holding that weapon, seated at the rack.
-    void SeatZombie(int seat, std::string weapon) {
+    Ref<ZombieWgoData> SeatZombie(int seat, std::string weapon) {
         const Ref<WgoData> rack = Rack();
         const Ref<DockPointData> point = rack->MainWgoPartData()->GetDockPointByIndex(seat);
         const Vector3 at = rack->GetDockPointDataWorldPosition(point);
@@ -54,6 +59,7 @@ protected:
         zombie->EquipItemToMatchingSlot(IntoKit(zombie, std::move(weapon)));
         zombie->equippedArmor = IntoKit(zombie, "militia_armor_0")->UniqueId();
         zombie->OccupyDockPoint(point, rack->UniqueId());
+        return zombie;
     }
 
     // Put into the zombie's kit as its equipment window does.
@@ -106,6 +112,52 @@ protected:
     }
 
     static int HpOf(const Ref<WgoData>& record) { return record->HpComponent()->Hp(); }
+
+    // Put there facing east, its command dropped.
+    static void PutAt(const Ref<FightingAgent>& agent, Vector3 at) {
+        agent->SetPosition(at, true, true);
+        agent->SetFacingDirection({1, 0}, true);
+    }
+
+    // A wild biter that stands where it is put and does nothing, as a target of the fight.
+    Ref<WgoData> StillWildFighter(std::string id, Vector3 at) {
+        const Ref<FightingAgent> biter = DevTestAgentsController::Instance()->SpawnTestAgent(std::move(id), at, still);
+        biter->SetGraphMask(MireConsts::Navigation::Graph::Fighting_Recast);
+        PutAt(biter, at);
+        int line = -1;
+        int sector = -1;
+        Fights()->TryResolveLineSectorAt(at, line, sector);
+        Fights()->RegisterTargetNonPersistent(biter->GetWgo(), line, sector, true);
+        return biter->GetWgo()->Data();
+    }
+
+    // A fighter of the wild side, come onto the meadow by its first line and put at that place.
+    Ref<WgoData> WildFighter(const std::string& id, Vector3 at) {
+        const List<SGuid> before = WildFighters(id);
+        Fights()->HandleEnemiesSpawn(id, 1, Fights()->CurrentLevelPreset()->lines.First());
+        RunUntil([&] { return WildFighters(id).Count() > before.Count(); });
+        const SGuid biter = WildFighters(id).Find([&](SGuid uid) { return !before.Contains(uid); });
+        const Ref<WgoData> record = World()->GetWgoData(biter);
+        PutAt(AgentOf(record), at);
+        return record;
+    }
+
+    static List<SGuid> WildFighters(const std::string& id) {
+        List<SGuid> found;
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            const Ref<WgoData> record = view->Data();
+            if (record && record->id == id && view->IsActiveCombatant()) found.Add(record->UniqueId());
+        }
+        return found;
+    }
+
+private:
+    class StandStillAI : public AgentAI {
+    public:
+        Ref<MobCommand> GetCommand(const Ref<FightingAgent>&, const PotentialTargets&) override { return nullptr; }
+    };
+
+    Ref<AgentAI> still = New<StandStillAI>();
 };
 
 }  // namespace hollowmere

@@ -28,8 +28,8 @@ ExpressionValue GetWeapon(const Arguments&) {
     const Ref<WgoData> fighter = ScopeWgo();
     if (!fighter) return New<ItemDef>();
     if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(fighter)) {
-        const Ref<Item> equipped = zombie->Weapon();
-        if (equipped && !equipped->IsEmpty()) return equipped;
+        const Ref<Item> drawn = zombie->FightWeapon();
+        if (!drawn->IsEmpty()) return drawn;
         return zombie->WorkerToolInventory()->GetItemByTypes(WEAPON_TYPES);
     }
     return fighter->GetInventory()->GetItemByTypes(WEAPON_TYPES);

@@ -61,7 +61,7 @@ void ArmWith(const Ref<FightingAgent>& agent, const Ref<Item>& weapon) {
 }
 
 void AssignZombieWeapon(const Ref<FightingAgent>& agent, const Ref<ZombieWgoData>& zombie) {
-    ArmWith(agent, FirstWeapon(New<Inventory>(zombie->ZombieItem())));
+    ArmWith(agent, zombie->FightWeapon());
 }
 
 void AssignCommonFighterWeapon(const Ref<FightingAgent>& agent, const Ref<WgoData>& fighter) {
@@ -73,7 +73,7 @@ bool IsSpawnable(const Ref<ZombieWgoData>& zombie) {
     const Ref<Inventory> kit = New<Inventory>(zombie->ZombieItem());
     const bool armoured =
         kit->GetItemsByType(ItemType::BodyArmor).Any([](const Ref<Item>& item) { return item && !item->IsEmpty(); });
-    return FirstWeapon(kit) && armoured;
+    return !zombie->FightWeapon()->IsEmpty() && armoured;
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(AllyDefaultAITest, AnArcherStepsBackTwiceAndThenHasToWait) {
         EXPECT_FALSE(away->TargetEntity());
     }
     EXPECT_FALSE(bowman->CanReposition());
-    EXPECT_FALSE(Decide(bowman));  // the biter is at the edge of its reach: neither a shot nor a chase
+    EXPECT_TRUE(As<ZombieBowAttackCommand>(Decide(bowman))) << "the biter at the edge of its reach is shot at";
     StepSeconds(4.1f);
     EXPECT_TRUE(bowman->CanReposition());
 }

@@ -126,10 +126,10 @@ TEST_F(EnemyDefaultAITest, ANearDefenderIsApproachedAndStruckWithTheFightersNumb
     EXPECT_EQ(bite->TargetEntity(), guard);
 }
 
-TEST_F(EnemyDefaultAITest, StandingExactlyAtTheReachOfTheWalkGivesNothing) {
+TEST_F(EnemyDefaultAITest, StandingExactlyAtTheReachOfTheWalkStrikes) {
     const Ref<FightingAgent> enemy = Enemy({});
     Defender({1, 0, 0});
-    EXPECT_FALSE(Decide(enemy));
+    EXPECT_TRUE(As<ZombieMeleeAttackCommand>(Decide(enemy))) << "too near to walk on is near enough to strike";
 }
 
 TEST_F(EnemyDefaultAITest, AnAgentWithoutAFighterDefinitionUsesTheAssetsReachAndDamage) {

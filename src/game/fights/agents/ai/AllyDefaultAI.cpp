@@ -258,8 +258,7 @@ Ref<MobCommand> AllyDefaultAI::TryKeepAgentCloseToFlag(const AllyDecisionContext
 Ref<MobCommand> AllyDefaultAI::TryChaseEnemy(const AllyDecisionContext& context, const Ref<ICombatEntity>& enemy,
                                              bool defendCapturePoint) {
     const Ref<FightingAgent> agent = context.Agent();
-    const bool inReach =
-        IsPikeman(agent) ? CanPikeStrike(agent, enemy) : DistToEnemy(agent, enemy) <= context.AttackRange();
+    const bool inReach = IsPikeman(agent) ? CanPikeStrike(agent, enemy) : IsEnemyWithinAttackRange(context, enemy);
     if (inReach) return nullptr;
     if (!defendCapturePoint) {
         if (!IsAgentInsideRangeFlag(agent)) return nullptr;
@@ -279,7 +278,7 @@ Ref<MobCommand> AllyDefaultAI::TryChaseEnemy(const AllyDecisionContext& context,
 Ref<MobCommand> AllyDefaultAI::TryAttackEnemy(const AllyDecisionContext& context, const Ref<ICombatEntity>& enemy,
                                               bool defendCapturePoint) {
     const Ref<FightingAgent> agent = context.Agent();
-    if (DistToEnemy(agent, enemy) >= context.AttackRange()) return nullptr;
+    if (!IsEnemyWithinAttackRange(context, enemy)) return nullptr;
     Ref<ZombieAttackCommand> attack;
     switch (agent->AttackCommandType()) {
         case MobCommand::CommandType::ZombiePikeAttack:

@@ -103,6 +103,7 @@ public:
     // Counter-clockwise, seen from above.
     static Vector3 RotateXZ(Vector3 vector, float degrees);
     static bool IsEnemyOutwardBeyondFlagRim(const AllyDecisionContext& context, const Ref<ICombatEntity>& enemy);
+    static bool IsEnemyWithinAttackRange(const AllyDecisionContext& context, const Ref<ICombatEntity>& enemy);
     static bool CanPikeStrike(const Ref<FightingAgent>& agent, const Ref<ICombatEntity>& enemy);
     static bool IsPikeman(const Ref<FightingAgent>& agent);
     static bool IsArcher(const Ref<FightingAgent>& agent);

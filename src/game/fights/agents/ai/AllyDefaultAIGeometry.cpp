@@ -14,6 +14,8 @@ namespace {
 constexpr float PIKE_LATERAL_TOLERANCE = 0.4f;
 constexpr float MIN_SQR = 0.0001f;
 constexpr float RIM_DOT = 0.25f;
+// A chase stops up to this far past its offset, the attack range, and the strike has to begin right there.
+constexpr float CHASE_ARRIVAL_TOLERANCE = 0.0001f;
 
 using AgentGeometry::AgentPosition;
 using AgentGeometry::FlatDistance;
@@ -84,6 +86,10 @@ bool AllyDefaultAI::IsEnemyOutwardBeyondFlagRim(const AllyDecisionContext& conte
     if (enemyOffset.Magnitude() < context.FollowDistance() - EPSILON) return false;
     if (ownOffset.SqrMagnitude() <= MIN_SQR || enemyOffset.SqrMagnitude() <= MIN_SQR) return true;
     return Vector2::Dot(ownOffset.Normalized(), enemyOffset.Normalized()) > RIM_DOT;
+}
+
+bool AllyDefaultAI::IsEnemyWithinAttackRange(const AllyDecisionContext& context, const Ref<ICombatEntity>& enemy) {
+    return DistToEnemy(context.Agent(), enemy) < context.AttackRange() + CHASE_ARRIVAL_TOLERANCE;
 }
 
 bool AllyDefaultAI::CanPikeStrike(const Ref<FightingAgent>& agent, const Ref<ICombatEntity>& enemy) {

@@ -258,8 +258,10 @@ Ref<MobCommand> EnemyDefaultAI::DoGoAndAttackLogic(const Ref<FightingAgent>& age
         return MobCommand::ToTarget(walk, entity);
     }
 
+    // The walk above stops within TINY_EPSILON past its offset, and reach is never shorter than that offset: so a
+    // fighter that no longer walks is always close enough to strike, and no band is left where it does neither.
     const float reach = Math::Max(attackRange, offset);
-    if (!(distance - reach <= -TINY_EPSILON)) return nullptr;
+    if (distance - reach >= TINY_EPSILON) return nullptr;
     float range = reach;
     if (dock) {
         TryClaimDockPoint(agent, targetObject, dock);
