@@ -308,6 +308,7 @@ void CodeModHost::RefreshTitles() {
 
 void CodeModHost::ResetForTests() {
     State() = {};
+    ModInfo::ForgetReadManifests();
     CodeModApprovals::ResetForTests();
     CodeModLoader::ResetForTests();
     BepInExBridge::SetThirdPartyLoaderName({});

@@ -1,6 +1,10 @@
 #include "game/mods/code/ModInfo.h"
 
+#include <map>
+
+#include "engine/core/DateTime.h"
 #include "engine/core/text/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/Json.h"
 #include "game/mods/ModsJsonComments.h"
@@ -24,7 +28,69 @@ void ReadTexts(const Document& object, std::string_view key, List<std::string>& 
     for (const Document& entry : *found) values.Add(entry.AsText());
 }
 
+// What reading one manifest gave, and the file as it was then.
+struct ReadManifest {
+    int64_t size = 0;
+    DateTime modified;
+    bool isRead = false;
+    ModInfo info;
+    std::string error;
+};
+
+std::map<std::string, ReadManifest>& ReadManifests() {
+    static std::map<std::string, ReadManifest> manifests;
+    return manifests;
+}
+
+ReadManifest ReadAndParse(const std::string& path) {
+    ReadManifest read;
+    const int64_t length = File::Size(path);
+    if (length > ModInfo::MAX_FILE_BYTES) {
+        read.error = Format("modinfo.json is {} bytes long; a manifest may hold at most {} bytes.", length,
+                            ModInfo::MAX_FILE_BYTES);
+        return read;
+    }
+    try {
+        read.info = ModInfo::Parse(File::ReadText(path));
+    } catch (const std::exception& failure) {
+        read.info = {};
+        read.error = failure.what();
+        return read;
+    }
+    if (read.info.schemaVersion >= 2) {
+        read.error = Format("Unsupported schemaVersion {}.", read.info.schemaVersion);
+        read.info = {};
+        return read;
+    }
+    read.isRead = true;
+    return read;
+}
+
+// The answer kept for the file when it has not changed since, else a fresh one that is kept.
+const ReadManifest& ReadOnce(const std::string& path) {
+    const int64_t size = File::Size(path);
+    const DateTime modified = File::ModifiedUtc(path);
+    std::map<std::string, ReadManifest>& manifests = ReadManifests();
+    const auto known = manifests.find(path);
+    if (known != manifests.end() && known->second.size == size && known->second.modified == modified) {
+        return known->second;
+    }
+    if (manifests.empty()) {
+        Application::OnStopped.Remove(Unowned, &ModInfo::ForgetReadManifests);
+        Application::OnStopped.Add(Unowned, &ModInfo::ForgetReadManifests);
+    }
+    ReadManifest read = ReadAndParse(path);
+    read.size = size;
+    read.modified = modified;
+    return manifests[path] = std::move(read);
+}
+
 }  // namespace
+
+void ModInfo::ForgetReadManifests() {
+    Application::OnStopped.Remove(Unowned, &ModInfo::ForgetReadManifests);
+    ReadManifests().clear();
+}
 
 bool ModInfo::IsEarly() const { return Strings::EqualsIgnoreCase(Strings::Trim(loadPhase), "early"); }
 
@@ -59,23 +125,15 @@ bool ModInfo::TryRead(const std::string& folder, ModInfo& info, std::string& err
     const std::string path = Path::Combine(folder, ModsPaths::CodeModManifestFileName);
     if (!File::Exists(path)) return false;
     try {
-        const int64_t length = File::Size(path);
-        if (length > MAX_FILE_BYTES) {
-            throw FormatException(
-                Format("modinfo.json is {} bytes long; a manifest may hold at most {} bytes.", length, MAX_FILE_BYTES));
-        }
-        info = Parse(File::ReadText(path));
+        const ReadManifest& read = ReadOnce(path);
+        info = read.info;
+        error = read.error;
+        return read.isRead;
     } catch (const std::exception& failure) {
         info = {};
         error = failure.what();
         return false;
     }
-    if (info.schemaVersion >= 2) {
-        error = Format("Unsupported schemaVersion {}.", info.schemaVersion);
-        info = {};
-        return false;
-    }
-    return true;
 }
 
 }  // namespace MirelightTechnology

@@ -24,8 +24,12 @@ struct ModInfo {
 
     bool IsEarly() const;
 
-    // False with an empty error when the folder simply has no manifest.
+    // False with an empty error when the folder simply has no manifest. A manifest is parsed once: reading the same
+    // file again while its size and time of change are the same gives the first answer, so that the scans of one
+    // start do not each parse every mod's manifest.
     static bool TryRead(const std::string& folder, ModInfo& info, std::string& error);
+    // Forgets the manifests read so far; a run that stops does so too.
+    static void ForgetReadManifests();
     // Reads the text of a manifest; throws with the reader's message when it is no manifest.
     static ModInfo Parse(std::string_view json);
 };

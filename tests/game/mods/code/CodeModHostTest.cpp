@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Time.h"
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Application.h"
@@ -85,6 +87,26 @@ TEST_F(CodeModHostTest, AnEnabledLocalModsEntryRunsAndItsDecisionIsStored) {
     CodeModHost::RunWorkshop();
     EXPECT_FALSE(log.Contains("Enabled new code mod")) << log.ToString();
     EXPECT_EQ(record->status, CodeModStatus::Running);
+}
+
+// The scans before the first scene and at the menu read each manifest, but parse it only once while it stays the
+// same file: a copy of the same size and time that says otherwise is not read again, and a changed one is.
+TEST_F(CodeModHostTest, EachManifestIsParsedOnceWhileItStaysUnchanged) {
+    const std::string folder = AddNativeMod("Lantern");
+    const std::string manifest = folder + "/modinfo.json";
+    const std::string text = File::ReadText(manifest);
+    CodeModHost::RunEarly();
+    const auto firstWrite = std::filesystem::last_write_time(manifest);
+    File::WriteText(manifest, Strings::Replace(text, "Lantern", "Lanterm"));
+    std::filesystem::last_write_time(manifest, firstWrite);
+
+    CodeModHost::RunStartup();
+    ASSERT_TRUE(RecordOf("local:Lantern"));
+    EXPECT_EQ(RecordOf("local:Lantern")->title, "Lantern") << "the manifest was parsed again";
+
+    File::WriteText(manifest, Strings::Replace(text, "Lantern", "Lantern 2"));
+    CodeModHost::RunWorkshop();
+    EXPECT_EQ(RecordOf("local:Lantern")->title, "Lantern 2");
 }
 
 TEST_F(CodeModHostTest, AMissingDependencyLightsTheBadgeUntilTheWindowClosesAndDisablingIsStored) {
