@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/saves/files/FileSerializers.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -106,8 +108,124 @@ protected:
         RunFor(0.5f);
     }
 
+    // Saves the running game a day on, with the clock showing `when`.
+    static void SaveNextDayAt(DateTime when) {
+        const Ref<GameSave> save = MainGame::Instance()->gameSave;
+        save->environmentData->AddToDay();
+        DateTime::SetNow(when);
+        SaveAsOnWaking(MainGame::Instance()->saveSlotData, save);
+        DateTime::SetNow({});
+    }
+
+    static List<std::string> LoadWindowOrder() {
+        return MireUI::GetWindow<UISaveSlotsWindow>()->ShowingSlotsElements().Map(
+            [](const Ref<UISaveSlot>& widget) { return widget->LinkedSaveSlot()->slotName; });
+    }
+
+    // As a version of the game wrote them that did not number its saves.
+    static void ForgetSaveNumbers() {
+        for (const std::string& path : Folder::Files(SaveSystem::SaveFolder(), SaveSystem::META_FILE_EXTENSION)) {
+            File::WriteText(path, std::regex_replace(File::ReadText(path), std::regex(R"(,?"saveNumber":\d+)"), ""));
+        }
+    }
+
+    void ClickContinue() {
+        RunUntil(IsMainMenuShown, 3);
+        RunFor(1);
+        Click("Column/Continue");
+    }
+
+    void ContinueFromTheMenu() {
+        ClickContinue();
+        RunUntil([] { return !IsMainMenuShown() && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 15);
+    }
+
     int firstDay = 0;
 };
+
+// Saves at 02:40 and 02:50, then the clock is set back and the game saved at 02:10: that last save is the newest, and
+// Continue brings it back in its own slot. Summaries from before saves were numbered keep a slot before its backups.
+class ClockSetBackTest : public SaveSafetyPlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClockSetBackTest, ContinueTakesTheSlotsLatestSaveAndTheLoadWindowShowsItFirst) {
+    const bool areSavesNumbered = GetParam();
+    ApplyScreenSize(1280, 720);
+    const std::string name = SaveDays(1)->slotName;
+    SaveNextDayAt(DateTime(2031, 10, 26, 2, 40));
+    SaveNextDayAt(DateTime(2031, 10, 26, 2, 50));
+    SaveNextDayAt(DateTime(2031, 10, 26, 2, 10));
+    ReturnToMenu();
+    if (!areSavesNumbered) ForgetSaveNumbers();
+
+    EXPECT_EQ(SaveSystem::GetLastSaveSlot()->slotName, name);
+    OpenLoadWindow();
+    EXPECT_EQ(LoadWindowOrder(), (List<std::string>{name, name + "_backup_1", name + "_backup_2", name + "_backup_3"}));
+    Screenshot(areSavesNumbered ? "save_load_window_after_the_clock_went_back" : "save_load_window_unnumbered");
+    PressKey(KeyCode::Escape);
+
+    ContinueFromTheMenu();
+    EXPECT_EQ(MainGame::Instance()->saveSlotData->slotName, name);
+    EXPECT_EQ(MainGame::Instance()->gameSave->environmentData->Day(), firstDay + 3);
+    EXPECT_FALSE(log.Contains("taken from the backup"));
+}
+
+// A body whose bytes are whole but that lacks a part a game reads is as damaged as one cut short.
+struct MissingPart {
+    std::string name;
+    void (*remove)(GameSave& save);
+
+    friend void PrintTo(const MissingPart& part, std::ostream* out) { *out << part.name; }
+};
+
+class MissingPartTest : public SaveSafetyPlayTest, public testing::WithParamInterface<MissingPart> {};
+
+TEST_P(MissingPartTest, IsADamagedSaveWhoseBackupContinueOffers) {
+    const std::string name = SaveDays(2)->slotName;
+    ReturnToMenu();
+    const std::string body = PathOf(name + SaveSystem::DATA_FILE_EXTENSION);
+    const Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(SaveSystem::DATA_FILE_EXTENSION);
+    const Ref<GameSave> save = As<GameSave>(serializer->Deserialize(TypeOf<GameSave>(), File::ReadBytes(body)));
+    GetParam().remove(*save);
+    File::WriteBytes(body, serializer->Serialize(save));
+    log.ExpectError("reads without parts that a game needs: " + GetParam().name);
+
+    ClickContinue();
+    RunUntil([] { return OpenDialog() != nullptr && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 5);
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_TRUE(Listed(name)->isDamaged);
+    EXPECT_EQ(DialogText(), Strings::Replace(MireLocBase::L("ui_save_damaged_backup"), "%1", std::to_string(firstDay)));
+    OpenDialog()->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunUntil([] { return !IsMainMenuShown() && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 15);
+    EXPECT_EQ(MainGame::Instance()->gameSave->environmentData->Day(), firstDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, MissingPartTest,
+    testing::Values(MissingPart{"environmentData", [](GameSave& save) { save.environmentData = nullptr; }},
+                    MissingPart{"playerData", [](GameSave& save) { save.playerData = nullptr; }},
+                    MissingPart{"playerData.customization",
+                                [](GameSave& save) { save.playerData->customization = nullptr; }},
+                    MissingPart{"worldData", [](GameSave& save) { save.worldData = nullptr; }},
+                    MissingPart{"questSystemData", [](GameSave& save) { save.questSystemData = nullptr; }}),
+    [](const auto& info) { return Strings::Replace(info.param.name, ".", "_"); });
+
+INSTANTIATE_TEST_SUITE_P(Saves, ClockSetBackTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Numbered" : "FromBeforeTheNumbers"; });
+
+// Another game saved after the clock went back is still the newest game.
+TEST_F(SaveSafetyPlayTest, AGameSavedAfterTheClockWentBackIsContinued) {
+    const std::string first = SaveDays(1)->slotName;
+    SaveNextDayAt(DateTime(2031, 10, 26, 2, 50));
+    ReturnToMenu();
+    const std::string second = SaveDays(1)->slotName;
+    SaveNextDayAt(DateTime(2031, 10, 26, 2, 10));
+    ReturnToMenu();
+    ASSERT_NE(first, second);
+
+    EXPECT_EQ(SaveSystem::GetLastSaveSlot()->slotName, second);
+    ContinueFromTheMenu();
+    EXPECT_EQ(MainGame::Instance()->saveSlotData->slotName, second);
+}
 
 TEST_F(SaveSafetyPlayTest, ADeletedGameTakesItsBackupsAndLeftoversAlong) {
     const std::string name = SaveDays(4)->slotName;

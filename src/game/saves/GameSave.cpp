@@ -202,6 +202,35 @@ void GameSave::DescribeIn(SaveSlotData& slotData) const {
     slotData.hasTownCitizens = true;
 }
 
+List<std::string> GameSave::MissingParts() const {
+    const std::pair<std::string_view, bool> parts[] = {
+        {"worldData", bool(worldData)},
+        {"environmentData", bool(environmentData)},
+        {"gameLogicSystemData", bool(gameLogicSystemData)},
+        {"playerData", bool(playerData)},
+        {"playerData.customization", playerData && playerData->customization},
+        {"talentSystemData", bool(talentSystemData)},
+        {"perkSystemData", bool(perkSystemData)},
+        {"knowledgeSystem", bool(knowledgeSystem)},
+        {"globalEventsSystem", bool(globalEventsSystem)},
+        {"questSystemData", bool(questSystemData)},
+        {"vendorSystem", bool(vendorSystem)},
+        {"craftSystemData", bool(craftSystemData)},
+        {"movementSystemData", bool(movementSystemData)},
+        {"zombieSystemData", bool(zombieSystemData)},
+        {"conveyorSystemData", bool(conveyorSystemData)},
+        {"militaryBaseData", bool(militaryBaseData)},
+        {"wgoCustomDeathSystemData", bool(wgoCustomDeathSystemData)},
+        {"npcLifeSimulatorData", bool(npcLifeSimulatorData)},
+        {"wgoDelayedSpawnSystemData", bool(wgoDelayedSpawnSystemData)},
+    };
+    List<std::string> missing;
+    for (const auto& [name, isThere] : parts) {
+        if (!isThere) missing.Add(std::string(name));
+    }
+    return missing;
+}
+
 void GameSave::OnAfterSerialize() {
     if (!wgoDelayedEventSystemData) wgoDelayedEventSystemData = New<WgoDelayedEventSystemData>();
     if (!Strings::IsBlank(gameSaveVersion)) saveVersion = GameSaveVersion::Parse(gameSaveVersion);

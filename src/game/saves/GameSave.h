@@ -79,6 +79,10 @@ public:
     // What the summary tells of the save, all but its date and demo flag; the save stays as it is.
     void DescribeIn(SaveSlotData& slotData) const;
 
+    // The parts that a game started from this save reads, and that it lacks. A save that reads without one of them is
+    // damaged, however whole its bytes are.
+    List<std::string> MissingParts() const;
+
     void OnBeforeSerialize() override {}
     void OnAfterSerialize() override;
 

@@ -22,6 +22,7 @@ REFLECT(SaveSlotData, Object, ISerializableData) {
     FIELD(repValue);
     FIELD(isDemoSave);
     FIELD(importedFromDemo);
+    FIELD(saveNumber);
 }
 
 REFLECT(RemovedDemoSavesList) { FIELD(removedSaves); }

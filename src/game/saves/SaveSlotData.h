@@ -35,11 +35,12 @@ public:
     bool repValue = false;  // written by the demo
     bool isDemoSave = false;
     bool importedFromDemo = false;
+    // Each save of the data folder is numbered above every save that was there when it was written, so the order of
+    // the saves never hangs on the clock. Summaries written before the numbers came have 0.
+    int saveNumber = 0;
 
     // Found when the slot was listed or loaded: its body does not load. Not saved.
     bool isDamaged = false;
-    // Made from the body because the summary could not be read. Not saved.
-    bool isRebuilt = false;
 };
 
 // The names of the demo's slots that the player has deleted, kept in the preferences.

@@ -48,6 +48,15 @@ std::string SaveSlotFiles::NameOf(int generation) const {
     return generation == 0 ? slotName : Format("{0}_backup_{1}", slotName, generation);
 }
 
+std::pair<std::string, int> SaveSlotFiles::OriginOf(const std::string& slotName) {
+    constexpr std::string_view mark = "_backup_";
+    const size_t at = slotName.rfind(mark);
+    if (at == std::string::npos) return {slotName, 0};
+    const std::string number = slotName.substr(at + mark.size());
+    if (number.size() != 1 || number[0] < '1' || number[0] > '0' + BACKUP_COUNT) return {slotName, 0};
+    return {slotName.substr(0, at), number[0] - '0'};
+}
+
 std::string SaveSlotFiles::BodyPath(int generation) const { return folder + NameOf(generation) + BodyExtension(); }
 
 std::string SaveSlotFiles::SummaryPath(int generation) const {

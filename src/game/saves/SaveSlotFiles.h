@@ -27,6 +27,8 @@ public:
     // The slot, its backups and whatever a broken write of them left.
     void RemoveAll() const;
 
+    // "S_backup_2" gives "S" and 2; a name that is no backup's gives itself and 0.
+    static std::pair<std::string, int> OriginOf(const std::string& slotName);
     // Whether a file of a slot of that name, or of its backups, is in the folder.
     static bool IsNameTaken(const std::string& folder, std::string_view slotName);
     // After a write that was broken off: finishes a pair whose body was already in place, removes the half-written

@@ -61,10 +61,6 @@ std::string SaveSystem::GetNameForNewSlot(const Slots& existingSaveSlots) {
     return {};
 }
 
-Ref<SaveSlotData> SaveSystem::GetLastSaveSlot() {
-    return NewestFirst(SaveSlotDataList().FindAll(CanLoadSaveSlot)).FirstOrDefault();
-}
-
 bool SaveSystem::CanLoadSaveSlot(const Ref<SaveSlotData>& slotData) {
     return slotData && !(slotData->isDemoSave && slotData->IsDemoSlotDeleted());
 }
@@ -91,6 +87,7 @@ void SaveSystem::Save(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& ga
     try {
         if (slotData->isDemoSave) slotData->slotName = GetNameForNewSlot(SaveSlotDataList());
         gameSave->PrepareToSave(slotData);
+        slotData->saveNumber = NextSaveNumber();
         postPrepareToSave(slotData, gameSave);
         if (WriteSlot(slotData, gameSave)) {
             callbackSuccessful();
@@ -162,13 +159,6 @@ const Ref<GraphBinaryFileSerializer>& SaveSystem::BodySerializer() {
     return serializer;
 }
 
-// Of equal dates the one listed first stays first, which puts a slot before its backups.
-SaveSystem::Slots SaveSystem::NewestFirst(const Slots& slots) {
-    auto dated = slots.Map([](const Ref<SaveSlotData>& slot) { return std::pair(slot->GetSaveDateTime(), slot); });
-    dated.Sort([](const auto& a, const auto& b) { return a.first > b.first; });
-    return dated.Map([](const auto& entry) { return entry.second; });
-}
-
 bool SaveSystem::WriteSlot(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave) {
     const std::string name = slotData->slotName;
     Log::Message("Save slotData.slotName:[{0}]", name);
@@ -198,13 +188,23 @@ bool SaveSystem::WriteSlotFiles(const Ref<SaveSlotData>& slotData, const Ref<Gam
     }
 }
 
+Ref<GameSave> SaveSystem::ReadWholeSave(const std::string& folder, const std::string& slotName) {
+    const Ref<GameSave> save = Serializers().Load<GameSave>(folder, slotName);
+    if (!save) return save;
+    const List<std::string> missing = save->MissingParts();
+    if (missing.IsEmpty()) return save;
+    Log::Error("[SaveSystem] The save [{0}] reads without parts that a game needs: {1}", folder + slotName,
+               Strings::Join(", ", missing));
+    return {};
+}
+
 Ref<GameSave> SaveSystem::ReadSlot(const Ref<SaveSlotData>& slotData) {
     if (!CanLoadSaveSlot(slotData)) {
         Log::Warning("Save slot [{0}] can't be loaded", slotData ? slotData->slotName : "");
         return {};
     }
     const std::string folder = GetFolderForSlotData(slotData);
-    Ref<GameSave> save = Serializers().Load<GameSave>(folder, slotData->slotName);
+    Ref<GameSave> save = ReadWholeSave(folder, slotData->slotName);
     if (save) {
         relevantSlot = slotData;
     } else {

@@ -48,7 +48,8 @@ public:
     // Never the name of a listed slot, nor one whose files, or its backups' files, are on disk. Empty when all names
     // are taken.
     static std::string GetNameForNewSlot(const Slots& existingSaveSlots);
-    // The newest slot that can be loaded, or none.
+    // The slot of the latest save that can be loaded, or none. A backup comes first only when its slot is not listed,
+    // as its body is gone.
     static Ref<SaveSlotData> GetLastSaveSlot();
     static Ref<SaveSlotData> GetActiveSaveData() { return GetLastSaveSlot(); }
     // The most recent backup of the slot, or of a backup the one after it, that is listed and not damaged; or none.
@@ -61,6 +62,9 @@ public:
     // Whether a game taken from that backup goes on in the slot the backup belongs to (fixed slots), not in a new one.
     static bool ContinuesInBackedUpSlot(const Ref<SaveSlotData>& backup);
     static bool CanLoadSaveSlot(const Ref<SaveSlotData>& slotData);
+    // The latest save first. A slot always comes before its own backups, whatever the clock said when each was
+    // written; other slots go by their save numbers, and only those saved before there were numbers by their dates.
+    static Slots NewestFirst(const Slots& slots);
     static bool IsSameLoadedSaveSlot(const Ref<SaveSlotData>& cachedSlotData,
                                      const Ref<SaveSlotData>& requestedSlotData);
 
@@ -128,13 +132,15 @@ private:
     static const Ref<GraphBinaryFileSerializer>& BodySerializer();
     // `mayRepair`: summaries rebuilt from their bodies are written back; never in the demo's folder.
     static Slots ReadSlotsOf(const std::string& folder, bool mayRepair);
-    static void KeepRebuiltDatesAfterTheirBackups(const Slots& slots);
     static Ref<SaveSlotData> RebuildSummary(const std::string& folder, const std::string& slotName, bool mayWrite);
     static bool IsBodyIntact(const std::string& folder, const std::string& slotName);
     static void RememberBodyAsDamaged(const std::string& folder, const std::string& slotName);
-    static Slots NewestFirst(const Slots& slots);
+    // Above the number of every save in the folder.
+    static int NextSaveNumber();
     static bool WriteSlot(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave);
     static bool WriteSlotFiles(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave);
+    // None, with an error, when the body does not read or lacks a part that a game needs.
+    static Ref<GameSave> ReadWholeSave(const std::string& folder, const std::string& slotName);
     static Ref<GameSave> ReadSlot(const Ref<SaveSlotData>& slotData);
 
     static inline Ref<SaveSlotData> relevantSlot;

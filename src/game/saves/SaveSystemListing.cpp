@@ -24,15 +24,6 @@ BodyCheck CheckOf(const std::string& path, bool isIntact) {
     return {File::Size(path), File::ModifiedUtc(path), isIntact};
 }
 
-// "S_backup_2" gives "S" and 2; a slot that is no backup gives its own name and 0.
-std::pair<std::string, int> BackupOrigin(const std::string& slotName) {
-    const size_t mark = slotName.rfind("_backup_");
-    if (mark == std::string::npos) return {slotName, 0};
-    const std::string number = slotName.substr(mark + std::string_view("_backup_").size());
-    if (number.size() != 1 || number[0] < '1' || number[0] > '0' + SaveSlotFiles::BACKUP_COUNT) return {slotName, 0};
-    return {slotName.substr(0, mark), number[0] - '0'};
-}
-
 }  // namespace
 
 SaveSystem::Slots SaveSystem::ReadSaveSlotsData() {
@@ -72,14 +63,13 @@ SaveSystem::Slots SaveSystem::ReadSlotsOf(const std::string& folder, bool mayRep
         }
         slots.Add(slot);
     }
-    KeepRebuiltDatesAfterTheirBackups(slots);
     return slots;
 }
 
 Ref<SaveSlotData> SaveSystem::RebuildSummary(const std::string& folder, const std::string& slotName, bool mayWrite) {
     const Ref<SaveSlotData> slot = New<SaveSlotData>();
     slot->slotName = slotName;
-    const Ref<GameSave> save = Serializers().Load<GameSave>(folder, slotName);
+    const Ref<GameSave> save = ReadWholeSave(folder, slotName);
     if (!save) {
         slot->isDamaged = true;
         RememberBodyAsDamaged(folder, slotName);
@@ -91,7 +81,6 @@ Ref<SaveSlotData> SaveSystem::RebuildSummary(const std::string& folder, const st
         Log::Error("[SaveSystem] The save [{0}] tells only part of its summary: {1}", slotName, error.what());
     }
     slot->saveDateTime = File::ModifiedUtc(folder + slotName + DATA_FILE_EXTENSION).ToLocalTime().ToString();
-    slot->isRebuilt = true;
     Log::Warning("[SaveSystem] The summary of [{0}] could not be read; rebuilt it from the save", slotName);
     if (!mayWrite) return slot;
     try {
@@ -102,19 +91,6 @@ Ref<SaveSlotData> SaveSystem::RebuildSummary(const std::string& folder, const st
         Log::Error("[SaveSystem] Could not write the rebuilt summary of [{0}]: {1}", slotName, error.what());
     }
     return slot;
-}
-
-// A slot's body is newer than its backups, whatever the clock of the file system says.
-void SaveSystem::KeepRebuiltDatesAfterTheirBackups(const Slots& slots) {
-    for (const Ref<SaveSlotData>& slot : slots) {
-        if (!slot->isRebuilt) continue;
-        const SaveSlotFiles files("", slot->slotName);
-        for (int backup = 1; backup <= SaveSlotFiles::BACKUP_COUNT; ++backup) {
-            const Ref<SaveSlotData> older =
-                slots.Find([&](const Ref<SaveSlotData>& each) { return each->slotName == files.NameOf(backup); });
-            if (older && older->GetSaveDateTime() > slot->GetSaveDateTime()) slot->saveDateTime = older->saveDateTime;
-        }
-    }
 }
 
 bool SaveSystem::IsBodyIntact(const std::string& folder, const std::string& slotName) {
@@ -135,7 +111,7 @@ void SaveSystem::RememberBodyAsDamaged(const std::string& folder, const std::str
 }
 
 Ref<SaveSlotData> SaveSystem::GetNewestLoadableBackup(const Ref<SaveSlotData>& slotData) {
-    const auto [origin, generation] = BackupOrigin(slotData->slotName);
+    const auto [origin, generation] = SaveSlotFiles::OriginOf(slotData->slotName);
     const SaveSlotFiles files(GetFolderForSlotData(slotData), origin);
     const Slots listed = SaveSlotDataList();
     for (int backup = generation + 1; backup <= SaveSlotFiles::BACKUP_COUNT; ++backup) {
@@ -148,14 +124,14 @@ Ref<SaveSlotData> SaveSystem::GetNewestLoadableBackup(const Ref<SaveSlotData>& s
 }
 
 bool SaveSystem::ContinuesInBackedUpSlot(const Ref<SaveSlotData>& backup) {
-    const auto [origin, generation] = BackupOrigin(backup->slotName);
+    const auto [origin, generation] = SaveSlotFiles::OriginOf(backup->slotName);
     return generation > 0 && IsLimitedSaveSlotsEnabled() && IsLimitedSaveSlotName(origin);
 }
 
 Ref<SaveSlotData> SaveSystem::SlotToContinueIn(const Ref<SaveSlotData>& loaded) {
     // The demo's slots are never written: their first save makes a new slot anyway.
     if (!loaded || loaded->isDemoSave) return loaded;
-    const auto [origin, generation] = BackupOrigin(loaded->slotName);
+    const auto [origin, generation] = SaveSlotFiles::OriginOf(loaded->slotName);
     if (generation == 0) return loaded;
     const std::string ownName = ContinuesInBackedUpSlot(loaded) ? origin : GetNameForNewSlot(SaveSlotDataList());
     if (ownName.empty()) {

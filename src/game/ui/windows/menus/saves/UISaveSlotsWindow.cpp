@@ -76,9 +76,10 @@ void UISaveSlotsWindow::ReadSlotsAndDisplay() {
 }
 
 void UISaveSlotsWindow::SortSlotsByDateTime() {
-    showingSlotsElements.Sort([](const Ref<UISaveSlot>& a, const Ref<UISaveSlot>& b) {
-        return a->LinkedSaveSlot()->GetSaveDateTime() > b->LinkedSaveSlot()->GetSaveDateTime();
-    });
+    const SaveSystem::Slots newestFirst = SaveSystem::NewestFirst(
+        showingSlotsElements.Map([](const Ref<UISaveSlot>& widget) { return widget->LinkedSaveSlot(); }));
+    showingSlotsElements.SortBy(
+        [&](const Ref<UISaveSlot>& widget) { return newestFirst.IndexOf(widget->LinkedSaveSlot()); });
     for (int index = 0; index < showingSlotsElements.Count(); ++index) {
         showingSlotsElements[index]->GetTransform()->SetSiblingIndex(index);
     }
