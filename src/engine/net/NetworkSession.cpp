@@ -233,6 +233,8 @@ void NetworkSession::HandleDisconnect(void* peer, uint32_t reason) {
         lastDisconnectReason = static_cast<NetworkDisconnectReason>(reason);
         if (lastDisconnectReason == NetworkDisconnectReason::MalformedMessage) {
             Log::Warning("The host ended the connection: it could not read a message of this game");
+        } else if (lastDisconnectReason == NetworkDisconnectReason::Flooding) {
+            Log::Warning("The host ended the connection: this game asked it for too much");
         }
         StopAfterLosingHost();
         return;
@@ -301,6 +303,10 @@ void NetworkSession::DeliverFromRemoteClient(uint64_t sender, std::string_view n
                                              NetworkMessageReader& reader) {
     try {
         handler(sender, reader);
+    } catch (const NetworkFloodException& flood) {
+        Log::Warning("Client [{0}] was disconnected: it sent too many messages of {1} ({2})", sender, name,
+                     flood.what());
+        DisconnectClient(sender, NetworkDisconnectReason::Flooding);
     } catch (const std::exception& failure) {
         Log::Warning("Client [{0}] was disconnected: its message {1} could not be read ({2})", sender, name,
                      failure.what());

@@ -9,6 +9,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
+#include "engine/core/Exception.h"
 #include "engine/core/List.h"
 #include "engine/scene/Behaviour.h"
 
@@ -37,6 +38,13 @@ private:
 enum class NetworkDisconnectReason : uint32_t {
     None = 0,              // the other side left, or shut down
     MalformedMessage = 1,  // the client sent a message that the host could not read
+    Flooding = 2,          // the client asked for more than the host gives one client
+};
+
+// Thrown by a handler on the host when a client asks for more than it may: the host lets that client go.
+class NetworkFloodException : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // One networked game on this machine: either hosting, which makes the host client 0, or a client of a host. Every

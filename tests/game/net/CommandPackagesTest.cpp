@@ -127,6 +127,33 @@ TEST_F(NetworkPackageSystemTest, AResendStopsWhereAPackageIsNoLongerKept) {
     EXPECT_EQ(packages.PackagesCountSentThisTick(), sentBefore + 3);
 }
 
+// What a client missed is resent to it once while its window of requests lasts, each client on its own; one that asks
+// too often within that window is refused, and may ask again once it has passed.
+TEST_F(NetworkPackageSystemTest, EachMissedPackageIsResentOnceAndAFloodOfRequestsIsRefused) {
+    NetworkPackageSystem packages(15);
+    const auto makeFrame = [&](int number) {
+        packages.CreateCommandPackage({Marker(number)});
+        packages.TrySendRegularPackage();
+    };
+    for (int frame = 1; frame <= 10; ++frame) makeFrame(frame);
+    const auto resentFor = [&](uint64_t client, uint64_t lastReceived) {
+        const int before = packages.PackagesCountSentThisTick();
+        packages.SendMissingPackages(client, lastReceived);
+        return packages.PackagesCountSentThisTick() - before;
+    };
+    EXPECT_EQ(resentFor(8, 4), 6);
+    EXPECT_EQ(resentFor(8, 4), 0) << "the first answer is on its way";
+    EXPECT_EQ(resentFor(9, 4), 6) << "another client has its own";
+    makeFrame(11);
+    EXPECT_EQ(resentFor(8, 4), 1);
+    for (int request = 3; request < NetworkPackageSystem::MAX_PACKAGE_REQUESTS_PER_WINDOW; ++request) {
+        EXPECT_EQ(resentFor(8, 11), 0);
+    }
+    EXPECT_THROW(packages.SendMissingPackages(8, 11), NetworkFloodException);
+    for (int frame = 0; frame < NetworkPackageSystem::PACKAGE_REQUEST_WINDOW_FRAMES; ++frame) packages.StartFrame();
+    EXPECT_EQ(resentFor(8, 4), 7);
+}
+
 // A client sends one package a frame, each numbered above the one before.
 TEST_F(NetworkPackageSystemTest, TheHostDropsRepeatedAndFloodingPackagesOfAClient) {
     const Ref<NetworkPackageSystem> packages = Packages();

@@ -124,5 +124,26 @@ TEST_F(HostSafetyTest, RunsNoMoreThanAFewPackagesOfAFloodingClient) {
     EXPECT_EQ(ArrivedMarkers(), NetworkPackageSystem::MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME);
 }
 
+// A guest asking again and again for what it missed gets each package once, and is let go when it keeps asking.
+TEST_F(HostSafetyTest, AGuestFloodingRequestsForMissedPackagesIsLetGo) {
+    constexpr int KEPT_PACKAGES = 14;
+    for (int frame = 0; frame < KEPT_PACKAGES; ++frame) {
+        const Ref<CharacterControllerCommand> command = New<CharacterControllerCommand>();
+        command->operation = CharacterControllerCommand::Operation::UseTool;
+        Packages()->CreateCommandPackage({command});
+        Packages()->TrySendRegularPackage();
+    }
+    for (int request = 0; request < 200; ++request)
+        Send("UOrderMessageChannel", Order(OrderMessageType::RequestPackages));
+    PumpUntil([&] { return !intruder->IsClient() && Manager()->OtherClients().IsEmpty(); });
+    EXPECT_EQ(intruder->LastDisconnectReason(), NetworkDisconnectReason::Flooding);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Client [1] was disconnected: it sent too many messages of UOrderMessageChannel"));
+    int resent = 0;
+    for (const LogEntry& entry : log.Entries().Items()) resent += entry.text.ends_with("was sent to client [1]");
+    EXPECT_EQ(resent, KEPT_PACKAGES);
+    EXPECT_TRUE(MireNetwork::GetNetworkManager()->IsHost());
+}
+
 }  // namespace
 }  // namespace hollowmere

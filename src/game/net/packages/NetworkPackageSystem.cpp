@@ -1,7 +1,9 @@
 #include "game/net/packages/NetworkPackageSystem.h"
 
+#include <algorithm>
 #include <deque>
 
+#include "engine/net/NetworkSession.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/channels/NetworkMessageChannelManager.h"
 #include "game/net/channels/OrderMessage.h"
@@ -36,10 +38,21 @@ void NetworkPackageSystem::TrySendRegularPackage() {
     if (packages.TryGetForSending(package)) Publish(package, 0);
 }
 
+uint64_t NetworkPackageSystem::FirstToResend(uint64_t clientId, uint64_t lastReceived) {
+    PackageRequests& requests = packageRequestsByClient[clientId];
+    if (frame - requests.windowStart >= PACKAGE_REQUEST_WINDOW_FRAMES) requests = {frame, 0, 0};
+    if (++requests.count > MAX_PACKAGE_REQUESTS_PER_WINDOW) {
+        throw NetworkFloodException(Format("{0} requests for missed packages within {1} frames", requests.count,
+                                           PACKAGE_REQUEST_WINDOW_FRAMES));
+    }
+    return std::max(lastReceived, requests.resentUpTo) + 1;
+}
+
 void NetworkPackageSystem::SendMissingPackages(uint64_t clientId, uint64_t lastReceived) {
+    const uint64_t first = FirstToResend(clientId, lastReceived);
     const uint64_t newest = packages.NewestId();
     if (newest == 0) return;
-    for (uint64_t id = lastReceived + 1; id <= newest; ++id) {
+    for (uint64_t id = first; id <= newest; ++id) {
         Ref<CommandPackage> package;
         if (!packages.TryGetById(id, package)) {
             OnPackageRetrievalFailed(clientId);
@@ -48,6 +61,8 @@ void NetworkPackageSystem::SendMissingPackages(uint64_t clientId, uint64_t lastR
         Publish(package, clientId);
         Log::Message("Missing Package #{0} was sent to client [{1}]", id, clientId);
     }
+    uint64_t& resentUpTo = packageRequestsByClient[clientId].resentUpTo;
+    resentUpTo = std::max(resentUpTo, newest);
 }
 
 // A client sends one package a frame, each numbered above the last; a repeat or a flood is dropped.
@@ -102,6 +117,7 @@ void NetworkPackageSystem::ExecutePackageForClient(Ref<CommandPackage> package, 
 void NetworkPackageSystem::ForgetReceivedPackages() {
     lastReceivedPackageId = 0;
     lastPackageIdByClient.clear();
+    packageRequestsByClient.clear();
 }
 
 }  // namespace hollowmere

@@ -17,6 +17,10 @@ class NetworkPackageSystem : public Object {
 public:
     // More packages than this from one client in one frame are dropped: a client sends one a frame.
     static constexpr int MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME = 4;
+    // A client that misses packages asks again for each one that comes out of order until the resent ones arrive: a
+    // few requests a second. One that asks more often than this within the frames below is let go.
+    static constexpr int MAX_PACKAGE_REQUESTS_PER_WINDOW = 8;
+    static constexpr int PACKAGE_REQUEST_WINDOW_FRAMES = 60;
 
     explicit NetworkPackageSystem(int packageQueueSize = 15) : packages(packageQueueSize) {}
 
@@ -24,6 +28,8 @@ public:
 
     void CreateCommandPackage(const List<Ref<Command>>& commands);
     void TrySendRegularPackage();
+    // Sends a client what it missed, each package once while its window of requests lasts: the stream is ordered, so
+    // a package resent once arrives. Throws `NetworkFloodException` for a client that asks too often.
     void SendMissingPackages(uint64_t clientId, uint64_t lastReceivedPackageId);
     void ExecutePackageForHost(Ref<CommandPackage> package, uint64_t senderClientId, Ref<StartedHostState> state);
     void ExecutePackageForClient(Ref<CommandPackage> package, uint64_t senderClientId, Ref<ConnectedToHostState> state);
@@ -32,7 +38,10 @@ public:
     // A new connection starts counting the host's packages afresh.
     void ForgetReceivedPackages();
     // Called once a frame, so that the limit on a client's packages counts per frame.
-    void StartFrame() { packagesFromClientsThisFrame.clear(); }
+    void StartFrame() {
+        packagesFromClientsThisFrame.clear();
+        ++frame;
+    }
 
     void Debug_ChangeLastReceivedPackageId(uint64_t value) { lastReceivedPackageId = value; }
 
@@ -48,6 +57,15 @@ private:
     void Publish(Ref<CommandPackage> package, uint64_t clientId);
     void RequestMissingPackages();
     bool IsTakenFromClient(const Ref<CommandPackage>& package, uint64_t senderClientId);
+    // The first package id that a request of the client still needs; counts the request.
+    uint64_t FirstToResend(uint64_t clientId, uint64_t lastReceived);
+
+    // On the host, what one client asked for in its current window of frames.
+    struct PackageRequests {
+        int64_t windowStart = 0;
+        int count = 0;
+        uint64_t resentUpTo = 0;  // the newest package already resent to it in this window
+    };
 
     PackageList packages;
     uint64_t lastCreatedPackageId = 0;
@@ -57,6 +75,8 @@ private:
     // On the host, what each client sent last and how much this frame.
     std::map<uint64_t, uint64_t> lastPackageIdByClient;
     std::map<uint64_t, int> packagesFromClientsThisFrame;
+    std::map<uint64_t, PackageRequests> packageRequestsByClient;
+    int64_t frame = 0;
 };
 
 }  // namespace hollowmere
