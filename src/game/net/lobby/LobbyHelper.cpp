@@ -1,9 +1,6 @@
 #include "game/net/lobby/LobbyHelper.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <unistd.h>
-
+#include "engine/net/LocalAddress.h"
 #include "engine/net/NetworkSession.h"
 #include "game/gameflow/MainGame.h"
 #include "game/net/MireNetwork.h"
@@ -38,19 +35,7 @@ int LocalClientId() {
 
 }  // namespace
 
-std::optional<std::string> LobbyHelper::GetLocalIpAddress() {
-    std::array<char, 256> hostName{};
-    if (gethostname(hostName.data(), hostName.size() - 1) != 0) return std::nullopt;
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(hostName.data(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
-    std::array<char, INET_ADDRSTRLEN> text{};
-    const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-    const bool isWritten = inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()) != nullptr;
-    freeaddrinfo(found);
-    return isWritten ? std::optional<std::string>(text.data()) : std::nullopt;
-}
+std::optional<std::string> LobbyHelper::GetLocalIpAddress() { return LocalIpAddress(); }
 
 void LobbyHelper::Host_Init() {
     connectedClients.clear();

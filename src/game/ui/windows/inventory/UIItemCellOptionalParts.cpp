@@ -1,7 +1,5 @@
 #include "game/ui/windows/inventory/UIItemCellOptionalParts.h"
 
-#include <fmt/core.h>
-
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -35,12 +33,7 @@ constexpr OptionalPartInfo OPTIONAL_PARTS[] = {
 };
 
 // Up to three decimals, without trailing zeros.
-std::string ShortNumber(float value) {
-    std::string text = fmt::format("{:.3f}", value);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
+std::string ShortNumber(float value) { return ToString(value, "0.###"); }
 
 // The art a part draws, so that cells whose parts look different never share a template.
 std::string PartAssetName(const Ref<Component>& part) {
