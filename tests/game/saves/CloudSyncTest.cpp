@@ -69,6 +69,14 @@ public:
         downloadText = std::move(text);
     }
 
+    // Where the service's answer sends the client for the save.
+    void SetFileAddress(std::string address) {
+        const std::lock_guard lock(mutex);
+        fileAddress = std::move(address);
+    }
+
+    std::string FileAddress() const { return "http://127.0.0.1:" + std::to_string(port) + "/files/save"; }
+
     void SetDownloadsFail(bool fail) {
         const std::lock_guard lock(mutex);
         downloadsFail = fail;
@@ -98,8 +106,8 @@ private:
         if (!isOwner) return R"({"result": "auth_error"})";
         if (command == "sync" && request.get_param_value("client_id") != ownerClient &&
             request.get_param_value("force") != "1") {
-            return R"({"result": "save", "overwrite": 1, "file": "http://127.0.0.1:)" + std::to_string(port) +
-                   R"(/files/save"})";
+            const std::string file = fileAddress.value_or("http://127.0.0.1:" + std::to_string(port) + "/files/save");
+            return R"({"result": "save", "overwrite": 1, "file": ")" + file + R"("})";
         }
         if (command == "sync") cloudSave = request.get_param_value("save");
         if (command == "change_client_id") ownerClient = request.get_param_value("client_id");
@@ -113,6 +121,7 @@ private:
     std::string cloudSave;
     std::string ownerClient;
     std::optional<std::string> downloadText;
+    std::optional<std::string> fileAddress;
     bool downloadsFail = false;
     List<std::string> commands;
 };
@@ -310,6 +319,41 @@ TEST_F(CloudSyncTest, WithoutAnAddressTheClientStaysOff) {
     MireCloudSync::Init(&device, std::make_unique<MemorySettings>(firstSettings));
     EXPECT_EQ(MireCloudSync::CurrentState(), State::NotInited);
     EXPECT_THAT(service.Commands(), testing::ElementsAre());
+}
+
+// The password and the save travel only where nobody on the way reads them.
+TEST_F(CloudSyncTest, APlainAddressOfAnotherMachineKeepsTheClientOff) {
+    for (const char* address : {"http://cloud.example/cloud/", "http://127.0.0.1@cloud.example/cloud/"}) {
+        SCOPED_TRACE(address);
+        MireCloudSync::SetServerUrl(address);
+        Device device({"Day 1", "world"});
+        MireCloudSync::Init(&device, std::make_unique<MemorySettings>(firstSettings));
+        EXPECT_EQ(MireCloudSync::CurrentState(), State::NotInited);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "MR Cloud Sync: the service address must use HTTPS"));
+}
+
+// The service's answer may name the save's address, but only one of its own: a save offered from another host, or in
+// plain text from another machine, is not fetched, and the local save stays.
+TEST_F(CloudSyncTest, ADownloadFromAnotherHostIsNotFetched) {
+    RegisterTheFirstDevice();
+    LoopbackCloudService stranger;
+    stranger.ServeDownload("Day 99|a stranger's world");
+    const std::string strangerPort = stranger.FileAddress().substr(stranger.FileAddress().rfind(':'));
+    for (const std::string& address : {"http://localhost" + strangerPort, std::string("http://files.example/save")}) {
+        SCOPED_TRACE(address);
+        service.SetFileAddress(address);
+        std::map<std::string, std::string> settings;
+        Device second({"Day 3", "second device's world"});
+        StartClient(second, settings);
+        log.ExpectError("MR Cloud sync: Error downloading webRequest: the service named a download address");
+        MireCloudSync::ProcessCloudCode("K7Q2");
+        WaitUntilIdle();
+        EXPECT_EQ(second.save.data, "second device's world");
+        EXPECT_THAT(second.errors, testing::ElementsAre(CloudResult::ErrorDowloadingFile));
+        EndClient();
+    }
+    EXPECT_EQ(ReplacedSave(1), "") << "nothing was replaced";
 }
 
 TEST(CloudSyncCredential, IsKeptSealedWithAKeyOnlyItsOwnerMayRead) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/web/WebAddress.h"
 #include "game/saves/cloud/MireCloudSyncServerReply.h"
 
 namespace MirelightTechnology {
@@ -28,6 +29,11 @@ void MireCloudSync::Init(IMireCloudSync* host, std::unique_ptr<IMireCloudSyncSet
     }
     if (ServerUrl().empty()) {
         Log::Message("MR Cloud Sync: no service address is set, the client stays off");
+        return;
+    }
+    // The requests carry the device's password and its save, which nobody on the way may read.
+    if (!WebAddress::IsSecureOrThisMachine(ServerUrl())) {
+        Log::Warning("MR Cloud Sync: the service address must use HTTPS; the client stays off");
         return;
     }
     const Ref<MireCloudSync> client = New<SceneObject>(std::string(OBJECT_NAME))->AddComponent<MireCloudSync>();

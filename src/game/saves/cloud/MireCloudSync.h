@@ -50,8 +50,11 @@ public:
     static bool IsBusy();
     // Whole seconds since 2000-01-01 08:00 UTC.
     static int GetDateTicksInSeconds();
+    // The client starts only for HTTPS, or plain HTTP to this machine.
     static std::string ServerUrl();
     static void SetServerUrl(std::string_view url);
+    // Whether a download the service names may be fetched: held to the rule of the service address, on its host.
+    static bool IsTheServicesOwnAddress(std::string_view url);
 
     static Ref<MireCloudSync> Instance() { return instance; }
     static std::string StateName(State state);

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 #include "engine/reflect/Json.h"
 #include "engine/tasks/Waits.h"
+#include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "game/saves/cloud/MireCloudSync.h"
 #include "game/saves/cloud/MireCloudSyncServerReply.h"
@@ -181,11 +182,27 @@ void MireCloudSync::ProcessResultLinkMe(const MireCloudSyncServerReply& reply) {
     }
 }
 
+// The save comes from the service itself, and as safely as the service is reached: a stranger's address named in an
+// answer could hand the game any file as a save, or show it to everyone on the way.
+bool MireCloudSync::IsTheServicesOwnAddress(std::string_view url) {
+    const std::optional<WebAddress> download = WebAddress::Parse(url);
+    const std::optional<WebAddress> service = WebAddress::Parse(ServerUrl());
+    return download && service && WebAddress::IsSecureOrThisMachine(url) && download->host == service->host;
+}
+
 Task<> MireCloudSync::ProcessResultSync(MireCloudSyncServerReply reply) {
     if (reply.result != "save") {
         if (reply.IsResultOK()) SetState(State::Connected);
         SetWasSynced(reply.IsResultOK());
         if (!reply.IsResultOK()) FailSync("the service answered " + reply.result);
+        co_return;
+    }
+    if (!IsTheServicesOwnAddress(reply.file)) {
+        Log::Error(
+            "MR Cloud sync: Error downloading webRequest: the service named a download address that is not "
+            "its own secure one");
+        syncInterface->ShowCloudSyncErrorMessage(CloudResult::ErrorDowloadingFile);
+        FailSync("the download address is not the service's own");
         co_return;
     }
     const Ref<WebRequest> download = WebRequest::Get(reply.file);
