@@ -38,6 +38,22 @@ protected:
         Preferences::Save();
     }
 
+    // Each of the actions on that one key, in that order.
+    void StoreBindings(const List<GameKey>& actions, KeyCode key) {
+        std::string bindings;
+        for (const GameKey& action : actions) {
+            bindings += Format(R"({{"gameKeyValue": {0}, "keyCode": {1}}},)", action.value, static_cast<int>(key));
+        }
+        bindings.pop_back();
+        StoreSettings(R"({"gpuGraphicsDefaultApplied": true, "keyboardKeybindings": [)" + bindings + "]}");
+    }
+
+    static KeyCode KeyOf(const GameKey& action) {
+        return MireInput::GetGameBindings()
+            ->keyBindings.Find([&](const Ref<KeyBinding>& binding) { return binding->gameKey == action; })
+            ->keyCode;
+    }
+
     static Ref<KeyBinding> InteractionBinding() {
         return MireInput::GetGameBindings()->keyBindings.Find(
             [](const Ref<KeyBinding>& binding) { return binding->gameKey == GameKey::Interaction; });
@@ -216,35 +232,67 @@ TEST_F(StartupTest, AnUnknownScreenModeCostsOnlyTheModeAndIsTold) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "screenMode: 77 is no known choice"));
 }
 
-// Stored keys go in as the controls window would take them: one key serves one action, however the file reads.
-TEST_F(StartupTest, StoredBindingsFollowTheControlsWindowsRuleForAKeyTakenTwice) {
-    const GameKey players[] = {GameKey::Up,     GameKey::Left,      GameKey::Interaction, GameKey::Action,
-                               GameKey::Attack, GameKey::Inventory, GameKey::Map};
-    std::string bindings;
-    for (const GameKey& key : players) {
-        bindings += Format(R"({{"gameKeyValue": {0}, "keyCode": {1}}},)", key.value, static_cast<int>(KeyCode::K));
-    }
-    bindings.pop_back();
-    StoreSettings(R"({"gpuGraphicsDefaultApplied": true, "keyboardKeybindings": [)" + bindings + "]}");
+// Stored keys go in as the controls window would take them: one key serves one action, however the file reads. The
+// actions that lost it in the clash get their shipped keys back.
+TEST_F(StartupTest, StoredBindingsGiveAKeyTakenTwiceToTheLastChangeAndTheOthersTheirOwnKeys) {
+    StoreBindings({GameKey::Up, GameKey::Left, GameKey::Interaction, GameKey::Action, GameKey::Attack,
+                   GameKey::Inventory, GameKey::Map},
+                  KeyCode::K);
 
     BootToMenu();
 
-    const auto keyOf = [](const GameKey& key) {
-        return MireInput::GetGameBindings()
-            ->keyBindings.Find([&](const Ref<KeyBinding>& binding) { return binding->gameKey == key; })
-            ->keyCode;
-    };
-    EXPECT_EQ(keyOf(GameKey::Map), KeyCode::K) << "the last change keeps the key";
-    for (const GameKey& key : players) {
-        if (key != GameKey::Map)
-            EXPECT_EQ(keyOf(key), KeyCode::None) << GameKey::GetNameOfStaticField<GameKey>(key.value);
+    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::K) << "the last change keeps the key";
+    const std::pair<GameKey, KeyCode> shipped[] = {{GameKey::Up, KeyCode::W},          {GameKey::Left, KeyCode::A},
+                                                   {GameKey::Interaction, KeyCode::E}, {GameKey::Action, KeyCode::F},
+                                                   {GameKey::Attack, KeyCode::Space},  {GameKey::Inventory, KeyCode::I},
+                                                   {GameKey::SpeechSkip2, KeyCode::E}, {GameKey::Right, KeyCode::D}};
+    for (const auto& [key, keyCode] : shipped) {
+        EXPECT_EQ(KeyOf(key), keyCode) << GameKey::GetNameOfStaticField<GameKey>(key.value);
     }
-    EXPECT_EQ(keyOf(GameKey::SpeechSkip2), KeyCode::None) << "it follows the interaction key";
-    EXPECT_EQ(keyOf(GameKey::Right), KeyCode::D) << "a key the file leaves alone stays";
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "left without a key until they are bound again: Up, Left"));
+    EXPECT_FALSE(log.Contains("left without a key"));
     const Ref<GameSettings> settings = GameSettings::Instance();
     const auto holdsK = [](const KeyBindingForSave& binding) { return binding.keyCode == KeyCode::K; };
     EXPECT_EQ(settings->keyboardKeybindings.FindAll(holdsK).Count(), 1) << "what is stored next is what is in effect";
+}
+
+// A file that puts every action on one key leaves a keyboard player every action but one, and always the menu.
+class OneKeyForEveryActionTest : public StartupTest, public testing::WithParamInterface<KeyCode> {};
+
+TEST_P(OneKeyForEveryActionTest, LeavesEveryOtherActionItsShippedKeyAndTheMenuBound) {
+    StoreBindings(GameKey::Members<GameKey>(), GetParam());
+
+    BootToMenu();
+
+    const List<Ref<KeyBinding>>& live = MireInput::GetGameBindings()->keyBindings;
+    const int unbound = live.CountIf([](const Ref<KeyBinding>& binding) { return binding->keyCode == KeyCode::None; });
+    EXPECT_LE(unbound, 1) << "only the action whose shipped key the last change took";
+    EXPECT_NE(KeyOf(GameKey::InGameMenu), KeyCode::None);
+    HoldKey(KeyOf(GameKey::InGameMenu));
+    EXPECT_TRUE(MireInput::GetKeyDown(GameKey::InGameMenu));
+    ReleaseKey(KeyOf(GameKey::InGameMenu));
+    Step();
+    HoldKey(KeyCode::W);
+    EXPECT_TRUE(MireInput::GetKey(GameKey::Up)) << "the keeper walks";
+    ReleaseKey(KeyCode::W);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OneKeyForEveryActionTest, testing::Values(KeyCode::K, KeyCode::Escape, KeyCode::Tab),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
+
+// A file that hands the menu's key to another action still leaves the menu its key.
+TEST_F(StartupTest, StoredBindingsNeverLeaveTheMenuWithoutAKey) {
+    StoreSettings(Format(R"({{"keyboardKeybindings": [{{"gameKeyValue": {0}, "keyCode": {3}}},)"
+                         R"( {{"gameKeyValue": {1}, "keyCode": {3}}}, {{"gameKeyValue": {2}, "keyCode": {4}}}]}})",
+                         GameKey::InGameMenu.value, GameKey::Map.value, GameKey::Up.value, static_cast<int>(KeyCode::K),
+                         static_cast<int>(KeyCode::Escape)));
+
+    BootToMenu();
+
+    EXPECT_EQ(KeyOf(GameKey::InGameMenu), KeyCode::Escape);
+    EXPECT_EQ(KeyOf(GameKey::Back), KeyCode::Escape);
+    EXPECT_EQ(KeyOf(GameKey::Up), KeyCode::W);
+    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::K);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "left the menu without a key"));
 }
 
 // Keys swapped between two actions in the window come back swapped.

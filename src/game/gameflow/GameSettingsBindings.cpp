@@ -49,12 +49,61 @@ void TakeKeyFromOthers(const List<Ref<KeyBinding>>& live, const Ref<KeyBinding>&
     }
 }
 
+// Whether `key` may go back to `binding`: no other action holds it, but for those that share it as shipped, as the
+// way back and the menu share Escape.
+bool IsFreeFor(const List<Ref<KeyBinding>>& live, const Ref<KeyBinding>& binding, KeyCode key,
+               const SavedBindings& shipped) {
+    return live.All([&](const Ref<KeyBinding>& other) {
+        return other == binding || other->keyCode != key || FindKeyCode(shipped, other->gameKey.value) == key;
+    });
+}
+
+bool TryGiveShippedKey(const List<Ref<KeyBinding>>& live, const Ref<KeyBinding>& binding,
+                       const SavedBindings& shipped) {
+    const std::optional<KeyCode> key = FindKeyCode(shipped, binding->gameKey.value);
+    if (!key || *key == KeyCode::None || !IsFreeFor(live, binding, *key, shipped)) return false;
+    binding->keyCode = *key;
+    return true;
+}
+
+std::string NameOf(const Ref<KeyBinding>& binding) {
+    return GameKey::GetNameOfStaticField<GameKey>(binding->gameKey.value);
+}
+
+// An action that the stored list leaves without a key, though it does not unbind it, gets its shipped key back where
+// no other action holds it. The second key that skips speech follows the interaction key instead.
+void GiveBackShippedKeys(const List<Ref<KeyBinding>>& live, const SavedBindings& stored, const SavedBindings& shipped) {
+    for (const Ref<KeyBinding>& binding : live) {
+        const bool isUnboundByThePlayer = FindKeyCode(stored, binding->gameKey.value) == KeyCode::None;
+        if (binding->keyCode != KeyCode::None || binding->gameKey == GameKey::SpeechSkip2 || isUnboundByThePlayer) {
+            continue;
+        }
+        TryGiveShippedKey(live, binding, shipped);
+    }
+}
+
+// Without the menu a keyboard player could neither pause nor leave, so it always gets its shipped key back, taken
+// from any action that does not share it as shipped.
+void KeepTheMenuBound(const List<Ref<KeyBinding>>& live, const SavedBindings& shipped) {
+    const Ref<KeyBinding> menu = LiveBindingOf(live, GameKey::InGameMenu.value);
+    const std::optional<KeyCode> menuKey = menu ? FindKeyCode(shipped, menu->gameKey.value) : std::nullopt;
+    if (!menu || menu->keyCode != KeyCode::None || !menuKey || *menuKey == KeyCode::None) return;
+    menu->keyCode = *menuKey;
+    for (const Ref<KeyBinding>& other : live) {
+        const bool sharesItAsShipped = FindKeyCode(shipped, other->gameKey.value) == *menuKey;
+        if (other != menu && other->keyCode == *menuKey && !sharesItAsShipped) other->keyCode = KeyCode::None;
+    }
+    Log::Warning("[GameSettings] The stored key bindings left the menu without a key; it has its own back");
+}
+
 // The player's stored keys go in as the controls window would have put them in, one change at a time, so a stored
-// list can never give one key to several actions: of those, all but the last change lose it. The second key that
-// skips speech is no choice of the player's; it follows the interaction key, as after every change in the window.
-// Returns the actions that the stored list gave a key and that are left without one.
+// list can never give one key to several actions: of those, the last change keeps it, and the others get their
+// shipped keys back where they are free. The second key that skips speech is no choice of the player's; it follows
+// the interaction key, as after every change in the window. Returns the actions left without a key that the stored
+// list did not unbind.
 List<std::string> PutChangesIntoEffect(const SavedBindings& bindings) {
     const List<Ref<KeyBinding>> live = LiveBindings();
+    const SavedBindings shipped = CaptureLiveBindings();
     bool isChanged = false;
     for (const KeyBindingForSave& saved : bindings) {
         const Ref<KeyBinding> binding = LiveBindingOf(live, saved.gameKeyValue);
@@ -63,17 +112,19 @@ List<std::string> PutChangesIntoEffect(const SavedBindings& bindings) {
         TakeKeyFromOthers(live, binding);
         isChanged = true;
     }
+    GiveBackShippedKeys(live, bindings, shipped);
+    KeepTheMenuBound(live, shipped);
+    GiveBackShippedKeys(live, bindings, shipped);
+
     const Ref<KeyBinding> interaction = LiveBindingOf(live, GameKey::Interaction.value);
     const Ref<KeyBinding> speechSkip = LiveBindingOf(live, GameKey::SpeechSkip2.value);
     if (isChanged && interaction && speechSkip) speechSkip->keyCode = interaction->keyCode;
     ControllerIconLibrary::UpdateStandaloneIcons();
 
     List<std::string> unbound;
-    for (const KeyBindingForSave& saved : bindings) {
-        const Ref<KeyBinding> binding = LiveBindingOf(live, saved.gameKeyValue);
-        if (binding && saved.keyCode != KeyCode::None && binding->keyCode == KeyCode::None) {
-            unbound.Add(GameKey::GetNameOfStaticField<GameKey>(binding->gameKey.value));
-        }
+    for (const Ref<KeyBinding>& binding : live) {
+        const bool isUnboundByThePlayer = FindKeyCode(bindings, binding->gameKey.value) == KeyCode::None;
+        if (binding->keyCode == KeyCode::None && !isUnboundByThePlayer) unbound.Add(NameOf(binding));
     }
     return unbound;
 }
@@ -114,8 +165,8 @@ void GameSettings::ApplySavedGameBindings() {
     const List<std::string> unbound = PutChangesIntoEffect(keyboardKeybindings);
     if (!unbound.IsEmpty()) {
         Log::Warning(
-            "[GameSettings] The stored key bindings gave one key to several actions; these are left without "
-            "a key until they are bound again: {0}",
+            "[GameSettings] The stored key bindings gave one key to several actions, and the keys these had "
+            "are taken too; they are left without a key until they are bound again: {0}",
             Strings::Join(", ", unbound));
     }
     if (!unbound.IsEmpty() || keyboardKeybindings.Count() != LiveBindings().Count()) {
