@@ -32,6 +32,8 @@ SPOKEN_LINES = {
     "fight_start_overhead_reason": 140,
     "fight_start_equipment_reason": 140,
     "player_talk_organ_refused": 140,
+    "player_talk_not_enough_items": 140,
+    "player_talk_not_enough_space": 140,
 }
 
 VOICES = {"low": 115, "middle": 165, "high": 260}

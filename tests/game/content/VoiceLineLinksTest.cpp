@@ -1,3 +1,5 @@
+#include <map>
+#include <regex>
 #include <set>
 
 #include "engine/assets/Assets.h"
@@ -29,14 +31,25 @@ std::set<std::string> LinesOfTheScripts() {
     return lines;
 }
 
-// The code gives the keeper's thoughts as constants named for them, or sets a phrase's text, or hands it to a
-// thinking call. Only what is a text of the game counts: the same patterns also catch a few other quoted words.
+// The code gives the keeper's thoughts written out or through the constants that hold them: in constants named for
+// them, as a phrase's text, to a thinking call, or as the reason an order refuses him, which he then thinks aloud.
+// Only what is a text of the game counts: the same patterns also catch a few other quoted words.
 std::set<std::string> LinesOfTheCode() {
-    const std::regex spoken(R"re((?:THOUGHT\w*\s*=|\.text\s*=|Think\w*\()\s*"([a-z][a-z0-9_]*)")re");
+    std::multimap<std::string, std::string> constants;
+    const std::regex constant(R"re(([A-Z][A-Z0-9_]+)(?:\[\])?\s*=\s*"([a-z][a-z0-9_]*)")re");
+    for (const auto& found : ShippedContent::SourceTexts(constant)) constants.emplace(found.text, found.value);
+    const std::regex written(R"re((?:THOUGHT\w*\s*=|\.text\s*=|Think\w*\(|reasonIfNot\s*=)\s*"([a-z][a-z0-9_]*)")re");
+    const std::regex byConstant(R"re((?:\.text\s*=|Think\w*\(|reasonIfNot\s*=)\s*(?:\w+::)*([A-Z][A-Z0-9_]+))re");
+    std::set<std::string> spoken;
+    for (const auto& found : ShippedContent::SourceTexts(written)) spoken.insert(found.text);
+    for (const auto& found : ShippedContent::SourceTexts(byConstant, "")) {
+        const auto [first, last] = constants.equal_range(found.text);
+        for (auto entry = first; entry != last; ++entry) spoken.insert(entry->second);
+    }
     const std::set<std::string> texts = ShippedContent::TextIds();
     std::set<std::string> lines;
-    for (const ShippedContent::SourceText& found : ShippedContent::SourceTexts(spoken)) {
-        if (texts.contains(found.text)) lines.insert(found.text);
+    for (const std::string& line : spoken) {
+        if (texts.contains(line)) lines.insert(line);
     }
     return lines;
 }
