@@ -388,6 +388,20 @@ TEST_F(NetworkPlayTest, AClientJoiningAfterTheSyncKeepsTheStartWaitingForTheNext
     EXPECT_EQ(MireUI::GetWindow<UILobbyWindow>()->UserInfoObjects().size(), 2u);
 }
 
+// Syncing again takes the start back until every client has confirmed, and the button keeps its caption meanwhile.
+TEST_F(NetworkPlayTest, ASecondSyncDisablesTheStartAndKeepsItsCaption) {
+    OpenFromMenu("Column/HostGame", "0", "net_host_window_second_sync");
+    const Ref<MireButton> start = Shown<MireButton>("Buttons/Start");
+    const Ref<TextLabel> caption = Shown<TextLabel>("Buttons/Start/Label");
+    Press("Buttons/Sync");
+    LobbyHelper::OnAllClientsSynced();
+    ASSERT_TRUE(start->Interactable());
+
+    Press("Buttons/Sync");
+    EXPECT_FALSE(start->Interactable());
+    EXPECT_EQ(caption->Text(), Localized("net_start_game"));
+}
+
 TEST_F(NetworkPlayTest, AClientWhoseHostGoesAwayLeavesTheLobbyForTheMenu) {
     BootToMenu();
     const Ref<NetworkSession> host = New<SceneObject>("OtherMachine")->AddComponent<NetworkSession>();

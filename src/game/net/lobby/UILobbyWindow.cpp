@@ -88,7 +88,6 @@ void UILobbyWindow::UpdateUserInfo(uint64_t id) {
 
 void UILobbyWindow::OnSyncBtnClicked() {
     startBtn->SetInteractable(false);
-    SetStartCaption("net_wait_for_sync");
     LobbyHelper::Host_SyncGameSaves();
     const uint64_t hostId = MireNetwork::GetNetworkManager()->ServerClientId();
     for (const auto& [id, row] : userInfoObjects) {
