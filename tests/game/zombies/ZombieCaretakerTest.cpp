@@ -229,6 +229,23 @@ TEST_F(ZombieCaretakerTest, AWithdrawnOrderSendsTheCarriedItemBackToStorage) {
     EXPECT_EQ(Walking(caretaker), State::GoToStation);
 }
 
+// Wood already in its hands that makes up the whole order is carried straight to the crafter.
+TEST_F(ZombieCaretakerTest, ACaretakerThatAlreadyCarriesTheWholeOrderTakesItStraightToTheCrafter) {
+    const Ref<ZombieWgoData> crafter = MakeCrafter();
+    const Ref<ZombieWgoData> caretaker = MakeCaretaker();
+    Stock(farChest, "wood", 5);
+    caretaker->SetCaretakerPortableItem(New<Item>("wood", 5));
+    QueuePlank();
+    ASSERT_EQ(OrderTexts(), (std::vector<std::string>{"Delivery wood=5"}));
+
+    Tick(caretaker, 0.04f);
+    EXPECT_EQ(Walking(caretaker), State::GoToZombieToDeliverOrderItem);
+    EXPECT_EQ(TargetOf(caretaker), bench->UniqueId());
+    Arrive(caretaker);
+    EXPECT_TRUE(OrderTexts().empty());
+    EXPECT_EQ(Held(farChest, "wood"), 5) << "the chest's wood is left where it is";
+}
+
 TEST_F(ZombieCaretakerTest, ASecondCaretakerNearAChestWaitsWhileTheFirstPicksUp) {
     const Ref<ZombieWgoData> crafter = MakeCrafter();
     const Ref<ZombieWgoData> first = MakeCaretaker();
