@@ -4,12 +4,14 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TechDef.h"
 #include "game/definitions/TownBuildingDef.h"
+#include "game/definitions/VendorDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/NeedItemData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/GlobalEventsSystem.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/town/TownBuildingConstruction.h"
@@ -149,6 +151,12 @@ TEST_F(TownBuildingPlayTest, TheKeeperBuildsTheMarketStallThenItsHallAndTheVilla
     EXPECT_EQ(Held("nails"), 6);
     EXPECT_EQ(Tagged("t_b_tent_market"), hall);
     EXPECT_TRUE(player->IsControlsEnabled());
+
+    // Holding the meadow grows the village once more, to its last tier with the chapel's planks.
+    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::FightWon, "fight_A1_1");
+    RunFor(1.5f);
+    EXPECT_EQ(village->curTier, tier + 2);
+    EXPECT_EQ(village->curTier, GameBalance::Me()->GetData<VendorDef>("village")->tierDataList.Count());
 }
 
 // A repair asks first, and only a keeper the village trusts with thirty coins may go on to its window.

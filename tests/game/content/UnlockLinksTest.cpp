@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/reflect/Yaml.h"
+#include "game/progression/AchievementsSystem.h"
 #include "support/SceneTest.h"
 #include "support/game/ShippedContent.h"
 
@@ -40,6 +41,28 @@ Names ListedBy(std::string_view folder, std::string_view field) {
         for (const Document& entry : row[field]) listed.insert(entry.AsText());
     }
     return listed;
+}
+
+// How often the content's rules, scripts and templates call a rule function with that first argument.
+int CallsOf(std::string_view function, std::string_view argument) {
+    const std::regex call(std::string(R"((?:^|[^A-Za-z0-9_]))") + std::string(function) +
+                          R"(\(\s*["']?([A-Za-z0-9_]+))");
+    int calls = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ShippedContent::Folder())) {
+        if (file.path().extension() != ".yaml") continue;
+        std::ifstream source(file.path());
+        for (std::string line; std::getline(source, line);) {
+            for (std::sregex_iterator match(line.begin(), line.end(), call), end; match != end; ++match)
+                calls += (*match)[1].str() == argument ? 1 : 0;
+        }
+    }
+    return calls;
+}
+
+std::vector<float> Numbers(const Document& list) {
+    std::vector<float> numbers;
+    for (const Document& entry : list) numbers.push_back(entry.AsFloat());
+    return numbers;
 }
 
 Names Union(Names names, const Names& more) {
@@ -123,6 +146,99 @@ TEST_F(UnlockLinksTest, EveryLockedCraftBuildingAndAnswerIsUnlockedBySomething) 
             }
         });
     }
+}
+
+// The level-ups that can reach a vendor: the rules and scripts that level it up, and each growth of a town building
+// that names it after the building's first.
+int LevelUpsOf(const std::string& vendorId) {
+    int levelUps = CallsOf("LvlUpVendor", vendorId);
+    for (const Document& script : ShippedContent::YamlFiles("scripts")) {
+        ShippedContent::ForEachValueOf(script, "Flow_ForceLevelUpVendor", [&](const Document& node) {
+            levelUps += node["vendorIdInput"].AsText() == vendorId ? 1 : 0;
+        });
+    }
+    Names grownInto;
+    for (const Document& building : Rows("balance/town_buildings")) grownInto.insert(building["lvlUpId"].AsText());
+    for (const Document& building : Rows("balance/town_buildings")) {
+        if (building["vendorId"].AsText() == vendorId && grownInto.contains(building["id"].AsText())) ++levelUps;
+    }
+    return levelUps;
+}
+
+// A vendor's tiers rise only when something levels him up, so each tier above the first needs a level-up that the
+// shipped content gives; without one, its products stay a locked preview.
+TEST_F(UnlockLinksTest, EveryTierOfEveryVendorIsReached) {
+    int vendors = 0;
+    for (const Document& vendor : Rows("balance/vendors")) {
+        ++vendors;
+        const int startTier = vendor["startTier"].IsNull() ? 1 : vendor["startTier"].AsInt();
+        const int tiers = vendor["tierDataList"].Count();
+        const std::string id = vendor["id"].AsText();
+        EXPECT_GE(LevelUpsOf(id), tiers - startTier) << id << " has " << tiers << " tiers and starts at " << startTier;
+    }
+    EXPECT_GE(vendors, 2);
+}
+
+// What the graves standing in a zone of the world can be worth together: each with the best tombstone and fence.
+int GraveQualityCeiling(std::string_view zoneId) {
+    const Document zone = LoadYamlFile(ShippedContent::Folder("templates/zones/" + std::string(zoneId) + ".yaml"));
+    const std::vector<float> centre = Numbers(zone["position"]);
+    const std::vector<float> size = Numbers(zone["BoxCollider"]["size"]);
+    const auto inside = [&](const std::vector<float>& at) {
+        return std::abs(at[0] - centre[0]) <= size[0] / 2 && std::abs(at[2] - centre[2]) <= size[2] / 2;
+    };
+    int graves = 0;
+    for (const Document& part : ShippedContent::YamlFiles("templates/world")) {
+        ShippedContent::ForEachValueOf(part, "wgos", [&](const Document& wgos) {
+            for (const Document& wgo : wgos) {
+                const bool listed = wgo.IsList();
+                const std::string id = listed ? (*wgo.begin()).AsText() : wgo["id"].AsText();
+                const Document& position = listed ? *std::next(wgo.begin()) : wgo["position"];
+                if (id.starts_with("grave") && inside(Numbers(position))) ++graves;
+            }
+        });
+    }
+    std::map<std::string, int> best;
+    for (const Document& item : Rows("balance/items")) {
+        for (const Document& group : item["itemGroupIds"]) {
+            int& quality = best[group.AsText()];
+            quality = std::max(quality, item["quality"].IsNull() ? 0 : item["quality"].AsInt());
+        }
+    }
+    return graves * (best["gravetop"] + best["gravebot"]);
+}
+
+// An achievement is had by counting what happens, by a rule that names it, or by the game's own check of a goal: each
+// of those must be one that the shipped world lets a player reach.
+TEST_F(UnlockLinksTest, EveryAchievementHasAGoalThatThePlayerCanReach) {
+    Names counted = ShippedContent::ArgumentsOfCalls("AchTriggerCountable");
+    const std::regex countedInCode(R"re((?:TriggerCountable\(|_TRIGGER\[\]\s*=)\s*"([a-z0-9_]+)")re");
+    for (const auto& found : ShippedContent::SourceTexts(countedInCode)) counted.insert(found.text);
+    Names named = ShippedContent::ArgumentsOfCalls("AchUnlock");
+    std::map<std::string, std::string> constants;
+    const std::regex constant(R"re(([A-Z][A-Z0-9_]+_ID)\[\]\s*=\s*"([a-z0-9_]+)")re");
+    for (const auto& found : ShippedContent::SourceTexts(constant)) constants[found.text] = found.value;
+    const std::regex unlockedInCode(R"re(Unlock\((?:\w+::)*([A-Z][A-Z0-9_]+_ID)\))re");
+    for (const auto& found : ShippedContent::SourceTexts(unlockedInCode, "Unlock("))
+        named.insert(constants[found.text]);
+
+    int achievements = 0;
+    for (const Document& achievement : Rows("balance/achievements")) {
+        ++achievements;
+        const std::string id = achievement["id"].AsText();
+        if (achievement.Contains("countTrigger")) {
+            EXPECT_TRUE(counted.contains(achievement["countTrigger"].AsText())) << id << " counts what never happens";
+            EXPECT_GE(achievement["counter"].AsInt(), 1) << id;
+            continue;
+        }
+        EXPECT_TRUE(named.contains(id)) << id << " is never unlocked";
+        if (id == AchievementsSystem::ZEZOVIVEZ_QUALITY_200_ID) {
+            EXPECT_GE(GraveQualityCeiling(AchievementsSystem::ZEZOVIVEZ_QUALITY_200_ZONE_ID),
+                      AchievementsSystem::ZEZOVIVEZ_QUALITY_200_THRESHOLD)
+                << id << " waits for a graveyard better than its graves can be";
+        }
+    }
+    EXPECT_GE(achievements, 3);
 }
 
 // A hidden tech shows once it is revealed, or once a tech it grows from is.
