@@ -6,6 +6,7 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorCellComponent.h"
 #include "game/conveyors/components/ConveyorChestComponent.h"
+#include "game/conveyors/components/ConveyorChestOutComponent.h"
 #include "game/conveyors/components/ConveyorChestSlotData.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
@@ -381,6 +382,48 @@ TEST_F(ConveyorPlayTest, ABeltPieceTakenAwayLeavesAGapAndOneLaidAgainClosesIt) {
     RunFor(0.2f);
     EXPECT_EQ(children(first), 1);
     EXPECT_EQ(last->GetConveyorComponent()->ParentsConnectionsData().Count(), 1);
+}
+
+// The pallet of wine and beer hands the belt on its right the barrels that the keeper picks from its load.
+TEST_F(ConveyorPlayTest, TheWineAndBeerPalletSendsThePickedItemToTheBeltOnItsRight) {
+    constexpr Vector3 PALLET{BELT_X - 3, 0, -5.4f};
+    GoToTheBelts();
+    const std::string spawn = "SpawnConveyorWgo(\"{0}\", {1}, 0, {2}, \"RuinedTemple\", \"\")";
+    New<MireExpression>(Format(spawn, "conveyor_wine_beer_pallet", PALLET.x, PALLET.z))->EvaluateBool();
+    New<MireExpression>(Format(spawn, "conveyor_cell", PALLET.x + CELL_DEPTH, PALLET.z))->EvaluateBool();
+    RunFor(0.2f);
+    InventoryOf("conveyor_wine_beer_pallet")->AddItemToInventory(New<Item>("stick", 3));
+    ASSERT_TRUE(StandAt(YardPlayTest::ViewOf("conveyor_wine_beer_pallet")));
+    PressKey(KeyCode::E);
+    RunFor(0.5f);
+    const Ref<UIConveyorWineChestWindow> window = MireUI::GetWindow<UIConveyorWineChestWindow>();
+    ASSERT_TRUE(window->IsShown());
+
+    Click("SideRight/Cell");
+    RunFor(0.1f);
+    ASSERT_TRUE(window->IsItemSelectionModActive()) << "the slot opens the choice";
+    Ref<UIItemCell> stick;
+    for (const Ref<InventoryWidget>& grid : window->RightWidget()->DrawnInventories()) {
+        for (const Ref<UIItemCell>& cell : grid->Cells()) {
+            if (cell->DisplayingItem() && cell->DisplayingItem()->id == "stick") stick = cell;
+        }
+    }
+    ASSERT_TRUE(stick);
+    ClickAt(CenterOnScreen(stick));
+    RunFor(0.1f);
+    const Ref<ConveyorWgoData> pallet =
+        As<ConveyorWgoData>(MainGame::GetWorldData()->GetWgoData("conveyor_wine_beer_pallet"));
+    const List<Ref<ConveyorChestSlotData>>& slots =
+        As<ConveyorChestOutComponent>(pallet->GetConveyorComponent())->SlotsData();
+    ASSERT_EQ(slots.Count(), 1);
+    EXPECT_EQ(slots.First()->slotItemId, "stick");
+    Screenshot("conveyor_wine_pallet_slot_set");
+
+    PressKey(KeyCode::Escape);
+    WalkTheTreadwheel(2);
+    RunFor(1);
+    EXPECT_LT(InventoryOf("conveyor_wine_beer_pallet")->Data()->GetTotalCountInInventory("stick"), 3)
+        << "the belt takes the sticks";
 }
 
 }  // namespace
