@@ -155,6 +155,26 @@ TEST_F(ZombieErrandsPlayTest, APorterGoesOnWithItsErrandWhileTheKeeperIsAwayAndT
     ExpectErrandDone(porter, planks);
 }
 
+// A log takes two of the backpack's four slots, so a porter sent out with logs carries two of them and no more.
+TEST_F(ZombieErrandsPlayTest, APorterSentWithLogsCarriesTwoAtATime) {
+    const int before = HeldInZone(Record(PORTER_POST), "wood");
+    for (const Ref<WgoData>& storage : Record(PORTER_POST)->GetWorldZoneData()->MultiInventoryWgoDatas()) {
+        while (storage->GetInventory()->AddItemToInventory(New<Item>("wood", 1)) &&
+               HeldInZone(Record(PORTER_POST), "wood") < before + 5) {
+        }
+    }
+    const int logs = HeldInZone(Record(PORTER_POST), "wood");
+    ASSERT_GE(logs, 3) << "the yard's storages hold logs enough for more than one errand";
+    const Ref<ZombieWgoData> porter = CarryNewZombie();
+    ASSERT_TRUE(StandAt(PORTER_POST));
+    PressInteraction();
+    Record(PORTER_POST)->SetGameRes("wood", 1);
+    for (int second = 0; second < 30 && !IsOnItsWay(porter); ++second) RunFor(1);
+    ASSERT_TRUE(IsOnItsWay(porter));
+    EXPECT_EQ(porter->porterInventory->Data()->GetTotalCountInInventory("wood"), 2);
+    EXPECT_EQ(HeldInZone(Record(PORTER_POST), "wood"), logs - 2) << "the rest waits for the next errand";
+}
+
 TEST_F(ZombieErrandsPlayTest, APorterSavedOnItsWayGoesOnFromWhereItWasAfterContinue) {
     const int planks = PlanksOnBothEnds() + 6;
     const Ref<ZombieWgoData> sent = SendPorterOutWithPlanks();
