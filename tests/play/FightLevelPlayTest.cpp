@@ -5,6 +5,7 @@
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/flow/EnemySpawnZone.h"
+#include "game/fights/flow/FightEndWindows.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelData.h"
@@ -261,6 +262,20 @@ TEST_F(FightLevelPlayTest, EnemiesTakeBackTheKeepersFirstPointBreakThroughTheLin
     RunFor(1);
     SetDrawing(Drawing::On);
     Screenshot("fight_meadow_base_lost");
+}
+
+// Holding his base until the last wave has come wins the keeper the fight.
+TEST_F(FightLevelPlayTest, TheWavesEndWonWhileTheKeeperHoldsHisBase) {
+    StartTheFight();
+    RunFor(2);
+    ASSERT_EQ(Meadow()->baseCapturePoint->OwnedByTeam(), TeamType::Player);
+    // As the waves' run does when its last phase is over.
+    Fights()->OnPresetFinished();
+    RunFor(1);
+    EXPECT_TRUE(Fights()->WasFinishedOnce());
+    EXPECT_FALSE(Fights()->WereWeLost());
+    EXPECT_TRUE(MireUI::GetWindow<FightWinWindow>()->IsShown());
+    EXPECT_FALSE(MireUI::GetWindow<FightLoseWindow>()->IsShown());
 }
 
 TEST_F(FightLevelPlayTest, AWonMeadowEndsItsQuestAndStillShowsItsStandardAfterSaveAndContinue) {

@@ -73,6 +73,22 @@ TEST_F(FightingLevelPresetProcessorTest, LinesPlaySideBySideAndTheRunEndsWithThe
     EXPECT_EQ(processor->SpawnedEnemiesCountByLine()[1], 3);
 }
 
+// The bursts of a phase are spread over its time: the first as it begins, the last as its time runs out.
+TEST_F(FightingLevelPresetProcessorTest, BurstsComeEvenlyFromThePhasesStartToItsEnd) {
+    processor->StartPreset(Preset({Script({Enemies(20, "zmb_biter", 5, 2), Pause(5)})}));
+    const auto asked = [&] { return processor->SpawnedEnemiesCountByLine().GetOrDefault(0); };
+    const struct {
+        float at;
+        int asked;
+    } expected[] = {{0.5f, 2}, {9.5f, 2}, {10.5f, 4}, {19.5f, 4}, {20.5f, 5}};
+    float now = 0;
+    for (const auto& [at, count] : expected) {
+        StepSeconds(at - now);
+        now = at;
+        EXPECT_EQ(asked(), count) << "at " << at << " seconds";
+    }
+}
+
 TEST_F(FightingLevelPresetProcessorTest, APausedGameHoldsTheClockAndTheWaves) {
     processor->StartPreset(Preset({Script({Pause(1), Enemies(1, "zmb_biter", 1)})}));
     StepSeconds(0.5f);
