@@ -223,6 +223,15 @@ TEST_F(BuildModePlayTest, ThePreviewTurnsRedAtTheLimitAndOverTheZonesEdge) {
         if (record && record->id == "sawhorse" && record->GetGameRes().Get("built_at_desk") == 1) ++builtAtDesk;
     }
     EXPECT_EQ(builtAtDesk, 2) << "a sawhorse from the desk does not know it";
+
+    Controller()->DisableBuildMode();
+    RunFor(0.3f);
+    GivePlayer("plank", 2);
+    const Ref<UIBuildingWindow> again = OpenDesk();
+    ASSERT_TRUE(again);
+    EntryOf(again, "sawhorse_p")->OnPress();
+    RunFor(0.5f);
+    EXPECT_FALSE(Controller()->IsBuildModeActive()) << "at its limit the desk's entry takes no press";
 }
 
 TEST_F(BuildModePlayTest, AnOfferingIsMadeAtOnceWithoutBuildMode) {

@@ -163,6 +163,21 @@ TEST_F(VendorSystemTest, AVendorGetsEveryKnifeItPaysFor) {
     EXPECT_EQ(vendor->curMoney, 100 - 3 * 5);
 }
 
+// The last coin goes too: a purse of exactly a knife's price buys that knife.
+TEST_F(VendorSystemTest, APurseBuysUpToItsLastCoin) {
+    const struct {
+        int money;
+        int knives;
+        int left;
+    } cases[] = {{15, 3, 0}, {14, 2, 4}, {4, 0, 4}};
+    for (const auto& [money, knives, left] : cases) {
+        const Ref<Vendor> vendor = Pedlar(money, {}, "cutler");
+        vendor->OnEndOfDay();
+        EXPECT_EQ(vendor->CurCount("knife"), knives) << "with " << money;
+        EXPECT_EQ(vendor->curMoney, left) << "with " << money;
+    }
+}
+
 TEST_F(VendorSystemTest, AVendorTheBalanceNoLongerHasIsLeftAlone) {
     const Ref<Vendor> vendor = Pedlar(7, {{"flour", 30}});
     vendor->id = "gone";
