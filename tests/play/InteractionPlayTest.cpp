@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerPhysicalBody.h"
 #include "game/player/work/PlayerWorkComponent.h"
 #include "game/player/work/ToolComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -46,6 +47,27 @@ protected:
 
     Ref<ToolComponent> Tool() const { return player->GetPlayerWorkComponent()->GetToolComponent(); }
 };
+
+// Of two chests side by side the keeper's key opens the one he stands nearer to, whichever that is.
+TEST_F(InteractionPlayTest, OfTwoChestsSideBySideTheNearerOneAnswers) {
+    const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Vector3 left{-7.2f, 0, -7.2f};
+    const Vector3 right = left + Vector3{1.0f, 0, 0};
+    const Ref<WgoData> leftChest = yard->AddWgoData("chest", left);
+    const Ref<WgoData> rightChest = yard->AddWgoData("chest", right);
+    RunFor(0.3f);
+    const struct {
+        float x;
+        Ref<WgoData> answers;
+    } cases[] = {{left.x + 0.2f, leftChest}, {right.x - 0.2f, rightChest}};
+    for (const auto& [x, answers] : cases) {
+        player->SetPosition({x, 0, left.z - 0.8f}, true, true);
+        player->PhysicalBody()->SetFacingDirection({0, 1});
+        RunFor(0.4f);
+        ASSERT_TRUE(Target()) << "at " << x;
+        EXPECT_EQ(Target()->Data(), answers) << "at " << x;
+    }
+}
 
 TEST_F(InteractionPlayTest, WalkingUpToAnObjectShowsItsHintAndItsKeyRunsTheInteraction) {
     const Ref<Wgo> tree = ViewOf("tree");
