@@ -100,16 +100,74 @@ TEST_F(TextTest, JustifiedLinesReachTheEdgeExceptTheLast) {
     EXPECT_LT(label->Characters().back().bounds.XMax(), 20);
 }
 
-TEST_F(TextTest, RightToLeftOnlyLaysThePreprocessedTextLeftwards) {
-    struct Bracketer : Object, ITextPreprocessor {
-        std::string PreprocessText(const std::string& text) override { return "(" + text; }
+// Arabic letters in their presentation forms, as the language packs store them: beh, teh, alef.
+constexpr char BEH[] = "\uFE91";
+constexpr char TEH[] = "\uFE98";
+constexpr char ALEF[] = "\uFE8E";
+
+TEST_F(TextTest, LinesOrderTheirRunsAsTheyAreReadAndKeepTheirOwnOrder) {
+    struct Case {
+        std::string text;
+        bool rightToLeft;
+        float width;
+        std::string drawn;  // from left to right, a bar between lines
     };
-    const Ref<Bracketer> bracketer = New<Bracketer>();
-    const Ref<TextLabel> label = Label("\uFE91\uFE9012", {100, 20});
-    label->SetPreprocessor(bracketer);
+    const std::string word = std::string(BEH) + TEH + ALEF;
+    const std::string backwards = std::string(ALEF) + TEH + BEH;
+    const Case cases[] = {
+        {word, true, 100, backwards},
+        {word + " 1280x720 " + word, true, 200, backwards + "1280x720" + backwards},
+        {word + " 50%", true, 100, "%50" + backwards},  // a number after Arabic letters is an Arabic one
+        {"game by Hollowmere " + word, true, 200, "gamebyHollowmere" + backwards},
+        {word + " Hollowmere.", true, 200, ".Hollowmere" + backwards},
+        {"Leave for the menu?", true, 200, "Leaveforthemenu?"},  // a line left untranslated
+        {word + " <color=#fff>1.1011rc3</color>", true, 200, "1.1011rc3" + backwards},
+        {word + " (12)", true, 100, ")12(" + backwards},
+        {"ab " + word + " cd", false, 100, "ab" + backwards + "cd"},
+        {word + " 12 ab", false, 100, "ab12" + backwards},
+        {"12 " + word, false, 100, backwards + "12"},
+        {"one two three", true, 30, "one|two|three"},
+    };
+    for (const Case& each : cases) {
+        const Ref<TextLabel> label = Label(each.text, {each.width, 200});
+        label->SetRightToLeft(each.rightToLeft);
+        std::vector<CharacterInfo> drawn;
+        for (const CharacterInfo& character : label->Characters()) {
+            if (character.isVisible) drawn.push_back(character);
+        }
+        std::ranges::sort(drawn, [](const CharacterInfo& one, const CharacterInfo& other) {
+            return std::pair(one.line, one.bounds.x) < std::pair(other.line, other.bounds.x);
+        });
+        std::string shown;
+        for (size_t index = 0; index < drawn.size(); ++index) {
+            if (index > 0 && drawn[index].line != drawn[index - 1].line) shown += '|';
+            Unicode::Append(shown, drawn[index].character);
+        }
+        EXPECT_EQ(shown, each.drawn) << each.text;
+    }
+}
+
+TEST_F(TextTest, RightToLeftTextEndsAtTheLeftAndItsCaretStartsAtTheRight) {
+    const std::string text = std::string(BEH) + TEH + ALEF;
+    const Ref<TextLabel> label = Label(text, {100, 20});
     label->SetRightToLeft(true);
-    EXPECT_EQ(LinesOf(label), "(\uFE91\uFE9012");
-    EXPECT_TRUE(std::ranges::is_sorted(label->Characters(), std::greater(), [](auto& one) { return one.bounds.x; }));
+    const TextLayout& layout = label->CurrentLayout();
+    const float right = layout.Characters().front().bounds.XMax();
+    const float left = layout.Characters().back().bounds.XMin();
+    EXPECT_EQ(layout.CaretAt(0).x, right);
+    EXPECT_EQ(layout.CaretAt(static_cast<int>(text.size())).x, left);
+    EXPECT_EQ(layout.SourceIndexAt({right - 1, 0}), 0);
+    EXPECT_EQ(layout.SourceIndexAt({left - 5, 0}), static_cast<int>(text.size()));
+
+    std::string longText;
+    for (int count = 0; count < 20; ++count) longText += text + " ";
+    label->SetText(longText);
+    label->SetOverflow(TextOverflow::Ellipsis);
+    const CharacterInfo& ellipsis = label->Characters().back();
+    ASSERT_EQ(ellipsis.character, U'…');
+    EXPECT_TRUE(std::ranges::all_of(label->Characters(), [&](const CharacterInfo& character) {
+        return character.bounds.x >= ellipsis.bounds.x;
+    })) << "an ellipsis ends the line where it is read last";
 }
 
 TEST_F(TextTest, FontTagBringsTheEffectsOfARegisteredMaterial) {

@@ -16,6 +16,7 @@
 #include "game/mods/VoiceOverModLoader.h"
 #include "game/mods/languages/LanguageModLoader.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/localization/ArabicShaper.h"
 #include "game/ui/framework/localization/ArabicTextPreprocessor.h"
 #include "game/ui/framework/localization/LanguageModHooks.h"
 #include "game/ui/framework/localization/LocalizedComponents.h"
@@ -291,9 +292,14 @@ TEST_F(LanguageModLoaderTest, ARescanGivesTheCurrentPacksStylesTheirMaterialsAga
 }
 
 TEST_F(LanguageModLoaderTest, ARightToLeftPackMirrorsLabelsAndAShippedLanguageRestoresThem) {
-    WritePack("ar", R"({"rtl": true})", "key,value\nui_credits,Credits 12\n");
+    WritePack("ar", R"({"rtl": true})",
+              "key,value\nui_credits,Credits 12\nmain_menu_version,\u0646\u0633\u062E\u0629 %1\n");
     LanguageModLoader::Scan();
-    EXPECT_EQ(TextIn("ar", "ui_credits"), "21 stiderC");
+    EXPECT_EQ(TextIn("ar", "ui_credits"), "Credits 12") << "the label orders the runs; the text stays as it is read";
+    EXPECT_EQ(TextIn("ar", "main_menu_game_by"), "game by: %1");
+    MireLoc::LoadLanguageResource("ar");
+    EXPECT_EQ(MireLoc::L("main_menu_version", "1.2"), ArabicShaper::Shape("\u0646\u0633\u062E\u0629") + " 1.2");
+    EXPECT_EQ(MireLoc::L("main_menu_game_by", "Hollow Lantern"), "game by: Hollow Lantern");
     const Ref<SceneObject> object = New<SceneObject>("Label");
     const Ref<TextLabel> label = object->AddComponent<TextLabel>();
     label->SetAlignment(Alignment::TopLeft);

@@ -4,6 +4,7 @@
 
 #include "engine/core/text/Unicode.h"
 #include "engine/render/Material.h"
+#include "engine/ui/text/BidiLevels.h"
 #include "engine/ui/text/FontFace.h"
 #include "engine/ui/text/LineBreaking.h"
 #include "engine/ui/text/Markup.h"
@@ -33,9 +34,27 @@ bool HasGlyph(const MarkupElement& element) {
            !IsZeroWidth(element.character);
 }
 
+// An icon reads like any other object in a line, and a gap like a blank.
+char32_t BidiStandIn(const MarkupElement& element) {
+    switch (element.kind) {
+        case MarkupElement::Kind::Sprite: return U'\uFFFC';
+        case MarkupElement::Kind::Space: return U' ';
+        case MarkupElement::Kind::Character: break;
+    }
+    return element.character;
+}
+
+BidiLevels LevelsOf(const Markup& markup, bool rightToLeft) {
+    std::u32string text;
+    text.reserve(markup.elements.size());
+    for (const MarkupElement& element : markup.elements) text += BidiStandIn(element);
+    return ResolveBidiLevels(text, rightToLeft);
+}
+
 class Shaper {
 public:
-    Shaper(const Markup& markup, const TextSettings& settings) : markup(markup), settings(settings) {}
+    Shaper(const Markup& markup, const TextSettings& settings)
+        : markup(markup), settings(settings), bidi(LevelsOf(markup, settings.rightToLeft)) {}
 
     ShapedText Shape() {
         for (const MarkupStyle& style : markup.styles) shaped.styles.push_back(Resolve(style));
@@ -70,28 +89,34 @@ private:
         return style.font->FaceFor(element.character, style.fontSize);
     }
 
-    // A run is of one face and one script. Punctuation is a script of its own, so no bracket is ever mirrored.
+    // A run is of one face, one script and one direction. Punctuation is a script of its own; in a run that reads
+    // right to left its brackets are mirrored.
     size_t EndOfRun(size_t first, const FontFace& face) const {
         const hb_script_t script = ScriptOf(markup.elements[first].character);
-        const auto continuesRun = [&](const MarkupElement& element) {
-            if (!HasGlyph(element)) return false;
+        const auto continuesRun = [&](size_t index) {
+            const MarkupElement& element = markup.elements[index];
+            if (!HasGlyph(element) || bidi.levels[index] != bidi.levels[first]) return false;
             if (Unicode::IsMark(element.character) && face.GlyphId(element.character) != 0) return true;
             return ScriptOf(element.character) == script && &FaceOf(element) == &face;
         };
         size_t end = first + 1;
-        while (end < markup.elements.size() && continuesRun(markup.elements[end])) ++end;
+        while (end < markup.elements.size() && continuesRun(end)) ++end;
         return end;
     }
 
+    // The clusters of a run that reads right to left are put back into reading order; the line puts them the
+    // other way round again when it is placed.
     size_t AddRun(size_t first) {
         FontFace& face = FaceOf(markup.elements[first]);
         const size_t end = EndOfRun(first, face);
+        const bool readsLeftwards = bidi.levels[first] % 2 == 1;
         hb_buffer_t* buffer = EmptyBuffer();
         hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
         for (size_t index = first; index < end; ++index) hb_buffer_add(buffer, markup.elements[index].character, index);
         hb_buffer_guess_segment_properties(buffer);
+        hb_buffer_set_direction(buffer, readsLeftwards ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_shape(face.Shaper(), buffer, FEATURES, std::size(FEATURES));
-        if (hb_buffer_get_direction(buffer) == HB_DIRECTION_RTL) hb_buffer_reverse_clusters(buffer);
+        if (readsLeftwards) hb_buffer_reverse_clusters(buffer);
         TakeGlyphs(buffer, face);
         return end;
     }
@@ -153,7 +178,10 @@ private:
 
     void ShapeEllipsis() {
         FontFace& face = settings.font->FaceFor(U'…', settings.fontSize);
-        shaped.ellipsis = {.character = U'…', .firstGlyph = static_cast<int>(shaped.glyphs.size())};
+        shaped.ellipsis = {.character = U'…',
+                           .firstGlyph = static_cast<int>(shaped.glyphs.size()),
+                           .level = static_cast<uint8_t>(settings.rightToLeft ? 1 : 0),
+                           .paragraphLevel = static_cast<uint8_t>(settings.rightToLeft ? 1 : 0)};
         AddGlyph(shaped.ellipsis, face.GetGlyph(face.GlyphId(U'…')), {}, true);
     }
 
@@ -166,6 +194,8 @@ private:
                                    .sourceIndex = element.sourceIndex,
                                    .style = element.style,
                                    .firstGlyph = static_cast<int>(shaped.glyphs.size()),
+                                   .level = bidi.levels[index],
+                                   .paragraphLevel = bidi.paragraphLevels[index],
                                    .ascent = metrics.ascent,
                                    .descent = metrics.descent,
                                    .canBreakBefore = canBreak,
@@ -184,6 +214,7 @@ private:
 
     const Markup& markup;
     const TextSettings& settings;
+    const BidiLevels bidi;  // one for each element of the markup
     ShapedText shaped;
 };
 

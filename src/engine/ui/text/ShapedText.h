@@ -31,6 +31,8 @@ struct Cluster {
     int style = 0;
     int firstGlyph = 0;
     int glyphCount = 0;
+    uint8_t level = 0;  // by the bidirectional algorithm: odd reads right to left
+    uint8_t paragraphLevel = 0;
     float advance = 0;
     float ascent = 0;
     float descent = 0;  // negative
@@ -55,7 +57,8 @@ struct TextLine {
     float Height() const { return ascent - descent; }
 };
 
-// A text as clusters in reading order, before it is broken into lines.
+// A text as clusters in reading order, before it is broken into lines. Each line is put in the order it is drawn
+// only when it is placed.
 struct ShapedText {
     std::vector<Cluster> clusters;
     std::vector<ShapedGlyph> glyphs;

@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UILoop.h"
+#include "engine/ui/text/BidiLevels.h"
 #include "engine/ui/text/FontFace.h"
 #include "engine/ui/text/ShapedText.h"
 
@@ -113,33 +114,74 @@ struct TextLayout::State {
         return static_cast<int>(std::ranges::count_if(words, &Cluster::isBlank));
     }
 
-    void PlaceLine(const TextLine& line, const Rect& area, float top) {
+    // What each cluster of a line takes, in reading order: justifying widens its blanks.
+    std::vector<float> AdvancesOf(const TextLine& line, float spare) const {
         int gaps = settings.justify && line.isWrapped ? CountGaps(line) : 0;
-        float spare = gaps > 0 ? Math::Floor(area.width - line.width) : 0;
-        const float width = line.width + spare;
-        const float left =
-            area.x + Math::Floor((area.width - width) * LeadingShare(settings.alignment, Axis::Horizontal));
-        const bool isEmpty = line.first == std::ssize(shaped.clusters);
-        placedLines.push_back(
-            {.bounds = {settings.rightToLeft ? left + width : left, top - line.Height(), 0, line.Height()},
-             .firstCharacter = static_cast<int>(characters.size()),
-             .endOfCharacters = static_cast<int>(characters.size()),
-             .sourceStart = isEmpty ? shaped.sourceLength : shaped.clusters[line.first].sourceIndex});
-
+        if (gaps == 0) spare = 0;
+        std::vector<float> advances;
         for (int index = line.first; index < line.end; ++index) {
             const Cluster& cluster = shaped.clusters[index];
             const float extra = cluster.isBlank && gaps > 0 ? Math::Round(spare / static_cast<float>(gaps--)) : 0;
             spare -= extra;
-            Append(cluster, cluster.advance + extra, top - line.ascent);
+            advances.push_back(cluster.advance + extra);
         }
-        if (line.hasEllipsis) Append(shaped.ellipsis, shaped.ellipsis.advance, top - line.ascent);
+        if (line.hasEllipsis) advances.push_back(shaped.ellipsis.advance);
+        return advances;
     }
 
-    void Append(const Cluster& cluster, float advance, float baseline) {
+    // The clusters of a line in reading order, with its ellipsis last.
+    std::vector<const Cluster*> ClustersOf(const TextLine& line) const {
+        std::vector<const Cluster*> clusters;
+        for (int index = line.first; index < line.end; ++index) clusters.push_back(&shaped.clusters[index]);
+        if (line.hasEllipsis) clusters.push_back(&shaped.ellipsis);
+        return clusters;
+    }
+
+    // Blanks and an ellipsis at the end of a line go to its end in its paragraph's direction, whatever the words
+    // before them read.
+    std::vector<uint8_t> LevelsOf(const TextLine& line, std::span<const Cluster* const> clusters) const {
+        std::vector<uint8_t> levels;
+        for (const Cluster* cluster : clusters) levels.push_back(cluster->level);
+        if (line.first == line.end) return levels;
+        const uint8_t lineLevel = shaped.clusters[line.first].paragraphLevel;
+        for (size_t index = clusters.size(); index > 0; --index) {
+            const Cluster* cluster = clusters[index - 1];
+            if (!cluster->isBlank && cluster != &shaped.ellipsis) break;
+            levels[index - 1] = lineLevel;
+        }
+        return levels;
+    }
+
+    void PlaceLine(const TextLine& line, const Rect& area, float top) {
+        const bool justifies = settings.justify && line.isWrapped && CountGaps(line) > 0;
+        const float spare = justifies ? Math::Floor(area.width - line.width) : 0;
+        const float width = line.width + spare;
+        const float left =
+            area.x + Math::Floor((area.width - width) * LeadingShare(settings.alignment, Axis::Horizontal));
+        const bool isEmpty = line.first == std::ssize(shaped.clusters);
+        placedLines.push_back({.bounds = {left, top - line.Height(), 0, line.Height()},
+                               .firstCharacter = static_cast<int>(characters.size()),
+                               .endOfCharacters = static_cast<int>(characters.size()),
+                               .sourceStart = isEmpty ? shaped.sourceLength : shaped.clusters[line.first].sourceIndex});
+
+        const std::vector<const Cluster*> clusters = ClustersOf(line);
+        const std::vector<float> advances = AdvancesOf(line, spare);
+        std::vector<float> lefts(clusters.size());
+        float pen = left;
+        for (const int index : VisualOrder(LevelsOf(line, clusters))) {
+            lefts[index] = pen;
+            pen += advances[index];
+        }
+        // An empty line of a text read right to left has its caret at its right end.
+        placedLines.back().bounds.width = pen - left;
+        if (clusters.empty() && settings.rightToLeft) placedLines.back().bounds.x = left + width;
+        for (size_t index = 0; index < clusters.size(); ++index) {
+            Append(*clusters[index], lefts[index], advances[index], top - line.ascent);
+        }
+    }
+
+    void Append(const Cluster& cluster, float left, float advance, float baseline) {
         PlacedLine& line = placedLines.back();
-        if (settings.rightToLeft) line.bounds.x -= advance;
-        const float left = settings.rightToLeft ? line.bounds.x : line.bounds.XMax();
-        line.bounds.width += advance;
         ++line.endOfCharacters;
 
         const bool isSprite = static_cast<bool>(cluster.sprite);
@@ -150,12 +192,31 @@ struct TextLayout::State {
                               isSprite, isSprite || cluster.glyphCount > 0});
     }
 
-    std::span<const CharacterInfo> CharactersOf(const PlacedLine& line) const {
-        return std::span(characters).subspan(line.firstCharacter, line.endOfCharacters - line.firstCharacter);
+    bool ReadsLeftwards(int character) const { return placed[character].cluster->level % 2 == 1; }
+
+    // Where a character begins in its own direction, and where a line ends in the label's.
+    float LeadingEdge(int character) const {
+        const Rect& bounds = characters[character].bounds;
+        return ReadsLeftwards(character) ? bounds.XMax() : bounds.XMin();
+    }
+    float TrailingEdge(const Rect& bounds) const { return settings.rightToLeft ? bounds.XMin() : bounds.XMax(); }
+
+    int NearestCharacter(const PlacedLine& line, float x) const {
+        const auto distance = [&](int character) {
+            const Rect& bounds = characters[character].bounds;
+            return Math::Max(Math::Max(bounds.XMin() - x, x - bounds.XMax()), 0.0f);
+        };
+        int nearest = line.firstCharacter;
+        for (int character = line.firstCharacter + 1; character < line.endOfCharacters; ++character) {
+            if (distance(character) < distance(nearest)) nearest = character;
+        }
+        return nearest;
     }
 
-    float LeadingEdge(const Rect& bounds) const { return settings.rightToLeft ? bounds.XMax() : bounds.XMin(); }
-    float TrailingEdge(const Rect& bounds) const { return settings.rightToLeft ? bounds.XMin() : bounds.XMax(); }
+    // Nearer the end of a character than its beginning, in its own direction.
+    bool IsPastMiddle(int character, float x) const {
+        return (x >= characters[character].bounds.Center().x) != ReadsLeftwards(character);
+    }
 
     void AppendLayer(UIMesh& mesh, Layer layer, Color labelColor, const TextEffects& labelEffects) const {
         for (const auto& [cluster, origin] : placed) {
@@ -260,9 +321,9 @@ Rect TextLayout::CaretAt(int sourceIndex) const {
     if (state->placedLines.empty()) return {};
     const auto next = std::ranges::upper_bound(state->placedLines, sourceIndex, {}, &PlacedLine::sourceStart);
     const PlacedLine& line = next == state->placedLines.begin() ? *next : *std::prev(next);
-    for (const CharacterInfo& character : state->CharactersOf(line)) {
-        if (character.sourceIndex < sourceIndex) continue;
-        return {state->LeadingEdge(character.bounds), line.bounds.y, 0, line.bounds.height};
+    for (int character = line.firstCharacter; character < line.endOfCharacters; ++character) {
+        if (state->characters[character].sourceIndex < sourceIndex) continue;
+        return {state->LeadingEdge(character), line.bounds.y, 0, line.bounds.height};
     }
     return {state->TrailingEdge(line.bounds), line.bounds.y, 0, line.bounds.height};
 }
@@ -272,11 +333,12 @@ int TextLayout::SourceIndexAt(Vector2 point) const {
     const auto lastLine = std::prev(state->placedLines.end());
     const auto line = std::find_if(state->placedLines.begin(), lastLine,
                                    [&](const PlacedLine& candidate) { return point.y >= candidate.bounds.YMin(); });
-    const std::span<const CharacterInfo> characters = state->CharactersOf(*line);
-    for (const CharacterInfo& character : characters) {
-        if ((point.x < character.bounds.Center().x) != state->settings.rightToLeft) return character.sourceIndex;
-    }
-    return line == lastLine || characters.empty() ? state->shaped.sourceLength : characters.back().sourceIndex;
+    if (line->firstCharacter == line->endOfCharacters) return state->shaped.sourceLength;
+
+    const int nearest = state->NearestCharacter(*line, point.x);
+    if (!state->IsPastMiddle(nearest, point.x)) return state->characters[nearest].sourceIndex;
+    if (nearest + 1 < line->endOfCharacters) return state->characters[nearest + 1].sourceIndex;
+    return line == lastLine ? state->shaped.sourceLength : state->characters[nearest].sourceIndex;
 }
 
 void TextLayout::AppendQuads(UIMesh& mesh, Color color, const TextEffects& effects) const {

@@ -50,7 +50,8 @@ struct CharacterInfo {
     bool isVisible = false;
 };
 
-// Shaped text, which can be measured and then set into a rectangle. Characters are never reordered.
+// Shaped text, which can be measured and then set into a rectangle. Its characters are listed in reading order;
+// their bounds show where the bidirectional algorithm put them in their line.
 class TextLayout {
 public:
     TextLayout(std::string_view text, const TextSettings& settings);

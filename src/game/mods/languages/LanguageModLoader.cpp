@@ -225,9 +225,9 @@ void BuildPack(const PackSource& source, Ref<MireLoc> english) {
     const std::string name = Strings::Trim(source.manifest.name);
     const std::string displayName = name.empty() ? source.id : name;
     const auto add = [&](const std::string& id, std::string text) {
-        // A label of a right-to-left pack lays its characters leftwards, so Latin words and numbers are turned
-        // round here to come out readable.
-        if (source.manifest.rtl) text = ArabicShaper::ShapeForRender(text);
+        // Only the letters take their joined forms here. The text stays in reading order, so that its
+        // placeholders can still be filled; the label puts each line's runs in the order they are drawn.
+        if (source.manifest.rtl) text = ArabicShaper::Shape(text);
         table->AddLangString(id, text, false);
     };
     List<ModsCsv::KeyValue> missing;

@@ -2,7 +2,8 @@
 
 #include "game/Prelude.h"
 
-// Prepares Arabic text for a label that lays its characters leftwards.
+// Prepares Arabic text. The game's labels order the runs of a line themselves and need only `Shape`; the other
+// steps make text for a label that lays every character leftwards.
 namespace MirelightTechnology::ArabicShaper {
 
 inline constexpr char32_t TATWEEL = 0x0640;

@@ -19,8 +19,10 @@ void ArabicTextPreprocessor::SetTashkeel(bool value) {
     if (isChanged && IsActiveAndEnabled() && label) label->ForceMeshUpdate();
 }
 
+// The label orders the runs of its lines itself, so the numbers and Latin words are left in reading order here.
 std::string ArabicTextPreprocessor::PreprocessText(const std::string& text) {
-    return ArabicShaper::ShapeForRender(previous ? previous->PreprocessText(text) : text, tashkeel);
+    const std::string shaped = ArabicShaper::Shape(previous ? previous->PreprocessText(text) : text);
+    return tashkeel ? shaped : ArabicShaper::RemoveTashkeel(shaped);
 }
 
 void ArabicTextPreprocessor::OnEnable() {
