@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/text/Unicode.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/FontFace.h"
 #include "engine/ui/text/SystemFonts.h"
@@ -10,9 +13,19 @@
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/ModsFeatures.h"
 #include "game/mods/ModsPaths.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
 #include "game/ui/framework/localization/ArabicShaper.h"
 #include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/character/CharPage.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "support/LabelFaults.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -46,6 +59,8 @@ protected:
         GameSettings::Instance()->language = language;
         ModsBootstrap::ReloadMods(false);
     }
+
+    static Ref<TextLabel> ShownLabel(std::string_view pathEnd) { return FindShown(pathEnd)->GetComponent<TextLabel>(); }
 
     static Ref<TextLabel> MenuLabelShowing(std::string_view text) {
         for (const Ref<TextLabel>& label : Scenes::FindComponents<TextLabel>()) {
@@ -98,7 +113,108 @@ TEST_F(LanguagePackPlayTest, AChosenPackIsTheLanguageOfTheNextStart) {
     BootToMenu();
 
     EXPECT_EQ(MireLoc::CurrentLang(), PACK_ID);
-    EXPECT_TRUE(MenuLabelShowing(ArabicShaper::ShapeForRender("خروج")));
+    EXPECT_TRUE(MenuLabelShowing(ArabicShaper::Shape("خروج")));
+}
+
+// What a label shows, read from left to right, with a bar between its lines.
+std::string DrawnText(const Ref<TextLabel>& label) {
+    std::vector<CharacterInfo> drawn;
+    for (const CharacterInfo& character : label->Characters()) {
+        if (character.isVisible) drawn.push_back(character);
+    }
+    std::ranges::sort(drawn, [](const CharacterInfo& one, const CharacterInfo& other) {
+        return std::pair(one.line, one.bounds.x) < std::pair(other.line, other.bounds.x);
+    });
+    std::string text;
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        if (index > 0 && drawn[index].line != drawn[index - 1].line) text += '|';
+        Unicode::Append(text, drawn[index].character);
+    }
+    return text;
+}
+
+Ref<TextLabel> ShownLabelShowing(std::string_view text) {
+    for (const Ref<TextLabel>& label : Scenes::FindComponents<TextLabel>()) {
+        if (label->Text() == text && label->GetSceneObject()->IsActiveInHierarchy()) return label;
+    }
+    return nullptr;
+}
+
+Rect WorldRectOf(const Ref<SceneObject>& object) { return RectTransform::Of(object)->WorldRect(); }
+
+// The game's screens in a right-to-left pack that translates only some of their lines, so that the pack's Arabic
+// meets numbers, placeholders, Latin names and wrapped English lines in the same windows.
+TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
+    BootToMenu();
+    WriteRightToLeftPack();
+    const std::string folder = Path::Combine(ModsPaths::LanguagesRoot(), PACK_ID);
+    File::WriteText(Path::Combine(folder, "strings.csv"),
+                    "key,value\r\nui_new_game,لعبة جديدة\r\nui_settings,الإعدادات\r\nui_resolution,الدقة\r\n"
+                    "ui_language,اللغة\r\nui_tool_belt,حزام الأدوات\r\nui_to_main_menu,القائمة الرئيسية\r\n"
+                    "main_menu_version,الإصدار %1\r\n");
+    ChooseLanguage(PACK_ID);
+    SetDrawing(Drawing::On);
+    ApplyScreenSize(1280, 720);
+    Step(3);
+
+    const std::string version = DrawnText(ShownLabel("Info/Corner/Version"));
+    EXPECT_EQ(version.find("%1"), std::string::npos) << "the placeholder is filled";
+    EXPECT_TRUE(version.starts_with(UIMainMenuInfoPanel::DisplayedVersion(Application::Product().version)))
+        << version << ": the number reads from the left, before the pack's word for it";
+    EXPECT_EQ(DrawnText(ShownLabel("Info/Corner/Developer")), "gameby:MirelightGames");
+    Screenshot("rtl-menu-1280x720");
+
+    MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
+    Step(10);
+    EXPECT_EQ(DrawnText(ShownLabel("Rows/Resolution/Field/Value")), "1280x720");
+    EXPECT_EQ(DrawnText(ShownLabel("Rows/FrameRate/Field/Value")), "60");
+    for (const char* row : {"Language", "Resolution", "ScreenMode", "Master"}) {
+        const Ref<TextLabel> caption = ShownLabel(Format("Rows/{0}/Label", row));
+        const float captionStart = caption->GetRectTransform()->GetRect().XMin();
+        const auto drawnStart = std::ranges::min(caption->Characters(), {}, [](auto& one) { return one.bounds.x; });
+        EXPECT_LE(drawnStart.bounds.x - captionStart, 1)
+            << row << ": the caption stands at the far end of the row from its control, not against its arrow";
+    }
+    Screenshot("rtl-settings-1280x720");
+    MireUI::GetWindow<UIGameSettingsWindow>()->Close();
+
+    StartNewGame();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+    RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
+    Progression::Knowledge()->UnlockCharTab(CharPage::TechTree);
+    PressKey(KeyCode::Tab);
+    RunFor(0.6f);
+    const Ref<TextLabel> belt = ShownLabelShowing(MireLoc::L("ui_tool_belt"));
+    ASSERT_TRUE(belt);
+    const Rect counters = WorldRectOf(belt->GetTransform()->Parent()->Find("Stats")->GetSceneObject());
+    EXPECT_FALSE(WorldRectOf(belt->GetSceneObject()).Overlaps(counters))
+        << "the tool belt's title is clear of its counters";
+    Screenshot("rtl-character-1280x720");
+
+    PressKey(KeyCode::T);
+    RunFor(0.6f);
+    const Ref<TextLabel> village = ShownLabelShowing(MireLoc::L("village_REP"));
+    ASSERT_TRUE(village);
+    EXPECT_EQ(DrawnText(village), "Village");
+    EXPECT_EQ(FaultOf(village), "");
+    const Ref<SceneObject> joinery = FindShown("joinery(Visible)");
+    EXPECT_EQ(DrawnText(joinery->GetTransform()->Find("Face/Name")->GetComponent<TextLabel>()), "Joinery");
+    EXPECT_FALSE(WorldRectOf(joinery->GetTransform()->Find("Face/Name")->GetSceneObject())
+                     .Overlaps(WorldRectOf(joinery->GetTransform()->Find("Face/Visible/Lock")->GetSceneObject())))
+        << "the lock is clear of the tech's name";
+    Screenshot("rtl-techs-1280x720");
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.4f);
+    PressKey(KeyCode::Escape);
+    RunFor(0.4f);
+    MireUI::GetWindow<UIGamePauseWindow>()->OnPressedGoToMainMenu();
+    RunFor(0.6f);
+    const Ref<TextLabel> warning = ShownLabelShowing(MireLoc::L("exit_menu_confirm_txt_new"));
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(DrawnText(warning), "Yourprogressissavedeach|timeyouwakeup.Anything|sincethenwillbelost.")
+        << "an English line left untranslated reads as English, its first line on top";
+    Screenshot("rtl-leave-1280x720");
 }
 
 }  // namespace
