@@ -18,7 +18,9 @@
 #include "game/progression/AnswerData.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/platform/ResolutionConfig.h"
+#include "game/saves/GameSave.h"
 #include "game/saves/SaveSystem.h"
+#include "game/town/TownSystem.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -278,6 +280,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,
                                          HudScreen{1280, 720, 2, 2}, HudScreen{1366, 768, 2, 2},
                                          HudScreen{1920, 1080, 3, 3}));
 
+// The happiness counter shows the keeper's happiness, and out of how much once the town has a quality at all.
+TEST_F(HUDPlayTest, TheHappinessCounterShowsTheTownsQualityOnceItHasOne) {
+    StartNewGameAndLiftTheFade();
+    const Ref<TextLabel> counter = Hud()->GetTransform()->Find("LeftUp/Happiness")->GetComponent<TextLabel>();
+    const Ref<TownSystem> town = MainGame::Instance()->GetGameSave()->townSystem;
+    const auto shows = [&](std::string_view end) {
+        const std::string text = counter->Text();
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    const struct {
+        int quality;
+        const char* ending;
+    } cases[] = {{0, "0"}, {1, "0/1"}, {3, "0/3"}};
+    for (const auto& [quality, ending] : cases) {
+        town->SetQuality(quality);
+        Step();
+        EXPECT_TRUE(shows(ending)) << counter->Text() << " at quality " << quality;
+        EXPECT_FALSE(quality == 0 && shows("/0")) << counter->Text();
+    }
+    Screenshot("hud-happiness-of-quality");
+}
+
 TEST_F(HUDPlayTest, TheDayWheelTurnsOneStepADayAndSnapsAWholeWeek) {
     StartNewGameAndLiftTheFade();
     const Ref<UIHUDWheel> wheel = Hud()->Wheel();
@@ -444,6 +468,7 @@ TEST_F(HUDPlayTest, AFightSwapsTheTopGroupsForTheSquadsAndTheControlsWhichShowAF
     Hud()->SetMode(HUDMode::Fight);
     Step();
     EXPECT_FALSE(topLeft->IsActiveSelf());
+    EXPECT_FALSE(Hud()->GetTransform()->Find("RightUp")->GetSceneObject()->IsActiveSelf());
     EXPECT_TRUE(squads->IsActiveSelf());
     ASSERT_TRUE(panel->GetSceneObject()->IsActiveSelf());
     const Ref<UIFightingControlsWidget> controls = panel->GetComponent<UIFightingControlsWidget>();
@@ -469,6 +494,7 @@ TEST_F(HUDPlayTest, AFightSwapsTheTopGroupsForTheSquadsAndTheControlsWhichShowAF
 
     Hud()->SetMode(HUDMode::Common);
     EXPECT_TRUE(topLeft->IsActiveSelf());
+    EXPECT_TRUE(Hud()->GetTransform()->Find("RightUp")->GetSceneObject()->IsActiveSelf()) << "the day wheel is back";
     EXPECT_FALSE(squads->IsActiveSelf());
     EXPECT_FALSE(panel->GetSceneObject()->IsActiveSelf());
 }
