@@ -6,6 +6,7 @@
 #include "game/items/drops/DropView.h"
 #include "game/player/EnergySystem.h"
 #include "game/progression/KnowledgeSystem.h"
+#include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
@@ -66,6 +67,9 @@ protected:
     void ExpectANewGameInTheCell() {
         RunFor(0.5f);
         EXPECT_EQ(SceneId(), "Prison");
+        const Ref<WgoData> pointedAt = UITutorialArrow::Instance()->Target();
+        EXPECT_TRUE(pointedAt && pointedAt->id == "prison_ladder") << "the arrow shows the way out of the cell";
+        EXPECT_TRUE(UITutorialArrow::Instance()->GetSceneObject()->IsActiveInHierarchy());
         Look("cell");
         ExpectSavesAlike("new game");
     }
@@ -80,6 +84,7 @@ protected:
         Look("cellar_door");
         UseDoor("RuinedTemple");
         EXPECT_TRUE(QuestDone("out_of_the_cellar"));
+        EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "out, the arrow has done its work";
         EXPECT_EQ(Light(), "outdoor");
         Look("yard");
         ExpectSavesAlike("out of the cellar");
@@ -94,6 +99,7 @@ protected:
         Look("cellar_ladder");
         UseDoor("NorthRuinedTemple");
         EXPECT_TRUE(QuestDone("out_of_the_cellar")) << "the ladder is a way out too";
+        EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "out, the arrow has done its work";
         EXPECT_EQ(Light(), "outdoor");
         Look("lane");
         WalkUpTo("lane_east_gate");
