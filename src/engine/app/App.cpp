@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/SystemDevices.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/FileLock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FreeMemory.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +21,26 @@
 
 namespace engine {
 namespace {
+
+// Two copies of the game on one data folder would write one log and each save over the other's games.
+struct AlreadyRunningException : InvalidOperationException {
+    using InvalidOperationException::InvalidOperationException;
+};
+
+std::unique_ptr<FileLock> dataFolderLock;
+
+void TakeDataFolder(const ProductInfo& product) {
+    Folder::Create(Application::DataFolder());
+    dataFolderLock = FileLock::TryTake(Path::Combine(Application::DataFolder(), "Game.lock"));
+    if (!dataFolderLock) throw AlreadyRunningException(Format("{} is already running", product.name));
+}
+
+std::string AlreadyRunningText(const std::string& productName) {
+    if (Locale::Language() == SystemLanguage::German) {
+        return Format("{} läuft bereits. Beende das andere Spiel, bevor du es noch einmal startest.", productName);
+    }
+    return Format("{} is already running. Close the other game before you start it again.", productName);
+}
 
 void RequireContent() {
     if (!Folder::Exists(Assets::ContentFolder())) {
@@ -66,6 +88,10 @@ int App::Run(const AppSettings& settings, std::vector<std::string> arguments) {
         std::fprintf(stderr, "%s can't start: %s\n", settings.product.name.c_str(), failure.what());
         ReleaseWorld();
         CloseDevices();
+        const bool isAlreadyRunning = dynamic_cast<const AlreadyRunningException*>(&failure);
+        if (isAlreadyRunning && !settings.window.headless) {
+            Window::ShowMessageBox(settings.product.name, AlreadyRunningText(settings.product.name));
+        }
         return EXIT_FAILURE;
     }
 
@@ -90,11 +116,17 @@ void App::Start(const AppSettings& settings) {
     FreeMemory::KeepLargeBlocksApart();
     Application::SetProduct(settings.product);
     RequireContent();
-    OpenDevices(settings);
-    Log::OpenFile(Path::Combine(Application::DataFolder(), "Game.log"));
-    Log::Message(Assets::DescribeContentFolder());
-    Physics::LoadSettings();
-    LoadFirstScene(settings);
+    TakeDataFolder(settings.product);
+    try {
+        OpenDevices(settings);
+        Log::OpenFile(Path::Combine(Application::DataFolder(), "Game.log"));
+        Log::Message(Assets::DescribeContentFolder());
+        Physics::LoadSettings();
+        LoadFirstScene(settings);
+    } catch (...) {
+        dataFolderLock.reset();
+        throw;
+    }
 }
 
 void App::Stop() {
@@ -102,6 +134,7 @@ void App::Stop() {
     ReleaseWorld();
     Guarded(Preferences::Save);
     CloseDevices();
+    dataFolderLock.reset();
     Application::ForgetQuit();
     Guarded(Application::OnStopped);
 }

@@ -195,6 +195,11 @@ void Window::Close() {
 
 bool Window::IsOpen() { return state.window != nullptr; }
 
+void Window::ShowMessageBox(const std::string& title, const std::string& text) {
+    // Without a display there is nobody to show it to; the caller has printed the text already.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 bool Window::IsHeadless() { return !state.HasDisplay(); }
 
 bool Window::HasFocus() { return IsHeadless() || (SDL_GetWindowFlags(state.window) & SDL_WINDOW_INPUT_FOCUS); }

@@ -23,6 +23,9 @@ public:
     // Leaves the context current. Throws a `NotSupportedException` when there is no display or no OpenGL 3.3.
     static void Open(const WindowSettings& settings);
     static void Close();
+    // A box with the text and an OK button, shown even when no window is open, for a program that cannot start. It
+    // waits for the player; nothing is shown where there is no display.
+    static void ShowMessageBox(const std::string& title, const std::string& text);
     static bool IsOpen();
     static bool IsHeadless();
     static bool HasFocus();

@@ -4,7 +4,10 @@
 #include "engine/app/FramePacer.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FileLock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
@@ -102,6 +105,30 @@ TEST_F(AppTest, WithoutContentItSaysSoAndFails) {
 
     EXPECT_TRUE(output.starts_with("Game can't start: There is no content folder")) << output;
     EXPECT_EQ(std::ranges::count(output, '\n'), 1);
+}
+
+// A second copy of the game on the same data folder says so and stops before it opens a window or the log.
+TEST_F(AppTest, ASecondCopyOnTheSameDataFolderSaysItIsRunningAndStops) {
+    Application::SetProduct(settings.product);
+    Folder::Create(Application::DataFolder());
+    const std::string log = Path::Combine(Application::DataFolder(), "Game.log");
+    File::WriteText(log, "the first copy's log");
+    std::unique_ptr<FileLock> firstCopy = FileLock::TryTake(Path::Combine(Application::DataFolder(), "Game.lock"));
+    ASSERT_TRUE(firstCopy);
+
+    AppSettings secondCopy = settings;
+    secondCopy.afterFirstScene = {Unowned, [] { Application::Quit(); }};  // a copy that did start ends at once
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(App::Run(secondCopy, {}), EXIT_FAILURE);
+    const std::string output = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(output, "Game can't start: Game is already running\n");
+    EXPECT_EQ(File::ReadText(log), "the first copy's log");
+    EXPECT_FALSE(Window::IsOpen());
+
+    firstCopy.reset();
+    EXPECT_NO_THROW(Boot(settings)) << "once the first copy has gone, the game starts";
 }
 
 TEST_F(AppTest, WaitingInVainEndsTheTest) {
