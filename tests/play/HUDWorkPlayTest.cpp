@@ -128,6 +128,19 @@ TEST_F(HUDWorkPlayTest, ChoppingLowersTheEnergyBarAndEachPopupShowsAWholeNumber)
     }
 }
 
+// A nearly spent keeper still sees a sliver of energy left, and a wholly spent one an empty bar.
+TEST_F(HUDWorkPlayTest, TheEnergyBarIsEmptyOnlyWhenTheEnergyIsAllGone) {
+    const Ref<PlayerEnergyGameResSystem> energy = PlayerEnergyGameResSystem::GetSystem();
+    ASSERT_TRUE(energy);
+    energy->Set(0.5f);
+    Step(2);
+    EXPECT_GT(EnergyBar(), 0.01f) << "half a point left shows";
+    energy->Set(0);
+    Step(2);
+    ASSERT_EQ(data->GetRes(PlayerEnergyGameResSystem::RES_ID), 0);
+    EXPECT_EQ(EnergyBar(), 0);
+}
+
 // The pines, birches and autumn oaks of the yard are trees of their own look that the axe fells like the green oaks.
 TEST_F(HUDWorkPlayTest, EveryKindOfTreeShowsItsOwnLookAndIsFelledLikeAnOak) {
     const auto shownSprites = [](const Ref<Wgo>& tree) {
