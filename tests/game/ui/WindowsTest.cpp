@@ -1,3 +1,4 @@
+#include "engine/input/KeyCode.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -98,6 +99,20 @@ TEST_F(Windows, StackClosesOneAtATimeAndStaysModalToTheLast) {
     Click("Header/Close");
     EXPECT_FALSE(Stack::ActiveWindow());
     EXPECT_FALSE(Stack::HasAnyModalWindowOpened());
+}
+
+// Only the top window answers the back key; once it is gone the one below answers it again.
+TEST_F(Windows, TheBackKeyClosesTheTopWindowAndThenTheOneBelow) {
+    const Ref<PlainWindow> lower = Open(PLAIN_WINDOW);
+    const Ref<PlainWindow> upper = Open(PLAIN_WINDOW);
+    PressKey(KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(upper->IsShown());
+    EXPECT_TRUE(lower->IsShownAndTop()) << "one key press closes one window";
+    PressKey(KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(lower->IsShown());
+    EXPECT_FALSE(Stack::ActiveWindow());
 }
 
 TEST_F(Windows, AWindowDestroyedWhileOpenLeavesTheStackWithTheNextOpening) {
