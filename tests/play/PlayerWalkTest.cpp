@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/physics/Collider.h"
@@ -206,6 +208,49 @@ TEST_F(PlayerWalkTest, WalkingSlantwiseIntoAWallSlidesAlongItWithoutStickingOrJi
     for (int frame = 1; frame < path.Count(); frame++) {
         EXPECT_GT(path[frame].z, path[frame - 1].z) << "every frame moves on, frame " << frame;
         EXPECT_NEAR(path[frame].x, path[frame - 1].x, 0.01f) << "pressed against the wall, frame " << frame;
+    }
+}
+
+// Where the keeper ends up after walking one way in the yard at home or in the hut's room.
+struct BrushCase {
+    const char* name;
+    Vector3 start;
+    KeyCode key;
+    std::function<bool(Vector3)> isWhereHeShouldBe;
+};
+
+TEST_F(PlayerWalkTest, WalkingSquareIntoSomethingSmallSlipsRoundItWhileWallsAndLongFencesHold) {
+    const BrushCase cases[] = {
+        {"the signpost, dead centre",
+         {12.8f, 0, -8},
+         KeyCode::W,
+         [](Vector3 p) { return p.z > -6.3f && Math::Abs(p.x - 12.8f) < 0.5f; }},
+        {"the west lamp post, a little off centre",
+         {-3.5f, 0, -2.5f},
+         KeyCode::W,
+         [](Vector3 p) { return p.z > -0.8f; }},
+        {"the barrel, from the side", {-4.6f, 0, 3.05f}, KeyCode::D, [](Vector3 p) { return p.x > -2.8f; }},
+        {"the cemetery fence's last piece beside the gate",
+         {16.3f, 0, 2.4f},
+         KeyCode::W,
+         [](Vector3 p) { return p.z > 3.4f; }},
+        {"the middle of the cemetery fence", {20.2f, 0, 2.4f}, KeyCode::W, [](Vector3 p) { return p.z < 2.8f; }},
+        {"along the cemetery fence, touching it",
+         {19, 0, 2.75f},
+         KeyCode::D,
+         [](Vector3 p) { return p.x > 21.5f && p.z > 2.6f && p.z < 2.8f; }},
+        {"the hut room's east wall", {-93, 0, -80.5f}, KeyCode::D, [](Vector3 p) { return p.x < -92.1f; }},
+        {"the hut room's west wall", {-97, 0, -80.5f}, KeyCode::A, [](Vector3 p) { return p.x > -99.2f; }},
+    };
+    for (const BrushCase& brush : cases) {
+        SCOPED_TRACE(brush.name);
+        player->SetPosition(brush.start, false, true);
+        RunFor(0.3f);
+        HoldKey(brush.key);
+        RunFor(1.5f);
+        ReleaseKey(brush.key);
+        const Vector3 end = Position();
+        EXPECT_TRUE(brush.isWhereHeShouldBe(end)) << "the keeper stands at " << end.x << ", " << end.z;
     }
 }
 

@@ -5,11 +5,15 @@
 #include "engine/reflect/Reflect.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
 #include "game/player/body/PlayerInvisibleWalls.h"
+#include "game/player/body/PlayerObstacleSidestep.h"
 #include "game/player/body/PlayerPhysicsConfig.h"
 #include "game/progression/GlobalEventsSystem.h"
+#include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
 namespace {
@@ -260,8 +264,21 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     }
     SetCurrentAnimationState(AnimationState::Walk);
     playerView->UpdateAnimationDirection(GetFacingDirection(direction));
-    rb->SetVelocity(rb->Velocity() + WalkingVelocityChange(direction));
+    rb->SetVelocity(rb->Velocity() + WithSidestep(WalkingVelocityChange(direction)));
     movedByDirectionThisFrame = true;
+}
+
+// Walking square into something small, the walk gains as strong a push to the side that clears it soonest.
+Vector3 PlayerPhysicalBody::WithSidestep(Vector3 walkingChange) const {
+    const Vector3 aside = PlayerObstacleSidestep::Direction(rb->Position(), walkingChange, ThingInReach());
+    return walkingChange + aside * walkingChange.Magnitude();
+}
+
+Ref<Transform> PlayerPhysicalBody::ThingInReach() const {
+    const Ref<PlayerController> controller = GetComponent<PlayerController>();
+    const Ref<PlayerInteractionComponent> reach = controller ? controller->GetPlayerInteractionComponent() : nullptr;
+    const Ref<Wgo> thing = reach ? reach->WgoUnderInteraction() : nullptr;
+    return thing ? thing->GetTransform() : nullptr;
 }
 
 void PlayerPhysicalBody::AddDashImpulse(Vector3 impulse) {

@@ -170,6 +170,8 @@ private:
     void RebuildContactPoints();
     void UpdateShadowCaster();
     Vector3 WalkingVelocityChange(Vector2 direction) const;
+    Vector3 WithSidestep(Vector3 walkingChange) const;
+    Ref<Transform> ThingInReach() const;
     void UpdatePlayerData();
     void ClearContacts();
 
