@@ -217,8 +217,8 @@ TEST_F(ChestPlayTest, TheRightButtonMovesOnePieceCtrlHalfShiftTheStackAndAPlainC
 }
 
 // A quick click on the count's minus or plus, let go within the frame that saw it pressed, steps the count once, as
-// a slower click does.
-TEST_F(ChestPlayTest, AQuickClickOnTheCountsMinusAndPlusStepsItOnce) {
+// a slower click does; so does each of several clicks that came within one frame.
+TEST_F(ChestPlayTest, EveryQuickClickOnTheCountsMinusAndPlusStepsItOnce) {
     const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
     pockets->Data()->GetInventory().Clear();
     YardChest()->Data()->GetInventory()->AddItemToInventory(New<Item>("stick", 4));
@@ -239,6 +239,13 @@ TEST_F(ChestPlayTest, AQuickClickOnTheCountsMinusAndPlusStepsItOnce) {
     TapAt(plus);
     RunFor(0.3f);
     EXPECT_EQ(picker->ChosenCount(), inChest - 1);
+    TapManyAt(minus, 3);
+    RunFor(0.3f);
+    EXPECT_EQ(picker->ChosenCount(), inChest - 4) << "three clicks that one frame saw";
+    TapManyAt(plus, 2);
+    TapAt(plus);
+    RunFor(0.3f);
+    EXPECT_EQ(picker->ChosenCount(), inChest - 1) << "two clicks in a frame and one in the next";
     Screenshot("chest-count-after-quick-clicks");
     Click("Buttons/Ok");
     RunFor(0.2f);

@@ -156,6 +156,15 @@ void PlayTest::TapAt(Vector2 screenPoint, KeyCode button) {
     TapKey(button);
 }
 
+void PlayTest::TapManyAt(Vector2 screenPoint, int taps) {
+    MoveMouse(screenPoint);
+    for (int tap = 0; tap < taps; ++tap) {
+        PostDeviceEvent(KeyChanged{KeyCode::Mouse0, true});
+        PostDeviceEvent(KeyChanged{KeyCode::Mouse0, false});
+    }
+    Step();
+}
+
 void PlayTest::Drag(Vector2 from, Vector2 to) {
     MoveMouse(from);
     HoldKey(KeyCode::Mouse0);

@@ -70,6 +70,8 @@ protected:
     // A press and its release that one frame sees both of, as a quick tap or click often is.
     void TapKey(KeyCode key);
     void TapAt(Vector2 screenPoint, KeyCode button = KeyCode::Mouse0);
+    // That many quick clicks, all of them within what one frame sees, as on a slow machine.
+    void TapManyAt(Vector2 screenPoint, int taps);
     void Drag(Vector2 from, Vector2 to);
 
     // The first active object on a canvas whose path ends so, such as "Close" or "Chest/Close". None if there is none.

@@ -12,6 +12,10 @@ public:
 
     void BeginFrame() { pressed = released = false; }
 
+    // A frame shows one press and one release, press first; a change beyond that waits for the next frame, or it
+    // would be lost or read in the wrong order.
+    bool WouldChangeAgain(bool isDown) const { return isDown ? pressed || released : released; }
+
     void Set(bool isDown) {
         pressed |= isDown && !down;
         released |= !isDown && down;

@@ -50,6 +50,22 @@ std::span<const KeyCode> AllKeyCodes() {
 
 void PostDeviceEvent(DeviceEvent event) { waitingEvents.push_back(std::move(event)); }
 
+namespace {
+
+// Quick clicks and taps may come several to a frame. The frame takes in reports up to the first that would change a
+// key a second time; that one and all after it wait, in their order, for the next frame, so every press and release
+// is seen.
+void TakeInEventsOfThisFrame() {
+    const std::vector<DeviceEvent> events = std::exchange(waitingEvents, {});
+    auto event = events.begin();
+    for (; event != events.end() && !InputReceiver::WouldChangeAgain(*event); ++event) {
+        Guarded([&] { std::visit(InputReceiver(), *event); });
+    }
+    waitingEvents.insert(waitingEvents.begin(), event, events.end());
+}
+
+}  // namespace
+
 void InputReceiver::BeginFrame() {
     frame = {};
     for (ButtonState& key : keys) key.BeginFrame();
@@ -64,6 +80,16 @@ void InputReceiver::Reset() {
     isTextInputActive = false;
     activeDevice = InputDevice::KeyboardAndMouse;
     Pads::DisconnectAll();
+}
+
+bool InputReceiver::WouldChangeAgain(const DeviceEvent& event) {
+    if (const auto* key = std::get_if<KeyChanged>(&event); key && IsKeyOrMouseButton(key->key)) {
+        return keys[static_cast<int>(key->key)].WouldChangeAgain(key->down);
+    }
+    if (const auto* button = std::get_if<PadButtonChanged>(&event)) {
+        return Pads::WouldChangeAgain(button->padId, button->button, button->down);
+    }
+    return false;
 }
 
 void InputReceiver::operator()(const KeyChanged& event) const {
@@ -151,9 +177,7 @@ void Input::BeginFrame() {
     SystemDevices::PostEvents();
 
     InputReceiver::BeginFrame();
-    for (const DeviceEvent& event : std::exchange(waitingEvents, {})) {
-        Guarded([&] { std::visit(InputReceiver(), event); });
-    }
+    TakeInEventsOfThisFrame();
     if (activeDevice != deviceBefore) Guarded([] { OnActiveDeviceChanged(activeDevice); });
 }
 

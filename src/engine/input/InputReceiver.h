@@ -11,6 +11,8 @@ public:
     static void BeginFrame();
     // Lets go of every key, button and pad, and drops the reports not yet taken in.
     static void Reset();
+    // Whether the frame has already seen this key or button change this way, or both ways.
+    static bool WouldChangeAgain(const DeviceEvent& event);
 
     void operator()(const KeyChanged& event) const;
     void operator()(const TextTyped& event) const;

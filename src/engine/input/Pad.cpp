@@ -122,6 +122,11 @@ bool Pads::SetButton(int id, PadButton button, bool down) {
     return down;
 }
 
+bool Pads::WouldChangeAgain(int id, PadButton button, bool down) {
+    const Ref<Pad> pad = FindPad(id);
+    return pad && pad->buttons.at(static_cast<int>(button)).WouldChangeAgain(down);
+}
+
 bool Pads::SetAxis(int id, PadAxis axis, float value) {
     const Ref<Pad> pad = FindPad(id);
     if (!pad) return false;

@@ -112,6 +112,7 @@ private:
     static void DisconnectAll();
     // Both answer whether the player really touched the pad, as opposed to letting go or a stick drifting.
     static bool SetButton(int id, PadButton button, bool down);
+    static bool WouldChangeAgain(int id, PadButton button, bool down);
     static bool SetAxis(int id, PadAxis axis, float value);
 };
 

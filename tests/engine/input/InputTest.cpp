@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
 #include "engine/input/SystemDevices.h"
@@ -57,6 +59,52 @@ TEST_F(InputTest, ATapWithinOneFrameIsNotLost) {
     EXPECT_EQ(StateOf(KeyCode::Mouse0), "PHR");
     Frame();
     EXPECT_FALSE(Input::IsAnyKeyHeld());
+}
+
+// Each frame shows a key change at most once each way, press first; the rest waits, in order, for the frames after.
+TEST_F(InputTest, SeveralTapsWithinOneFrameAreEachSeenInAFrameOfTheirOwn) {
+    Frame({PadConnected{FIRST_PAD}});
+    const struct {
+        const char* name;
+        std::vector<DeviceEvent> events;
+        std::function<std::string()> state;
+        std::vector<std::string> frames;
+    } cases[] = {
+        {"three clicks",
+         {KeyChanged{KeyCode::Mouse0, true}, KeyChanged{KeyCode::Mouse0, false}, KeyChanged{KeyCode::Mouse0, true},
+          KeyChanged{KeyCode::Mouse0, false}, KeyChanged{KeyCode::Mouse0, true}, KeyChanged{KeyCode::Mouse0, false}},
+         [] { return StateOf(KeyCode::Mouse0); },
+         {"PHR", "PHR", "PHR", ""}},
+        {"a held key let go and pressed again",
+         {KeyChanged{KeyCode::E, true}, KeyChanged{KeyCode::E, false}, KeyChanged{KeyCode::E, true}},
+         [] { return StateOf(KeyCode::E); },
+         {"PHR", "PH", "H"}},
+        {"a pad button tapped twice",
+         {PadButtonChanged{FIRST_PAD, PadButton::South, true}, PadButtonChanged{FIRST_PAD, PadButton::South, false},
+          PadButtonChanged{FIRST_PAD, PadButton::South, true}, PadButtonChanged{FIRST_PAD, PadButton::South, false}},
+         [] {
+             return std::string(Pads::WasPressed(PadButton::South) ? "P" : "") +
+                    (Pads::IsHeld(PadButton::South) ? "H" : "");
+         },
+         {"PH", "PH", ""}},
+    };
+    for (const auto& tapping : cases) {
+        SCOPED_TRACE(tapping.name);
+        for (const DeviceEvent& event : tapping.events) PostDeviceEvent(event);
+        for (const std::string& expected : tapping.frames) {
+            Input::BeginFrame();
+            EXPECT_EQ(tapping.state(), expected);
+        }
+        Frame({KeyChanged{KeyCode::E, false}});
+    }
+
+    // What came after the waiting change waits with it, so the pointer is where it was when each click came.
+    Frame({MouseMoved{{10, 10}}, KeyChanged{KeyCode::Mouse0, true}, KeyChanged{KeyCode::Mouse0, false},
+           MouseMoved{{20, 10}}, KeyChanged{KeyCode::Mouse0, true}, MouseMoved{{30, 10}}});
+    EXPECT_EQ(Input::MousePosition(), Vector2(20, 10));
+    Frame();
+    EXPECT_EQ(StateOf(KeyCode::Mouse0), "PH");
+    EXPECT_EQ(Input::MousePosition(), Vector2(30, 10));
 }
 
 TEST_F(InputTest, MotionWheelAndTextAddUpAndLastOneFrame) {

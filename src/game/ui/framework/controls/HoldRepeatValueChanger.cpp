@@ -26,6 +26,13 @@ int HoldRepeatValueChanger::GetPointerHoldDirection(const Ref<MireButton>& plusB
     return IsHeld(plusButton) - IsHeld(minusButton);
 }
 
+bool HoldRepeatValueChanger::WasPointerPressed(const Ref<MireButton>& plusButton, const Ref<MireButton>& minusButton) {
+    const auto wasPressed = [](const Ref<MireButton>& button) {
+        return IsHeld(button) && button->WasPointerPressedThisFrame();
+    };
+    return wasPressed(plusButton) || wasPressed(minusButton);
+}
+
 int HoldRepeatValueChanger::GetAxisHoldDirection(bool vertical) {
     const float deflection = vertical ? MireInput::GetDirection().y : MireInput::GetDirection().x;
     return (deflection > AxisDeadZone) - (deflection < -AxisDeadZone);
@@ -47,10 +54,10 @@ void HoldRepeatValueChanger::Press(int direction, const DeltaCallback& onDelta) 
     if (direction != 0 && onDelta && SignOf(direction) != currentDirection) Start(SignOf(direction), onDelta);
 }
 
-void HoldRepeatValueChanger::Tick(int direction, const DeltaCallback& onDelta) {
+void HoldRepeatValueChanger::Tick(int direction, const DeltaCallback& onDelta, bool isFreshPress) {
     if (direction == 0 || !onDelta) {
         Reset();
-    } else if (SignOf(direction) == currentDirection) {
+    } else if (SignOf(direction) == currentDirection && !isFreshPress) {
         UpdateHold(onDelta);
     } else {
         Start(SignOf(direction), onDelta);

@@ -17,6 +17,8 @@ public:
     static constexpr float AxisDeadZone = 0.4f;
 
     static int GetPointerHoldDirection(const Ref<MireButton>& plusButton, const Ref<MireButton>& minusButton);
+    // A click on either that came in this frame, however soon after the one before: it steps afresh.
+    static bool WasPointerPressed(const Ref<MireButton>& plusButton, const Ref<MireButton>& minusButton);
     static int GetAxisHoldDirection(bool vertical);
     static bool IsKeyHeld(GameKey key);
     static bool IsAnyKeyHeld(GameKey key1, GameKey key2);
@@ -25,8 +27,9 @@ public:
     bool IsActive() const { return currentDirection != 0; }
     int GetStartStep() const;
     void Press(int direction, const DeltaCallback& onDelta);
-    // Once a frame, with 0 while nothing is held.
-    void Tick(int direction, const DeltaCallback& onDelta);
+    // Once a frame, with 0 while nothing is held. A fresh press steps at once even where the same direction was held
+    // in the frame before, as a quick second click is.
+    void Tick(int direction, const DeltaCallback& onDelta, bool isFreshPress = false);
     void Reset();
 
     // In unscaled seconds.

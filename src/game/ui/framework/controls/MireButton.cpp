@@ -127,7 +127,9 @@ void MireButton::ApplyTextTransitions(SelectionState state) {
     }
 }
 
-bool MireButton::IsPointerHeld() const { return pointerHeld || pointerDownFrame == Time::FrameCount(); }
+bool MireButton::IsPointerHeld() const { return pointerHeld || WasPointerPressedThisFrame(); }
+
+bool MireButton::WasPointerPressedThisFrame() const { return pointerDownFrame == Time::FrameCount(); }
 
 void MireButton::OnPointerDown(const PointerEvent& event) {
     if (Interactable()) {

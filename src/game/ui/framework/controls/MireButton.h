@@ -43,6 +43,7 @@ public:
 
     // A press let go within the frame that saw it counts as held for that frame, so that a quick click steps once.
     bool IsPointerHeld() const;
+    bool WasPointerPressedThisFrame() const;
     void SetKeepPressed(bool value);
     void RefreshTextTransitions();
     static void RefreshAll();

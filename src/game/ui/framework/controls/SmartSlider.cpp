@@ -177,12 +177,12 @@ void SmartSlider::OnFrame() {
     }
     int direction = Hold::GetPointerHoldDirection(plusBtn, minusBtn);
     if (direction == 0 && gameKeysEnabled) direction = KeyDirection();
-    TickSteps(direction);
+    TickSteps(direction, Hold::WasPointerPressed(plusBtn, minusBtn));
     TickFastSteps();
     if (direction == 0 && gameKeysEnabled) ReadLimitKeys();
 }
 
-void SmartSlider::TickSteps(int direction) {
+void SmartSlider::TickSteps(int direction, bool isFreshPress) {
     holdRepeat.InitialStep = stepForGameKeys;
     holdRepeat.ChangeValueTime = changeValueTime;
     holdRepeat.HoldLowChangeValueTime = holdLowChangeValueTime;
@@ -191,7 +191,7 @@ void SmartSlider::TickSteps(int direction) {
     holdRepeat.LowSpeedChangeValue = lowSpeedChangeValue;
     holdRepeat.MediumSpeedChangeValue = mediumSpeedChangeValue;
     holdRepeat.HighSpeedChangeValue = highSpeedChangeValue;
-    holdRepeat.Tick(direction, {this, &SmartSlider::OnHoldStep});
+    holdRepeat.Tick(direction, {this, &SmartSlider::OnHoldStep}, isFreshPress);
 }
 
 void SmartSlider::TickFastSteps() {

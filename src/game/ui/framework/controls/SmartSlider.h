@@ -46,7 +46,7 @@ private:
     int ClampToRange(int value) const;
     bool IsTyping() const;
     void RefreshInputField();
-    void TickSteps(int direction);
+    void TickSteps(int direction, bool isFreshPress);
     void TickFastSteps();
     void OnHoldStep(int delta);
     void ReadLimitKeys();

@@ -252,7 +252,8 @@ void UIAlchemyWindow::TickCraftCountHold() {
         craftCountHold.Reset();
         return;
     }
-    craftCountHold.Tick(GetCraftCountHoldDirection(), {this, &UIAlchemyWindow::ChangeCraftCount});
+    craftCountHold.Tick(GetCraftCountHoldDirection(), {this, &UIAlchemyWindow::ChangeCraftCount},
+                        HoldRepeatValueChanger::WasPointerPressed(plusBtn, minusBtn));
 }
 
 int UIAlchemyWindow::GetCraftCountHoldDirection() {

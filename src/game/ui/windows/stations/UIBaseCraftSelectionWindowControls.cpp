@@ -47,7 +47,8 @@ void UIBaseCraftSelectionWindow::TickCraftCountHold() {
         craftCountHold.Reset();
         return;
     }
-    craftCountHold.Tick(GetCraftCountHoldDirection(), {this, &UIBaseCraftSelectionWindow::ChangeCraftCount});
+    craftCountHold.Tick(GetCraftCountHoldDirection(), {this, &UIBaseCraftSelectionWindow::ChangeCraftCount},
+                        HoldRepeatValueChanger::WasPointerPressed(plusCraftButton, minusCraftButton));
 }
 
 namespace {

@@ -266,7 +266,8 @@ void UIBaseCraftWidgetBase::OnFrame() {
         return;
     }
     const int direction = HoldRepeatValueChanger::GetPointerHoldDirection(plusCraftButton, minusCraftButton);
-    craftCountHold.Tick(direction, {this, &UIBaseCraftWidgetBase::ChangeCraftCount});
+    const bool isFreshPress = HoldRepeatValueChanger::WasPointerPressed(plusCraftButton, minusCraftButton);
+    craftCountHold.Tick(direction, {this, &UIBaseCraftWidgetBase::ChangeCraftCount}, isFreshPress);
 }
 
 void UIBaseCraftWidgetBase::ChangeCraftCount(int delta) {

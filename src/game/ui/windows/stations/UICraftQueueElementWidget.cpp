@@ -294,7 +294,8 @@ void UICraftQueueElementWidget::OnFrame() {
         return;
     }
     const int direction = HoldRepeatValueChanger::GetPointerHoldDirection(plusCraftButton, minusCraftButton);
-    craftCountHold.Tick(direction, {this, &UICraftQueueElementWidget::ChangeCount});
+    const bool isFreshPress = HoldRepeatValueChanger::WasPointerPressed(plusCraftButton, minusCraftButton);
+    craftCountHold.Tick(direction, {this, &UICraftQueueElementWidget::ChangeCount}, isFreshPress);
 }
 
 void UICraftQueueElementWidget::ChangeCount(int delta) {
