@@ -115,8 +115,17 @@ void UIAlchemyWindow::Init() {
     MireWindow::Init();
     SetShown(slotTemplate, false);
     if (const Ref<MireButton> button = createBtn) button->onClick.Add(this, &UIAlchemyWindow::OnStartMix);
-    if (const Ref<MireButton> button = plusBtn) button->onDown.Add(this, [this] { OnPlusPressed(); });
-    if (const Ref<MireButton> button = minusBtn) button->onDown.Add(this, [this] { OnMinusPressed(); });
+    // Each click steps, however soon after the one before, so the hold starts afresh at every press.
+    if (const Ref<MireButton> button = plusBtn)
+        button->onDown.Add(this, [this] {
+            craftCountHold.Reset();
+            OnPlusPressed();
+        });
+    if (const Ref<MireButton> button = minusBtn)
+        button->onDown.Add(this, [this] {
+            craftCountHold.Reset();
+            OnMinusPressed();
+        });
     AttachAlchemyMouseTooltips();
     MireWindowsStackController::OnWindowClosed.Add(this, &UIAlchemyWindow::OnWindowClosedInStack);
 }
@@ -345,7 +354,7 @@ void UIAlchemyWindow::UpdateStartTip() {
     const Ref<MireButton> button = createBtn;
     if (!tip) return;
     const bool canStart = button && button->Interactable();
-    tip->SetText(MireGameKeyTip::Get(GameKey::AlchemyStart, MireLocBase::L("hint_alchemy"), canStart, true, false));
+    tip->SetText(MireGameKeyTip::Get(GameKey::AlchemyStart, MireLocBase::L("hint_alchemy"), canStart, false, false));
 }
 
 void UIAlchemyWindow::UpdateCountInWindow() {

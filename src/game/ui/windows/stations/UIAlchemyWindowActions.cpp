@@ -252,8 +252,7 @@ void UIAlchemyWindow::TickCraftCountHold() {
         craftCountHold.Reset();
         return;
     }
-    craftCountHold.Tick(GetCraftCountHoldDirection(), {this, &UIAlchemyWindow::ChangeCraftCount},
-                        HoldRepeatValueChanger::WasPointerPressed(plusBtn, minusBtn));
+    craftCountHold.Tick(GetCraftCountHoldDirection(), {this, &UIAlchemyWindow::ChangeCraftCount});
 }
 
 int UIAlchemyWindow::GetCraftCountHoldDirection() {
