@@ -214,12 +214,15 @@ TEST_F(LanguageModLoaderTest, AReportThatCannotBeWrittenStopsNoPack) {
 
 TEST_F(LanguageModLoaderTest, LinesThatCannotBeShownAreLeftOutAndNamedWhileTheRestLoads) {
     const std::string tooLong(LanguageModLoader::MaxTextLength + 1, 'a');
+    const std::string longest(LanguageModLoader::MaxTextLength, 'b');
     WritePack("eo", "{}",
-              "key,value\nui_continue,Daurigi\nui_settings,Agord\xFF\nui_exit_game," + tooLong + "\nui_\xC3,x\n");
+              "key,value\nui_continue,Daurigi\nui_settings,Agord\xFF\nui_exit_game," + tooLong + "\nui_\xC3,x\n" +
+                  "ui_mods_window," + longest + "\n");
 
     LanguageModLoader::Scan();
 
     EXPECT_EQ(TextIn("eo", "ui_continue"), "Daurigi");
+    EXPECT_EQ(TextIn("eo", "ui_mods_window"), longest) << "a line of just the longest length loads";
     EXPECT_EQ(TextIn("eo", "ui_settings"), "Settings") << "a line left out stays untranslated";
     EXPECT_EQ(TextIn("eo", "ui_exit_game"), "Quit");
     for (const std::string line : {
