@@ -27,6 +27,7 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
@@ -49,6 +50,9 @@ TEST_F(BuildModePlayTest, TheDeskOffersItsBuildingsAndMoveAndRemove) {
     EXPECT_TRUE(EntryOf(window, "workbench_p"));
     EXPECT_TRUE(EntryOf(window, "sawhorse_p"));
     EXPECT_TRUE(EntryOf(window, "offering_s"));
+    // The yard's own bench stands beside the desk, so the count says whose buildings it counts.
+    const std::string workbench = EntryOf(window, "workbench_p")->NameLabel()->Text();
+    EXPECT_NE(workbench.find(MireLocBase::L("ui_built_here", "0/3")), std::string::npos) << workbench;
     List<BuildingDef::BuildingMode> modes;
     for (const Ref<UIBuildingWidget>& entry : window->DisplayedBuildItems())
         modes.Add(entry->Data()->BuildData->buildingMode);

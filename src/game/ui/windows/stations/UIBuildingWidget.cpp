@@ -152,7 +152,10 @@ void UIBuildingWidget::DrawName(bool canBuild) {
     if (!label) return;
     std::string name = MireLoc::L(data->Name);
     const Ref<BuildingDef> definition = data->BuildData->definition;
-    if (definition && definition->HasLimits()) name += " (" + definition->GetLimitsString() + ")";
+    // The limit counts only what the desk put up, so the label says so: a bench that stood in the yard from the start
+    // is not among them.
+    if (definition && definition->HasLimits())
+        name += " (" + MireLoc::L("ui_built_here", definition->GetLimitsString()) + ")";
     label->SetText(name);
     const Ref<TextStyle> style = canBuild ? canBuildStyle : canNotBuildStyle;
     if (style) style->ApplyStyle(label);
