@@ -47,6 +47,8 @@
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/menus/saves/UISaveSlot.h"
+#include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/interactions/ScriptInteractionHandler.h"
@@ -143,6 +145,46 @@ TEST_F(SleepPlayTest, SleepingFillsTheEnergyOverAFastNightAndSavesOnWaking) {
     EXPECT_EQ(saved->playerData->GetRes(PlayerEnergyGameResSystem::RES_ID), PlayerEnergy());
     SetDrawing(Drawing::On);
     Screenshot("bed_woken");
+}
+
+// Three nights in the bed, the clock set back an hour before the third, as at the end of summer time: Continue
+// brings back the morning after the third night, and the Load window lists it first.
+TEST_F(SleepPlayTest, AfterTheClockGoesBackContinueBringsBackTheLastMorning) {
+    ApplyScreenSize(1280, 720);
+    const std::string slotName = MainGame::Instance()->GetSaveSlotData()->slotName;
+    for (const DateTime bedTime :
+         {DateTime(2031, 10, 26, 2, 40), DateTime(2031, 10, 26, 2, 50), DateTime(2031, 10, 26, 2, 10)}) {
+        DateTime::SetNow(bedTime);
+        PlacePlayer("RuinedTemple", BED_POSITION + Vector3(0, 0, -1.2f), "indoor");
+        RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+        WalkUpToTheBed();
+        PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+        PressInteraction();
+        RunUntil([] { return Energy()->IsSleeping(); }, 3);
+        RunUntil([] { return !Energy()->IsSleeping(); }, 60);
+        RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+    }
+    DateTime::SetNow({});
+    const int lastMorning = MainGame::Instance()->GetGameSave()->environmentData->Day();
+    ReturnToMenu();
+    RunFor(1);
+
+    SetDrawing(Drawing::On);
+    Click("Column/Load");
+    RunFor(0.5f);
+    const List<Ref<UISaveSlot>>& shown = MireUI::GetWindow<UISaveSlotsWindow>()->ShowingSlotsElements();
+    ASSERT_FALSE(shown.IsEmpty());
+    EXPECT_EQ(shown.First()->LinkedSaveSlot()->slotName, slotName);
+    Screenshot("save_load_window_after_three_nights_and_the_clock_set_back");
+    PressKey(KeyCode::Escape);
+    RunUntil(IsMainMenuShown, 3);
+    RunFor(1);
+    Click("Column/Continue");
+    RunUntil([] { return !IsMainMenuShown() && MainGame::Instance()->GetGameSave(); }, 15);
+    RunFor(1);
+
+    EXPECT_EQ(MainGame::Instance()->GetSaveSlotData()->slotName, slotName);
+    EXPECT_EQ(MainGame::Instance()->GetGameSave()->environmentData->Day(), lastMorning);
 }
 
 // What the player sees of a night: the bed on the dark screen, the saving sign on waking, and a new day on the wheel,
