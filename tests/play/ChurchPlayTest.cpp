@@ -30,6 +30,8 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/interactions/InteractionInfo.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
 
@@ -148,6 +150,14 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
     RunFor(0.3f);
     EXPECT_EQ(Keeper()->GetResInt("money"), money + result->Money());
     EXPECT_EQ(DonationBox()->GetGameResInt("money"), 0);
+    RunFor(0.3f);
+    const Ref<WGOInteractionHandlerBase> box =
+        As<WGOInteractionHandlerBase>(ViewOf("donation_box")->InteractionHandler());
+    ASSERT_TRUE(box);
+    for (const InteractionInfo& row : box->GetInteractionInfos().list) {
+        EXPECT_TRUE(row.text.empty()) << "the empty box still offers: " << row.text;
+    }
+    Screenshot("donation_box_emptied");
 }
 
 TEST_F(ChurchPlayTest, AFailedSermonsReportShowsNoRewardsAndClosingItGivesNone) {

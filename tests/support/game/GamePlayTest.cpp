@@ -19,6 +19,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -142,6 +143,11 @@ void GamePlayTest::PlacePlayer(const std::string& sceneId, Vector3 position, con
     MainGame::GetPlayerData()->currentGameSceneId = sceneId;
     player->SetPosition(position, true, true);
     EnvironmentEngine::Instance()->SetTimeOfDayPreset(environmentPreset);
+}
+
+void GamePlayTest::PlacePlayerInTheYard() {
+    PlacePlayer("RuinedTemple", {0, 0, 0}, "outdoor");
+    UITutorialArrow::Instance()->UnAttach();
 }
 
 void GamePlayTest::ApplyScreenSize(int width, int height) {

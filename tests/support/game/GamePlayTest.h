@@ -29,8 +29,9 @@ protected:
 
     // Moves the player as a door without a fade would: into that loaded scene, onto that point, under that light.
     static void PlacePlayer(const std::string& sceneId, Vector3 position, const std::string& environmentPreset);
-    // A new game begins in the cellar; most tests want the open yard at home around the player instead.
-    static void PlacePlayerInTheYard() { PlacePlayer("RuinedTemple", {0, 0, 0}, "outdoor"); }
+    // A new game begins in the cellar; most tests want the open yard at home around the player instead. Put there,
+    // the keeper no longer needs the arrow that shows him the way out of the cell.
+    static void PlacePlayerInTheYard();
 
     static bool IsMainMenuShown();
 
