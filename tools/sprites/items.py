@@ -328,6 +328,15 @@ def note():
     return finished(canvas.ball(circle(21, 24, 4), RED))
 
 
+def certificate():
+    """A sealed paper with a cross at its head: the parish's leave to open a grave."""
+    canvas = icon().flat(rect(5, 3, 22, 26, 1), PAPER)
+    canvas.fill(rect(15, 6, 2, 7) | rect(12.5, 8, 7, 2), "B")
+    canvas.fill(union(rect(9, y, 14, 1) for y in (16, 19, 22)) & scatter(0.8, 1, (2, 1)), "B")
+    canvas.flat(polygon((19, 24), (17, 31), (20, 29), (23, 31), (21, 24)), RED)
+    return finished(canvas.ball(circle(20, 24, 4.2), RED))
+
+
 def faith():
     picture = icon().flat(star(16, 16, 11, 4, 4).turned(45, 16, 16), GOLD)
     picture.ball(star(16, 16, 15, 4.5, 4), "ayyww")
@@ -384,6 +393,7 @@ def churchyard():
         (ring(0, -9, 7, 3) | rect(-1.5, -3, 3, 18) | rect(0, 8, 6, 2.4) | rect(0, 12.5, 7, 2.4), GOLD)
     )
     yield "i_note", note()
+    yield "i_certificate", certificate()
     yield "i_book", book(RED)
     yield "i_faith", faith()
     yield "i_bone", slanted(

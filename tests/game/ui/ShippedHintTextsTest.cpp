@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/definitions/FightDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/items/NeedItemData.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/tooltips/TooltipLines.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -27,6 +31,20 @@ TEST_F(ShippedHintTexts, TheHammerItsQuestAndTheMissingToolNameTheToolBelt) {
         for (const std::string textId :
              {"hammer_d", "ui_craft_status_DoesntHaveRequiredTool", "quest_open_learn_masonry_d", "masonry_d"}) {
             EXPECT_NE(Lowered(MireLocBase::L(textId)).find(belt), std::string::npos) << language << " " << textId;
+        }
+    }
+}
+
+// A fight's spoils and the grave's paper come with no use of their own to guess from.
+TEST_F(ShippedHintTexts, EveryFightsRewardsAndTheExhumationCertificateSayWhatTheyAreFor) {
+    List<std::string> itemIds = {"exhume_certificate"};
+    for (const Ref<FightDef>& fight : GameBalance::Me()->fightDefinitions) {
+        for (const Ref<NeedItemData>& reward : fight->rewards) itemIds.Add(reward->id);
+    }
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        for (const std::string& itemId : itemIds) {
+            EXPECT_TRUE(TooltipLines::HasText(itemId + "_d")) << language << " " << itemId;
         }
     }
 }
