@@ -2,8 +2,12 @@
 #include "engine/input/Pad.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/definitions/MireConsts.h"
 #include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -181,28 +185,46 @@ TEST_F(PanicReductionMachinePlayTest, ItsPanelShowsTheZombieLimitAndTheGraveyard
     Screenshot("pr-machine-window-zones");
 }
 
-// The map asks the machine for its days as its bubble does: a player reads the same figure in both places.
-TEST_F(PanicReductionMachinePlayTest, TheMapsGluttonyHintReadsTheDaysOfTheMachinesBubble) {
+// A craft already under way, of a length that the test picks.
+class RunningCraft : public CraftElement {
+public:
+    explicit RunningCraft(int totalTicks) : totalTicks(totalTicks) {}
+    int TotalProgressTicks() const override { return totalTicks; }
+    bool IsStarted() const override { return true; }
+
+private:
+    int totalTicks;
+};
+
+// The map counts the game days begun that the machine's craft still needs; an idle machine has none.
+TEST_F(PanicReductionMachinePlayTest, TheMapsGluttonyHintCountsTheDaysBegunThatTheMachinesCraftNeeds) {
     const Ref<UIMapActivityIconHint> idle = HoverTheMapsDayIcon("Gluttony");
     ASSERT_TRUE(idle && idle->IsShown());
     EXPECT_EQ(idle->AdditionalInfoLabel()->Text(), MireLoc::L("ui_map_craft_days_left", 0)) << "an idle machine";
     PressKey(KeyCode::Escape);
     RunFor(0.3f);
 
-    GoToTheDayOfGluttony();
-    Keeper()->GetInventory()->AddItemToInventory(New<Item>("calm_potion", 2));
-    UseTheMachine();
-    Load(2);
-    PressKey(KeyCode::Escape);
-    RunFor(0.5f);
-    const std::string daysLeft = MireLoc::L("ui_map_craft_days_left", 6);
-    ASSERT_TRUE(BubbleOfTheMachineReads(daysLeft));
-
+    float tickSeconds = Machine()->AutoCraftTickDuration();
+    if (tickSeconds <= 0) tickSeconds = 5;
+    const float dayPerSecond = EnvironmentEngine::Existing()->ConvertDeltaTimeToGameplayTime01(1.0f);
+    const int ticksPerDay = Math::ToInt(Math::Round(1.0f / (dayPerSecond * tickSeconds)));
+    ASSERT_GT(ticksPerDay, 4);
+    const std::pair<int, int> cases[] = {{ticksPerDay * 3 / 2, 2}, {ticksPerDay / 2, 1}, {ticksPerDay, 1}};
+    for (const auto& [ticks, days] : cases) {
+        const Ref<CraftComponent> craft = Machine()->GetCraftComponent();
+        craft->Clear();
+        const Ref<RunningCraft> running = New<RunningCraft>(ticks);
+        running->Construct("faith_boost", 1, Ref<CraftParamsData>());
+        craft->AddCraftNoStart(running);
+        ASSERT_TRUE(craft->CurrentCraftElement()) << ticks;
+        EXPECT_EQ(UIMapActivityIconHint::GetPanicReductionMachineDaysLeft(), days) << ticks << " ticks";
+    }
     const Ref<UIMapActivityIconHint> hint = HoverTheMapsDayIcon("Gluttony");
     ASSERT_TRUE(hint && hint->IsShown());
     EXPECT_TRUE(hint->AdditionalInfoLabel()->GetSceneObject()->IsActiveSelf());
-    EXPECT_EQ(hint->AdditionalInfoLabel()->Text(), daysLeft);
+    EXPECT_EQ(hint->AdditionalInfoLabel()->Text(), MireLoc::L("ui_map_craft_days_left", 1));
     Screenshot("map-gluttony-hint-machine-days");
+    Machine()->GetCraftComponent()->Clear();
 }
 
 // The wrath day's hint tells the church's and the graveyard's quality; the graveyard is a zone of the world.

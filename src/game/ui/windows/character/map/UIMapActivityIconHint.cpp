@@ -6,9 +6,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
-#include "game/crafting/PanicReductionMachine.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/Progression.h"
@@ -20,6 +22,7 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
 #include "game/ui/windows/character/map/UIMapActivityIcons.h"
+#include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 
@@ -32,7 +35,9 @@ REFLECT(UIMapActivityIconHint, Behaviour) {
 
 namespace {
 
+constexpr std::string_view PR_MACHINE_TAG = "panic_reduction_machine";
 constexpr std::string_view BARRACKS_ZONE = "town_guard_barracks";
+constexpr float DEFAULT_TICK_SECONDS = 5;
 
 // The first of the town's fights whose quest is under way decides what the first fight icon stands for.
 constexpr std::pair<std::string_view, std::string_view> FIRST_FIGHT_BY_QUEST[] = {
@@ -191,8 +196,23 @@ std::optional<std::string> UIMapActivityIconHint::DayText(MapDayType dayType) co
     }
 }
 
-// The machine keeps its days itself and runs no craft while it works; the hint reads what its bubble reads.
-int UIMapActivityIconHint::GetPanicReductionMachineDaysLeft() { return PanicReductionMachine::DaysLeft(); }
+// The hint counts what is left of the craft that the machine runs, in whole game days begun. The days that the
+// calm potions buy are the keeper's own values and show on the machine's bubble, not here.
+int UIMapActivityIconHint::GetPanicReductionMachineDaysLeft() {
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    const Ref<WgoData> machine = world ? world->GetWgoDataByCustomTag(PR_MACHINE_TAG) : nullptr;
+    const Ref<CraftComponent> craft = machine ? machine->CraftComponentIfMade() : nullptr;
+    const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
+    if (!current || !current->IsStarted()) return 0;
+    const int ticksLeft = current->TotalProgressTicks() - current->ProgressTicks();
+    if (ticksLeft <= 0) return 0;
+    float tick = machine->AutoCraftTickDuration();
+    if (tick <= 0) tick = DEFAULT_TICK_SECONDS;
+    const float seconds = Math::Max(0.0f, tick * ticksLeft - tick * craft->AutoCraftTickProgressNormalized());
+    const Ref<EnvironmentEngine> environment = EnvironmentEngine::Existing();
+    const float days = environment ? environment->ConvertDeltaTimeToGameplayTime01(seconds) : 0.0f;
+    return Math::ToInt(Math::Ceil(days));
+}
 
 std::string UIMapActivityIconHint::FightIdForIcon(std::string_view iconImageName) {
     if (iconImageName == FIRST_FIGHT_ICON) {
