@@ -54,6 +54,16 @@ void KeepTheDriverLoaded() {
     }();
 }
 
+// As large as asked, but no larger than the room the desktop leaves it: on a small screen the first window fits.
+PixelSize OpeningSize(const WindowSettings& settings) {
+    PixelSize room{state.imaginedDesktop.width, state.imaginedDesktop.height};
+    SDL_Rect usable{};
+    if (!settings.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        room = {usable.w, usable.h};
+    }
+    return {std::min(settings.width, room.width), std::min(settings.height, room.height)};
+}
+
 void CreateWindowAndContext(const WindowSettings& settings) {
     constexpr std::string_view NO_OPENGL = "OpenGL 3.3 is not available";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -63,8 +73,8 @@ void CreateWindowAndContext(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    const int width = settings.headless ? HEADLESS_SURFACE_SIZE : settings.width;
-    const int height = settings.headless ? HEADLESS_SURFACE_SIZE : settings.height;
+    const int width = settings.headless ? HEADLESS_SURFACE_SIZE : state.current.width;
+    const int height = settings.headless ? HEADLESS_SURFACE_SIZE : state.current.height;
     state.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                     height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!state.window) FailToOpen(NO_OPENGL, SDL_GetError());
@@ -175,12 +185,13 @@ WindowState& TheWindow() {
 void Window::Open(const WindowSettings& settings) {
     Close();
     state.headless = settings.headless;
-    state.current = {settings.width, settings.height};
     const bool hasDesktopSize = settings.desktopWidth > 0 && settings.desktopHeight > 0;
     state.imaginedDesktop.width = hasDesktopSize ? settings.desktopWidth : settings.width;
     state.imaginedDesktop.height = hasDesktopSize ? settings.desktopHeight : settings.height;
 
     StartVideo(settings.headless);
+    const PixelSize opening = OpeningSize(settings);
+    state.current = {opening.width, opening.height};
     CreateWindowAndContext(settings);
     if (state.HasDisplay()) FollowWindowSystem(true);
 }

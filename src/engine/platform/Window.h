@@ -8,7 +8,7 @@ namespace engine {
 
 struct WindowSettings {
     std::string title;
-    int width = 1280;
+    int width = 1280;  // narrowed to the desktop's room when that is smaller
     int height = 720;
     // Draws without a display. The size above then stands for the size of the desktop too, unless the desktop's
     // own size is given: a desktop larger than the opening window is how a player's first run begins.

@@ -29,6 +29,23 @@ TEST(WindowTest, ANewResolutionLandsNextFrameAndCanBeDrawnToItsCorner) {
     Window::Close();
 }
 
+TEST(WindowTest, TheFirstWindowIsNoLargerThanTheDesktop) {
+    struct Case {
+        int desktopWidth, desktopHeight, width, height;
+    };
+    for (const Case& each : {Case{800, 600, 800, 600}, Case{1024, 768, 1024, 720}, Case{1920, 1080, 1280, 720}}) {
+        Window::Open({.width = 1280,
+                      .height = 720,
+                      .headless = true,
+                      .desktopWidth = each.desktopWidth,
+                      .desktopHeight = each.desktopHeight});
+        EXPECT_EQ(Screen::Width(), each.width) << each.desktopWidth;
+        EXPECT_EQ(Screen::Height(), each.height) << each.desktopWidth;
+        EXPECT_EQ(Screen::DesktopMode().width, each.desktopWidth);
+        Window::Close();
+    }
+}
+
 TEST(WindowTest, APictureOfAnotherShapeGetsBars) {
     EXPECT_EQ(FitPicture(1280, 720, 1920, 1080), (PictureArea{0, 0, 1920, 1080}));
     EXPECT_EQ(FitPicture(1280, 720, 1920, 1200), (PictureArea{0, 60, 1920, 1080}));
