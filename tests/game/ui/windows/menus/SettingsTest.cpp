@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/rendering/platform/ResolutionConfig.h"
@@ -11,6 +12,7 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "support/LabelFaults.h"
 #include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
@@ -188,8 +190,32 @@ TEST_P(SettingsOnADesktopTest, AStoredResolutionIsTheOneDrawnAfterARestart) {
     EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(), "1600x900");
 }
 
+class SettingsOnAnyDesktopTest : public SettingsOnADesktopTest {};
+
+// Below 1280x720 the windows are drawn at their smallest scale, or they would not fit; the settings say so there.
+TEST_P(SettingsOnAnyDesktopTest, OnlyBelow1280x720TheSettingsSayThatLargerScreensDrawTheInterfaceTwiceAsLarge) {
+    const Desktop desktop = GetParam();
+    OpenFromMenu(desktop.width, desktop.height);
+    const bool isSmall = desktop.width < 1280 || desktop.height < 720;
+    EXPECT_EQ(ResolutionConfig::GetUiScaleFactor() < 2, isSmall);
+    const Ref<SceneObject> note = FindShown("SmallScreenNote/Label");
+    EXPECT_EQ(static_cast<bool>(note), isSmall);
+    if (note) {
+        EXPECT_EQ(note->GetComponent<TextLabel>()->Text(), MireLocBase::L("ui_small_screen_note"));
+        EXPECT_EQ(FaultOf(note->GetComponent<TextLabel>()), "");
+        const Ref<Transform> window = note->GetTransform()->Parent()->Parent();
+        const Rect frame = RectTransform::Of(window->Find("Frame")->GetSceneObject())->WorldRect();
+        EXPECT_FALSE(RectTransform::Of(note)->WorldRect().Overlaps(frame)) << "the note stands under the window";
+    }
+    Screenshot(Format("settings_on_{0}", desktop.resolutionName));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, SettingsOnADesktopTest,
                          testing::Values(Desktop{1920, 1080, "1920x1080"}, Desktop{2560, 1440, "2560x1440(x2)"}));
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsOnAnyDesktopTest,
+                         testing::Values(Desktop{800, 600, "800x600"}, Desktop{1024, 768, "1024x768"},
+                                         Desktop{1280, 720, "1280x720"}, Desktop{1920, 1080, "1920x1080"}));
 
 }  // namespace
 }  // namespace hollowmere

@@ -50,6 +50,7 @@ REFLECT(UIGameSettingsWindow, MireWindowBase) {
     FIELD(sfxVolumeSlider);
     FIELD(speechVolumeSlider);
     FIELD(tipsStyleComponent);
+    FIELD(smallScreenNote);
 }
 
 Ref<GameSettings> UIGameSettingsWindow::GetGameSettings() { return GameSettings::Instance(); }
@@ -176,6 +177,7 @@ void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
     InitResolutionSwitch();
     InitLanguageButton();
     RefreshScreenModeSwitch(true);
+    ShowSmallScreenNote();
     DrawOkButton();
     DrawControlsButton();
     RefitLayout();
@@ -257,6 +259,12 @@ void UIGameSettingsWindow::OnAfterFrame() {
     if (!isShown) return;
     RefreshScreenModeSwitch(false);
     RefreshResolutionSwitch();
+    ShowSmallScreenNote();
+}
+
+// The interface is drawn at its smallest scale below 1280x720, since the windows would not fit there at the next.
+void UIGameSettingsWindow::ShowSmallScreenNote() {
+    if (smallScreenNote) smallScreenNote->SetActive(ResolutionConfig::GetUiScaleFactor() < 2);
 }
 
 void UIGameSettingsWindow::RefreshScreenModeSwitch(bool syncFromHardware) {

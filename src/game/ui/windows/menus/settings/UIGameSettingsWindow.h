@@ -83,6 +83,7 @@ private:
     void InitResolutionSwitch();
     Ref<ResolutionConfig> CurrentResolutionChoice() const;
     int ResolutionRowPosition(const Ref<ResolutionConfig>& config) const;
+    void ShowSmallScreenNote();
     void DrawOkButton();
     void DrawControlsButton();
     void OpenControls();
@@ -119,6 +120,8 @@ private:
     Weak<UISlider> sfxVolumeSlider;
     Weak<UISlider> speechVolumeSlider;
     Weak<TextStyleComponent> tipsStyleComponent;
+    // Says, on a screen below 1280x720, that from that size up the interface is drawn twice as large.
+    Weak<SceneObject> smallScreenNote;
     Callback<> onClosed;
     List<Ref<ResolutionConfig>> resolutionRows;  // the resolution row's options, in its order
     UIDialogWindowData::ButtonData btnData;
