@@ -47,6 +47,32 @@ void WriteRightToLeftPack() {
     File::Copy(serif.path, Path::Combine(folder, PACK_FONT));
 }
 
+// What a label shows, read from left to right, with a bar between its lines.
+std::string DrawnText(const Ref<TextLabel>& label) {
+    std::vector<CharacterInfo> drawn;
+    for (const CharacterInfo& character : label->Characters()) {
+        if (character.isVisible) drawn.push_back(character);
+    }
+    std::ranges::sort(drawn, [](const CharacterInfo& one, const CharacterInfo& other) {
+        return std::pair(one.line, one.bounds.x) < std::pair(other.line, other.bounds.x);
+    });
+    std::string text;
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        if (index > 0 && drawn[index].line != drawn[index - 1].line) text += '|';
+        Unicode::Append(text, drawn[index].character);
+    }
+    return text;
+}
+
+Ref<TextLabel> ShownLabelShowing(std::string_view text) {
+    for (const Ref<TextLabel>& label : Scenes::FindComponents<TextLabel>()) {
+        if (label->Text() == text && label->GetSceneObject()->IsActiveInHierarchy()) return label;
+    }
+    return nullptr;
+}
+
+Rect WorldRectOf(const Ref<SceneObject>& object) { return RectTransform::Of(object)->WorldRect(); }
+
 class LanguagePackPlayTest : public GamePlayTest {
 protected:
     void SetUp() override { ModsFeatures::SetSwitches({.modsWindowEnabled = true, .localDataOnly = true}); }
@@ -58,6 +84,32 @@ protected:
     static void ChooseLanguage(const std::string& language) {
         GameSettings::Instance()->language = language;
         ModsBootstrap::ReloadMods(false);
+    }
+
+    void LookAtTheCharacterPages(const std::string& size) {
+        PressKey(KeyCode::I);
+        RunFor(0.6f);
+        const Ref<TextLabel> belt = ShownLabelShowing(MireLoc::L("ui_tool_belt"));
+        ASSERT_TRUE(belt);
+        const Rect counters = WorldRectOf(belt->GetTransform()->Parent()->Find("Stats")->GetSceneObject());
+        EXPECT_FALSE(WorldRectOf(belt->GetSceneObject()).Overlaps(counters))
+            << "the tool belt's title is clear of its counters";
+        Screenshot("rtl-character-" + size);
+
+        PressKey(KeyCode::T);
+        RunFor(0.6f);
+        const Ref<TextLabel> village = ShownLabelShowing(MireLoc::L("village_REP"));
+        ASSERT_TRUE(village);
+        EXPECT_EQ(DrawnText(village), "Village");
+        EXPECT_EQ(FaultOf(village), "");
+        const Ref<Transform> joinery = FindShown("joinery(Visible)")->GetTransform();
+        const Ref<SceneObject> name = joinery->Find("Face/Name")->GetSceneObject();
+        EXPECT_EQ(DrawnText(name->GetComponent<TextLabel>()), "Joinery");
+        EXPECT_FALSE(WorldRectOf(name).Overlaps(WorldRectOf(joinery->Find("Face/Visible/Lock")->GetSceneObject())))
+            << "the lock is clear of the tech's name";
+        Screenshot("rtl-techs-" + size);
+        PressKey(KeyCode::Escape);
+        RunFor(0.4f);
     }
 
     static Ref<TextLabel> ShownLabel(std::string_view pathEnd) { return FindShown(pathEnd)->GetComponent<TextLabel>(); }
@@ -116,32 +168,6 @@ TEST_F(LanguagePackPlayTest, AChosenPackIsTheLanguageOfTheNextStart) {
     EXPECT_TRUE(MenuLabelShowing(ArabicShaper::Shape("خروج")));
 }
 
-// What a label shows, read from left to right, with a bar between its lines.
-std::string DrawnText(const Ref<TextLabel>& label) {
-    std::vector<CharacterInfo> drawn;
-    for (const CharacterInfo& character : label->Characters()) {
-        if (character.isVisible) drawn.push_back(character);
-    }
-    std::ranges::sort(drawn, [](const CharacterInfo& one, const CharacterInfo& other) {
-        return std::pair(one.line, one.bounds.x) < std::pair(other.line, other.bounds.x);
-    });
-    std::string text;
-    for (size_t index = 0; index < drawn.size(); ++index) {
-        if (index > 0 && drawn[index].line != drawn[index - 1].line) text += '|';
-        Unicode::Append(text, drawn[index].character);
-    }
-    return text;
-}
-
-Ref<TextLabel> ShownLabelShowing(std::string_view text) {
-    for (const Ref<TextLabel>& label : Scenes::FindComponents<TextLabel>()) {
-        if (label->Text() == text && label->GetSceneObject()->IsActiveInHierarchy()) return label;
-    }
-    return nullptr;
-}
-
-Rect WorldRectOf(const Ref<SceneObject>& object) { return RectTransform::Of(object)->WorldRect(); }
-
 // The game's screens in a right-to-left pack that translates only some of their lines, so that the pack's Arabic
 // meets numbers, placeholders, Latin names and wrapped English lines in the same windows.
 TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
@@ -182,30 +208,14 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
     MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
     RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
     Progression::Knowledge()->UnlockCharTab(CharPage::TechTree);
-    PressKey(KeyCode::Tab);
-    RunFor(0.6f);
-    const Ref<TextLabel> belt = ShownLabelShowing(MireLoc::L("ui_tool_belt"));
-    ASSERT_TRUE(belt);
-    const Rect counters = WorldRectOf(belt->GetTransform()->Parent()->Find("Stats")->GetSceneObject());
-    EXPECT_FALSE(WorldRectOf(belt->GetSceneObject()).Overlaps(counters))
-        << "the tool belt's title is clear of its counters";
-    Screenshot("rtl-character-1280x720");
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1920, 1080}}) {
+        const std::string size = Format("{0}x{1}", width, height);
+        SCOPED_TRACE(size);
+        ApplyScreenSize(width, height);
+        LookAtTheCharacterPages(size);
+    }
+    ApplyScreenSize(1280, 720);
 
-    PressKey(KeyCode::T);
-    RunFor(0.6f);
-    const Ref<TextLabel> village = ShownLabelShowing(MireLoc::L("village_REP"));
-    ASSERT_TRUE(village);
-    EXPECT_EQ(DrawnText(village), "Village");
-    EXPECT_EQ(FaultOf(village), "");
-    const Ref<SceneObject> joinery = FindShown("joinery(Visible)");
-    EXPECT_EQ(DrawnText(joinery->GetTransform()->Find("Face/Name")->GetComponent<TextLabel>()), "Joinery");
-    EXPECT_FALSE(WorldRectOf(joinery->GetTransform()->Find("Face/Name")->GetSceneObject())
-                     .Overlaps(WorldRectOf(joinery->GetTransform()->Find("Face/Visible/Lock")->GetSceneObject())))
-        << "the lock is clear of the tech's name";
-    Screenshot("rtl-techs-1280x720");
-
-    PressKey(KeyCode::Escape);
-    RunFor(0.4f);
     PressKey(KeyCode::Escape);
     RunFor(0.4f);
     MireUI::GetWindow<UIGamePauseWindow>()->OnPressedGoToMainMenu();
