@@ -19,6 +19,8 @@
 #include "game/scripting/GameLogicsSystemData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
@@ -117,6 +119,30 @@ protected:
 };
 
 // The table's body is 1.3 wide and 0.6 deep about its middle.
+// The keeper is seldom at the morgue when the village comes, so each of the week's bodies is told of.
+TEST_F(MorguePlayTest, EachOfTheWeeksDeliveriesShowsANotice) {
+    const auto bodyNotices = [] {
+        int count = 0;
+        for (const Ref<UIBaseNotification>& shown : UINotificator::Instance()->DisplayingItems()) {
+            const Ref<UISimpleTextNotification> text = As<UISimpleTextNotification>(shown);
+            if (text && text->LocalizationKey() == "notice_body_delivered") ++count;
+        }
+        return count;
+    };
+    int delivered = 0;
+    for (const Ref<GameLogicData>& logic : GameLogicsSystem::Data()->gameLogics) {
+        if (!logic->id.ends_with("_body_delivery")) continue;
+        logic->TryExecute();
+        ++delivered;
+        RunFor(0.2f);
+        EXPECT_EQ(bodyNotices(), 1) << logic->id;
+        if (delivered == 1) Screenshot("body_delivered_notice");
+        RunFor(10);
+    }
+    EXPECT_EQ(delivered, 3);
+    EXPECT_EQ(LyingBodies().Count(), 3);
+}
+
 TEST_F(MorguePlayTest, ABodyBroughtWhileTheMorgueIsOutOfSightLiesBesideTheTableWhereTheKeeperTakesIt) {
     const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData("autopsy_table_1");
     player->SetPosition(table->Position() + Vector3(0, 0, -40), true, true);
