@@ -1,7 +1,10 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -11,11 +14,14 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/player/EnergySystem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerResSystems.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -55,7 +61,96 @@ protected:
 
     // A villager's body as the weekly delivery brings it.
     static Ref<Item> Corpse() { return GameBalance::Me()->GetDataOrNull<BodyDef>("villager")->GenerateItem(); }
+
+    // Whether the table shows the picture of that name among its parts.
+    static bool Shows(const Ref<Wgo>& table, std::string_view sprite) {
+        return table->GetComponentsInChildren<SpriteRenderer>().Any([sprite](const Ref<SpriteRenderer>& drawn) {
+            return drawn->sprite && drawn->sprite->Name() == sprite && drawn->GetSceneObject()->IsActiveInHierarchy();
+        });
+    }
+
+    static std::string NameInTheWindow() {
+        return FindShown("Frame/Content/Zombie/Name")->GetComponent<TextLabel>()->Text();
+    }
+
+    // The night in the hut's bed, walked into from its rug as the keeper goes to bed.
+    void SleepTheNight() {
+        PlacePlayer("RuinedTemple", BED_POSITION + Vector3(0, 0, -1.2f), "indoor");
+        RunFor(0.5f);
+        HoldKey(KeyCode::W);
+        RunUntil([] { return HintOver(ViewOf("bed")) != ""; }, 2);
+        ReleaseKey(KeyCode::W);
+        PlayerEnergyGameResSystem::GetSystem()->Set(10);
+        PressInteraction();
+        RunUntil([] { return MainGame::GetPlayerData()->energySystem->IsSleeping(); }, 3);
+        RunUntil([] { return !MainGame::GetPlayerData()->energySystem->IsSleeping(); }, 60);
+        RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+    }
+
+    static inline const Vector3 BED_POSITION{-95.62f, 0, -78.575f};
 };
+
+// What a player meets from laying the body down to carrying the zombie away: the table draws each stage, its
+// window and hint say that the prepared body rises while the keeper sleeps, and the name offered stays the same
+// each time the window opens.
+TEST_F(ResurrectionPlayTest, FromTheLaidCorpseToTheRisenZombieTheTableShowsAndSaysWhatComesNext) {
+    SetDrawing(Drawing::On);
+    Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(Shows(table, "resurrection_table_body"));
+    MainGame::GetPlayerData()->AddOverheadItem(Corpse());
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("embalming_fluid", 1));
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("collar_copper", 1));
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    EXPECT_TRUE(Shows(table, "resurrection_table_body")) << "the corpse lies on the table";
+    Screenshot("resurrection-table-corpse-laid");
+
+    PressInteraction();
+    const Ref<UIResurrectionWindow> window = MireUI::GetWindow<UIResurrectionWindow>();
+    ASSERT_TRUE(window->IsShown());
+    const std::string offered = NameInTheWindow();
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    ASSERT_FALSE(window->IsShown());
+    PressInteraction();
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_EQ(NameInTheWindow(), offered) << "opened again, the window offers the same name";
+
+    EXPECT_EQ(FindShown("Frame/Content/NextStep")->GetComponent<TextLabel>()->Text(), "") << "a collar is missing";
+    PickThrough(FindShown("Frame/Content/Zombie/Collar/Cell")->GetComponent<UIItemCell>(), "collar_copper");
+    ASSERT_TRUE(window->IsShown());
+    ExpectReads(FindShown("Frame/Content/NextStep"), "ui_resurrection_rises_in_sleep");
+    Screenshot("resurrection-window-says-it-rises-in-sleep");
+
+    Click("Frame/Content/Prepare");
+    RunFor(0.3f);
+    ASSERT_FALSE(window->IsShown());
+    ASSERT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 1);
+    EXPECT_TRUE(Shows(table, "resurrection_table_prepared")) << "the prepared body under its glowing sigil";
+    EXPECT_FALSE(Shows(table, "resurrection_table_risen"));
+    EXPECT_EQ(HintOver(table), MireLoc::L("hint_rises_in_sleep")) << "the table says what it waits for";
+    Screenshot("resurrection-table-prepared-hint");
+
+    SleepTheNight();
+    PlacePlayerInTheYard();
+    table = Table();
+    ASSERT_TRUE(table);
+    RunUntil([&] { return table->Data()->GetGameResInt("resurrection_prepared") == 0; }, 10);
+    ASSERT_TRUE(StandAt(table));
+    EXPECT_TRUE(Shows(table, "resurrection_table_risen")) << "the zombie lies awake on the table";
+    EXPECT_FALSE(Shows(table, "resurrection_table_prepared"));
+    EXPECT_NE(HintOver(table).find(MireLoc::L("hint_take")), std::string::npos) << HintOver(table);
+    Screenshot("resurrection-table-risen-zombie");
+
+    PressInteraction();
+    const Ref<Item> carried = MainGame::GetPlayerData()->OverheadItem();
+    ASSERT_TRUE(carried);
+    const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->GetZombie(carried->UniqueId());
+    ASSERT_TRUE(zombie);
+    EXPECT_EQ(MireLoc::L(zombie->Name()), offered) << "the zombie has the name the window offered";
+    EXPECT_FALSE(Shows(table, "resurrection_table_risen"));
+}
 
 TEST_F(ResurrectionPlayTest, ACorpseLaidOnTheTableIsPreparedInItsWindowAndRisesAsANamedZombie) {
     const Ref<Wgo> table = Table();

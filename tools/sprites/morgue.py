@@ -35,12 +35,14 @@ def autopsy_table(has_body=False):
     return slab.mark(rect(6, 12, 56, 1), "2").outline()
 
 
-def embalming_table():
+def embalming_table(has_body=False):
     slab = table(68, 40, 12)
     slab.flat(rect(4, 4, 60, 10, 2), STONE)
     for x in (52, 58):
         slab.flat(rect(x, 0, 4, 8, 1), GREEN)
         slab.fill(rect(x + 1, 1, 2, 1), "w")
+    if has_body:
+        body_on(slab, 8, 3, 40)
     return slab.mark(rect(6, 12, 56, 1), "2").outline()
 
 
@@ -54,7 +56,9 @@ def crematorium(is_lit):
     return canvas.mark(rect(4, 28, 48, 1) & scatter(0.5, 3, (3, 1)), "d").outline()
 
 
-def resurrection_table(is_prepared):
+def resurrection_table(lying=None, is_prepared=False):
+    """The slab with its candles and sigil; the sigil glows while a prepared body waits on it. What lies there is
+    drawn by `lying` at the slab's head end."""
     slab = table(72, 44, 12)
     slab.flat(rect(4, 4, 64, 10, 2), STONE)
     slab.flat(polygon((30, 20), (42, 20), (36, 30)), PURPLE)
@@ -62,9 +66,23 @@ def resurrection_table(is_prepared):
     for x in (10, 62):
         slab.flat(rect(x - 1, 0, 3, 6, 1), PAPER)
         slab.fill(rect(x, 0, 1, 1), "y")
-    if is_prepared:
-        body_on(slab, 14, 3, 44)
+    if lying:
+        slab.paste(lying(44), 13, 2)
     return slab.mark(rect(6, 12, 60, 1), "2").outline()
+
+
+def risen_zombie(length=22):
+    """The raised worker awake on the slab: the sheet thrown back to his knees, green skin, eyes alight and one hand
+    up, head to the left like the shrouded body."""
+    body = Canvas(length + 2, 10)
+    body.flat(rect(length * 0.55, 3, length * 0.45 - 1, 6, 3), LINEN)
+    body.flat(rect(6, 3, length * 0.5, 6, 2), "glLLp")
+    body.mark(rect(6, 3, length * 0.5, 1), "L")
+    body.flat(rect(15, 0, 2, 4), "glLLp")
+    body.ball(circle(4.5, 5, 3.5), "fgGlL")
+    body.fill(rect(3, 4, 1, 1), "y")
+    body.fill(rect(5, 4, 1, 1), "y")
+    return body.outline()
 
 
 @sprite("world/props")
@@ -72,10 +90,13 @@ def morgue():
     yield "autopsy_table", autopsy_table()
     yield "autopsy_table_body", autopsy_table(has_body=True)
     yield "embalming_table", embalming_table()
+    yield "embalming_table_body", embalming_table(has_body=True)
     yield "crematorium", crematorium(False)
     yield "crematorium_lit", crematorium(True)
-    yield "resurrection_table", resurrection_table(False)
-    yield "resurrection_table_prepared", resurrection_table(True)
+    yield "resurrection_table", resurrection_table()
+    yield "resurrection_table_body", resurrection_table(shrouded_body)
+    yield "resurrection_table_prepared", resurrection_table(shrouded_body, is_prepared=True)
+    yield "resurrection_table_risen", resurrection_table(risen_zombie)
     yield "zombie_supplier_station", caretakers_post()
 
 

@@ -20,6 +20,11 @@ REFLECT(BodyZombieSkinSerializedItemProperty, SerializedItemProperty) {
     FIELD(headLut);
 }
 
+REFLECT(BodyZombieNameSerializedItemProperty, SerializedItemProperty) {
+    FIELD(name);
+    FIELD(randomed);
+}
+
 REFLECT(BodyZombieStartItemsSerializedItemProperty, SerializedItemProperty) {
     FIELD(armorId);
     FIELD(handsId);
@@ -43,6 +48,10 @@ Ref<SerializedItemProperty> DurabilitySerializedItemProperty::Clone() const {
 
 Ref<SerializedItemProperty> BodyZombieSkinSerializedItemProperty::Clone() const {
     return New<BodyZombieSkinSerializedItemProperty>(*this);
+}
+
+Ref<SerializedItemProperty> BodyZombieNameSerializedItemProperty::Clone() const {
+    return New<BodyZombieNameSerializedItemProperty>(*this);
 }
 
 Ref<SerializedItemProperty> BodyZombieStartItemsSerializedItemProperty::Clone() const {

@@ -82,6 +82,15 @@ public:
     Ref<SerializedItemProperty> Clone() const override;
 };
 
+// The name offered for the zombie that a body is to become, kept while the keeper thinks it over.
+class BodyZombieNameSerializedItemProperty final : public SerializedItemProperty {
+public:
+    std::string name;
+    bool randomed = false;  // made up because every listed name was taken
+
+    Ref<SerializedItemProperty> Clone() const override;
+};
+
 // The gear that the zombie raised from a body starts with.
 class BodyZombieStartItemsSerializedItemProperty final : public SerializedItemProperty {
 public:

@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/world/data/WgoData.h"
@@ -69,7 +70,8 @@ bool ResurrectionInteractionHandler::TryTakeZombie() {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (zombie->IsEmpty() || !player->HasFreeOverheadSlot()) return false;
     if (!player->TryAddOverheadItemNoReplace(zombie)) return false;
-    Data()->GetInventory()->Data()->RemoveItemFromInventoryByUID(zombie->UniqueId());
+    // Through the inventory, so that the table's picture hears that the zombie is gone.
+    Data()->GetInventory()->RemoveItemFromInventoryByUID(zombie);
     return true;
 }
 
@@ -107,6 +109,9 @@ InteractionInfos ResurrectionInteractionHandler::FormInteractionInfo() {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
     } else if (!IsPrepared()) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Interaction)));
+    } else {
+        // Nothing is to be done at a prepared table; the row without a key says what the keeper waits for.
+        infos.Add(InteractionInfo::Note(MireLocBase::L("hint_rises_in_sleep")));
     }
     return infos;
 }

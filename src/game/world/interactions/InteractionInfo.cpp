@@ -25,6 +25,12 @@ InteractionInfo::InteractionInfo(std::string text, std::string customIconId, Ite
       isEnoughMastery(isEnoughMastery),
       customIconId(std::move(customIconId)) {}
 
+InteractionInfo InteractionInfo::Note(std::string text) {
+    InteractionInfo note(std::move(text));
+    note.isNote = true;
+    return note;
+}
+
 InteractionInfos::InteractionInfos(InteractionInfo info) { list.Add(std::move(info)); }
 
 }  // namespace hollowmere

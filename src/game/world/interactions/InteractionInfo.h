@@ -17,8 +17,10 @@ public:
     int masteryLock = 0;  // the mastery level that the action needs
     bool isEnoughMastery = true;
     std::string customIconId;  // shown instead of the text or beside it
+    bool isNote = false;       // says what the object waits for; shown even where it offers nothing to do
 
     InteractionInfo() = default;
+    static InteractionInfo Note(std::string text);
     explicit InteractionInfo(std::string text);
     InteractionInfo(std::string text, std::string customIconId);
     InteractionInfo(std::string text, ItemType equippedItemType, bool isItemEquipped, Ref<TalentDef> assignedTalent,

@@ -318,13 +318,17 @@ void WgoWidgetList::AddInteractionHint() {
     const bool hasInteraction =
         targeted && (interactionHandler->HasInteraction(player) || interactionHandler->HasInteraction2(player));
     const bool hasEvents = !data.EventsIfMade().IsEmpty();
-    if (!((hasEvents && hintsOn) || hasInteraction || (hintsOn && questReady))) return;
+    const bool offers = (hasEvents && hintsOn) || hasInteraction || (hintsOn && questReady);
+    // An object with nothing to do may still say, to the keeper at it, what it waits for.
+    const bool notesOnly = !offers && targeted && hintsOn;
+    if (!offers && !notesOnly) return;
 
     const Ref<IInteractionHandler> handler = As<IInteractionHandler>(interactionHandler);
     if (!handler) return;
     List<Ref<UIInteractionHintRowWidgetData>> rows;
     for (const InteractionInfo& info : handler->GetInteractionInfos().list) {
         if (info.text.empty() && info.customIconId.empty()) continue;
+        if (notesOnly && !info.isNote) continue;
         rows.Add(New<UIInteractionHintRowWidgetData>(info));
     }
     if (!rows.IsEmpty()) widgets.Add(New<UIInteractionHintWidgetData>(std::move(rows)));

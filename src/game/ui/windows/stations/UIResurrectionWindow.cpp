@@ -61,6 +61,7 @@ REFLECT(UIResurrectionWindow, MireWindowBase) {
     FIELD(whiteSkullsValue);
     FIELD(prepareResurrectionLabel);
     FIELD(reasonLabel);
+    FIELD(nextStepLabel);
     FIELD(needItemsWidget);
     FIELD(collarCell);
     FIELD(collarSlot);
@@ -168,6 +169,8 @@ void UIResurrectionWindow::RedrawLite() {
     const bool canStart = data->CanStartResurrection();
     if (prepareResurrectionButton) prepareResurrectionButton->SetInteractable(canStart);
     if (reasonLabel) reasonLabel->SetText(canStart ? std::string() : Localized(data->cantStartResurrectionReason));
+    if (nextStepLabel)
+        nextStepLabel->SetText(canStart ? MireLocBase::L("ui_resurrection_rises_in_sleep") : std::string());
     if (MireInput::IsGamepadActive()) UpdateResurrectionTip();
 }
 

@@ -78,13 +78,15 @@ public:
     // A new name from the pool; the previous one goes back.
     // `freeNamesAfterGet`, when given, learns how many free names were left between taking and giving back.
     void RollName(int* freeNamesAfterGet = nullptr);
-    // Closing without raising: the rolled name goes back to the pool.
+    // Closing without raising: the rolled name goes back to the pool, and the body remembers it for the next opening.
     void ReturnUnusedName();
 
 private:
     REFLECTED(UIResurrectionWindowData);
 
     void ReadBody();
+    void OfferName();
+    void KeepOfferedNameOnBody() const;
     void BuildPanels();
     Ref<Item> MakeZombieBody() const;
     bool TableHasRoomForRaisedBody() const;
@@ -146,6 +148,7 @@ private:
     Weak<TextLabel> whiteSkullsValue;
     Weak<TextLabel> prepareResurrectionLabel;
     Weak<TextLabel> reasonLabel;
+    Weak<TextLabel> nextStepLabel;  // says when the prepared body rises
     Weak<NeedItemsWidget> needItemsWidget;
     Weak<UIItemCell> collarCell;
     Weak<SceneObject> collarSlot;

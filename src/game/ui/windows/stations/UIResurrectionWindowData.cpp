@@ -123,7 +123,7 @@ void UIResurrectionWindowData::ReadBody() {
         RolledSkin.headLut = DEFAULT_HEAD_LUT;
     }
     onPrepareResurrectionButtonPressed = {this, &UIResurrectionWindowData::PrepareResurrection};
-    ZombieName = Progression::Knowledge()->GetZombieName(ZombieNameRandomed);
+    OfferName();
     SumSkulls(bodyItem, RedSkulls, WhiteSkulls);
 }
 
@@ -179,6 +179,7 @@ bool UIResurrectionWindowData::TableHasRoomForRaisedBody() const {
 
 void UIResurrectionWindowData::TakeBody() {
     if (!bodyItem) return;
+    KeepOfferedNameOnBody();
     BodyTableWindowParts::GiveBodyToPlayer(Wgo, bodyItem, Wgo->Position());
     bodyItem = nullptr;
     IsEmpty = true;
@@ -262,8 +263,34 @@ void UIResurrectionWindowData::RollName(int* freeNamesAfterGet) {
     knowledge->ReturnZombieName(previous, previousRandomed);
 }
 
+// The name offered for this body the last time, unless another zombie has been given it since.
+void UIResurrectionWindowData::OfferName() {
+    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+    Ref<BodyZombieNameSerializedItemProperty> offered;
+    if (bodyItem->TryGetProperty(offered)) {
+        const bool stillFree = offered->randomed || knowledge->freeZombieNames.Contains(offered->name);
+        if (stillFree && !offered->name.empty()) {
+            knowledge->freeZombieNames.Remove(offered->name);
+            ZombieName = offered->name;
+            ZombieNameRandomed = offered->randomed;
+            return;
+        }
+    }
+    ZombieName = knowledge->GetZombieName(ZombieNameRandomed);
+}
+
+void UIResurrectionWindowData::KeepOfferedNameOnBody() const {
+    if (!bodyItem || ZombieName.empty()) return;
+    bodyItem->RemoveProperty<BodyZombieNameSerializedItemProperty>();
+    const auto offered = New<BodyZombieNameSerializedItemProperty>();
+    offered->name = ZombieName;
+    offered->randomed = ZombieNameRandomed;
+    bodyItem->AddProperty(offered);
+}
+
 void UIResurrectionWindowData::ReturnUnusedName() {
     if (ZombieName.empty()) return;
+    KeepOfferedNameOnBody();
     Progression::Knowledge()->ReturnZombieName(std::exchange(ZombieName, {}), ZombieNameRandomed);
 }
 
