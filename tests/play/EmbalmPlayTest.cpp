@@ -1,5 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -18,6 +20,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -69,6 +72,62 @@ TEST_F(EmbalmPlayTest, HerbsChosenForAPocketAreWorkedIntoTheBody) {
     RunUntil([&] { return !craft->IsStarted(); }, 20);
     ReleaseKey(KeyCode::F);
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
+}
+
+// The keeper's own marsh herbs are embalming goods; what is not, the window says, and the table shows its body.
+TEST_F(EmbalmPlayTest, AMarshHerbFromThePocketsGoesIntoTheBodyLaidOnTheTable) {
+    SetDrawing(Drawing::On);
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const auto bodyShown = [&] {
+        return table->GetComponentsInChildren<SpriteRenderer>().Any([](const Ref<SpriteRenderer>& drawn) {
+            return drawn->sprite && drawn->sprite->Name() == "embalming_table_body" &&
+                   drawn->GetSceneObject()->IsActiveInHierarchy();
+        });
+    };
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("marsh_herb", 2));
+    keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 3));
+    EXPECT_FALSE(bodyShown());
+    keeper->AddOverheadItem(NewBody("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    EXPECT_TRUE(bodyShown()) << "the body lies on the table";
+    Screenshot("embalm-table-body-laid");
+
+    ASSERT_TRUE(OpenWindow());
+    ExpectReads(FindShown("Content/PocketsNote"), "ui_embalm_pockets_note");
+    Click("Cells/Cell2");
+    RunFor(0.2f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown());
+    const auto cellOf = [&](std::string_view itemId) {
+        return picker->GetComponentsInChildren<UIItemCell>().Find([&](const Ref<UIItemCell>& shown) {
+            return shown->DisplayingItem() && shown->DisplayingItem()->id == itemId;
+        });
+    };
+    ASSERT_TRUE(cellOf("berries"));
+    MoveMouse(CenterOnScreen(cellOf("berries")));
+    RunFor(0.3f);
+    Screenshot("embalm-picker-berries-refused");
+    EXPECT_FALSE(cellOf("berries")->IsInteractable()) << "berries keep no body";
+    ASSERT_TRUE(cellOf("marsh_herb"));
+    ClickAt(CenterOnScreen(cellOf("marsh_herb")));
+    RunFor(0.3f);
+    EXPECT_FALSE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
+    EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("marsh_herb"), 1);
+
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    ASSERT_TRUE(craft->IsStarted());
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return !craft->IsStarted(); }, 20);
+    ReleaseKey(KeyCode::F);
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("marsh_herb"), 1) << "the herb lies in the body";
+    EXPECT_TRUE(bodyShown());
+    Screenshot("embalm-table-herb-laid-in");
+    ASSERT_TRUE(OpenWindow());
+    Screenshot("embalm-window-with-the-herb");
 }
 
 TEST_F(EmbalmPlayTest, ARefusedEmbalmingCostsNothing) {
