@@ -101,6 +101,8 @@ TEST_F(PadWeekPlayTest, TheRaisedZombiesWorkTheYardAndABeltFeedsTheSawBenchBuilt
     RunTheBeltFromTheTreadwheel(gardener, caretaker);
 
     QuitAndContinueTheWeek();
+    StartTheGameAgainAndContinue();
+    SeeTheTreadwheelDriveTheBeltAfterContinuing();
     EXPECT_EQ(log.ProblemCount(), 0) << Problems();
 }
 

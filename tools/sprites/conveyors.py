@@ -1,5 +1,7 @@
 """Conveyor belts, their chests, splitter, workbench, pallet and power wheel."""
 
+import math
+
 from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, sprite
 from pixelart.materials import planks
 from pixelart.palette import COPPER, DARK_WOOD, GOLD, GREEN, IRON, ORANGE, PALE_WOOD, PAPER, RED, STEEL, STONE, WOOD
@@ -237,12 +239,21 @@ def conveyor_workbench():
 
 @sprite("conveyors")
 def conveyor_power_source():
-    """A treadwheel that zombies keep turning; its spokes drive the belts of the zone."""
+    """A treadwheel that zombies keep turning; its spokes drive the belts of the zone. Standing still, and in the four
+    steps of its turn while it drives them: eight spokes come round to the same picture every eighth of a turn."""
+    yield "conveyor_power_source", treadwheel(0)
+    for frame in range(1, 5):
+        yield f"conveyor_power_source_0{frame}", treadwheel((frame - 1) * 45 / 4)
+
+
+def treadwheel(turned_degrees):
     canvas = Canvas(56, 56)
     canvas.flat(rect(6, 44, 44, 10, 1), DARK_WOOD)
     canvas.fill(ring(28, 28, 22, 3), "d")
     canvas.flat(ring(28, 28, 21, 2), WOOD)
-    for end in ((28, 8), (28, 48), (8, 28), (48, 28), (14, 14), (42, 42), (14, 42), (42, 14)):
+    for spoke in range(8):
+        angle = math.radians(spoke * 45 + turned_degrees)
+        end = (28 + 20 * math.sin(angle), 28 - 20 * math.cos(angle))
         canvas.flat(line((28, 28), end, width=2), PALE_WOOD)
     canvas.ball(circle(28, 28, 4), IRON)
     return canvas.outline()

@@ -49,6 +49,9 @@ public:
     void SetIsPaused(bool value);
     // The power sources' zone quality reaches the cells'; true without the zone.
     bool HasEnoughPower() const;
+    // What the treadwheels of the conveyor zone give and what its pieces draw, as the last power test counted them.
+    float PowerSupply() const { return powerSupply; }
+    float PowerDemand() const { return powerDemand; }
     Ref<WorldZoneData> ConveyorWorldZone() const;
 
     // Registers the component once, rebuilds the cache and refreshes the no-power icons.

@@ -1,7 +1,11 @@
 #include "support/game/GamePlayTest.h"
 
+#include <set>
+
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/environment/EnvironmentEngine.h"
@@ -52,6 +56,20 @@ std::string GamePlayTest::HintOver(const Ref<Wgo>& view) {
             return hint->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>()->Text();
     }
     return {};
+}
+
+int GamePlayTest::TreadwheelPicturesIn(float seconds) {
+    const Ref<Wgo> wheel = ViewOf("conveyor_power_source");
+    if (!wheel) return 0;
+    const Ref<SpriteRenderer> look = wheel->GetComponentsInChildren<SpriteRenderer>().Find(
+        [](const Ref<SpriteRenderer>& drawn) { return drawn->GetSceneObject()->Name() == "Look"; });
+    if (!look) return 0;
+    std::set<std::string> pictures;
+    for (int frame = 0; frame < Math::RoundToInt(seconds * FRAMES_PER_SECOND); ++frame) {
+        Step();
+        if (look->sprite) pictures.insert(look->sprite->Name());
+    }
+    return static_cast<int>(pictures.size());
 }
 
 bool GamePlayTest::IsMainMenuShown() {

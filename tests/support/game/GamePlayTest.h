@@ -39,6 +39,8 @@ protected:
     static Ref<Wgo> ViewOf(std::string_view wgoId);
     // The first text of the interaction hint over that object, or nothing while it shows none.
     static std::string HintOver(const Ref<Wgo>& view);
+    // How many different pictures the yard's treadwheel shows over that many seconds: one while it stands still.
+    int TreadwheelPicturesIn(float seconds);
 
     // Puts the game in a window of that size, as the settings window would, and lets the interface settle.
     void ApplyScreenSize(int width, int height);

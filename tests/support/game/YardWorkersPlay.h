@@ -562,6 +562,24 @@ protected:
         ExpectSavesAlike("continued on the seventh morning");
     }
 
+    // The next day the player starts the game anew and continues the same morning's save.
+    void StartTheGameAgainAndContinue() {
+        usesPad ? PressButton(PadButton::Start) : PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        Choose(FindShown("Column/ToMenu"));
+        RunFor(0.3f);
+        usesPad ? PressButton(PadButton::South)
+                : ClickOn(MireUI::GetWindow<UIDialogWindow>()->ActiveButtons().First()->GetSceneObject());
+        RunUntil(IsMainMenuShown, 20);
+        Shutdown();
+        BootToMenu();
+        if (usesPad) ConnectPad();
+        RunFor(1);
+        StartAGameBy([this] { Choose(FindShown("Column/Continue")); });
+        RunFor(0.5f);
+        Look("continued_after_a_new_start");
+    }
+
     // Every error and exception of the week, one a line.
     std::string Problems() const {
         std::string problems;

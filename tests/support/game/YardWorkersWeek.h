@@ -46,6 +46,24 @@ protected:
         PutUpASawhorseAtTheBuildDesk();
         SleepTheNight();
     }
+
+    // After continuing the seventh morning's save: the two walkers are back in the treadwheel, it gives the belts their
+    // power, and a log laid on the pallet comes to the chest as the saw bench's planks.
+    void SeeTheTreadwheelDriveTheBeltAfterContinuing() {
+        LeaveTheHut();
+        WalkTo(-2.5f, 9.5f);
+        EXPECT_EQ(TreadwheelWalkers(), 2) << "both walkers kept their places in the wheel";
+        const Ref<ConveyorSystem> conveyors = MainGame::Instance()->conveyorSystem;
+        EXPECT_TRUE(conveyors->HasEnoughPower())
+            << "the wheel gives " << conveyors->PowerSupply() << ", the belts draw " << conveyors->PowerDemand();
+        const int planks = HeldBy("conveyor_chest", "plank");
+        RecordOf("conveyor_pallet")->GetInventory()->AddItemToInventory(New<Item>("wood", 1));
+        FollowWay({{-2.5f, 3.6f}, {7, 3.6f}, {7, -1.5f}, {16.4f, -1.5f}, {BELT_X + 1.4f, -3.4f}});
+        EXPECT_GT(TreadwheelPicturesIn(1), 1) << "the wheel turns";
+        RunUntil([&] { return HeldBy("conveyor_chest", "plank") > planks; }, 40);
+        Look("the_belt_runs_after_continuing");
+        EXPECT_GT(HeldBy("conveyor_chest", "plank"), planks) << "the sawn log reached the chest";
+    }
 };
 
 }  // namespace hollowmere

@@ -5,13 +5,40 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/conveyors/ConveyorSystem.h"
+#include "game/definitions/WGODef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/physics/DockPointData.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 
 namespace hollowmere {
+
+namespace {
+
+// Whether a treadwheel of the belts' zone still has a place for a zombie to walk it.
+bool HasFreeWalkerPlace(const Ref<WorldZoneData>& zone) {
+    if (!zone) return false;
+    for (const Ref<WgoData>& member : zone->FindMembers()) {
+        const Ref<WGODef> definition = member->Definition();
+        const Ref<WgoPartData> part = member->MainWgoPartData();
+        if (!definition || definition->conveyorType != ConveyorElementType::PowerSource || !part) continue;
+        const auto free =
+            part->GetDockPoints(DockPointData::Availability::OnlyNotOccupied, DockPointData::Filter::OnlyZombie);
+        if (!free.IsEmpty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 REFLECT(UIConveyorNoPowerIconWidgetData, MireWidgetDataBase) {}
 
@@ -56,6 +83,18 @@ void UIConveyorNoPowerIconWidget::Redraw() {
     if (!iconLabel) return;
     iconLabel->SetColor(Color::WHITE);
     iconLabel->SetText(UIExtensions::FontIcon("icon-gear-disabled"));
+    UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &UIConveyorNoPowerIconWidget::ShowWhyNoPower}, true);
+}
+
+void UIConveyorNoPowerIconWidget::ShowWhyNoPower() {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<ConveyorSystem> conveyors = game ? game->conveyorSystem : nullptr;
+    if (!conveyors) return;
+    const bool canTakeAWalker = HasFreeWalkerPlace(conveyors->ConveyorWorldZone());
+    const std::string textId = canTakeAWalker ? "tt_conveyor_no_power_add_walker" : "tt_conveyor_no_power_full_wheel";
+    const std::string text =
+        Format(MireLocBase::L(textId), Math::ToInt(conveyors->PowerDemand()), Math::ToInt(conveyors->PowerSupply()));
+    UITooltip::ShowSimpleInfo(GetRectTransform(), text, {}, MireLocBase::L("tt_conveyor_no_power_header"));
 }
 
 void UIConveyorNoPowerIconWidget::TestDraw() { Draw(New<UIConveyorNoPowerIconWidgetData>()); }
@@ -75,6 +114,14 @@ void UIWorkbenchAdditionWorldIconWidget::Redraw() {
     }
     if (background) background->SetActive(data->ShowBackground);
     DrawStrikethrough();
+    UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &UIWorkbenchAdditionWorldIconWidget::ShowWhyCrossed}, true);
+}
+
+// Only the caretaker's crossed-out post has something to explain; a plain picture says what it is by itself.
+void UIWorkbenchAdditionWorldIconWidget::ShowWhyCrossed() {
+    if (!data || data->CrossIconId.empty()) return;
+    UITooltip::ShowSimpleInfo(GetRectTransform(), MireLocBase::L("tt_no_caretaker_in_zone"), {},
+                              MireLocBase::L("tt_no_caretaker_in_zone_header"));
 }
 
 // A cross of its own replaces the usual stroke and takes the icon's size.

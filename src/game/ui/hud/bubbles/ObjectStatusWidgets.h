@@ -21,6 +21,9 @@ public:
 private:
     REFLECTED(UIConveyorNoPowerIconWidget);
 
+    // Under the pointer: how much power the belts lack, and where it comes from.
+    void ShowWhyNoPower();
+
     Weak<TextLabel> iconLabel;
 };
 
@@ -48,6 +51,8 @@ private:
     REFLECTED(UIWorkbenchAdditionWorldIconWidget);
 
     void DrawStrikethrough();
+    // Under the pointer, for a station whose work waits for a caretaker: who is missing.
+    void ShowWhyCrossed();
 
     Weak<Image> icon;
     Weak<SceneObject> strikethrough;

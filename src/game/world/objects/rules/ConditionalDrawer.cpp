@@ -194,6 +194,8 @@ void ConditionalDrawer::SubscribeToOtherSystems(const Ref<WgoData>& data) {
         if (const Ref<WorldZoneData> zone = ConveyorWorldZone()) {
             Listen(subscriptions, zone, zone->OnWgoDataAdded, ConditionalEventType::ConveyorSystemChanged);
             Listen(subscriptions, zone, zone->OnWgoDataRemoved, ConditionalEventType::ConveyorSystemChanged);
+            // A zombie put on or taken off a treadwheel changes the power without adding anything to the zone.
+            Listen(subscriptions, zone, zone->OnWgoDataChanged, ConditionalEventType::ConveyorSystemChanged);
         }
     }
     if (HasIndex(ConditionalEventType::FightingAgentChanged)) SubscribeToFightingAgent();

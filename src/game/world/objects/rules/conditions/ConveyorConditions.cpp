@@ -38,11 +38,18 @@ bool ConveyorCondition::Evaluate(const Ref<ConditionalDrawerContext>& context) {
     return false;
 }
 
-bool ConveyorSystemCondition::Evaluate(const Ref<ConditionalDrawerContext>&) {
-    if (conditionType != ConveyorSystemConditionType::HasEnoughPower) return false;
+bool ConveyorSystemCondition::Evaluate(const Ref<ConditionalDrawerContext>& context) {
     const Ref<MainGame> game = MainGame::Instance();
     const Ref<ConveyorSystem> conveyors = game ? game->conveyorSystem : nullptr;
-    return conveyors && conveyors->HasEnoughPower();
+    if (!conveyors || !conveyors->HasEnoughPower()) return false;
+    switch (conditionType) {
+        case ConveyorSystemConditionType::HasEnoughPower: return true;
+        case ConveyorSystemConditionType::DrivesTheBelts: {
+            const Ref<WgoData> source = context ? context->GetWgoData() : nullptr;
+            return source && source->Quality() > 0;
+        }
+    }
+    return false;
 }
 
 }  // namespace hollowmere

@@ -5,7 +5,8 @@
 namespace hollowmere {
 
 enum class ConveyorConditionType { HasConnectedToDirection = 0, HasNotConnectedToDirection = 1 };
-enum class ConveyorSystemConditionType { HasEnoughPower = 0 };
+// DrivesTheBelts: the object gives power of its own, a treadwheel with zombies walking it, and the belts have enough.
+enum class ConveyorSystemConditionType { HasEnoughPower = 0, DrivesTheBelts = 1 };
 
 // Whether a conveyor element is linked on one side, and optionally whether items come in or go out there.
 class ConveyorCondition : public ConditionalDrawerConditionBase {

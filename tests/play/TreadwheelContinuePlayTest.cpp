@@ -1,0 +1,120 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/conveyors/ConveyorSystem.h"
+#include "game/expressions/MireExpression.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/bubbles/ObjectStatusWidgets.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/SaveAsOnWaking.h"
+#include "support/game/WeekWorldPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The seventh morning's world, left for the menu and continued: the treadwheel's walkers are at the wheel again and
+// the belt they power runs.
+class TreadwheelContinuePlayTest : public WeekWorldPlayTest {
+protected:
+    static bool HasControl() {
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        return player && player->IsControlsEnabled() && !MireUI::Get<UIFade>()->IsFadeShowing();
+    }
+
+    // As a player does who quits the game and starts it again the next day.
+    void QuitAndContinueInANewStart() {
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        Click("Column/ToMenu");
+        RunFor(0.3f);
+        Click(MireUI::GetWindow<UIDialogWindow>()->ActiveButtons().First()->GetSceneObject()->Path());
+        RunUntil(IsMainMenuShown, 20);
+        RunFor(1);
+        Shutdown();
+        BootToMenu();
+        RunFor(1);
+        StartFromTheMenu("Column/Continue");
+    }
+
+    void StartFromTheMenu(std::string_view button) {
+        bool hasStarted = false;
+        const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
+        MainGame::OnGameStarted.Add(onStarted);
+        Click(button);
+        RunUntil([&] { return hasStarted; }, 30);
+        MainGame::OnGameStarted.Remove(onStarted);
+        RunUntil(HasControl, 20);
+        RunFor(1);
+    }
+
+    static bool IsShownText(std::string_view text) {
+        return Scenes::FindComponents<TextLabel>().Any([text](const Ref<TextLabel>& label) {
+            return label->GetSceneObject()->IsActiveInHierarchy() && label->Text().find(text) != std::string::npos;
+        });
+    }
+
+    static Ref<Inventory> InventoryOf(std::string_view wgoId) {
+        return MainGame::GetWorldData()->GetWgoData(wgoId)->GetInventory();
+    }
+};
+
+TEST_F(TreadwheelContinuePlayTest, AfterANewStartTheWheelTurnsAndItsBeltCarriesUntilAPieceTooManyTakesThePower) {
+    BootToMenu();
+    RunFor(1);
+    StartFromTheMenu("Column/NewGame");
+    PlacePlayerInTheYard();
+    RunFor(0.5f);
+    ExpectBuilt(BuildTheWeeksWorld());
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+
+    QuitAndContinueInANewStart();
+    const Ref<WgoData> wheel = MainGame::GetWorldData()->GetWgoData("conveyor_power_source");
+    ASSERT_TRUE(wheel);
+    const Ref<ConveyorSystem> conveyors = MainGame::Instance()->conveyorSystem;
+    EXPECT_TRUE(conveyors->HasEnoughPower()) << "the walkers power the belt again";
+    const Ref<Inventory> chest = InventoryOf("conveyor_chest");
+    const int inTheChest = chest->Data()->GetTotalCountInInventory("plank");
+    MainGame::GetPlayerController()->SetPosition(wheel->Position() + Vector3(0, 0, -1.6f), true, true);
+    RunFor(1);
+    EXPECT_GT(TreadwheelPicturesIn(1), 1) << "the wheel turns while its walkers drive the belt";
+    SetDrawing(Drawing::On);
+    Screenshot("treadwheel-turning-after-a-new-start");
+    SetDrawing(Drawing::Skipped);
+    RunFor(15);
+    EXPECT_GT(chest->Data()->GetTotalCountInInventory("plank"), inTheChest) << "the belt carried to the chest";
+
+    // Two belt pieces more than two walkers can drive: everything stops, and the crossed-out gear says why.
+    for (const float x : {14.0f, 14.6f}) {
+        New<MireExpression>(Format("SpawnConveyorWgo(\"conveyor_cell\", {0}, 0, -6, \"RuinedTemple\", \"\")", x))
+            ->EvaluateBool();
+    }
+    RunFor(1);
+    EXPECT_FALSE(conveyors->HasEnoughPower())
+        << conveyors->PowerSupply() << " " << conveyors->PowerDemand() << " cells "
+        << MainGame::GetWorldData()->GetWgoDataList("conveyor_cell")->Snapshot().Count();
+    EXPECT_EQ(TreadwheelPicturesIn(1), 1) << "a wheel without the power to drive its belts stands still";
+    const Ref<UIConveyorNoPowerIconWidget> mark = Scenes::FindComponents<UIConveyorNoPowerIconWidget>().Find(
+        [](const Ref<UIConveyorNoPowerIconWidget>& shown) { return shown->GetSceneObject()->IsActiveInHierarchy(); });
+    ASSERT_TRUE(mark) << "the belts show the no-power mark";
+    SetDrawing(Drawing::On);
+    MoveMouse(CenterOnScreen(mark));
+    RunFor(1);
+    const std::string expected = Format(MireLoc::L("tt_conveyor_no_power_full_wheel"), 5, 4);
+    EXPECT_TRUE(IsShownText(expected)) << expected;
+    Screenshot("treadwheel-no-power-tooltip");
+}
+
+}  // namespace
+}  // namespace hollowmere
