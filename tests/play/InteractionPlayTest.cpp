@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -150,9 +151,18 @@ TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
     EXPECT_TRUE(handler->HasInteraction(player));
     EXPECT_TRUE(handler->GetInteractionInfos().list.First().text.ends_with(Localized("hint_pray")));
 
+    player->GetPlayerData()->SetRes("insanity", 30);
     PressKey(KeyCode::E);
-    RunFor(0.2f);
+    RunFor(0.5f);
     EXPECT_EQ(player->GetPlayerData()->GetResInt("prayed_at_altar"), 1);
+    EXPECT_LT(player->GetPlayerData()->GetRes("insanity"), 30) << "the prayer eases the mind";
+    const bool said = Scenes::FindComponents<TextLabel>().Any([](const Ref<TextLabel>& label) {
+        return label->GetSceneObject()->IsActiveInHierarchy() && label->Text() == Localized("altar_prayed");
+    });
+    EXPECT_TRUE(said) << "and the screen says so";
+    SetDrawing(Drawing::On);
+    RunFor(0.2f);
+    Screenshot("altar_prayed");
     EXPECT_FALSE(handler->HasInteraction(player)) << "the altar asks for one prayer";
 }
 
