@@ -10,6 +10,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/PorterStationDef.h"
+#include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/items/NeedItemData.h"
@@ -18,6 +19,7 @@
 #include "game/ui/framework/controls/ScrollDrivers.h"
 #include "game/ui/framework/controls/UILayouts.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -42,6 +44,7 @@ REFLECT(UIPorterStationWindow, MireWindowBase) {
     FIELD(noItemsLabel);
     FIELD(grid);
     FIELD(uiInfoWidget);
+    FIELD(titleLabel);
     FIELD(scrollView);
 }
 
@@ -119,6 +122,7 @@ void UIPorterStationWindow::Redraw() {
     ReleaseCells();
     if (!data) return;
     if (uiInfoWidget) uiInfoWidget->Draw(New<UIInfoWidgetData>(data->Station, StationIcon(), false));
+    if (titleLabel) titleLabel->SetText(MireLocBase::L(TitleId()));
 
     const Ref<PorterStationDef> def = data->PorterStationDef;
     const bool hasItems = def && !def->items.IsEmpty();
@@ -140,6 +144,12 @@ void UIPorterStationWindow::Redraw() {
         if (const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController())
             navigation->ReinitItems(true);
     }
+}
+
+std::string UIPorterStationWindow::TitleId() const {
+    const Ref<WGODef> station = data && data->Station ? data->Station->Definition() : nullptr;
+    const bool isLift = station && station->interactionType == WGODef::InteractionType::CargoLift;
+    return isLift ? "ui_cargo_lift_title" : "ui_porter_station_title";
 }
 
 void UIPorterStationWindow::ReleaseCells() {

@@ -68,8 +68,10 @@ private:
     REFLECTED(UIPorterStationWindow);
 
     void ReleaseCells();
+    std::string TitleId() const;
     std::string StationIcon() const;
 
+    Weak<TextLabel> titleLabel;  // names what the station does: a porter carries, a lift sends up
     Weak<TextLabel> noItemsLabel;
     Weak<FlexibleHorizontalSizeGridLayoutGroup> grid;
     Weak<UIInfoWidget> uiInfoWidget;
