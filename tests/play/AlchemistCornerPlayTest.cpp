@@ -12,6 +12,7 @@
 #include "game/progression/Progression.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/speech/UIDialogBubble.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -27,6 +28,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -162,9 +164,17 @@ TEST_F(AlchemistCornerPlayTest, TheLiftsCraneCarriesWhatIsTickedToTheStorehouse)
     Use("cargo_lift");
     const Ref<UIPorterStationWindow> ticks = MireUI::GetWindow<UIPorterStationWindow>();
     ASSERT_TRUE(ticks->IsShown()) << "the lift's window lists what it may carry";
+    ExpectReads(FindShown("Frame/Header/Title"), "ui_cargo_lift_title");
     Screenshot("cargo-lift-window");
     ticks->Close();
     RunFor(0.3f);
+
+    Use("lift_lever");
+    RunFor(1.5f);
+    EXPECT_TRUE(lift->GetGameResStr().Get("target_storage_wgo").empty()) << "nothing is ticked yet";
+    EXPECT_TRUE(UIDialogBubble::IsSpeakerOnScreen(player)) << "so the keeper says why nothing goes up";
+    Screenshot("cargo-lift-nothing-ticked");
+    RunUntil([&] { return !UIDialogBubble::IsSpeakerOnScreen(player); }, 15);
     lift->SetGameRes("berries", 1);
 
     Use("lift_lever");
