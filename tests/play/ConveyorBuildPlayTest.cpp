@@ -279,6 +279,24 @@ TEST_F(ConveyorBuildPlayTest, ABeltLaidAtTheDeskJoinsPalletAndChestAndRunsOnceTh
     EXPECT_TRUE(Is<ConveyorBuildPointer>(Controller()->GetBuildPointer()->PointerObject()));
     PointAt(CellSpot(3) + Vector3{0.64f, 0, 0});
     Screenshot("conveyor_build_mode_belt");
+    // The preview shows the way the belt will run through its cell's tint, and the rotate key turns it.
+    const auto previewTurn = [] {
+        const Ref<Wgo> preview = Scenes::FindComponents<Wgo>().Find([](const Ref<Wgo>& view) {
+            return view->Data() && view->Data()->isTempObject && view->Data()->id == "conveyor_cell";
+        });
+        return preview ? preview->Data()->MainWgoPartData()->rotationIndex : -1;
+    };
+    const int turnBefore = previewTurn();
+    ASSERT_NE(turnBefore, -1) << "a belt preview stands at the pointer";
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    EXPECT_NE(previewTurn(), turnBefore) << "the rotate key turns the preview";
+    Screenshot("conveyor_build_mode_belt_turned");
+    PressKey(KeyCode::R);
+    PressKey(KeyCode::R);
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    ASSERT_EQ(previewTurn(), turnBefore) << "four turns bring it round";
 
     const List<Ref<ConveyorWgoData>> cells = Cells();
     ASSERT_EQ(cells.Count(), 3);
