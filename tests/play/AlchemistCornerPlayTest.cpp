@@ -170,7 +170,10 @@ TEST_F(AlchemistCornerPlayTest, TheLiftsCraneCarriesWhatIsTickedToTheStorehouse)
     RunFor(0.3f);
 
     Use("lift_lever");
+    EXPECT_EQ(Record("lift_lever")->GetGameResInt("lever_pulled"), 1) << "the pulled lever leans over";
+    Screenshot("cargo-lift-lever-pulled");
     RunFor(1.5f);
+    EXPECT_EQ(Record("lift_lever")->GetGameResInt("lever_pulled"), 0) << "and springs back";
     EXPECT_TRUE(lift->GetGameResStr().Get("target_storage_wgo").empty()) << "nothing is ticked yet";
     EXPECT_TRUE(UIDialogBubble::IsSpeakerOnScreen(player)) << "so the keeper says why nothing goes up";
     Screenshot("cargo-lift-nothing-ticked");

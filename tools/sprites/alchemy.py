@@ -102,11 +102,13 @@ def crane_hook(swing, crate):
     return canvas.outline()
 
 
-def lever():
+def lever(is_pulled=False):
+    """The lift's lever, at rest leaning away; pulled, leaning the other way."""
+    knob_x = 5 if is_pulled else 15
     canvas = Canvas(20, 32)
     canvas.flat(rect(4, 24, 12, 6, 1), IRON)
-    canvas.flat(line((10, 26), (15, 6), width=2), WOOD)
-    canvas.flat(circle(15, 5, 3), RED)
+    canvas.flat(line((10, 26), (knob_x, 6), width=2), WOOD)
+    canvas.flat(circle(knob_x, 5, 3), RED)
     return canvas.outline()
 
 
@@ -119,6 +121,7 @@ def alchemy_corner():
     yield "folio_stand", folio_stand()
     yield "cargo_lift", cargo_lift()
     yield "lift_lever", lever()
+    yield "lift_lever_pulled", lever(is_pulled=True)
     yield "cargo_crane_idle", crane_hook(0, False)
     for frame, swing in enumerate((-2, 0, 2, 0), start=1):
         yield f"cargo_crane_0{frame}", crane_hook(swing, True)
