@@ -1,7 +1,5 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -68,9 +66,7 @@ TEST_F(EmbalmPlayTest, HerbsChosenForAPocketAreWorkedIntoTheBody) {
     const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
     ASSERT_TRUE(craft->IsStarted());
 
-    HoldKey(KeyCode::F);
-    RunUntil([&] { return !craft->IsStarted(); }, 20);
-    ReleaseKey(KeyCode::F);
+    WorkUntilDone(craft);
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
 }
 
@@ -79,21 +75,15 @@ TEST_F(EmbalmPlayTest, AMarshHerbFromThePocketsGoesIntoTheBodyLaidOnTheTable) {
     SetDrawing(Drawing::On);
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
-    const auto bodyShown = [&] {
-        return table->GetComponentsInChildren<SpriteRenderer>().Any([](const Ref<SpriteRenderer>& drawn) {
-            return drawn->sprite && drawn->sprite->Name() == "embalming_table_body" &&
-                   drawn->GetSceneObject()->IsActiveInHierarchy();
-        });
-    };
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->GetInventory()->AddItemToInventory(New<Item>("marsh_herb", 2));
     keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 3));
-    EXPECT_FALSE(bodyShown());
+    EXPECT_FALSE(ShowsPicture(table, "embalming_table_body"));
     keeper->AddOverheadItem(NewBody("villager"));
     PressKey(KeyCode::E);
     RunFor(0.3f);
     ASSERT_TRUE(BodyOn(table));
-    EXPECT_TRUE(bodyShown()) << "the body lies on the table";
+    EXPECT_TRUE(ShowsPicture(table, "embalming_table_body")) << "the body lies on the table";
     Screenshot("embalm-table-body-laid");
 
     ASSERT_TRUE(OpenWindow());
@@ -120,11 +110,9 @@ TEST_F(EmbalmPlayTest, AMarshHerbFromThePocketsGoesIntoTheBodyLaidOnTheTable) {
 
     const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
     ASSERT_TRUE(craft->IsStarted());
-    HoldKey(KeyCode::F);
-    RunUntil([&] { return !craft->IsStarted(); }, 20);
-    ReleaseKey(KeyCode::F);
+    WorkUntilDone(craft);
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("marsh_herb"), 1) << "the herb lies in the body";
-    EXPECT_TRUE(bodyShown());
+    EXPECT_TRUE(ShowsPicture(table, "embalming_table_body"));
     Screenshot("embalm-table-herb-laid-in");
     ASSERT_TRUE(OpenWindow());
     Screenshot("embalm-window-with-the-herb");

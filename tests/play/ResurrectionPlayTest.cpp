@@ -1,7 +1,5 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -62,13 +60,6 @@ protected:
     // A villager's body as the weekly delivery brings it.
     static Ref<Item> Corpse() { return GameBalance::Me()->GetDataOrNull<BodyDef>("villager")->GenerateItem(); }
 
-    // Whether the table shows the picture of that name among its parts.
-    static bool Shows(const Ref<Wgo>& table, std::string_view sprite) {
-        return table->GetComponentsInChildren<SpriteRenderer>().Any([sprite](const Ref<SpriteRenderer>& drawn) {
-            return drawn->sprite && drawn->sprite->Name() == sprite && drawn->GetSceneObject()->IsActiveInHierarchy();
-        });
-    }
-
     static std::string NameInTheWindow() {
         return FindShown("Frame/Content/Zombie/Name")->GetComponent<TextLabel>()->Text();
     }
@@ -97,13 +88,13 @@ TEST_F(ResurrectionPlayTest, FromTheLaidCorpseToTheRisenZombieTheTableShowsAndSa
     SetDrawing(Drawing::On);
     Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
-    EXPECT_FALSE(Shows(table, "resurrection_table_body"));
+    EXPECT_FALSE(ShowsPicture(table, "resurrection_table_body"));
     MainGame::GetPlayerData()->AddOverheadItem(Corpse());
     MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("embalming_fluid", 1));
     MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("collar_copper", 1));
     ASSERT_TRUE(StandAt(table));
     PressInteraction();
-    EXPECT_TRUE(Shows(table, "resurrection_table_body")) << "the corpse lies on the table";
+    EXPECT_TRUE(ShowsPicture(table, "resurrection_table_body")) << "the corpse lies on the table";
     Screenshot("resurrection-table-corpse-laid");
 
     PressInteraction();
@@ -127,8 +118,8 @@ TEST_F(ResurrectionPlayTest, FromTheLaidCorpseToTheRisenZombieTheTableShowsAndSa
     RunFor(0.3f);
     ASSERT_FALSE(window->IsShown());
     ASSERT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 1);
-    EXPECT_TRUE(Shows(table, "resurrection_table_prepared")) << "the prepared body under its glowing sigil";
-    EXPECT_FALSE(Shows(table, "resurrection_table_risen"));
+    EXPECT_TRUE(ShowsPicture(table, "resurrection_table_prepared")) << "the prepared body under its glowing sigil";
+    EXPECT_FALSE(ShowsPicture(table, "resurrection_table_risen"));
     EXPECT_EQ(HintOver(table), MireLoc::L("hint_rises_in_sleep")) << "the table says what it waits for";
     Screenshot("resurrection-table-prepared-hint");
 
@@ -138,8 +129,8 @@ TEST_F(ResurrectionPlayTest, FromTheLaidCorpseToTheRisenZombieTheTableShowsAndSa
     ASSERT_TRUE(table);
     RunUntil([&] { return table->Data()->GetGameResInt("resurrection_prepared") == 0; }, 10);
     ASSERT_TRUE(StandAt(table));
-    EXPECT_TRUE(Shows(table, "resurrection_table_risen")) << "the zombie lies awake on the table";
-    EXPECT_FALSE(Shows(table, "resurrection_table_prepared"));
+    EXPECT_TRUE(ShowsPicture(table, "resurrection_table_risen")) << "the zombie lies awake on the table";
+    EXPECT_FALSE(ShowsPicture(table, "resurrection_table_prepared"));
     EXPECT_NE(HintOver(table).find(MireLoc::L("hint_take")), std::string::npos) << HintOver(table);
     Screenshot("resurrection-table-risen-zombie");
 
@@ -149,7 +140,7 @@ TEST_F(ResurrectionPlayTest, FromTheLaidCorpseToTheRisenZombieTheTableShowsAndSa
     const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->GetZombie(carried->UniqueId());
     ASSERT_TRUE(zombie);
     EXPECT_EQ(MireLoc::L(zombie->Name()), offered) << "the zombie has the name the window offered";
-    EXPECT_FALSE(Shows(table, "resurrection_table_risen"));
+    EXPECT_FALSE(ShowsPicture(table, "resurrection_table_risen"));
 }
 
 TEST_F(ResurrectionPlayTest, ACorpseLaidOnTheTableIsPreparedInItsWindowAndRisesAsANamedZombie) {

@@ -1,7 +1,10 @@
 #include "support/game/YardPlayTest.h"
 
 #include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/definitions/BodyDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
@@ -61,6 +64,18 @@ bool YardPlayTest::StandAt(const Ref<Wgo>& station) {
 
 Ref<Item> YardPlayTest::NewBody(std::string_view kind) {
     return GameBalance::Me()->GetDataOrNull<BodyDef>(kind)->GenerateItem();
+}
+
+bool YardPlayTest::ShowsPicture(const Ref<Wgo>& view, std::string_view sprite) {
+    return view->GetComponentsInChildren<SpriteRenderer>().Any([sprite](const Ref<SpriteRenderer>& drawn) {
+        return drawn->sprite && drawn->sprite->Name() == sprite && drawn->GetSceneObject()->IsActiveInHierarchy();
+    });
+}
+
+void YardPlayTest::WorkUntilDone(const Ref<CraftComponent>& craft) {
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return !craft->IsStarted(); }, 20);
+    ReleaseKey(KeyCode::F);
 }
 
 void YardPlayTest::PickThrough(const Ref<UIItemCell>& opener, std::string_view itemId) {

@@ -6,6 +6,7 @@
 
 namespace hollowmere {
 
+class CraftComponent;
 class Item;
 class PlayerController;
 class UIItemCell;
@@ -35,6 +36,10 @@ protected:
 
     // A new body of that kind.
     static Ref<Item> NewBody(std::string_view kind);
+    // Whether a shown part of the object draws the picture of that name.
+    static bool ShowsPicture(const Ref<Wgo>& view, std::string_view sprite);
+    // Holds the work key until the station's started craft is done, as a player works it by hand.
+    void WorkUntilDone(const Ref<CraftComponent>& craft);
     // Clicks the cell that opens the item picker, then the picker's first cell that offers the item and takes a click.
     void PickThrough(const Ref<UIItemCell>& opener, std::string_view itemId);
     // Presses the open picker's cell that shows the item; `opener` tells, on a failure, what should have opened it.

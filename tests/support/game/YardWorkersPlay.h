@@ -537,11 +537,8 @@ protected:
         EXPECT_EQ(found.knowsMasonry, left.knowsMasonry);
     }
 
-    // On the seventh morning, just up, the player goes back to the menu and continues from the morning's save.
-    void QuitAndContinueTheWeek() {
-        const WeekState left = Now();
-        const Ref<SaveSlotData> slot = MainGame::Instance()->GetSaveSlotData();
-        const std::vector<uint8_t> morningSave = BodyOf(slot);
+    // Through the pause window and its question, as a player leaves the game.
+    void LeaveForTheMenu() {
         usesPad ? PressButton(PadButton::Start) : PressKey(KeyCode::Escape);
         RunFor(0.3f);
         Choose(FindShown("Column/ToMenu"));
@@ -550,6 +547,14 @@ protected:
         usesPad ? PressButton(PadButton::South)
                 : ClickOn(MireUI::GetWindow<UIDialogWindow>()->ActiveButtons().First()->GetSceneObject());
         RunUntil(IsMainMenuShown, 20);
+    }
+
+    // On the seventh morning, just up, the player goes back to the menu and continues from the morning's save.
+    void QuitAndContinueTheWeek() {
+        const WeekState left = Now();
+        const Ref<SaveSlotData> slot = MainGame::Instance()->GetSaveSlotData();
+        const std::vector<uint8_t> morningSave = BodyOf(slot);
+        LeaveForTheMenu();
         RunFor(1);
         Look("menu_after_a_week");
 
@@ -564,13 +569,7 @@ protected:
 
     // The next day the player starts the game anew and continues the same morning's save.
     void StartTheGameAgainAndContinue() {
-        usesPad ? PressButton(PadButton::Start) : PressKey(KeyCode::Escape);
-        RunFor(0.3f);
-        Choose(FindShown("Column/ToMenu"));
-        RunFor(0.3f);
-        usesPad ? PressButton(PadButton::South)
-                : ClickOn(MireUI::GetWindow<UIDialogWindow>()->ActiveButtons().First()->GetSceneObject());
-        RunUntil(IsMainMenuShown, 20);
+        LeaveForTheMenu();
         Shutdown();
         BootToMenu();
         if (usesPad) ConnectPad();
