@@ -1,4 +1,6 @@
 #include "engine/scene/SceneObject.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/world/interactions/InteractionInfo.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ResurrectionInteractionHandler.h"
 #include "game/zombies/ZombieInteractionHandler.h"
@@ -44,14 +46,18 @@ TEST_F(ZombieHandlersTest, AFreeFighterIsFreeAgainWhenTaken) {
     EXPECT_FALSE(zombie->GetGameResStr().Has("fighters_flag"));
 }
 
-TEST_F(ZombieHandlersTest, APreparedTableOffersNothing) {
+// Nothing is to be done at a prepared table; its one row is a note without a key that says when the body rises.
+TEST_F(ZombieHandlersTest, APreparedTableOffersNothingButSaysWhenTheBodyRises) {
     const Ref<WgoData> table = Home()->AddWgoData("workbench", {6, 0, 6});
     const Ref<ResurrectionInteractionHandler> handler = HandlerFor<ResurrectionInteractionHandler>(table);
     EXPECT_TRUE(handler->HasInteraction({}));
     table->SetGameRes(std::string(ResurrectionInteractionHandler::PREPARED_RES), 1);
     EXPECT_FALSE(handler->HasInteraction({}));
     EXPECT_FALSE(handler->Interact({}));
-    EXPECT_TRUE(handler->FormInteractionInfo().IsEmpty());
+    const InteractionInfos rows = handler->FormInteractionInfo();
+    ASSERT_EQ(rows.list.Count(), 1);
+    EXPECT_TRUE(rows.list.First().isNote);
+    EXPECT_EQ(rows.list.First().text, MireLocBase::L("hint_rises_in_sleep"));
 }
 
 }  // namespace
