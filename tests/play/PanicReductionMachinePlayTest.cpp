@@ -252,6 +252,16 @@ TEST_F(PanicReductionMachinePlayTest, TheUpgradeRunsItsExpressionsWhenItCanBePai
     EXPECT_EQ(Keeper()->GetResInt("money"), 5);
     EXPECT_EQ(Keeper()->GetResInt(MachineData::ZOMBIE_CAP_RAISE), 6);
     EXPECT_TRUE(MainGame::GetWorldData()->GetWgoData("pr_machine_2")) << "the machine is the improved one";
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    WalkUpTo(ViewOf("pr_machine_2"));
+    PressKey(KeyCode::E);
+    RunFor(0.4f);
+    ASSERT_TRUE(Window() && Window()->IsShown());
+    EXPECT_FALSE(Window()->Data()->HasUpgrade) << "the improved machine is the top one";
+    EXPECT_FALSE(Window()->UpgradeArrow()->GetSceneObject()->IsActiveInHierarchy()) << "no arrow points up to nothing";
+    Screenshot("pr-machine-window-top");
 }
 
 TEST_F(PanicReductionMachinePlayTest, TheLevelIsWhatFollowsTheLastUnderscore) {

@@ -110,10 +110,15 @@ void UIPanicReductionMachineWindow::DrawTexts() {
     SetStyledText(upgradeDescriptionLabel, upgrade, upgradeDescriptionStyle);
 }
 
+// At the top level there is nothing to point up to, so the arrows go with the button.
 void UIPanicReductionMachineWindow::DrawUpgradeArrows() {
     const Ref<Sprite> arrow = data->CanUpgrade ? arrowAvailableSprite : arrowUnavailableSprite;
-    if (const Ref<Image> image = upgradeArrow) image->SetSprite(arrow);
-    if (const Ref<Image> image = upgradeArrowGamepad) image->SetSprite(arrow);
+    for (const Weak<Image>& each : {upgradeArrow, upgradeArrowGamepad}) {
+        const Ref<Image> image = each;
+        if (!image) continue;
+        image->SetSprite(arrow);
+        image->GetSceneObject()->SetActive(data->HasUpgrade);
+    }
     if (const Ref<MireButton> button = upgradeButton) button->SetInteractable(data->CanUpgrade);
 }
 

@@ -88,6 +88,7 @@ public:
     Ref<UIPanicReductionMachineWindowData> Data() const { return data; }
     Ref<UIItemCell> LoadCell() const { return loadCell; }
     Ref<MireButton> UpgradeButton() const { return upgradeButton; }
+    Ref<Image> UpgradeArrow() const { return upgradeArrow; }
     Ref<Image> WorkingImage() const { return workingImage; }
     Ref<SceneObject> PlusMarker() const { return plusMarker; }
     Ref<TextLabel> UpgradeDescription() const { return upgradeDescriptionLabel; }
