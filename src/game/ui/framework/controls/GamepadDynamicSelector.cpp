@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
-#include "game/ui/framework/input/MireInput.h"
 
 namespace MirelightTechnology {
 
@@ -47,9 +46,9 @@ void GamepadDynamicSelector::OnFrame() {
     }
 }
 
+// The keys give a focus too, once an arrow key has moved it, and it is framed as the pad's is.
 bool GamepadDynamicSelector::MayShow() const {
-    return MireInput::IsGamepadActive() && CanFrame(currentItem) &&
-           currentItem->GetSceneObject()->IsActiveInHierarchy() && onUpdateCheckActivity();
+    return CanFrame(currentItem) && currentItem->GetSceneObject()->IsActiveInHierarchy() && onUpdateCheckActivity();
 }
 
 Vector2 GamepadDynamicSelector::EndSize() const {

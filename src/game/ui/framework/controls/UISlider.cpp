@@ -14,8 +14,8 @@ namespace {
 
 constexpr float FULL_SCALE = 100;
 
-bool WasPressed(const List<GameKey>& keys, GameKey usualKey) {
-    if (keys.IsEmpty()) return MireInput::GetKeyDown(usualKey);
+bool WasPressed(const List<GameKey>& keys, GameKey usualKey, GameKey arrow) {
+    if (keys.IsEmpty()) return MireInput::GetKeyDown(usualKey) || MireInput::GetKeyDown(arrow);
     return keys.Any([](GameKey key) { return MireInput::GetKeyDown(key); });
 }
 
@@ -38,10 +38,10 @@ REFLECT(UISteppedControl, Behaviour) {
     FIELD(increaseKeys);
 }
 
-void UISteppedControl::StepByPadKeys() {
-    if (!MireInput::IsGamepadActive() || !gamepadNavigationItem || !gamepadNavigationItem->IsFocused()) return;
-    if (WasPressed(decreaseKeys, GameKey::DecSlider)) DecreaseSlider();
-    if (WasPressed(increaseKeys, GameKey::IncSlider)) IncreaseSlider();
+void UISteppedControl::StepByKeys() {
+    if (!gamepadNavigationItem || !gamepadNavigationItem->IsFocused()) return;
+    if (WasPressed(decreaseKeys, GameKey::DecSlider, GameKey::Left)) DecreaseSlider();
+    if (WasPressed(increaseKeys, GameKey::IncSlider, GameKey::Right)) IncreaseSlider();
 }
 
 REFLECT(UISlider, UISteppedControl) {
@@ -88,7 +88,7 @@ void UISwitchButton::OnCreate() {
 }
 
 void UISwitchButton::OnFrame() {
-    if (isInteractable) StepByPadKeys();
+    if (isInteractable) StepByKeys();
 }
 
 void UISwitchButton::Initialize(Callback<void(int)> onChanged, List<std::string> texts, int index,

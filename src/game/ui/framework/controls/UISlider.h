@@ -21,7 +21,7 @@ namespace UISliderClickSound {
 void Play();
 }  // namespace UISliderClickSound
 
-// A setting that is stepped by two buttons, and by pad keys while it has the focus.
+// A setting that is stepped by two buttons, and by keys while it has the focus, which the pad or the arrow keys give.
 class UISteppedControl : public Behaviour {
 public:
     Ref<TextLabel> AmountLabel() const { return amountLabel; }
@@ -29,13 +29,13 @@ public:
     virtual void DecreaseSlider() = 0;
 
 protected:
-    void StepByPadKeys();
+    void StepByKeys();
 
     Weak<MireButton> increaseButton;
     Weak<MireButton> decreaseButton;
     Weak<TextLabel> amountLabel;
     Weak<GamepadNavigationItem> gamepadNavigationItem;
-    // Empty lists stand for the usual slider keys.
+    // Empty lists stand for the usual slider keys and the arrows.
     List<GameKey> decreaseKeys;
     List<GameKey> increaseKeys;
 
@@ -55,7 +55,7 @@ public:
 private:
     REFLECTED(UISlider);
     void OnCreate() override;
-    void OnFrame() override { StepByPadKeys(); }
+    void OnFrame() override { StepByKeys(); }
 
     void UpdateValue(float position);
 

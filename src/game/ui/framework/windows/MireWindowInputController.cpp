@@ -1,5 +1,6 @@
 #include "game/ui/framework/windows/MireWindowInputController.h"
 
+#include "engine/input/Input.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/input/MireInput.h"
 
@@ -33,11 +34,29 @@ bool MireWindowInputController::SelectFocusedItem() {
 
 bool MireWindowInputController::Navigate(GUIDirection direction, GameKey key) {
     if (gamepadNavigationController->ignoreHoldedKeys) MireInput::WaitForRelease(key);
+    const bool hasFocus = gamepadNavigationController->IsEnabled() && gamepadNavigationController->FocusedItem();
+    if (!hasFocus && !MireInput::IsGamepadActive()) {
+        EnableNavigation();
+        return true;
+    }
     gamepadNavigationController->Navigate(direction);
     return true;
 }
 
+void MireWindowInputController::EnableNavigation() {
+    gamepadNavigationController->Enable();
+    const Ref<GamepadNavigationItem> preferred = getFocusedAction ? getFocusedAction() : nullptr;
+    gamepadNavigationController->ReinitItems(!preferred, customNavigationItems);
+    if (preferred) gamepadNavigationController->SetFocusedItem(preferred);
+}
+
+void MireWindowInputController::DropKeyboardFocusOnMouseMove() {
+    if (MireInput::IsGamepadActive() || Input::MouseDelta() == Vector2::ZERO) return;
+    if (gamepadNavigationController->FocusedItem()) gamepadNavigationController->Disable();
+}
+
 void MireWindowInputController::Update() {
+    if (isActive) DropKeyboardFocusOnMouseMove();
     for (const auto& [key, handler] : gameKeyDelegates) {
         if (!isActive) return;
         if (MireInput::GetKeyDown(key) && handler()) MireInput::ClearKeyDown(key);
@@ -69,10 +88,7 @@ void MireWindowInputController::UpdateGamepadDependentStuff() {
         gamepadNavigationController->Disable();
         return;
     }
-    gamepadNavigationController->Enable();
-    const Ref<GamepadNavigationItem> preferred = getFocusedAction();
-    gamepadNavigationController->ReinitItems(!preferred, customNavigationItems);
-    if (preferred) gamepadNavigationController->SetFocusedItem(preferred);
+    EnableNavigation();
 }
 
 }  // namespace MirelightTechnology

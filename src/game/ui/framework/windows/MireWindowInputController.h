@@ -24,6 +24,11 @@ private:
     void AddNavigationKey(GameKey key, GUIDirection direction);
     bool SelectFocusedItem();
     bool Navigate(GUIDirection direction, GameKey key);
+    // Switches the focus on where the window prefers it, or on its first item.
+    void EnableNavigation();
+    // With the keyboard the focus lights up at the first arrow key and goes out when the mouse moves, so that the
+    // pointer's hover and the keys' focus never show at once.
+    void DropKeyboardFocusOnMouseMove();
 
     Weak<GamepadNavigationController> gamepadNavigationController;
     std::optional<NavigationItems> customNavigationItems;

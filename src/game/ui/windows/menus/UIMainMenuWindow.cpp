@@ -197,10 +197,33 @@ void UIMainMenuWindow::OnConsolesGameButtonClicked() {
 }
 
 void UIMainMenuWindow::OnGameSettingsButtonClicked() {
+    const bool hadFocus = IsFocusedOn(gameSettingsButton);
     Close();
     const Ref<UIGameSettingsWindow> settings = MireUI::GetWindow<UIGameSettingsWindow>();
-    settings->SetOnClosed({this, [this] { Open(nullptr); }});
+    settings->SetOnClosed({this, [this, hadFocus] { ReturnFromSettings(hadFocus); }});
     settings->Open(nullptr);
+}
+
+// Back from the settings the focus stays where it was: on Settings for the pad, and for the keys if they had it there.
+void UIMainMenuWindow::ReturnFromSettings(bool hadFocus) {
+    Open(nullptr);
+    if (hadFocus || MireInput::IsGamepadActive()) FocusOn(gameSettingsButton);
+}
+
+bool UIMainMenuWindow::IsFocusedOn(const Ref<MireButton>& button) {
+    const Ref<GamepadNavigationItem> focused = GetGamepadNavigationController()->FocusedItem();
+    return button && focused && focused->GetSceneObject() == button->GetSceneObject();
+}
+
+void UIMainMenuWindow::FocusOn(const Ref<MireButton>& button) {
+    const Ref<GamepadNavigationItem> item = button ? button->GetComponent<GamepadNavigationItem>() : nullptr;
+    if (!item) return;
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    if (!navigation->IsEnabled()) {
+        navigation->Enable();
+        navigation->ReinitItems(false);
+    }
+    navigation->SetFocusedItem(item);
 }
 
 // The mods window is wide enough to reach the makers' names in the corner, so they make way while it is open.

@@ -64,6 +64,9 @@ private:
     using ButtonRest = std::pair<Weak<RectTransform>, Vector2>;
 
     void UpdateDemoDependentStuff();
+    void ReturnFromSettings(bool hadFocus);
+    bool IsFocusedOn(const Ref<MireButton>& button);
+    void FocusOn(const Ref<MireButton>& button);
     void BindColumnButtons();
     void ShowColumnButtons();
 

@@ -1,0 +1,178 @@
+#include <functional>
+
+#include "engine/input/KeyCode.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A player without a mouse: the arrow keys, Return and Escape alone.
+class KeysAlonePlayTest : public GamePlayTest {
+protected:
+    static Ref<GamepadNavigationItem> Focused(const Ref<MireWindowBase>& window) {
+        return window->GetGamepadNavigationController()->FocusedItem();
+    }
+    static std::string FocusedIn(const Ref<MireWindowBase>& window) {
+        const Ref<GamepadNavigationItem> focused = Focused(window);
+        return focused ? focused->GetSceneObject()->Name() : "nothing";
+    }
+
+    // Presses Down until that item of the window has the focus, at most once for each of its items.
+    void MoveFocusDownTo(const Ref<MireWindowBase>& window, std::string_view name) {
+        for (int press = 0; press < 16 && FocusedIn(window) != name; ++press) PressKey(KeyCode::DownArrow);
+        ASSERT_EQ(FocusedIn(window), name);
+    }
+
+    static Ref<GameSettings> Settings() { return GameSettings::Instance(); }
+
+    // Walks up to the nearest object of that id by hand and opens its window with the interaction key.
+    template <class Window>
+    Ref<MireWindowBase> OpenNearest(std::string_view wgoId) {
+        const Ref<Wgo> thing = ViewOf(wgoId);
+        if (!thing) return nullptr;
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        for (const Vector3 side : {Vector3{0, 0, -0.7f}, Vector3{0.7f, 0, 0}, Vector3{-0.7f, 0, 0}}) {
+            player->SetPosition(thing->Data()->Position() + side, true, true);
+            RunFor(0.4f);
+            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == thing) break;
+        }
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        return MireUI::GetWindow<Window>();
+    }
+};
+
+TEST_F(KeysAlonePlayTest, TheSettingsAreReachedAndChangedByKeysAndTheMenuKeepsItsFocusOnThem) {
+    BootToMenu();
+    const Ref<UIMainMenuWindow> menu = MireUI::GetWindow<UIMainMenuWindow>();
+    const Ref<UIGameSettingsWindow> window = MireUI::GetWindow<UIGameSettingsWindow>();
+    MoveFocusDownTo(menu, "Settings");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    ASSERT_TRUE(MireWindowsStackController::IsWindowOpened(window));
+    EXPECT_EQ(FocusedIn(window), "nothing") << "the pointer's hover stays the only highlight until a key moves";
+
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(FocusedIn(window), "Language") << "the first arrow key lights the first row";
+    const std::string english = MireLocBase::CurrentLang();
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    EXPECT_NE(MireLocBase::CurrentLang(), english);
+    Screenshot("settings_by_keys_language");
+    PressKey(KeyCode::LeftArrow);
+    RunFor(0.3f);
+    EXPECT_EQ(MireLocBase::CurrentLang(), english);
+
+    MoveFocusDownTo(window, "ScreenMode");
+    const ScreenMode mode = Settings()->screenMode;
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    EXPECT_NE(Settings()->screenMode, mode);
+    PressKey(KeyCode::LeftArrow);
+    RunFor(0.3f);
+    EXPECT_EQ(Settings()->screenMode, mode);
+
+    MoveFocusDownTo(window, "Master");
+    const float volume = Settings()->masterVolume;
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_LT(Settings()->masterVolume, volume);
+    RunFor(0.3f);
+    Screenshot("settings_by_keys_volume");
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(Settings()->masterVolume, volume);
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(MireWindowsStackController::IsWindowOpened(window));
+    EXPECT_EQ(FocusedIn(menu), "Settings") << "the keys find the menu where they left it";
+    Screenshot("menu_after_settings_by_keys");
+}
+
+// Each window that a player meets early takes its focus from the arrow keys, and a second key moves it on.
+TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    const struct {
+        const char* name;
+        std::function<Ref<MireWindowBase>()> open;
+    } windows[] = {
+        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
+        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }},
+        {"quest tree",
+         [this] {
+             PressKey(KeyCode::J);
+             RunFor(0.5f);
+             return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
+         }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const Ref<MireWindowBase> shown = window.open();
+        ASSERT_TRUE(shown && shown->IsShown());
+        EXPECT_FALSE(Focused(shown));
+        PressKey(KeyCode::DownArrow);
+        const Ref<GamepadNavigationItem> first = Focused(shown);
+        EXPECT_TRUE(first);
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.3f);
+        EXPECT_TRUE(Focused(shown));
+        EXPECT_NE(Focused(shown), first);
+        Screenshot(std::string("keys_focus_") + window.name);
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+    }
+}
+
+// The first quest's hammer lies in the yard's chest; the keys light it, and Return takes it.
+TEST_F(KeysAlonePlayTest, TheHammerIsTakenFromTheChestByKeysAlone) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    const Ref<MireWindowBase> chest = OpenNearest<UIChestWindow>("chest");
+    ASSERT_TRUE(chest && chest->IsShown());
+    const auto focusedItemId = [&]() -> std::string {
+        const Ref<GamepadNavigationItem> focused = Focused(chest);
+        const Ref<UIItemCell> cell = focused ? focused->GetComponent<UIItemCell>() : nullptr;
+        return cell && cell->DisplayingItem() ? cell->DisplayingItem()->id : "";
+    };
+    PressKey(KeyCode::DownArrow);
+    for (int press = 0; press < 12 && focusedItemId() != "hammer"; ++press) PressKey(KeyCode::RightArrow);
+    ASSERT_EQ(focusedItemId(), "hammer");
+    Screenshot("keys_chest_hammer_focused");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    if (MireUI::GetWindow<UIItemCountWindow>()->IsShown()) PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const int hammers = keeper->GetInventory()->Data()->GetTotalCountInInventory("hammer") +
+                        keeper->toolBeltInventory->Data()->GetTotalCountInInventory("hammer");
+    EXPECT_EQ(hammers, 1);
+    Screenshot("keys_chest_hammer_taken");
+}
+
+}  // namespace
+}  // namespace hollowmere
