@@ -293,6 +293,39 @@ TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabA
     EXPECT_TRUE(window->CraftQueueElements().IsEmpty()) << "its rows went back to the pool";
 }
 
+// The setup's start and queue, which have pad buttons, have keys too, and their tips under the buttons name them.
+TEST_F(CraftingPlayTest, TheKeysStartAndQueueARecipeAndItsTipsNameThem) {
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    const Ref<UIBaseCraftWindowData> record = window->Record();
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 4));
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    const auto openTheFirstRecipe = [&] {
+        PressKey(KeyCode::RightArrow);
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        return setup->IsShown();
+    };
+
+    ASSERT_TRUE(openTheFirstRecipe());
+    const std::string queueTip = FindShown("Content/AddToQueueTip")->GetComponent<TextLabel>()->Text();
+    const std::string startTip = FindShown("Content/StartTip")->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(queueTip.find("[H] "), std::string::npos) << queueTip;
+    EXPECT_NE(startTip.find("[G] "), std::string::npos) << startTip;
+    Screenshot("craft_setup_keys");
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_FALSE(setup->IsShown());
+    EXPECT_EQ(QueuedCount(record), 1) << "H adds to the queue";
+
+    ASSERT_TRUE(openTheFirstRecipe());
+    PressKey(KeyCode::G);
+    RunFor(0.3f);
+    EXPECT_FALSE(setup->IsShown());
+    EXPECT_EQ(QueuedCount(record), 2) << "G starts it, behind the one queued";
+}
+
 TEST_F(CraftingPlayTest, TheArrowKeysAndThePadQueueARecipe) {
     const Ref<UICraftWindow> window = OpenWorkbench();
     ASSERT_TRUE(window);

@@ -49,7 +49,9 @@ std::string MireGameKeyTip::GetIcon(GameKey key, GameKeyIconType iconType) {
 
 std::string MireGameKeyTip::ToString() const {
     if (gamepadOnly && !MireInput::IsGamepadActive()) return {};
-    const std::string icon = GetIcon(key, active ? GameKeyIconType::Default : GameKeyIconType::Inactive);
+    std::string icon = GetIcon(key, active ? GameKeyIconType::Default : GameKeyIconType::Inactive);
+    // A key's name in brackets needs the room that a button's picture has around it.
+    if (icon.ends_with(']')) icon += ' ';
     const std::string caption = translate ? MireLocBase::L(text) : text;
     return active ? icon + caption : Format("{0}<color={1}>{2}</color>", icon, INACTIVE_TIP_COLOR, caption);
 }
@@ -72,6 +74,8 @@ void MireButtonTipsStr::Clear() {
     cachedTips.reset();
     if (Label()) label->SetText({});
 }
+
+bool MireButtonTipsStr::IsEmpty() { return !Label() || label->Text().empty(); }
 
 void MireButtonTipsStr::RefreshFromCache() {
     if (!cachedTips || !Label()) return;

@@ -20,6 +20,8 @@ public:
     void Print(std::string separator, const List<MireGameKeyTip>& tips) { Print(tips, std::move(separator)); }
     void Print(const MireGameKeyTip& tip) { Print(List<MireGameKeyTip>{tip}); }
     void Clear();
+    // Whether the row printed nothing, as a row of the pad's tips does while the keyboard is in use.
+    bool IsEmpty();
 
     void RefreshFromCache();
     static void RefreshAll();

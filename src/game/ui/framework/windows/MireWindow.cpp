@@ -152,9 +152,9 @@ void MireWindowBase::UpdateGamepadDependentStuff() {
     }
     const bool withGamepad = MireInput::IsGamepadActive();
     if (closeButton) closeButton->GetSceneObject()->SetActive(!withGamepad);
-    if (withGamepad) PrintTips();
+    PrintTips();
     // A covered window keeps its tips hidden when the device changes.
-    ChangeTipsState(withGamepad && (IsTop() || !Stack::IsWindowOpened(this)));
+    ChangeTipsState(IsTop() || !Stack::IsWindowOpened(this));
 }
 
 void MireWindowBase::PrintTips() {
@@ -168,8 +168,11 @@ void MireWindowBase::PrintTips(Ref<GamepadNavigationItem>) { PrintTips(); }
 
 void MireWindowBase::OnFocusedItemChanged(Ref<GamepadNavigationItem> item) { PrintTips(item); }
 
+// With the keyboard the foot shows only the tips that have a key, such as the keys of a window's own actions.
 void MireWindowBase::ChangeTipsState(bool active) {
-    if (mireButtonTips) mireButtonTips->GetSceneObject()->SetActive(active && MireInput::IsGamepadActive());
+    if (!mireButtonTips) return;
+    const bool hasTips = MireInput::IsGamepadActive() || !mireButtonTips->IsEmpty();
+    mireButtonTips->GetSceneObject()->SetActive(active && hasTips);
 }
 
 void MireWindowBase::HandleWindowBecameVisible(Ref<MireWidgetBase> window) {

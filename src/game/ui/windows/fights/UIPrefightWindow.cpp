@@ -292,7 +292,7 @@ void UIPrefightWindow::PrintTips() {
     if (!mireButtonTips) return;
     const Ref<MireButton> start = startFightButton;
     List<MireGameKeyTip> tips;
-    tips.Add(MireGameKeyTip{GameKey::StartFight, "start_fight", start && start->Interactable()});
+    tips.Add(MireGameKeyTip{GameKey::StartFight, "start_fight", start && start->Interactable(), false});
     tips.Add(MireGameKeyTip::Select());
     if (!data || data->AllowClose) tips.Add(MireGameKeyTip::Back());
     mireButtonTips->Print(tips, "  ");

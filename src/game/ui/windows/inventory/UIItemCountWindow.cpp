@@ -11,6 +11,7 @@
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/Param.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -135,11 +136,13 @@ GameKeyDelegates UIItemCountWindow::GetGameKeyDelegates() {
 
 void UIItemCountWindow::PrintTips() {
     if (!mireButtonTips || !data) return;
+    // The keys step the count by one with the left and right keys, which the pad has for moving the focus.
+    const bool pad = MireInput::IsGamepadActive();
     mireButtonTips->Print({
-        MireGameKeyTip{GameKey::ItemCountWindow_Increase, "+", true, true, false},
-        MireGameKeyTip{GameKey::ItemCountWindow_Decrease, "-", true, true, false},
-        MireGameKeyTip{GameKey::ItemCountWindow_IncreaseFast, "+10", true, true, false},
-        MireGameKeyTip{GameKey::ItemCountWindow_DecreaseFast, "-10", true, true, false},
+        MireGameKeyTip{pad ? GameKey::ItemCountWindow_Increase : GameKey::Right, "+", true, false, false},
+        MireGameKeyTip{pad ? GameKey::ItemCountWindow_Decrease : GameKey::Left, "-", true, false, false},
+        MireGameKeyTip{GameKey::ItemCountWindow_IncreaseFast, "+10", true, false, false},
+        MireGameKeyTip{GameKey::ItemCountWindow_DecreaseFast, "-10", true, false, false},
     });
 }
 

@@ -117,7 +117,7 @@ void UIVendorWindow::PrintTips(Ref<GamepadNavigationItem> focusedItem) {
     } else {
         tips.Add(MireGameKeyTip::Select());
     }
-    if (IsInteractable(applyDealBtn)) tips.Add(MireGameKeyTip{GameKey::AcceptVendorDeal, "tip_accept"});
+    if (IsInteractable(applyDealBtn)) tips.Add(MireGameKeyTip{GameKey::AcceptVendorDeal, "tip_accept", true, false});
     if (closeButton) {
         tips.Add(IsInteractable(cancelDealBtn) ? MireGameKeyTip{GameKey::Back, "tip_cancel"} : MireGameKeyTip::Back());
     }

@@ -159,7 +159,8 @@ void UIBaseCraftSelectionWindow::UpdateButtonsText() {
 void UIBaseCraftSelectionWindow::UpdateCraftGamepadTips() {
     if (!gamepadTipStartCraft || !startCraftButton) return;
     const bool active = startCraftButton->Interactable();
-    gamepadTipStartCraft->SetText(MireGameKeyTip::Get(GameKey::StartCraft, GetStartCraftGamepadTipKey(), active));
+    gamepadTipStartCraft->SetText(
+        MireGameKeyTip::Get(GameKey::StartCraft, GetStartCraftGamepadTipKey(), active, false));
     AddTalentLockText(gamepadTipStartCraft);
 }
 

@@ -112,7 +112,8 @@ void UICraftSelectionWindow::UpdateCraftGamepadTips() {
     UIBaseCraftSelectionWindow::UpdateCraftGamepadTips();
     if (!gamepadTipQueue || !addToQueueButton) return;
     const std::string caption = IsGravePartRemove() ? "remove" : "ui_add_to_queue";
-    gamepadTipQueue->SetText(MireGameKeyTip::Get(GameKey::AddCraftToQueue, caption, addToQueueButton->Interactable()));
+    gamepadTipQueue->SetText(
+        MireGameKeyTip::Get(GameKey::AddCraftToQueue, caption, addToQueueButton->Interactable(), false));
 }
 
 bool UICraftSelectionWindow::IsCraftAvailableByExtensionState() const {

@@ -103,7 +103,7 @@ void UIResourceBasedCraftWindow::UpdateGamepad() {
     }
     if (const Ref<TextLabel> tip = startTip) {
         const bool canStart = button && button->Interactable();
-        tip->SetText(MireGameKeyTip::Get(GameKey::AlchemyStart, data->BtnText, canStart, true, false));
+        tip->SetText(MireGameKeyTip::Get(GameKey::AlchemyStart, data->BtnText, canStart, false, false));
     }
 }
 
