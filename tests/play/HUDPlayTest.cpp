@@ -434,6 +434,26 @@ TEST_F(HUDPlayTest, TheSlotPickerPinsTheItemToTheChosenSlotByItsKey) {
     EXPECT_EQ(player->pinnedItems[3], "") << "an item is pinned once";
 }
 
+// The pad's bar has no number keys to show: each slot carries its d-pad direction instead, as the bindings give it.
+TEST_F(HUDPlayTest, ThePadsHotBarMarksEachSlotWithItsDpadDirection) {
+    StartNewGameAndLiftTheFade();
+    MainGame::GetPlayerData()->SetHotBarItemAtIndex("carrot:1", 0);
+    MoveLeftStick({0.5f, 0});
+    MoveLeftStick({});
+    RunFor(0.3f);
+    const Ref<Transform> slots = Hud()->HotBar()->GetTransform()->Find("Gamepad");
+    ASSERT_TRUE(slots && slots->GetSceneObject()->IsActiveInHierarchy());
+    const char* directions[] = {"pad_up", "pad_right", "pad_down", "pad_left"};
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const Ref<Transform> key = slots->GetChild(slot)->Find("Key");
+        ASSERT_TRUE(key && key->GetSceneObject()->IsActiveInHierarchy());
+        EXPECT_NE(key->GetComponent<TextLabel>()->Text().find(directions[slot]), std::string::npos)
+            << key->GetComponent<TextLabel>()->Text();
+    }
+    Screenshot("hot-bar-pad");
+}
+
 // Where an element of the interface lies on the screen.
 Rect OnScreen(const Ref<Transform>& element) { return RectTransform::Of(element->GetSceneObject())->WorldRect(); }
 

@@ -57,6 +57,7 @@ REFLECT(UIHotBarItemCell, UIBehaviour) {
     FIELD(gameKeyNumberStyle);
     FIELD(keyLabel);
     FIELD(index);
+    FIELD(showsPadButton);
 }
 
 void UIHotBarItemCell::Draw(const Ref<Item>& item, bool isUsable, const PressAction& onItemCellPress) {
@@ -76,6 +77,10 @@ void UIHotBarItemCell::Set(const Ref<Item>& item) {
 
 void UIHotBarItemCell::UpdateBtnText() {
     if (!keyLabel) return;
+    if (showsPadButton) {
+        keyLabel->SetText(ControllerIconLibrary::GetPadIconId(UIHotBarWidget::SlotKey(index)));
+        return;
+    }
     std::string text = KeyText(UIHotBarWidget::SlotKey(index));
     if (gameKeyNumberStyle && !text.empty()) text = gameKeyNumberStyle->ApplyStyleToString(text);
     keyLabel->SetText(text);
@@ -230,6 +235,9 @@ void UIHotBarWidget::Hide() {
 
 void UIHotBarWidget::UpdateButtonsText() {
     for (const Weak<UIHotBarItemCell>& cell : equippedItemsKeyboard) {
+        if (cell) cell->UpdateBtnText();
+    }
+    for (const Weak<UIHotBarItemCell>& cell : equippedItemsGamepad) {
         if (cell) cell->UpdateBtnText();
     }
 }

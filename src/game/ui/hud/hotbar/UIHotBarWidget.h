@@ -57,6 +57,7 @@ private:
     Ref<TextStyle> gameKeyNumberStyle;
     Weak<TextLabel> keyLabel;
     int index = 0;
+    bool showsPadButton = false;  // the slot of the pad's bar, which marks its d-pad direction
 };
 
 // The four pinned items with their counts; a press uses one.
