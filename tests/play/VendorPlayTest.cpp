@@ -60,6 +60,35 @@ protected:
     }
 };
 
+// Without a mouse: the first arrow key lights a cell, the next moves on, and H settles the deal the keys put together.
+TEST_F(VendorPlayTest, TheKeysMoveTheTradesFocusAndItsOwnKeyAcceptsTheDeal) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->SetRes("money", 500);
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    EXPECT_FALSE(navigation->FocusedItem());
+    PressKey(KeyCode::DownArrow);
+    const Ref<GamepadNavigationItem> first = navigation->FocusedItem();
+    ASSERT_TRUE(first);
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    EXPECT_TRUE(navigation->FocusedItem());
+    EXPECT_NE(navigation->FocusedItem(), first);
+
+    const Ref<UIItemCell> flour = CellShowing(window->VendorInventoryWidget(), "flour");
+    ASSERT_TRUE(flour);
+    ClickAt(CenterOnScreen(flour), KeyCode::Mouse1);
+    RunFor(0.3f);
+    const std::string foot = FindShown("Tips")->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find("[H] "), std::string::npos) << foot;
+    Screenshot("vendor-window-keys");
+    const int flourBefore = keeper->GetInventory()->Data()->GetTotalCountInInventory("flour");
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("flour"), flourBefore + 1);
+}
+
 TEST_F(VendorPlayTest, ThePedlarsTradeMovesGoodsAndMoneyAsTheDealSaid) {
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->SetRes("money", 500);

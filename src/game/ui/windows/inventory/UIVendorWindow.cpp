@@ -177,9 +177,12 @@ void UIVendorWindow::UpdatePrices() {
     if (buyDealInventoryWidget) buyDealInventoryWidget->UpdatePrices(data->BuyInvPriceDelegate, 1);
 }
 
+// The foot's accept and cancel follow the deal's buttons.
 void UIVendorWindow::UpdateButtons() {
     if (cancelDealBtn) cancelDealBtn->SetInteractable(data->CancelButtonInteractableCondition());
     if (applyDealBtn) applyDealBtn->SetInteractable(data->ApplyButtonInteractableCondition());
+    PrintTips();
+    if (isShown) ChangeTipsState(IsTop());
 }
 
 void UIVendorWindow::UpdateDealMoneyStyle() {

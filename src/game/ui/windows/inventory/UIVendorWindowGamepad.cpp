@@ -72,7 +72,7 @@ bool UIVendorWindow::OnPressedBack() {
 void UIVendorWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
     if (data) UpdateGamepadHint();
-    if (!MireInput::IsGamepadActive()) return;
+    // The arrow keys cross between the grids as the pad does.
     UpdateNavigationGroups();
     PrintTips();
 }
