@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -107,6 +108,22 @@ TEST_F(KeysAlonePlayTest, TheSettingsAreReachedAndChangedByKeysAndTheMenuKeepsIt
     EXPECT_FALSE(MireWindowsStackController::IsWindowOpened(window));
     EXPECT_EQ(FocusedIn(menu), "Settings") << "the keys find the menu where they left it";
     Screenshot("menu_after_settings_by_keys");
+}
+
+// The pad finds the menu where it left it too, not back on its first button.
+TEST_F(KeysAlonePlayTest, ThePadsFocusIsOnSettingsAgainWhenTheyClose) {
+    BootToMenu();
+    const Ref<UIMainMenuWindow> menu = MireUI::GetWindow<UIMainMenuWindow>();
+    ConnectPad();
+    for (int press = 0; press < 16 && FocusedIn(menu) != "Settings"; ++press) PressButton(PadButton::Down);
+    ASSERT_EQ(FocusedIn(menu), "Settings");
+    PressButton(PadButton::South);
+    RunFor(0.3f);
+    ASSERT_TRUE(MireUI::GetWindow<UIGameSettingsWindow>()->IsShown());
+    PressButton(PadButton::East);
+    RunFor(0.3f);
+    EXPECT_TRUE(menu->IsShown());
+    EXPECT_EQ(FocusedIn(menu), "Settings");
 }
 
 // Each window that a player meets early takes its focus from the arrow keys, and a second key moves it on.

@@ -180,9 +180,14 @@ TEST_F(GameInput, APadBringsTipsAndFocusAndAKeyTakesThemAway) {
     RunFor(0.3f);
     Screenshot("pad-tips");
 
-    PressKey(KeyCode::W);
+    PressKey(KeyCode::E);
     EXPECT_FALSE(FindShown("Tips"));
     EXPECT_FALSE(FindShown("Focus/Frame"));
+
+    // The arrow keys bring a focus of their own, framed as the pad's was.
+    PressKey(KeyCode::DownArrow);
+    RunFor(0.3f);
+    EXPECT_TRUE(FindShown("Focus/Frame"));
 }
 
 TEST_F(GameInput, AVirtualCursorStopsAtTheEdge) {
