@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/progression/PerkData.h"
 #include "game/progression/PerkSystemData.h"
@@ -26,6 +27,27 @@ protected:
     }
 };
 
+// Tired and well fed at once, as a keeper is after a late supper: the lasting perks above give the buffs their room.
+TEST_F(PerksPlayTest, TwoBuffsStayInsideTheWindowsFrame) {
+    StartNewGameAndLiftTheFade();
+    ApplyScreenSize(1280, 720);
+    const Ref<PerkSystemData> perks = Progression::Perks();
+    perks->AddPerk("diligent");
+    perks->AddPerk("well_fed");
+    perks->AddPerk("lack_of_sleep_debuff");
+    PressKey(KeyCode::Tab);
+    RunFor(0.5f);
+    const Ref<PerksWidget> buffs = List("Lower/Buffs");
+    ASSERT_EQ(buffs->DisplayedPerks().Count(), 2);
+    const Rect page = FindShown("char_page_main/Right")->GetComponent<RectTransform>()->WorldRect();
+    for (const Ref<PerkWidget>& buff : buffs->DisplayedPerks()) {
+        EXPECT_GE(buff->GetRectTransform()->WorldRect().YMin(), page.YMin()) << "a buff below the page";
+    }
+    const Rect lasting = List("Perks/Viewport/Content/List")->GetRectTransform()->WorldRect();
+    EXPECT_GT(lasting.height, 0);
+    Screenshot("perks-two-buffs");
+}
+
 TEST_F(PerksPlayTest, TheMainPageListsPerksAndBuffsAndFollowsThemLive) {
     StartNewGameAndLiftTheFade();
     const Ref<PerkSystemData> perks = Progression::Perks();
@@ -36,7 +58,7 @@ TEST_F(PerksPlayTest, TheMainPageListsPerksAndBuffsAndFollowsThemLive) {
     PressKey(KeyCode::Tab);
     ASSERT_TRUE(MireUI::GetWindow<CharacterWindow>()->IsShown());
     const Ref<PerksWidget> lasting = List("Perks/Viewport/Content/List");
-    const Ref<PerksWidget> buffs = List("Right/Buffs");
+    const Ref<PerksWidget> buffs = List("Lower/Buffs");
     EXPECT_EQ(lasting->DisplayedPerks().Count(), 2);
     EXPECT_EQ(lasting->DisplayedSeparators().Count(), 1) << "one between two entries";
     ASSERT_EQ(buffs->DisplayedPerks().Count(), 1);
@@ -45,8 +67,8 @@ TEST_F(PerksPlayTest, TheMainPageListsPerksAndBuffsAndFollowsThemLive) {
     EXPECT_FALSE(lasting->DisplayedPerks()[0]->DurationLabel()->GetSceneObject()->IsActiveSelf())
         << "a lasting perk shows no time";
     Screenshot("perks");
-    Hover("Right/Buffs/Item");
-    EXPECT_TRUE(FindShown("Right/Buffs/Item/Selection"));
+    Hover("Lower/Buffs/Item");
+    EXPECT_TRUE(FindShown("Lower/Buffs/Item/Selection"));
     EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(buffs->DisplayedPerks()[0]->GetRectTransform()));
     Screenshot("perks-tooltip");
 
