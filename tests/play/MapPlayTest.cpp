@@ -13,6 +13,8 @@
 #include "game/progression/Progression.h"
 #include "game/town/MapZone.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/UIMapWindow.h"
@@ -57,6 +59,25 @@ protected:
         return Vector3::Distance(player->GetTransform()->Position(), Milestone(milestoneId)->Position());
     }
 };
+
+TEST_F(MapPlayTest, BeforeAMilestoneIsReadTheMapKeySaysWhatOpensTheMap) {
+    const auto mapNotices = [] {
+        int count = 0;
+        for (const Ref<UIBaseNotification>& shown : UINotificator::Instance()->DisplayingItems()) {
+            const Ref<UISimpleTextNotification> text = As<UISimpleTextNotification>(shown);
+            if (text && text->LocalizationKey() == "notice_map_locked") ++count;
+        }
+        return count;
+    };
+    PressKey(KeyCode::M);
+    RunFor(0.3f);
+    EXPECT_FALSE(MireUI::GetWindow<CharacterWindow>()->IsShown()) << "the map is still shut";
+    EXPECT_EQ(mapNotices(), 1);
+    Screenshot("map_key_before_a_milestone");
+
+    ReadMilestone("milestone_yard");
+    EXPECT_TRUE(MapWindow()->IsShown());
+}
 
 TEST_F(MapPlayTest, TheCharacterWindowsMapShowsTheKeeperAndCloudsOverTheHalfHeHasNotWalked) {
     const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();

@@ -17,6 +17,7 @@
 #include "game/progression/TalentSystemData.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/world/data/WgoData.h"
@@ -117,11 +118,19 @@ bool PlayerInputHandler::HandleCharacterWindowKeys() {
     };
     for (const PageKey& pageKey : pageKeys) {
         if (!MireInput::GetKeyDown(pageKey.key)) continue;
-        if (pageKey.mayBeLocked && !IsTabOpen(pageKey.page)) continue;
+        if (pageKey.mayBeLocked && !IsTabOpen(pageKey.page)) {
+            TellWhatOpensTheTab(pageKey.page);
+            continue;
+        }
         OpenCharacterWindow(pageKey.page);
         return true;
     }
     return false;
+}
+
+// A key that seems to do nothing leaves a new keeper guessing; the map at least can say what opens it.
+void PlayerInputHandler::TellWhatOpensTheTab(CharPage page) {
+    if (page == CharPage::Map) UINotificator::Instance()->ShowSimpleTextNotification("notice_map_locked");
 }
 
 // The character window itself and its main page are always open; the other tabs may still be locked.

@@ -48,6 +48,7 @@ private:
     void HandleRangedAttack();
     bool CanStartWeaponAttack(bool ranged) const;
     bool IsTabOpen(CharPage page) const;
+    static void TellWhatOpensTheTab(CharPage page);
     void DropCarriedItem() const;
 
     Weak<PlayerController> playerController;
