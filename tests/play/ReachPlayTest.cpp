@@ -1,7 +1,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -16,75 +19,197 @@
 namespace hollowmere {
 namespace {
 
-// How far from an object's solid outline the keeper stands when it answers him: every station, desk, person and pile
-// answers once he is this close, a step before he bumps into it.
-constexpr float REACH = 0.3f;
-// Nearer than this the keeper has walked up to it until it stopped him; past its side he walked by.
-constexpr float TOUCHING = 0.35f;
-constexpr float WALKED_BY = -0.1f;
+// A short step: this far from what the player sees of an object, the keeper is still at it.
+constexpr float SHORT_STEP = 0.3f;
+// Where he starts each walk: a step or two away.
+constexpr float START_OUT = 0.9f;
 constexpr int KEEPER_LAYER = 10;
-// Where along a side the keeper walks up, as a share of half its width.
-constexpr float ALONG_THE_SIDE[] = {-0.8f, 0, 0.8f};
+constexpr int MOST_WALK_FRAMES = 150;
+// How far the keeper's body reaches past his position towards each side he walks to: his capsule stands a little
+// to the north of his feet.
+constexpr float BODY_REACH_NORTH = 0.2f;
+constexpr float BODY_REACH_SOUTH = 0.1f;
+constexpr float BODY_REACH_SIDEWAYS = 0.15f;
 
-struct Side {
-    const char* name;
-    Vector2 towards;
-};
-constexpr Side SIDES[] = {{"south", {0, 1}}, {"north", {0, -1}}, {"west", {1, 0}}, {"east", {-1, 0}}};
+// A flat box on the ground: x from `west` to `east`, z from `south` to `north`.
+struct Footprint {
+    float west = 0, east = 0, south = 0, north = 0;
 
-// The keeper walks up to each object that the player can use, from each side, at its middle and near both ends, as a
-// player does who wants to use it; where something else keeps him away, that side is closed.
-class ReachPlayTest : public MeadowSquadsPlayTest {
-protected:
-    static Bounds UnionOf(const List<Bounds>& parts, Vector3 position) {
-        if (parts.IsEmpty()) return Bounds(position, Vector3::ZERO);
-        Bounds all = parts.First();
-        for (const Bounds& part : parts) all.Encapsulate(part);
-        return all;
+    static Footprint Of(const Bounds& bounds) {
+        return {bounds.Min().x, bounds.Max().x, bounds.Min().z, bounds.Max().z};
     }
+    void Take(const Footprint& other) {
+        west = std::min(west, other.west);
+        east = std::max(east, other.east);
+        south = std::min(south, other.south);
+        north = std::max(north, other.north);
+    }
+    Vector2 Middle() const { return {(west + east) / 2, (south + north) / 2}; }
+};
 
-    // What stops the keeper; an object without a solid part of its own is as large as its reach.
-    static Bounds OutlineOf(const Ref<Wgo>& view) {
-        List<Bounds> solid;
+// How the keeper walks up: the keys held, where he starts, and when he lets go of them.
+enum class LetGo {
+    WhenStopped,       // he holds on until the object stops him
+    AShortStepAway,    // once he is a short step from it
+    WhenLevelWithIt,   // beside it, once he has come level with its near side
+    WhenPicturesMeet,  // once his picture touches the object's, side by side
+};
+
+// `along` is the spot along the side walked to, from -1 (its western or southern end) to 1; `beside` puts him that
+// far past that end, so that he walks by it at a corner; a diagonal aims at a corner.
+struct Approach {
+    const char* name;
+    Vector2 keys;
+    float along;
+    LetGo letGo;
+    float beside = 0;
+};
+
+constexpr float CLEAR = 0.05f;  // beside a corner: his body just clear of it, his picture over its picture
+constexpr Approach APPROACHES[] = {
+    {"from the south", {0, 1}, 0, LetGo::WhenStopped},
+    {"from the south, a short step away", {0, 1}, 0, LetGo::AShortStepAway},
+    {"from the south at its west end", {0, 1}, -1, LetGo::WhenStopped},
+    {"from the south at its east end", {0, 1}, 1, LetGo::WhenStopped},
+    {"from the north", {0, -1}, 0, LetGo::WhenStopped},
+    {"from the north, a short step away", {0, -1}, 0, LetGo::AShortStepAway},
+    {"from the north at its west end", {0, -1}, -1, LetGo::WhenStopped},
+    {"from the north at its east end", {0, -1}, 1, LetGo::WhenStopped},
+    {"from the west", {1, 0}, 0, LetGo::WhenStopped},
+    {"from the west, a short step away", {1, 0}, 0, LetGo::AShortStepAway},
+    {"from the west where the pictures meet", {1, 0}, 0, LetGo::WhenPicturesMeet},
+    {"from the west at its south end", {1, 0}, -1, LetGo::WhenStopped},
+    {"from the west at its north end", {1, 0}, 1, LetGo::WhenStopped},
+    {"from the east", {-1, 0}, 0, LetGo::WhenStopped},
+    {"from the east, a short step away", {-1, 0}, 0, LetGo::AShortStepAway},
+    {"from the east where the pictures meet", {-1, 0}, 0, LetGo::WhenPicturesMeet},
+    {"from the east at its south end", {-1, 0}, -1, LetGo::WhenStopped},
+    {"from the east at its north end", {-1, 0}, 1, LetGo::WhenStopped},
+    {"from the south to its south-west corner", {0, 1}, -1, LetGo::WhenLevelWithIt, CLEAR},
+    {"from the south to its south-east corner", {0, 1}, 1, LetGo::WhenLevelWithIt, CLEAR},
+    {"from the north to its north-west corner", {0, -1}, -1, LetGo::WhenLevelWithIt, CLEAR},
+    {"from the north to its north-east corner", {0, -1}, 1, LetGo::WhenLevelWithIt, CLEAR},
+    {"from the west to its south-west corner", {1, 0}, -1, LetGo::WhenLevelWithIt, CLEAR},
+    {"from the west to its north-west corner", {1, 0}, 1, LetGo::WhenLevelWithIt, CLEAR},
+    {"from the east to its south-east corner", {-1, 0}, -1, LetGo::WhenLevelWithIt, CLEAR},
+    {"from the east to its north-east corner", {-1, 0}, 1, LetGo::WhenLevelWithIt, CLEAR},
+    {"from the south a short step west of its south-west corner", {0, 1}, -1, LetGo::WhenLevelWithIt, SHORT_STEP},
+    {"from the south a short step east of its south-east corner", {0, 1}, 1, LetGo::WhenLevelWithIt, SHORT_STEP},
+    {"from the west a short step south of its south-west corner", {1, 0}, -1, LetGo::WhenLevelWithIt, SHORT_STEP},
+    {"from the west a short step north of its north-west corner", {1, 0}, 1, LetGo::WhenLevelWithIt, SHORT_STEP},
+    {"from the east a short step south of its south-east corner", {-1, 0}, -1, LetGo::WhenLevelWithIt, SHORT_STEP},
+    {"from the east a short step north of its north-east corner", {-1, 0}, 1, LetGo::WhenLevelWithIt, SHORT_STEP},
+    {"on the diagonal to its south-west corner", {1, 1}, 0, LetGo::WhenStopped},
+    {"on the diagonal to its south-east corner", {-1, 1}, 0, LetGo::WhenStopped},
+    {"on the diagonal to its north-west corner", {1, -1}, 0, LetGo::WhenStopped},
+    {"on the diagonal to its north-east corner", {-1, -1}, 0, LetGo::WhenStopped},
+};
+
+// Sides that the keeper cannot walk up to in play, or where he meets a neighbour first, by the object's id and a word
+// of the approach. A door or a gate in a wall is walked up to from the side of the wall that the keeper stands on.
+struct ClosedSide {
+    const char* object;
+    const char* approach;
+};
+constexpr ClosedSide CLOSED_SIDES[] = {
+    {"hut_door_inside", "north"},
+    {"chapel_door_inside", "north"},
+    {"prison_door", "north"},
+    {"prison_ladder", "north"},
+    {"temple_north_gate", "north"},
+    {"temple_north_gate", "diagonal"},
+    {"temple_north_gate", "east of its south-east corner"},
+    {"lane_cellar_door", "west"},
+    // The church's organ stands against its east wall, the donation box beside its benches.
+    {"zmb_organ_place", "east"},
+    {"donation_box", "from the north at its west end"},
+    // The alchemy folio's lectern stands at the garden's north-west corner, and answers there.
+    {"garden_empty", "to its north-west corner"},
+    // The palettes by the market stand side by side.
+    {"town_palette", "from the west at its north end"},
+};
+
+bool IsClosed(const std::string& object, std::string_view approach) {
+    for (const ClosedSide& side : CLOSED_SIDES)
+        if (object == side.object && approach.find(side.approach) != std::string_view::npos) return true;
+    return false;
+}
+
+// What the keeper carries up to an object that takes nothing from empty hands.
+const char* const CARRIED[] = {"wood", "body"};
+
+// Every object of the shipped world that the keeper can use is walked up to with the arrow keys from each side, at its
+// middle and at both corners, and on each diagonal, as a player walks up to it: until he stops against it, and again
+// until his picture first meets its picture. Standing there with the keys let go, it must offer him its interaction.
+class ReachPlayTest : public MeadowSquadsPlayTest {
+public:
+    static constexpr int SHARES = 8;
+
+protected:
+    struct Failure {
+        std::string object, approach, what;
+    };
+
+    // What stops the keeper, or, for an object that never stops him, what he reaches.
+    static List<Ref<Collider>> SolidCollidersOf(const Ref<Wgo>& view) {
+        List<Ref<Collider>> solid;
         for (const Ref<Collider>& collider : view->GetComponentsInChildren<Collider>()) {
             const bool stops = !collider->IsTrigger() && Physics::LayersInteract(collider->Layer(), KEEPER_LAYER);
             if (stops && collider->IsEnabled() && collider->GetSceneObject()->IsActiveInHierarchy())
-                solid.Add(collider->GetBounds());
+                solid.Add(collider);
         }
-        if (!solid.IsEmpty()) return UnionOf(solid, view->Data()->Position());
-        List<Bounds> reach;
-        for (const Weak<Collider>& collider : view->MainWgoPart()->InteractableColliders())
-            if (collider) reach.Add(collider->GetBounds());
-        return UnionOf(reach, view->Data()->Position());
+        return solid;
     }
 
-    // An object that has something to offer the keeper now, and shows it in a hint.
-    bool IsUsable(const Ref<Wgo>& view) const {
-        const Ref<WgoPart> part = view ? view->MainWgoPart() : nullptr;
-        if (!part || !view->Data()->IsInteractable() || part->InteractableColliders().IsEmpty()) return false;
-        const Ref<IWGOInteractionHandler> handler = view->InteractionHandler();
+    static std::optional<Footprint> FootprintOf(const List<Ref<Collider>>& colliders) {
+        std::optional<Footprint> all;
+        for (const Ref<Collider>& collider : colliders) {
+            const Footprint one = Footprint::Of(collider->GetBounds());
+            all ? all->Take(one) : void(all = one);
+        }
+        return all;
+    }
+
+    static Footprint OutlineOf(const Ref<Wgo>& view) {
+        if (const auto solid = FootprintOf(SolidCollidersOf(view))) return *solid;
+        List<Ref<Collider>> reach;
+        for (const Weak<Collider>& collider : view->MainWgoPart()->InteractableColliders())
+            if (collider) reach.Add(collider.Get());
+        if (const auto reached = FootprintOf(reach)) return *reached;
+        const Vector3 at = view->Data()->Position();
+        return {at.x, at.x, at.z, at.z};
+    }
+
+    // The span of x over which the object's upright pictures show something, without their clear margins.
+    static std::optional<std::pair<float, float>> PictureSpan(const Ref<SceneObject>& root) {
+        std::optional<std::pair<float, float>> span;
+        for (const Ref<SpriteRenderer>& renderer : root->GetComponentsInChildren<SpriteRenderer>()) {
+            if (!renderer->IsEnabled() || !renderer->GetSceneObject()->IsActiveInHierarchy()) continue;
+            if (!renderer->sprite || renderer->pose == SpritePose::Ground) continue;
+            const Bounds bounds = renderer->GetBounds();
+            const Rect share = renderer->sprite->VisibleShare();
+            const bool mirrored = renderer->flipX != (renderer->GetTransform()->WorldScale().x < 0);
+            const float width = bounds.Max().x - bounds.Min().x;
+            const float from = mirrored ? 1 - share.XMax() : share.XMin();
+            const float to = mirrored ? 1 - share.XMin() : share.XMax();
+            const float west = bounds.Min().x + from * width;
+            const float east = bounds.Min().x + to * width;
+            if (!span) span = std::pair{west, east};
+            span->first = std::min(span->first, west);
+            span->second = std::max(span->second, east);
+        }
+        return span;
+    }
+
+    // An object that has something to offer the keeper now.
+    bool Offers(const Ref<Wgo>& view) const {
+        const Ref<IWGOInteractionHandler> handler = view ? view->InteractionHandler() : nullptr;
         return handler && (handler->HasInteraction(player) || handler->HasInteraction2(player));
     }
 
-    // The keeper's distance from the side of the outline that he walks towards.
-    static float GapTo(const Bounds& outline, const Side& side) {
-        const Vector3 at = MainGame::GetPlayerData()->Position();
-        if (side.towards.y > 0) return outline.Min().z - at.z;
-        if (side.towards.y < 0) return at.z - outline.Max().z;
-        if (side.towards.x > 0) return outline.Min().x - at.x;
-        return at.x - outline.Max().x;
-    }
-
-    static Vector3 StartFor(const Bounds& outline, const Side& side, float along, float height) {
-        Vector3 start{outline.center.x, height, outline.center.z};
-        if (side.towards.y != 0) {
-            start.x += along * outline.extents.x;
-            start.z = side.towards.y > 0 ? outline.Min().z - 1 : outline.Max().z + 1;
-        } else {
-            start.z += along * outline.extents.z;
-            start.x = side.towards.x > 0 ? outline.Min().x - 1 : outline.Max().x + 1;
-        }
-        return start;
+    bool IsUsable(const Ref<Wgo>& view) const {
+        const Ref<WgoPart> part = view ? view->MainWgoPart() : nullptr;
+        return part && view->Data()->IsInteractable() && !part->InteractableColliders().IsEmpty() && Offers(view);
     }
 
     // A flag stands in its stand, and either answers for both.
@@ -94,82 +219,216 @@ protected:
         return target && Vector3::Distance(target->Data()->Position(), view->Data()->Position()) < SAME_SPOT;
     }
 
-    // Walks up to the object until it answers or he is stopped; false when that side is closed.
-    bool WalkUp(const Ref<Wgo>& view, const Side& side, float along) {
-        const Bounds outline = OutlineOf(view);
+    static Vector3 KeeperAt() { return MainGame::GetPlayerData()->Position(); }
+
+    // How far the keeper's body is from the outline, measured along the keys he holds; below zero he is past it.
+    static float GapTo(const Footprint& outline, Vector2 keys) {
+        const Vector3 at = KeeperAt();
+        float gap = std::numeric_limits<float>::max();
+        if (keys.y > 0) gap = std::min(gap, outline.south - at.z - BODY_REACH_NORTH);
+        if (keys.y < 0) gap = std::min(gap, at.z - outline.north - BODY_REACH_SOUTH);
+        if (keys.x > 0) gap = std::min(gap, outline.west - at.x - BODY_REACH_SIDEWAYS);
+        if (keys.x < 0) gap = std::min(gap, at.x - outline.east - BODY_REACH_SIDEWAYS);
+        return gap;
+    }
+
+    // How far the keeper's body is from the outline, every way.
+    static float DistanceTo(const Footprint& outline) {
+        const Vector3 at = KeeperAt();
+        const float dx =
+            std::max({outline.west - BODY_REACH_SIDEWAYS - at.x, at.x - outline.east - BODY_REACH_SIDEWAYS, 0.0f});
+        const float dz =
+            std::max({outline.south - BODY_REACH_NORTH - at.z, at.z - outline.north - BODY_REACH_SOUTH, 0.0f});
+        return std::sqrt(dx * dx + dz * dz);
+    }
+
+    // Where the keeper stands at two objects at once, either may answer him.
+    bool IsAtANeighbour(const Ref<Wgo>& target) const {
+        return target && Offers(target) && DistanceTo(OutlineOf(target)) <= SHORT_STEP;
+    }
+
+    // Empty-handed, a body or a log lying at the object's foot is what the keeper takes up there.
+    bool IsAtABigDrop() const {
+        return !MainGame::GetPlayerData()->HasOverheadItem() &&
+               player->GetPlayerInteractionComponent()->BigDropUnderInteraction();
+    }
+
+    static Vector3 StartFor(const Footprint& outline, const Approach& approach, float height) {
+        const Vector2 middle = outline.Middle();
+        const Vector2 half{(outline.east - outline.west) / 2, (outline.north - outline.south) / 2};
+        Vector2 start = middle;
+        if (approach.keys.x != 0 && approach.keys.y != 0) {
+            start = middle - Vector2{approach.keys.x * (half.x + START_OUT), approach.keys.y * (half.y + START_OUT)};
+        } else if (approach.keys.y != 0) {
+            start.x += approach.along * half.x;
+            if (approach.beside > 0)
+                start.x = approach.along < 0 ? outline.west - BODY_REACH_SIDEWAYS - approach.beside
+                                             : outline.east + BODY_REACH_SIDEWAYS + approach.beside;
+            start.y -= approach.keys.y * (half.y + START_OUT);
+        } else {
+            start.y += approach.along * half.y;
+            if (approach.beside > 0)
+                start.y = approach.along < 0 ? outline.south - BODY_REACH_NORTH - approach.beside
+                                             : outline.north + BODY_REACH_SOUTH + approach.beside;
+            start.x -= approach.keys.x * (half.x + START_OUT);
+        }
+        return {start.x, height, start.y};
+    }
+
+    // The keeper's picture meets the object's, side by side: for a walk from the west or the east.
+    bool PicturesMeet(const Ref<Wgo>& view) const {
+        const auto keeper = PictureSpan(player->GetSceneObject());
+        const auto object = PictureSpan(view->GetSceneObject());
+        return keeper && object && keeper->first <= object->second && object->first <= keeper->second;
+    }
+
+    bool MayLetGo(const Ref<Wgo>& view, const Footprint& outline, const Approach& approach) const {
+        switch (approach.letGo) {
+            case LetGo::WhenStopped: return false;
+            case LetGo::AShortStepAway: return GapTo(outline, approach.keys) <= SHORT_STEP;
+            case LetGo::WhenLevelWithIt: return GapTo(outline, approach.keys) <= 0;
+            case LetGo::WhenPicturesMeet: return PicturesMeet(view);
+        }
+        return false;
+    }
+
+    // Something else than the object stands right in front of the keeper, in the way he walks.
+    bool IsHeldUpByAnother(const Ref<Wgo>& view, Vector2 keys) const {
+        constexpr float AHEAD = 0.35f;
+        const Vector3 at = KeeperAt() + Vector3(keys.x * AHEAD, 0.3f, keys.y * AHEAD);
+        for (const Ref<Collider>& collider : Physics::OverlapBox(at, {0.2f, 0.2f, 0.2f})) {
+            const bool stops = !collider->IsTrigger() && Physics::LayersInteract(collider->Layer(), KEEPER_LAYER);
+            if (stops && collider->GetComponentInParent<Wgo>() != view) return true;
+        }
+        return false;
+    }
+
+    // Puts the keeper at the start and holds the keys until the approach lets go of them or he stops, then waits for
+    // him to settle. What went wrong, or nothing.
+    std::string WalkIn(const Ref<Wgo>& view, const Approach& approach) {
+        std::string what = WalkInOnce(view, approach);
+        // The short scene at the fallen stones takes the keys from the player while it plays: then walk again.
+        if (!what.empty() && !player->IsControlsEnabled()) what = WalkInOnce(view, approach);
+        return what;
+    }
+
+    void WaitForControl() {
+        for (int frame = 0; frame < 60 * FRAMES_PER_SECOND && !player->IsControlsEnabled(); ++frame) Step();
+    }
+
+    std::string WalkInOnce(const Ref<Wgo>& view, const Approach& approach) {
+        const Footprint outline = OutlineOf(view);
         const std::string scene = MainGame::GetPlayerData()->currentGameSceneId;
-        PlacePlayer(scene, StartFor(outline, side, along, view->Data()->Position().y), "outdoor");
-        RunFor(0.2f);
-        RunUntil([this] { return player->IsControlsEnabled(); }, 30);
-        const Ref<PlayerInteractionComponent> reach = player->GetPlayerInteractionComponent();
-        Steer(side.towards);
-        float answeredAt = -1;
-        for (int frame = 0; frame < 90 && answeredAt < 0; ++frame) {
+        WaitForControl();
+        PlacePlayer(scene, StartFor(outline, approach, view->Data()->Position().y), "outdoor");
+        Step(6);
+        WaitForControl();
+        Steer(approach.keys);
+        Vector3 last = KeeperAt();
+        int stillFrames = 0;
+        for (int frame = 0; frame < MOST_WALK_FRAMES && stillFrames < 4; ++frame) {
             Step();
-            if (IsAnsweredBy(reach->WgoUnderInteraction(), view)) answeredAt = GapTo(outline, side);
+            if (MayLetGo(view, outline, approach)) break;
+            const Vector3 now = KeeperAt();
+            stillFrames = Vector3::Distance(now, last) < 0.002f ? stillFrames + 1 : 0;
+            last = now;
         }
         Steer({0, 0});
-        RunFor(0.2f);
-        const float stoppedAt = GapTo(outline, side);
-        if (answeredAt < 0 && (stoppedAt > TOUCHING || stoppedAt < WALKED_BY)) return false;
-        // A body or a log lying at its foot is what the keeper takes up there.
-        if (answeredAt < 0 && reach->BigDropUnderInteraction()) return false;
-        EXPECT_GE(answeredAt, REACH) << "answers " << answeredAt << " away, stopped " << stoppedAt << "; in reach: "
-                                     << (reach->WgoUnderInteraction() ? reach->WgoUnderInteraction()->Data()->id : "");
-        const Ref<Wgo> answered = reach->WgoUnderInteraction();
-        if (answeredAt < 0) return true;
-        EXPECT_TRUE(answered) << "it stops answering once the keeper stands still";
-        if (answered) EXPECT_NE(HintOver(answered), "") << "no hint shown";
-        return true;
+        RunFor(0.25f);
+        const float gap = GapTo(outline, approach.keys);
+        const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+        const std::string targetId = target ? target->Data()->id : std::string();
+        const bool answers = IsAnsweredBy(target, view) && Offers(target) && !HintOver(target).empty();
+        if (DistanceTo(outline) > SHORT_STEP) {
+            const bool stoppedShort = approach.letGo == LetGo::WhenStopped && gap > SHORT_STEP && gap < START_OUT;
+            if (answers || !stoppedShort || IsHeldUpByAnother(view, approach.keys)) return {};
+            return Format("the keeper stops {} m short of it with [{}] offered", gap, targetId);
+        }
+        if (answers || IsAtANeighbour(target) || IsAtABigDrop()) return {};
+        return Format("offers nothing with the keeper {} m from it; his interaction is on [{}]", gap, targetId);
     }
 
-    // Every usable object within that distance of the spot answers from each side that the keeper can walk up to.
-    void WalkUpToEverything(Vector3 around, float radius) {
-        const std::string scene = MainGame::GetPlayerData()->currentGameSceneId;
-        List<Ref<WgoData>> records;
-        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(scene)->wgoDataList) {
-            if (!record->IsHidden() && Vector3::Distance(record->Position(), around) < radius) records.Add(record);
+    // Gives the keeper what the object takes, when it offers nothing to empty hands; false when nothing serves.
+    bool CarryWhatItTakes(const Ref<Wgo>& view) {
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        while (keeper->HasOverheadItem()) keeper->RemoveOverheadItem();
+        if (IsUsable(view)) return true;
+        for (const char* carried : CARRIED) {
+            keeper->AddOverheadItem(std::string_view(carried) == "body" ? NewBody("villager") : New<Item>(carried, 1));
+            if (IsUsable(view)) return true;
+            keeper->RemoveOverheadItem();
         }
-        int walkedUpTo = 0;
-        for (const Ref<WgoData>& record : records) {
-            PlacePlayer(scene, record->Position() + Vector3(0, 0, -2.5f), "outdoor");
-            RunFor(0.3f);
+        return false;
+    }
+
+    Ref<Wgo> StreamIn(const std::string& scene, const Ref<WgoData>& record) {
+        PlacePlayer(scene, record->Position() + Vector3(0, 0, -2.5f), "outdoor");
+        for (int frame = 0; frame < 120; ++frame) {
             const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
-            if (!IsUsable(view)) continue;
-            int openSides = 0;
-            for (const Side& side : SIDES) {
-                for (float along : ALONG_THE_SIDE) {
-                    SCOPED_TRACE(testing::Message() << record->id << " at " << record->Position().ToString()
-                                                    << " from the " << side.name << ", " << along);
-                    if (WalkUp(view, side, along)) ++openSides;
-                }
-            }
-            EXPECT_GT(openSides, 0) << record->id << " has no side to walk up to";
-            ++walkedUpTo;
+            if (view && view->MainWgoPart()) return view;
+            Step();
         }
+        return nullptr;
+    }
+
+    void WalkUpTo(const std::string& scene, const Ref<WgoData>& record, List<Failure>& failures) {
+        const Ref<Wgo> view = StreamIn(scene, record);
+        if (!view || !CarryWhatItTakes(view)) return;
+        ++walkedUpTo;
+        const std::string name = Format("{} at {}", record->id, record->Position().ToString());
+        for (const Approach& approach : APPROACHES) {
+            if (IsClosed(record->id, approach.name)) continue;
+            if (std::string what = WalkIn(view, approach); !what.empty()) failures.Add({name, approach.name, what});
+        }
+    }
+
+    static constexpr const char* WORLD_SCENES[] = {"RuinedTemple", "NorthRuinedTemple", "Prison"};
+
+    // The fighting fields lie far to the east of the yard, and are walked on only in a fight.
+    static bool IsOnAFightingField(const Ref<WgoData>& record) { return record->Position().x > 150; }
+
+    void WalkUpTo(const List<std::pair<std::string, Ref<WgoData>>>& records) {
+        List<Failure> failures;
+        for (const auto& [scene, record] : records) WalkUpTo(scene, record, failures);
+        for (const Failure& failure : failures)
+            ADD_FAILURE() << failure.object << ", " << failure.approach << ": " << failure.what;
         EXPECT_GT(walkedUpTo, 0);
     }
+
+    // Every object placed in the world's scenes, shared out among the tests in turn, so that they run side by side.
+    void WalkUpToShare(int share) {
+        List<std::pair<std::string, Ref<WgoData>>> records;
+        int index = 0;
+        for (const char* scene : WORLD_SCENES) {
+            for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(scene)->wgoDataList) {
+                if (record->IsHidden() || IsOnAFightingField(record)) continue;
+                if (index++ % SHARES == share) records.Add({scene, record});
+            }
+        }
+        WalkUpTo(records);
+    }
+
+    int walkedUpTo = 0;
 };
 
-TEST_F(ReachPlayTest, EverythingInTheYardAnswersFromEachSideThatTheKeeperCanWalkUpTo) {
-    WalkUpToEverything({0, 0, -2}, 30);
-    const Ref<WgoData> bell = MainGame::GetWorldData()->GetWgoData("fight_alarm_bell");
-    PlacePlayer("RuinedTemple", bell->Position() + Vector3(0, 0, 2), "outdoor");
-    RunFor(0.5f);
-    SetDrawing(Drawing::On);
-    WalkUp(ViewOf("fight_alarm_bell"), SIDES[1], 0);
-    Screenshot("reach_alarm_bell_from_the_north");
-}
+class ReachShareTest : public ReachPlayTest, public testing::WithParamInterface<int> {};
 
-TEST_F(ReachPlayTest, EverythingOnTheMeadowAnswersFromEachSideThatTheKeeperCanWalkUpTo) {
+TEST_P(ReachShareTest, EveryObjectOfTheWorldAnswersWhereverTheKeeperStandsAtIt) { WalkUpToShare(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(ReachPlayTest, ReachShareTest, testing::Range(0, ReachPlayTest::SHARES));
+
+TEST_F(ReachPlayTest, EverythingOnTheMeadowAnswersWhereverTheKeeperStandsAtIt) {
     for (int seat = 0; seat < 2; ++seat) SeatZombie(seat, seat == 0 ? "long_pike" : "hunting_bow");
     ChooseSquads(true, true);
     EnterThePreFight();
     RunFor(2);
-    WalkUpToEverything(MainGame::GetPlayerData()->Position(), 40);
-    SetDrawing(Drawing::On);
-    WalkUp(ViewOf("field_build_desk"), SIDES[0], 0);
-    Screenshot("reach_field_desk_from_the_south");
+    const Vector3 around = MainGame::GetPlayerData()->Position();
+    List<std::pair<std::string, Ref<WgoData>>> records;
+    for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
+        if (!record->IsHidden() && Vector3::Distance(record->Position(), around) < 40)
+            records.Add({"RuinedTemple", record});
+    }
+    WalkUpTo(records);
 }
 
 }  // namespace
