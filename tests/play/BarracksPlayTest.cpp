@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightingGameController.h"
@@ -301,6 +305,37 @@ TEST_F(BarracksPlayTest, TheKeeperPaysTheTownGuardsContractInCoinsOrInStewThroug
         EXPECT_EQ(keeper->GetResInt("money"), c.moneyLeft);
         EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("mushroom_stew"), c.stewLeft);
         keeper->GetInventory()->RemoveItemById("mushroom_stew");
+        RunFor(6);
+    }
+}
+
+// Every guard at the tent answers the keeper who walks up to him and names the contract, and each is dressed as the
+// town's guard, not as the pedlar.
+TEST_F(BarracksPlayTest, EachOfTheFourGuardsAtTheTentTalksAndWearsTheGuardsLook) {
+    player->SetPosition({-21.5f, 0, -1.2f}, true, true);
+    RunFor(1);
+    for (int guard = 1; guard <= 4; ++guard) {
+        const std::string id = Format("npc_town_barracks_mercenary_{}", guard);
+        SCOPED_TRACE(id);
+        const Ref<Wgo> view = ViewOf(id);
+        ASSERT_TRUE(view);
+        const List<Ref<SpriteRenderer>> drawn = view->GetComponentsInChildren<SpriteRenderer>();
+        EXPECT_TRUE(drawn.Any([](const Ref<SpriteRenderer>& part) {
+            return part->sprite && part->sprite->Name().starts_with("2005_bdy");
+        })) << "dressed as the guard";
+        WalkUpTo(view);
+        EXPECT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
+        EXPECT_THAT(HintOver(view), testing::HasSubstr(Localized("hint_talk")));
+        if (guard == 3) {
+            SetDrawing(Drawing::On);
+            Screenshot("town_guard_third_answers");
+            SetDrawing(Drawing::Skipped);
+        }
+        PressKey(KeyCode::E);
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        ASSERT_TRUE(UIMultiAnswer::IsShowing()) << "he names the contract";
+        UIMultiAnswer::Shown().First()->AnswerOptions().Last()->OnItemPress();
+        RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
         RunFor(6);
     }
 }

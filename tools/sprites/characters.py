@@ -158,6 +158,9 @@ WEAVER = Look(coat="fgGGl", trousers="kK112", collar="mroay", apron="BtTpp",
               hair=recoloured(VILLAGER_HAIR, {"a": "r", "y": "R", "o": "m"}))
 MARKET_KEEPER = Look(coat="dbBBt", trousers="kK112", collar="mrRRS", apron="eEEtT",
                      hair=recoloured(VILLAGER_HAIR, {"a": "u", "y": "U", "o": "n"}))
+# The town guard in steel over a red collar, under a steel cap, so that the hired guard never passes for a pedlar.
+TOWN_GUARD = Look(coat=STEEL, trousers="kK112", collar="dmrRR",
+                  hair=recoloured(VILLAGER_HAIR, {"a": "3", "y": "w", "o": "2", "4": "2", "3": "1"}))
 ZOMBIE = Look(coat="dbeEE", trousers="knnuu", collar="kK122", skin="glLLp", eyes="km")
 # The caretakers' and transporters' assistants go in a stained apron.
 ZOMBIE_ASSISTANT = replace(ZOMBIE, coat="K1234", apron="eEEpw")
@@ -291,7 +294,7 @@ def held_tools():
 @sprite("characters/villager")
 def villager():
     yield from skin_frames(2001, VILLAGER, "bdy hed hrs arm", STROLLING)
-    for skin, look in ((2002, MILLER), (2003, WEAVER), (2004, MARKET_KEEPER)):
+    for skin, look in ((2002, MILLER), (2003, WEAVER), (2004, MARKET_KEEPER), (2005, TOWN_GUARD)):
         yield from skin_frames(skin, look, "bdy hed hrs arm", STROLLING)
 
 
