@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/KeyCode.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -256,6 +258,47 @@ TEST_F(MorguePlayTest, TheKeyAtTheTableLaysTheCarriedBodyOnItAndLeavesTheOneLyin
     EXPECT_EQ(BodyOn(autopsy)->UniqueId(), carried->UniqueId());
     EXPECT_FALSE(CarriesABody());
     EXPECT_EQ(LyingBodies().Count(), 1) << "the other body still lies by the table";
+}
+
+// The keeper walks up to the table's front with the arrow keys, at its middle and at both ends, carrying a body, and
+// another body lies on the grass between him and the table, nearer to him than the table: the table still answers,
+// and the key lays the carried body on it.
+TEST_F(MorguePlayTest, WalkedUpToTheTableTheCarriedBodyGoesOnItPastTheOneLyingInFrontOfIt) {
+    const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData("autopsy_table_1");
+    const Ref<Wgo> autopsy = GoTo("autopsy_table_1");
+    ASSERT_TRUE(autopsy);
+    for (float along : {0.0f, -0.5f, 0.5f}) {
+        SCOPED_TRACE(testing::Message() << along << " along the table's front");
+        if (const Ref<Item> laid = BodyOn(autopsy)) autopsy->Data()->GetInventory()->RemoveItemFromInventoryByUID(laid);
+        for (const Ref<DropData>& lying : LyingBodies())
+            MainGame::Instance()->dropSystem->RemoveDrop(lying, "RuinedTemple");
+        MainGame::Instance()->dropSystem->DropItem(NewBody("villager"), "RuinedTemple",
+                                                   table->Position() + Vector3(along, 0, -0.75f));
+        MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+        const Ref<Item> carried = Carried();
+        player->SetPosition(table->Position() + Vector3(along, 0, -1.8f), true, true);
+        RunFor(0.5f);
+        Steer({0, 1});
+        RunFor(1);
+        Steer({0, 0});
+        RunFor(0.3f);
+        const Ref<PlayerInteractionComponent> reach = player->GetPlayerInteractionComponent();
+        EXPECT_EQ(reach->WgoUnderInteraction(), autopsy) << "the table answers, not the body lying nearer";
+        EXPECT_THAT(HintOver(autopsy), testing::HasSubstr(Localized("hint_place_body")));
+        if (along == 0) {
+            SetDrawing(Drawing::On);
+            Screenshot("morgue_walked_up_with_a_body_lying_in_front_of_the_table");
+        }
+        Press();
+        ASSERT_TRUE(BodyOn(autopsy)) << "the carried body lies on the table";
+        EXPECT_EQ(BodyOn(autopsy)->UniqueId(), carried->UniqueId());
+        EXPECT_FALSE(CarriesABody());
+        EXPECT_EQ(LyingBodies().Count(), 1) << "the other body still lies in front of the table";
+        if (along == 0) {
+            Screenshot("morgue_the_carried_body_laid_on_the_table");
+            SetDrawing(Drawing::Skipped);
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/navigation/graphs/TeleportMilestoneInteractionHandler.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -388,6 +389,8 @@ protected:
     static bool IsOnAFightingField(const Ref<WgoData>& record) { return record->Position().x > 150; }
 
     void WalkUpTo(const List<std::pair<std::string, Ref<WgoData>>>& records) {
+        // A keeper who has lit a milestone may use every milestone.
+        MainGame::GetPlayerData()->SetRes(TeleportMilestoneInteractionHandler::MILESTONES_ACTIVATED, 1);
         List<Failure> failures;
         for (const auto& [scene, record] : records) WalkUpTo(scene, record, failures);
         for (const Failure& failure : failures)
@@ -429,6 +432,34 @@ TEST_F(ReachPlayTest, EverythingOnTheMeadowAnswersWhereverTheKeeperStandsAtIt) {
             records.Add({"RuinedTemple", record});
     }
     WalkUpTo(records);
+}
+
+// What the player sees at the stations that the keeper used to have to stand inside of: the hint over each, with the
+// keeper a short step below its south-west corner.
+TEST_F(ReachPlayTest, TheHintShowsWithTheKeeperAShortStepFromAStationsCorner) {
+    ApplyScreenSize(1280, 720);
+    const char* const stations[] = {"woodpile",
+                                    "chest",
+                                    "build_desk",
+                                    "alchemy_workbench",
+                                    "grave_empty",
+                                    "teleport_milestone",
+                                    "npc_town_barracks_mercenary_3"};
+    const Approach& corner = APPROACHES[0];  // from the south
+    MainGame::GetPlayerData()->SetRes(TeleportMilestoneInteractionHandler::MILESTONES_ACTIVATED, 1);
+    for (const char* station : stations) {
+        SCOPED_TRACE(station);
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(station);
+        ASSERT_TRUE(record);
+        const Ref<Wgo> view = StreamIn("RuinedTemple", record);
+        ASSERT_TRUE(view && CarryWhatItTakes(view));
+        const Approach atTheCorner{"", corner.keys, -1, LetGo::WhenLevelWithIt, SHORT_STEP};
+        EXPECT_EQ(WalkIn(view, atTheCorner), "");
+        SetDrawing(Drawing::On);
+        RunFor(0.2f);
+        Screenshot(Format("reach_{}_at_its_corner", station));
+        SetDrawing(Drawing::Skipped);
+    }
 }
 
 }  // namespace
