@@ -15,6 +15,7 @@
 #include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
+#include "support/game/CarriedZombie.h"
 #include "support/game/MeadowSquadsPlayTest.h"
 
 namespace hollowmere {
@@ -124,8 +125,11 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     // The church's organ stands against its east wall, the donation box beside its benches.
     {"zmb_organ_place", "east"},
     {"donation_box", "from the north at its west end"},
-    // The alchemy folio's lectern stands at the garden's north-west corner, and answers there.
+    // The alchemy folio's lectern stands at the garden's northern corners, and answers there; the broken bench stands
+    // at the pond's south-west corner.
     {"garden_empty", "to its north-west corner"},
+    {"garden_empty", "to its north-east corner"},
+    {"pond", "to its south-west corner"},
     // The palettes by the market stand side by side.
     {"town_palette", "from the west at its north end"},
 };
@@ -137,7 +141,7 @@ bool IsClosed(const std::string& object, std::string_view approach) {
 }
 
 // What the keeper carries up to an object that takes nothing from empty hands.
-const char* const CARRIED[] = {"wood", "body"};
+const char* const CARRIED[] = {"wood", "body", "zombie"};
 
 // Every object of the shipped world that the keeper can use is walked up to with the arrow keys from each side, at its
 // middle and at both corners, and on each diagonal, as a player walks up to it: until he stops against it, and again
@@ -354,12 +358,29 @@ protected:
         const Ref<PlayerData> keeper = MainGame::GetPlayerData();
         while (keeper->HasOverheadItem()) keeper->RemoveOverheadItem();
         if (IsUsable(view)) return true;
-        for (const char* carried : CARRIED) {
-            keeper->AddOverheadItem(std::string_view(carried) == "body" ? NewBody("villager") : New<Item>(carried, 1));
+        for (const std::string_view carried : CARRIED) {
+            if (carried == "zombie") {
+                CarryNewZombie();
+            } else {
+                keeper->AddOverheadItem(carried == "body" ? NewBody("villager") : New<Item>(std::string(carried), 1));
+            }
             if (IsUsable(view)) return true;
             keeper->RemoveOverheadItem();
         }
         return false;
+    }
+
+    // Walks up to the station with a zombie in his arms and sets it to work there with the key.
+    void PutAZombieAt(std::string_view stationId) {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(stationId);
+        const Ref<Wgo> station = StreamIn("RuinedTemple", record);
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        while (keeper->HasOverheadItem()) keeper->RemoveOverheadItem();
+        CarryNewZombie();
+        EXPECT_EQ(WalkIn(station, APPROACHES[1]), "") << stationId;  // a short step south of it
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        EXPECT_FALSE(keeper->HasOverheadItem()) << stationId << " takes the zombie";
     }
 
     Ref<Wgo> StreamIn(const std::string& scene, const Ref<WgoData>& record) {
@@ -432,6 +453,23 @@ TEST_F(ReachPlayTest, EverythingOnTheMeadowAnswersWhereverTheKeeperStandsAtIt) {
             records.Add({"RuinedTemple", record});
     }
     WalkUpTo(records);
+}
+
+// The zombies that the keeper set to work at the workbench and on the treadwheel answer him where he stands at them,
+// to be taken or looked at.
+TEST_F(ReachPlayTest, ZombiesAtWorkAnswerWhereverTheKeeperStandsAtThem) {
+    for (const char* station : {"workbench", "conveyor_power_source", "conveyor_power_source"}) PutAZombieAt(station);
+    RunFor(2);
+    const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
+    const Ref<WgoData> wheel = MainGame::GetWorldData()->GetWgoData("conveyor_power_source");
+    List<std::pair<std::string, Ref<WgoData>>> walkedUp{{"RuinedTemple", wheel}};
+    for (const Ref<DockPointData>& dock : bench->MainWgoPartData()->GetDockPoints()) {
+        if (const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->GetZombie(dock->OccupiedBy()))
+            walkedUp.Add({"RuinedTemple", zombie});
+    }
+    ASSERT_EQ(walkedUp.Count(), 2) << "a zombie works at the bench";
+    // The wheel answers for the zombies that walk it: the key takes one of them off.
+    WalkUpTo(walkedUp);
 }
 
 // What the player sees at the stations that the keeper used to have to stand inside of: the hint over each, with the

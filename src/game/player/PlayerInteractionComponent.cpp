@@ -159,8 +159,8 @@ void PlayerInteractionComponent::CollectWgoTargets() {
 }
 
 // An object that offers the player something comes before one that offers nothing, and among those the one whose
-// reach lies nearest to the middle of the box: an object's own position may lie far from the side that the player
-// stands at, behind a smaller neighbour. Equal reaches go by the objects' positions, ties to the first seen.
+// reach lies nearest to the player: an object's own position may lie far from the side that the player stands at,
+// behind a smaller neighbour. Equal reaches go by the objects' positions, ties to the first seen.
 bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
     Nearness best;
     for (const Ref<Wgo>& wgo : wgoTargets) {
@@ -185,13 +185,22 @@ bool PlayerInteractionComponent::OffersSomething(const Ref<Wgo>& wgo) const {
     return handler && (handler->HasInteraction(player) || handler->HasInteraction2(player));
 }
 
-// The distance from the middle of the box to the nearest of the object's colliders that the box found.
+// Nearness is measured from the player himself, at the height of the box: the box reaches well ahead of him, and of two
+// objects in it the one he stands at comes before one farther ahead, whose reach may take in the box's middle.
+Vector3 PlayerInteractionComponent::ReachOrigin() const {
+    const Ref<Transform> body = GetTransform()->Parent();
+    Vector3 origin = body ? body->Position() : GetTransform()->Position();
+    origin.y = GetTransform()->Position().y;
+    return origin;
+}
+
+// The distance from the player to the nearest of the object's colliders that the box found.
 float PlayerInteractionComponent::DistanceToReachOf(const Ref<Wgo>& wgo) const {
-    const Vector3 middle = GetTransform()->Position();
+    const Vector3 origin = ReachOrigin();
     float nearest = std::numeric_limits<float>::max();
     for (const Ref<Collider>& collider : interactionTargets) {
         if (!collider || collider->GetComponentInParent<Wgo>() != wgo) continue;
-        nearest = std::min(nearest, Vector3::Distance(middle, collider->ClosestPoint(middle)));
+        nearest = std::min(nearest, Vector3::Distance(origin, collider->ClosestPoint(origin)));
     }
     return nearest;
 }

@@ -52,7 +52,7 @@ private:
     // How near a candidate object is, for choosing the one in reach.
     struct Nearness {
         bool offers = false;
-        float reach = 0;     // from the box's middle to the nearest of its colliders in the box
+        float reach = 0;     // from the player to the nearest of its colliders in the box
         float position = 0;  // from the box's middle to its position
         bool IsBetterThan(const Nearness& other) const;
     };
@@ -68,6 +68,7 @@ private:
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
     bool MayEnter(const Ref<Wgo>& wgo) const;
     bool OffersSomething(const Ref<Wgo>& wgo) const;
+    Vector3 ReachOrigin() const;
     float DistanceToReachOf(const Ref<Wgo>& wgo) const;
     // The object would take the item that the player carries, or do something else with it in hand.
     bool TakesCarried(const Ref<Wgo>& wgo) const;
