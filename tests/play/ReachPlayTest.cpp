@@ -3,8 +3,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropSystem.h"
+#include "game/items/drops/DropView.h"
 #include "game/navigation/graphs/TeleportMilestoneInteractionHandler.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -281,18 +285,18 @@ protected:
     }
 
     // The keeper's picture meets the object's, side by side: for a walk from the west or the east.
-    bool PicturesMeet(const Ref<Wgo>& view) const {
+    bool PicturesMeet(const Ref<SceneObject>& root) const {
         const auto keeper = PictureSpan(player->GetSceneObject());
-        const auto object = PictureSpan(view->GetSceneObject());
+        const auto object = PictureSpan(root);
         return keeper && object && keeper->first <= object->second && object->first <= keeper->second;
     }
 
-    bool MayLetGo(const Ref<Wgo>& view, const Footprint& outline, const Approach& approach) const {
+    bool MayLetGo(const Ref<SceneObject>& root, const Footprint& outline, const Approach& approach) const {
         switch (approach.letGo) {
             case LetGo::WhenStopped: return false;
             case LetGo::AShortStepAway: return GapTo(outline, approach.keys) <= SHORT_STEP;
             case LetGo::WhenLevelWithIt: return GapTo(outline, approach.keys) <= 0;
-            case LetGo::WhenPicturesMeet: return PicturesMeet(view);
+            case LetGo::WhenPicturesMeet: return PicturesMeet(root);
         }
         return false;
     }
@@ -308,8 +312,7 @@ protected:
         return false;
     }
 
-    // Puts the keeper at the start and holds the keys until the approach lets go of them or he stops, then waits for
-    // him to settle. What went wrong, or nothing.
+    // Walks the keeper up to the object as the approach says: what went wrong, or nothing.
     std::string WalkIn(const Ref<Wgo>& view, const Approach& approach) {
         std::string what = WalkInOnce(view, approach);
         // The short scene at the fallen stones takes the keys from the player while it plays: then walk again.
@@ -321,11 +324,12 @@ protected:
         for (int frame = 0; frame < 60 * FRAMES_PER_SECOND && !player->IsControlsEnabled(); ++frame) Step();
     }
 
-    std::string WalkInOnce(const Ref<Wgo>& view, const Approach& approach) {
-        const Footprint outline = OutlineOf(view);
+    // Puts the keeper at the start and holds the keys until the approach lets go of them or he stops, then waits for
+    // him to settle.
+    void Walk(const Ref<SceneObject>& root, const Footprint& outline, const Approach& approach, float height) {
         const std::string scene = MainGame::GetPlayerData()->currentGameSceneId;
         WaitForControl();
-        PlacePlayer(scene, StartFor(outline, approach, view->Data()->Position().y), "outdoor");
+        PlacePlayer(scene, StartFor(outline, approach, height), "outdoor");
         Step(6);
         WaitForControl();
         Steer(approach.keys);
@@ -333,13 +337,18 @@ protected:
         int stillFrames = 0;
         for (int frame = 0; frame < MOST_WALK_FRAMES && stillFrames < 4; ++frame) {
             Step();
-            if (MayLetGo(view, outline, approach)) break;
+            if (MayLetGo(root, outline, approach)) break;
             const Vector3 now = KeeperAt();
             stillFrames = Vector3::Distance(now, last) < 0.002f ? stillFrames + 1 : 0;
             last = now;
         }
         Steer({0, 0});
         RunFor(0.25f);
+    }
+
+    std::string WalkInOnce(const Ref<Wgo>& view, const Approach& approach) {
+        const Footprint outline = OutlineOf(view);
+        Walk(view->GetSceneObject(), outline, approach, view->Data()->Position().y);
         const float gap = GapTo(outline, approach.keys);
         const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
         const std::string targetId = target ? target->Data()->id : std::string();
@@ -470,6 +479,34 @@ TEST_F(ReachPlayTest, ZombiesAtWorkAnswerWhereverTheKeeperStandsAtThem) {
     ASSERT_EQ(walkedUp.Count(), 2) << "a zombie works at the bench";
     // The wheel answers for the zombies that walk it: the key takes one of them off.
     WalkUpTo(walkedUp);
+}
+
+// A log lying on the grass is what the keeper takes up wherever he stands at it, from each side and at its corners.
+TEST_F(ReachPlayTest, ALyingLogIsTakenUpWhereverTheKeeperStandsAtIt) {
+    const Vector3 spot{-1, 0, -1.5f};
+    PlacePlayer("RuinedTemple", spot + Vector3(0, 0, -2), "outdoor");
+    const Ref<Item> wood = New<Item>("wood", 1);
+    ASSERT_TRUE(MainGame::Instance()->dropSystem->DropItem(wood, "RuinedTemple", spot));
+    RunFor(1);
+    Ref<DropView> log;
+    for (const Ref<GameScene>& scene : GameSceneManager::Instance()->LoadedGameScenes())
+        if (scene->TryGetDropView(wood, log)) break;
+    ASSERT_TRUE(log);
+    const auto outline = [&] { return FootprintOf(log->GetComponentsInChildren<Collider>()); };
+    ASSERT_TRUE(outline());
+    int spotsAtIt = 0;
+    for (const Approach& approach : APPROACHES) {
+        SCOPED_TRACE(approach.name);
+        Walk(log->GetSceneObject(), *outline(), approach, spot.y);
+        // Bumped into, the log rolls a little.
+        const float distance = DistanceTo(*outline());
+        if (distance > SHORT_STEP) continue;
+        ++spotsAtIt;
+        EXPECT_EQ(player->GetPlayerInteractionComponent()->BigDropUnderInteraction(), log)
+            << "not offered with the keeper " << distance << " m from it at " << KeeperAt().ToString()
+            << ", the log at " << log->Data()->Position().ToString();
+    }
+    EXPECT_GT(spotsAtIt, 20) << "the keeper stands at the log";
 }
 
 // What the player sees at the stations that the keeper used to have to stand inside of: the hint over each, with the

@@ -170,6 +170,10 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
     EXPECT_EQ(Tooltip()->Target(), RectTransform::Of(insanity));
     EXPECT_EQ(ShownLines()[0], Localized("insanity"));
 
+    // Turned away from the kitchen oven a step south of him, the keeper has nothing in reach for the pad's button to
+    // open.
+    MainGame::GetPlayerData()->SetDirection({0, 1});
+    Step();
     ConnectPad();
     PressButton(PadButton::South);
     Step(2);
