@@ -15,6 +15,7 @@
 #include "game/progression/Progression.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -163,6 +164,13 @@ TEST_F(AlchemyPlayTest, ABoostIsBurntBeforeTheMixAndPaidFromTheYard) {
     PutIn(0, "red_mushroom");
     PutIn(1, "marsh_herb");
     EXPECT_FALSE(Window()->CreateButton()->Interactable()) << "one red and one green make nothing";
+    const Ref<UIMouseTooltip> why = Window()->CreateButton()->GetComponent<UIMouseTooltip>();
+    ASSERT_TRUE(why) << "the grey Brew explains itself";
+    EXPECT_EQ(why->LocalizationId(), "tt_alchemy_start_no_mix");
+    MoveMouse(CenterOnScreen(Window()->CreateButton()));
+    Step(2);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(Window()->CreateButton()->GetRectTransform()));
+    Screenshot("alchemy-window-grey-brew");
     ChooseTheBoost();
     EXPECT_EQ(Window()->MixCraftId(), "mix:marsh_herb:red_mushroom:faith_boost");
     EXPECT_EQ(PipsShown(0), 2) << "the boost's red rune counts";

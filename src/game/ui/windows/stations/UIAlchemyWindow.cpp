@@ -73,6 +73,14 @@ void ShowPips(const List<Weak<SceneObject>>& pips, int sum) {
     for (int i = 0; i < pips.Count(); ++i) SetShown(pips[i], i < sum);
 }
 
+// A grey Brew says why it is grey when hovered.
+std::string BrewHoverId(bool hasMix, bool enoughItems, bool enoughFlasks) {
+    if (!hasMix) return "tt_alchemy_start_no_mix";
+    if (!enoughItems) return "tt_alchemy_start_no_items";
+    if (!enoughFlasks) return "tt_alchemy_start_no_flasks";
+    return "tt_alchemy_start";
+}
+
 }  // namespace
 
 REFLECT(UIAlchemyIngredient, Behaviour) {
@@ -280,7 +288,11 @@ void UIAlchemyWindow::RedrawAlchemyTabLite(Ref<AlchemyMixDef> mix) {
     DrawPips(CalcSum());
 
     const bool canStart = mixDef && enoughItems && flasks >= craftCount;
-    if (const Ref<MireButton> button = createBtn) button->SetInteractable(canStart);
+    if (const Ref<MireButton> button = createBtn) {
+        button->SetInteractable(canStart);
+        UIMouseTooltip::Attach(button->GetSceneObject(),
+                               BrewHoverId(mixDef != nullptr, enoughItems, flasks >= craftCount));
+    }
     if (const Ref<MireButton> button = minusBtn) button->SetInteractable(mixDef && craftCount > 1);
     if (const Ref<MireButton> button = plusBtn) button->SetInteractable(mixDef != nullptr);
     if (MireInput::IsGamepadActive()) {
