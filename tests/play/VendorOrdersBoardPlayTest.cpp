@@ -11,6 +11,7 @@
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIVendorOrderWidget.h"
 #include "game/ui/windows/inventory/UIVendorOrdersSelectionWindow.h"
 #include "game/ui/windows/inventory/UIVendorOrdersWindow.h"
@@ -171,6 +172,20 @@ TEST_F(VendorOrdersBoardPlayTest, ALockedBoardOnlyShowsAndTheTradersButtonOnlyBr
     PressKey(KeyCode::Escape);
     RunFor(0.2f);
     EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(VendorOrdersBoardPlayTest, ALockedPlaceSaysWhatOpensItUnderThePointer) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    Ref<UIVendorOrderWidget> locked;
+    for (const Ref<UIVendorOrderWidget>& card : ShownCards(window)) {
+        if (card->Data() && card->Data()->IsPopulationLocked) locked = card;
+    }
+    ASSERT_TRUE(locked) << "a new game's board has places still to open";
+    MoveMouse(CenterOnScreen(locked->BtnGrey()));
+    Step(2);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(locked->GetRectTransform()));
+    Screenshot("vendor-orders-locked-place-tooltip");
 }
 
 TEST_F(VendorOrdersBoardPlayTest, ARisingTownOpensASlotWhileTheBoardIsOpen) {

@@ -13,6 +13,7 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/world/data/WorldData.h"
@@ -282,10 +283,17 @@ bool UIVendorOrderWidget::OffersTooltip() const {
 }
 
 void UIVendorOrderWidget::OnOver() {
+    if (data && data->IsPopulationLocked) {
+        UIMouseTooltip::TryShow(GetRectTransform(), "tt_order_slot_locked", {}, {});
+        return;
+    }
     if (OffersTooltip()) UITooltip::ShowOrderWidget(this);
 }
 
-void UIVendorOrderWidget::OnOut() { UITooltip::Hide(); }
+void UIVendorOrderWidget::OnOut() {
+    UIMouseTooltip::HideIfShowingAt(GetRectTransform(), false);
+    UITooltip::Hide();
+}
 
 void UIVendorOrderWidget::OnDisable() {
     MireWidget::OnDisable();
