@@ -8,11 +8,15 @@
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/MireConstsNavigation.h"
 #include "game/environment/EnvironmentEngine.h"
+#include "game/fights/FightChainRewards.h"
+#include "game/fights/FightDebugDummies.h"
 #include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightInterface.h"
+#include "game/fights/FightKeeperEscort.h"
+#include "game/fights/FightSpawnQueue.h"
+#include "game/fights/FightWindows.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/MilitaryBaseData.h"
-#include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/commands/GoToDestinationModifier.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -24,17 +28,11 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/navigation/graphs/GDPointTeleportData.h"
-#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
-#include "game/player/PlayerView.h"
-#include "game/player/StaminaSystem.h"
 #include "game/progression/Progression.h"
 #include "game/saves/GameSave.h"
-#include "game/ui/hud/HUD.h"
 #include "game/ui/hud/fights/UIFightingOverlay.h"
-#include "game/ui/hud/fights/UIFightingTimelineRendererWidget.h"
-#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -62,8 +60,6 @@ REFLECT(FightingGameController, Behaviour) {
 namespace {
 
 constexpr std::string_view LAST_BATTLE_LEVEL_ID = "fight_C1_1";
-constexpr std::string_view FIGHT_TUTORIAL_HEADER = "tut_battle_2_hdr";
-constexpr std::string_view FIGHT_TUTORIAL_RESOURCE = "battle_tutorial_available";
 constexpr int LOCAL_AVOIDANCE_STEPS_PER_SECOND = 30;
 constexpr float TELEPORT_FADE_DELAY = 0.3f;
 
@@ -82,7 +78,15 @@ bool IsFilled(const Ref<Item>& item) { return item && !item->IsEmpty(); }
 
 }  // namespace
 
-FightingGameController::FightingGameController() : targetsDatabase(New<FightingTargetsDatabase>()) {}
+FightingGameController::FightingGameController()
+    : targetsDatabase(New<FightingTargetsDatabase>()),
+      spawns(std::make_unique<FightSpawnQueue>(*this)),
+      rewards(std::make_unique<FightChainRewards>(*this)),
+      escort(std::make_unique<FightKeeperEscort>(*this)),
+      windows(std::make_unique<FightWindows>(*this)),
+      debugDummies(std::make_unique<FightDebugDummies>(*this)) {}
+
+FightingGameController::~FightingGameController() = default;
 
 void FightingGameController::OnCreate() {
     MireSingleton::OnCreate();
@@ -179,68 +183,9 @@ void FightingGameController::StartPreFight(std::string levelId, Callback<void()>
     if (!level->graphWasInitialized && levelAwaitingTeleportScan != levelId) ScanCurrentLevelGraph();
     SetFightState(FightState::InPreFight);
     level->SpawnAllies();
-    PreparePlayerForFight();
-    ShowFightHud();
-    OpenFightTutorialOnce();
-}
-
-void FightingGameController::PreparePlayerForFight() {
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
-    if (player) player->RemoveInteractingItem();
-    if (!controller) return;
-    controller->SetArmorView(true, std::nullopt, true);
-    ArmPlayer();
-    if (player && player->staminaSystem) player->staminaSystem->SetMax();
-    RefreshStaminaBar();
-}
-
-void FightingGameController::RefreshStaminaBar() {
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
-    const Ref<PlayerView> view = controller ? controller->View() : nullptr;
-    if (view) view->UpdateStaminaBarState();
-}
-
-void FightingGameController::ArmPlayer() {
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
-    const Ref<AttackComponent> attack = controller->GetAttackComponent();
-    if (!attack) return;
-    Ref<Item> weapon = controller->Sword();
-    if (!weapon || weapon->IsEmpty()) weapon = controller->Bow();
-    if (!weapon || weapon->IsEmpty()) {
-        Log::Error("Player did not equipped sword or bow, cant set current weapon!!!");
-        attack->EquipWeapon(ItemType::Sword);
-        return;
-    }
-    if (weapon->Definition())
-        attack->EquipWeapon(weapon->Definition());
-    else
-        attack->EquipWeapon(ItemType::Sword);
-}
-
-void FightingGameController::ShowFightHud() {
-    const Ref<HUD> hud = FindFightInterface<HUD>();
-    if (!hud) return;
-    const Ref<UIFightingTimelineRendererData> timeline =
-        New<UIFightingTimelineRendererData>(CurrentLevelPreset(), presetProcessor, currentLevel);
-    hud->DrawFightingTimeline(timeline);
-    hud->SetMode(HUDMode::Fight);
-}
-
-void FightingGameController::HideFightHud() {
-    const Ref<HUD> hud = FindFightInterface<HUD>();
-    if (!hud || hud->Mode() != HUDMode::Fight) return;
-    hud->HideFightingTimeline();
-    hud->SetMode(HUDMode::Common);
-}
-
-void FightingGameController::OpenFightTutorialOnce() {
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    if (!player || player->sawFightTutorialOnce) return;
-    if (player->GetRes(FIGHT_TUTORIAL_RESOURCE) <= 0) return;
-    player->sawFightTutorialOnce = true;
-    if (const Ref<UITutorialWindow> tutorial = FindFightInterface<UITutorialWindow>())
-        tutorial->Open(New<UITutorialWindowData>(std::string(FIGHT_TUTORIAL_HEADER)));
+    escort->PrepareForFight();
+    windows->ShowFightHud();
+    windows->OpenFightTutorialOnce();
 }
 
 void FightingGameController::Play(std::string id) {
@@ -264,7 +209,7 @@ void FightingGameController::Play() {
                         preset ? preset->lines.Count() : 0));
     wasFinishedOnce = false;
     RegisterPlayerDeathHook();
-    RefreshStaminaBar();
+    FightKeeperEscort::RefreshStaminaBar();
     uiFightingOverlayData = New<UIFightingOverlayData>(Ref<FightingGameController>(this));
     if (const Ref<UIFightingOverlay> overlay = FindFightInterface<UIFightingOverlay>())
         overlay->Draw(uiFightingOverlayData);

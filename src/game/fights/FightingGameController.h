@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <utility>
 
 #include "engine/tasks/Routine.h"
@@ -18,8 +18,12 @@ namespace hollowmere {
 class AgentsGroupBehaviourController;
 class AgentsGroupFlagController;
 class DebugDummyAgent;
-class FightDef;
+class FightChainRewards;
+class FightDebugDummies;
 class FightEffectsManager;
+class FightKeeperEscort;
+class FightSpawnQueue;
+class FightWindows;
 class FightingAgent;
 class FightingLevel;
 class FightingLevelData;
@@ -39,7 +43,6 @@ class Wgo;
 class WgoData;
 class WorldData;
 class ZombieGroupViewController;
-struct PathfindingPenalty;
 
 enum class FightState { Disabled = 0, InPreFight = 1, ActiveFight = 2 };
 
@@ -60,6 +63,7 @@ public:
     static inline Event<> OnRedrawDevZombieFightersWindow;
 
     FightingGameController();
+    ~FightingGameController() override;
 
     FightState CurrentFightState() const { return fightState; }
     Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
@@ -72,7 +76,7 @@ public:
     Ref<FightEffectsManager> GetFightEffectsManager() const { return fightEffectsManager; }
     Ref<FightingLevelPresetProcessor> PresetProcessor() const { return presetProcessor; }
     Ref<UIFightingOverlayData> GetUIFightingOverlayData() const { return uiFightingOverlayData; }
-    const List<Ref<Item>>& PendingChainedFightRewards() const { return pendingChainedFightRewards; }
+    const List<Ref<Item>>& PendingChainedFightRewards() const;
     const OrderedSet<Weak<FightingLine>>& BreachedLines() const { return breachedLines; }
     OrderedSet<Weak<FightingLine>>& BreachedLines() { return breachedLines; }
     OrderedSet<Weak<FlagStandComponent>>& FlagStandComponents() { return flagStandComponents; }
@@ -81,7 +85,7 @@ public:
     // A flag taken up in the field stays shown and its squad is advanced by the fight from now on.
     void TrackLooseFlag(const Ref<Wgo>& flag, const Ref<AgentsGroupFlagController>& controller);
     bool WasFinishedOnce() const { return wasFinishedOnce; }
-    int SpawnQueueLength() const { return static_cast<int>(spawnQueue.size()); }
+    int SpawnQueueLength() const;
     // The fighting level's navigation mesh, found once among the pathfinder's graphs; may be none.
     Ref<NavMeshGraph> RecastGraph();
 
@@ -155,7 +159,7 @@ public:
 
     // Rewards and chained fights.
     void AccumulateFightRewards(const List<Ref<Item>>& rewards);
-    void ClearPendingRewards() { pendingChainedFightRewards.Clear(); }
+    void ClearPendingRewards();
     // Opens the pre-fight of the fight that follows a won one; false when that fight cannot be fought.
     bool TryOpenChainedPrefightWindow(std::string nextFightId, int customStageid);
     // A won fight whose follow-up can be fought again goes back to be fought again too. No world: the running one.
@@ -171,59 +175,42 @@ protected:
 
 private:
     REFLECTED(FightingGameController);
+    // The parts below run one topic of the fight each and reach back into the controller's state.
+    friend class FightChainRewards;
+    friend class FightDebugDummies;
+    friend class FightKeeperEscort;
+    friend class FightSpawnQueue;
+    friend class FightWindows;
 
     Routine FightLoop();
-    Routine SpawnQueueLoop();
     Routine VictoryKillSequence(float totalDuration);
-    bool TrySpawnHeadOfQueue(bool& frameUsed);
     void UpdateLinesAndFlags(float dt);
     void RegisterCurrentGameSceneTargets();
-    void PreparePlayerForFight();
     void RestartOnSameLevel();
-    void ArmPlayer();
-    void OpenFightTutorialOnce();
     void RegisterPlayerDeathHook();
-    void RefreshStaminaBar();
-    void ShowFightHud();
-    void HideFightHud();
     void StopSequences();
     void UnregisterFightTargets();
     void TearDownLevel();
     void ClearEnvironment();
     void ReturnFightFlagsAndBuildings();
-    void SetPlayerDefault(bool hasCustomAfterFightPos, bool stopAsWon);
     void RemoveLoadedLevelRecord(const std::string& levelId);
     void RemoveTemporaryWgos();
     void DestroyFlagStands();
     void ClearCustomFlagControllers();
     void ClearDebugDummyAgents();
     void ApplyLostFightStages();
-    void CloseWindowWithFade(Callback<void()> onCovered, Callback<void()> onUncovered = {});
     void SubscribePreset(bool subscribe);
     void ActivateIfTurret(const Ref<ICombatEntity>& entity);
     void FindDecoySector(Vector3 position, int& lineId, int& sectorId) const;
     void RetargetAgentsNear(Vector3 position, float range);
-    Vector3 DebugDummyAnchor(const Ref<FightingLevel>& level) const;
     static void KeepShown(const OrderedSet<Ref<IChunkableObject>>& found,
                           OrderedSet<Weak<IChunkableObject>>& keptShown);
     void SwitchTurrets(bool active);
     Ref<Wgo> SpawnEnemy(const std::string& enemyId, Vector3 position, const List<PathfindingPenalty>& penalties,
                         int lineId);
-    template <class Window>
-    void OpenEndWindow(Callback<void()> onClosed);
-    void UnequipPlayer();
-    void TeleportPlayerBack(bool stopAsWon);
     void RestorePlayerAfterFight();
-    void CloseBuildingWindow();
-    List<Ref<Item>> CollectVictoryRewards();
-    void SettleMercenaries();
-    void GrantTechPointsToBaseZombieFighters(const Ref<FightDef>& fight);
-    bool TryContinueChainedFight(int stage);
-    void StartChainedFight(std::string nextFightId, int wonStage);
     void OnFightRewardTeleportReady();
     void GrantPendingChainedFightRewards();
-    // Drops the items in front of the keeper.
-    void DoRewardForTheFight(const List<Ref<Item>>& items);
 
     // Set on the scene object.
     Weak<ZombieGroupViewController> groupViewController;
@@ -251,13 +238,10 @@ private:
     bool wasFinishedOnce = false;
     bool wasDisabledChunkerForFighting = false;
     bool isClearingFightEnvironment = false;
-    List<Ref<Item>> pendingChainedFightRewards;
     Weak<NavMeshGraph> recastGraph;
     Ref<UIFightingOverlayData> uiFightingOverlayData;
-    std::deque<std::pair<std::string, Ref<FightingLineData>>> spawnQueue;
     OrderedSet<Weak<AgentsGroupFlagController>> customFlagControllers;
     OrderedSet<Ref<WgoData>> destroyOnStopWgos;
-    List<Weak<DebugDummyAgent>> debugDummyAgents;
     RoutineHandle fightLoop;
     RoutineHandle spawnQueueLoop;
     RoutineHandle victoryKill;
@@ -266,6 +250,11 @@ private:
     OrderedSet<Weak<IChunkableObject>> allDynamicObjectsInZone;
     OrderedSet<Weak<FightingLine>> breachedLines;
     OrderedSet<Weak<FlagStandComponent>> flagStandComponents;
+    std::unique_ptr<FightSpawnQueue> spawns;
+    std::unique_ptr<FightChainRewards> rewards;
+    std::unique_ptr<FightKeeperEscort> escort;
+    std::unique_ptr<FightWindows> windows;
+    std::unique_ptr<FightDebugDummies> debugDummies;
 };
 
 }  // namespace hollowmere

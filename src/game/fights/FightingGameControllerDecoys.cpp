@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshCut.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/fights/FightDebugDummies.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentAI.h"
@@ -11,13 +12,10 @@
 #include "game/fights/agents/MobCommand.h"
 #include "game/fights/agents/debug/DebugDummyAgent.h"
 #include "game/fights/flow/EnemySpawnZone.h"
-#include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/movement/PathfindingPenalty.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerPhysicalBody.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
@@ -153,40 +151,14 @@ bool FightingGameController::IsRuntimeCustomDecoyNavmeshCut(const Ref<NavMeshCut
            navmeshCut->circleRadius == DECOY_CUT_RADIUS;
 }
 
-void FightingGameController::SpawnDebugDummyAgent() {
-    if (!MainGame::GetWorldData()) {
-        Log::Warning("Cannot spawn debug dummy agent outside of play mode.");
-        return;
-    }
-    const Ref<FightingLevel> level = currentLevel;
-    if (!level) {
-        Log::Warning("Cannot spawn debug dummy agent without an active fighting level.");
-        return;
-    }
-    debugDummyStartHp = Math::Clamp(debugDummyStartHp, 0, debugDummyMaxHp);
-    debugDummyQuality = std::max(debugDummyQuality, 0);
-    const Vector3 position = DebugDummyAnchor(level) + debugDummySpawnOffset;
-    const Ref<SceneObject> object = New<SceneObject>(Format("DebugDummyAgent_{0}", debugDummyAgents.Count() + 1));
-    object->GetTransform()->SetParent(parentDebugDummyToLevel ? level->GetTransform() : GetTransform());
-    object->GetTransform()->SetPositionAndRotation(position, {});
-    const Ref<DebugDummyAgent> dummy = object->AddComponent<DebugDummyAgent>();
-    dummy->AssignOwner(this);
-    dummy->Configure(debugDummyTeam, debugDummyMaxHp, debugDummyStartHp, debugDummyQuality,
-                     static_cast<int>(debugDummyAttackPriority), debugDummyIsFightingMember);
-    dummy->EnsureInitialized();
-    debugDummyAgents.Add(dummy);
-    RegisterTarget(dummy, -1, -1, true);
-    OnRedrawDevZombieFightersWindow();
-}
-
-Vector3 FightingGameController::DebugDummyAnchor(const Ref<FightingLevel>& level) const {
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
-    const Ref<PlayerPhysicalBody> body = player ? player->PhysicalBody() : nullptr;
-    if (body) return body->GetTransform()->Position();
-    if (const Ref<FightingCapturePoint> base = level->baseCapturePoint) return base->GetTransform()->Position();
-    return level->GetTransform()->Position();
-}
+void FightingGameController::SpawnDebugDummyAgent() { debugDummies->Spawn(); }
 
 void FightingGameController::DestroyAllDebugDummyAgents() { ClearDebugDummyAgents(); }
+
+void FightingGameController::ClearDebugDummyAgents() { debugDummies->Clear(); }
+
+void FightingGameController::OnDebugDummyDestroyed(const Ref<DebugDummyAgent>& dummy) {
+    debugDummies->OnDestroyed(dummy);
+}
 
 }  // namespace hollowmere

@@ -1,18 +1,17 @@
 #include "engine/tasks/Waits.h"
 #include "game/audio/MireAudio.h"
-#include "game/building/BuildController.h"
-#include "game/definitions/FightDef.h"
-#include "game/definitions/GameBalance.h"
 #include "game/environment/EnvironmentEngine.h"
+#include "game/fights/FightChainRewards.h"
 #include "game/fights/FightInterface.h"
+#include "game/fights/FightKeeperEscort.h"
+#include "game/fights/FightSpawnQueue.h"
+#include "game/fights/FightWindows.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
-#include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
-#include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/agents/commands/GoToDestinationModifier.h"
 #include "game/fights/flow/AgentsGroupFlagController.h"
@@ -26,15 +25,11 @@
 #include "game/fights/flow/ZombieGroupViewController.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
-#include "game/navigation/graphs/GDPointTeleportData.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
-#include "game/player/PlayerView.h"
 #include "game/progression/GlobalEventsSystem.h"
-#include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/fights/UIFightingOverlay.h"
-#include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -43,20 +38,6 @@
 namespace hollowmere {
 
 namespace {
-
-constexpr float RESULT_FADE_SECONDS = 1;
-
-Ref<FightDef> FightDefOf(const std::string& levelId) {
-    const Ref<GameBalance> balance = GameBalance::Me();
-    if (!balance) return nullptr;
-    return balance->fightDefinitions.Find([&](const Ref<FightDef>& fight) { return fight->id == levelId; });
-}
-
-Ref<PlayerAnimation> PlayerAnimationOf() {
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
-    const Ref<PlayerView> view = controller ? controller->View() : nullptr;
-    return view ? view->GetPlayerAnimation() : nullptr;
-}
 
 void RemoveWgoRecord(const Ref<WgoData>& record) {
     if (const Ref<WorldData> world = MainGame::GetWorldData()) world->RemoveWgoDataFromGameScene(record, true);
@@ -90,41 +71,41 @@ void FightingGameController::OnPresetFinished() {
 void FightingGameController::FinishAsLost() {
     if (wasFinishedOnce) return;
     wasFinishedOnce = true;
-    pendingChainedFightRewards.Clear();
+    rewards->Clear();
     Log::Message("GameIsLost");
-    OpenEndWindow<FightLoseWindow>({this, [this] {
-                                        CloseWindowWithFade({this, [this] {
-                                                                 const std::string levelId = lastPlayedLevelId;
-                                                                 ApplyLostFightStages();
-                                                                 Stop(false, false);
-                                                                 GlobalEventsSystem::FireTrigger(
-                                                                     GlobalEventsSystem::Event::Type::FightLost,
-                                                                     levelId);
-                                                             }});
-                                    }});
+    windows->OpenEndWindow<FightLoseWindow>({this, [this] {
+                                                 windows->CloseWindowWithFade(
+                                                     {this, [this] {
+                                                          const std::string levelId = lastPlayedLevelId;
+                                                          ApplyLostFightStages();
+                                                          Stop(false, false);
+                                                          GlobalEventsSystem::FireTrigger(
+                                                              GlobalEventsSystem::Event::Type::FightLost, levelId);
+                                                      }});
+                                             }});
     MireAudio::PlayAndForget("fight_lose");
 }
 
 void FightingGameController::OnPlayerDeathAnimationFinished() {
     if (wasFinishedOnce) return;
     wasFinishedOnce = true;
-    pendingChainedFightRewards.Clear();
-    OpenEndWindow<FightDeadWindow>(
+    rewards->Clear();
+    windows->OpenEndWindow<FightDeadWindow>(
         {this, [this] {
-             CloseWindowWithFade({this,
-                                  [this] {
-                                      const std::string levelId = lastPlayedLevelId;
-                                      ApplyLostFightStages();
-                                      Stop(false, false);
-                                      GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::FightLost,
-                                                                      levelId);
-                                      if (const Ref<PlayerAnimation> animation = PlayerAnimationOf())
-                                          animation->SetTrigger(PlayerAnimation::PlayerDeathExitTriggerId());
-                                  }},
-                                 {this, [] {
-                                      if (const Ref<PlayerController> player = MainGame::GetPlayerController())
-                                          player->SetControlTakenType(TakenControlType::ByDeath, true);
-                                  }});
+             windows->CloseWindowWithFade(
+                 {this,
+                  [this] {
+                      const std::string levelId = lastPlayedLevelId;
+                      ApplyLostFightStages();
+                      Stop(false, false);
+                      GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::FightLost, levelId);
+                      if (const Ref<PlayerAnimation> animation = FightKeeperEscort::KeeperAnimation())
+                          animation->SetTrigger(PlayerAnimation::PlayerDeathExitTriggerId());
+                  }},
+                 {this, [] {
+                      if (const Ref<PlayerController> player = MainGame::GetPlayerController())
+                          player->SetControlTakenType(TakenControlType::ByDeath, true);
+                  }});
          }});
     MireAudio::PlayAndForget("fight_lose");
 }
@@ -133,47 +114,23 @@ void FightingGameController::FinishAsWon(int customStageid) {
     if (wasFinishedOnce) return;
     fightLoop = {};
     wasFinishedOnce = true;
-    spawnQueue.clear();
+    spawns->Clear();
     Log::Message("GameIsWon");
-    AccumulateFightRewards(CollectVictoryRewards());
+    rewards->Accumulate(rewards->CollectVictoryRewards());
     const int stage = customStageid == -1 ? FightingStageIds::WON : customStageid;
-    OpenEndWindow<FightWinWindow>({this, [this, stage] {
-                                       if (TryContinueChainedFight(stage)) return;
-                                       CloseWindowWithFade({this, [this, stage] {
-                                                                const std::string levelId = lastPlayedLevelId;
-                                                                if (currentLevel) currentLevel->ApplyStageId(stage);
-                                                                Stop(false, true);
-                                                                GlobalEventsSystem::FireTrigger(
-                                                                    GlobalEventsSystem::Event::Type::FightWon, levelId);
-                                                            }});
-                                   }});
+    windows->OpenEndWindow<FightWinWindow>({this, [this, stage] {
+                                                if (rewards->TryContinue(stage)) return;
+                                                windows->CloseWindowWithFade(
+                                                    {this, [this, stage] {
+                                                         const std::string levelId = lastPlayedLevelId;
+                                                         if (currentLevel) currentLevel->ApplyStageId(stage);
+                                                         Stop(false, true);
+                                                         GlobalEventsSystem::FireTrigger(
+                                                             GlobalEventsSystem::Event::Type::FightWon, levelId);
+                                                     }});
+                                            }});
     victoryKill = StartRoutine(VictoryKillSequence(VICTORY_ENEMY_KILL_DURATION));
     MireAudio::PlayAndForget("fight_win");
-}
-
-template <class Window>
-void FightingGameController::OpenEndWindow(Callback<void()> onClosed) {
-    const Ref<FightEndWindowData> data = New<FightEndWindowData>(FightDefOf(CurrentLevelId()));
-    const Ref<Window> window = FindFightInterface<Window>();
-    if (!window) {
-        Log::Error("FightingGameController: the fight's result window is missing");
-        onClosed();
-        return;
-    }
-    window->Open(data, {this, [onClosed](Ref<FightEndWindowData>) { onClosed(); }});
-}
-
-void FightingGameController::CloseWindowWithFade(Callback<void()> onCovered, Callback<void()> onUncovered) {
-    const Ref<UIFade> fade = FindFightInterface<UIFade>();
-    if (!fade) {
-        onCovered();
-        if (onUncovered) onUncovered();
-        return;
-    }
-    fade->FadeIn(RESULT_FADE_SECONDS, {this, [fade, onCovered, onUncovered] {
-                                           onCovered();
-                                           fade->FadeOut(RESULT_FADE_SECONDS, onUncovered ? onUncovered : Callback<>{});
-                                       }});
 }
 
 Routine FightingGameController::VictoryKillSequence(float totalDuration) {
@@ -214,16 +171,16 @@ void FightingGameController::DespawnEnemyWithoutDeath(const Ref<FightingAgent>& 
 
 void FightingGameController::Stop(bool hasCustomAfterFightPos, bool stopAsWon) {
     if (customFinishCallback) std::exchange(customFinishCallback, {})();
-    if (const Ref<PlayerAnimation> animation = PlayerAnimationOf())
+    if (const Ref<PlayerAnimation> animation = FightKeeperEscort::KeeperAnimation())
         animation->SetCustomDeathAnimationFinishedCallback({});
     SpearDestinationModifier::ClearAttachedEntities();
     SetFightState(FightState::Disabled);
     isPaused = false;
-    HideFightHud();
+    windows->HideFightHud();
     if (presetProcessor) presetProcessor->StopPreset();
     SubscribePreset(false);
     StopSequences();
-    if (!wasFinishedOnce) pendingChainedFightRewards.Clear();
+    if (!wasFinishedOnce) rewards->Clear();
     ClearDebugDummyAgents();
     UnregisterFightTargets();
     const std::string levelId = CurrentLevelId();
@@ -236,9 +193,9 @@ void FightingGameController::Stop(bool hasCustomAfterFightPos, bool stopAsWon) {
     if (groupViewController) groupViewController->DespawnAllZombies();
     if (level) level->OnStop();
     if (level)
-        SetPlayerDefault(hasCustomAfterFightPos, stopAsWon);
+        escort->SetDefault(hasCustomAfterFightPos, stopAsWon);
     else
-        UnequipPlayer();
+        escort->Unequip();
     currentLevel = nullptr;
     if (const Ref<MilitaryBaseData> militaryBase = MilitaryBase()) militaryBase->SetCountUnpaidMercenaryPower(false);
     RemoveTemporaryWgos();
@@ -257,7 +214,7 @@ void FightingGameController::StopSequences() {
     fightLoop = {};
     spawnQueueLoop = {};
     victoryKill = {};
-    spawnQueue.clear();
+    spawns->Clear();
 }
 
 void FightingGameController::UnregisterFightTargets() {
@@ -304,7 +261,7 @@ void FightingGameController::TearDownLevel() {
 }
 
 void FightingGameController::RegisterPlayerDeathHook() {
-    const Ref<PlayerAnimation> animation = PlayerAnimationOf();
+    const Ref<PlayerAnimation> animation = FightKeeperEscort::KeeperAnimation();
     if (!animation) return;
     animation->SetCustomDeathAnimationFinishedCallback({});
     animation->SetCustomDeathAnimationFinishedCallback({this, &FightingGameController::OnPlayerDeathAnimationFinished});
@@ -373,43 +330,9 @@ void FightingGameController::DestroyFlagStands() {
     flagStandComponents.Clear();
 }
 
-void FightingGameController::SetPlayerDefault(bool hasCustomAfterFightPos, bool stopAsWon) {
-    UnequipPlayer();
-    if (!hasCustomAfterFightPos && currentLevel) TeleportPlayerBack(stopAsWon);
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
-    if (controller && !controller->IsControlEnabledByType(TakenControlType::ByDeath)) {
-        controller->SetControlTakenType(TakenControlType::ByDeath, true);
-        if (const Ref<PlayerAnimation> animation = PlayerAnimationOf()) animation->SetState(AnimationState::Idle);
-    }
-}
-
-void FightingGameController::UnequipPlayer() {
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
-    if (!controller) return;
-    if (const Ref<AttackComponent> attack = controller->GetAttackComponent()) attack->UnequipWeapon();
-    controller->SetArmorView(false);
-}
-
-void FightingGameController::TeleportPlayerBack(bool stopAsWon) {
-    std::string point = stopAsWon ? currentLevel->fightbackAfterWinGdPointId : currentLevel->fightbackGdPointId;
-    if (point.empty()) point = std::string(DEFAULT_FIGHTBACK_POINT);
-    const Ref<GDPointTeleportData> teleport =
-        New<GDPointTeleportData>(point, false, "outdoor", std::string(), Callback<void()>{}, true, 0.3f);
-    // The way home may stay within the level's scene, so the rewards wait for the arrival, not for a scene load.
-    if (stopAsWon && !pendingChainedFightRewards.IsEmpty())
-        teleport->onDestinationReady = {this, &FightingGameController::OnFightRewardTeleportReady};
-    PlayerController::Teleport(teleport);
-}
-
 void FightingGameController::RestorePlayerAfterFight() {
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    if (player && player->hpComponent) player->hpComponent->RestoreFullHp();
-    if (const Ref<PlayerAnimation> animation = PlayerAnimationOf())
-        animation->SetCustomDeathAnimationFinishedCallback({});
-    RefreshStaminaBar();
-    if (const Ref<BuildController> build = BuildController::Registered(); build && build->IsBuildModeActive())
-        build->DisableBuildMode();
-    CloseBuildingWindow();
+    escort->RestoreAfterFight();
+    windows->CloseBuildingWindow();
     if (uiFightingOverlayData) {
         if (const Ref<UIFightingOverlay> overlay = FindFightInterface<UIFightingOverlay>()) overlay->Hide();
         uiFightingOverlayData = nullptr;
@@ -420,7 +343,7 @@ void FightingGameController::CancelPreFight() {
     SetFightState(FightState::Disabled);
     ApplyLostFightStages();
     // A chain left before its follow-up starts again from its first fight, which pays what it held back anew.
-    pendingChainedFightRewards.Clear();
+    rewards->Clear();
     const Ref<FightingLevel> level = currentLevel;
     if (level) {
         level->SetBorderObjectsActive(false);
@@ -428,25 +351,18 @@ void FightingGameController::CancelPreFight() {
         level->graphWasInitialized = false;
     }
     levelAwaitingTeleportScan.clear();
-    HideFightHud();
+    windows->HideFightHud();
     ClearCustomFlagControllers();
     if (level)
-        SetPlayerDefault(false, false);
+        escort->SetDefault(false, false);
     else
-        UnequipPlayer();
+        escort->Unequip();
     ClearEnvironment();
     DestroyFlagStands();
-    RefreshStaminaBar();
+    FightKeeperEscort::RefreshStaminaBar();
     ResetNotIgnoredStateForDynamicChunkableObjects();
 }
 
-void FightingGameController::TryCloseFightEndWindows() {
-    if (const Ref<FightDeadWindow> dead = FindFightInterface<FightDeadWindow>(); dead && dead->IsShown())
-        dead->CloseWithoutCallback();
-    if (const Ref<FightLoseWindow> lose = FindFightInterface<FightLoseWindow>(); lose && lose->IsShown())
-        lose->CloseWithoutCallback();
-    if (const Ref<FightWinWindow> win = FindFightInterface<FightWinWindow>(); win && win->IsShown())
-        win->CloseWithoutCallback();
-}
+void FightingGameController::TryCloseFightEndWindows() { windows->TryCloseFightEndWindows(); }
 
 }  // namespace hollowmere

@@ -3,6 +3,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/WGODef.h"
 #include "game/fights/FightLeftovers.h"
+#include "game/fights/FightSpawnQueue.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/MilitaryBaseData.h"
@@ -75,7 +76,7 @@ Routine FightingGameController::FightLoop() {
     co_await NextFrame();
     co_await NextFrame();
     ResetNotIgnoredStateForStaticChunkableObjects();
-    spawnQueueLoop = StartRoutine(SpawnQueueLoop());
+    spawnQueueLoop = StartRoutine(spawns->Run());
     while (presetProcessor && presetProcessor->IsPlaying()) {
         if (WereWeLost()) {
             FinishAsLost();
@@ -229,40 +230,10 @@ void FightingGameController::UpdateTargetLocation(const Ref<ICombatEntity>& enti
 }
 
 void FightingGameController::HandleEnemiesSpawn(std::string id, int count, Ref<FightingLineData> line) {
-    for (int copy = 0; copy < count; ++copy) spawnQueue.emplace_back(id, line);
+    spawns->Enqueue(id, count, line);
 }
 
-Routine FightingGameController::SpawnQueueLoop() {
-    for (;;) {
-        bool frameUsed = false;
-        while (!spawnQueue.empty() && !frameUsed)
-            if (!TrySpawnHeadOfQueue(frameUsed)) break;
-        co_await NextFrame();
-    }
-}
-
-// False when the head has to wait for a later frame.
-bool FightingGameController::TrySpawnHeadOfQueue(bool& frameUsed) {
-    const auto [enemyId, lineData] = spawnQueue.front();
-    const Ref<FightingLevelPreset> preset = CurrentLevelPreset();
-    const int lineId = preset ? preset->lines.IndexOf(lineData) : -1;
-    if (lineId < 0) {
-        Log::Error("Could not find line index for the spawn request. Something is wrong.");
-        spawnQueue.pop_front();
-        return true;
-    }
-    if (targetsDatabase->GetEnemyCountOnLine(lineId) >= lineData->maxSpawnedCountAtOnce) return false;
-    spawnQueue.pop_front();
-    Vector3 position;
-    List<PathfindingPenalty> penalties;
-    if (!currentLevel->GetAvailablePositionForSpawning(lineId, position, penalties)) return false;
-    const Ref<Wgo> view = SpawnEnemy(enemyId, position, penalties, lineId);
-    if (!view || !view->IsActiveCombatant()) return true;
-    if (const Ref<FightingLine> line = currentLevel->FightingLines()[lineId]) line->AddSpawnedEnemy(view);
-    OnRedrawDevZombieFightersWindow();
-    frameUsed = true;
-    return false;
-}
+int FightingGameController::SpawnQueueLength() const { return spawns->Length(); }
 
 Ref<Wgo> FightingGameController::SpawnEnemy(const std::string& enemyId, Vector3 position,
                                             const List<PathfindingPenalty>& penalties, int lineId) {
