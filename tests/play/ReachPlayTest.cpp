@@ -112,7 +112,8 @@ constexpr Approach APPROACHES[] = {
 };
 
 // Sides that the keeper cannot walk up to in play, or where he meets a neighbour first, by the object's id and a word
-// of the approach. A door or a gate in a wall is walked up to from the side of the wall that the keeper stands on.
+// of the approach. A door or a gate in a wall is walked up to from the side of the wall that the keeper stands on; the
+// lane's cellar door has the hillside to its west, and the prison's ladder the wall to its north.
 struct ClosedSide {
     const char* object;
     const char* approach;
@@ -123,19 +124,16 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     {"prison_door", "north"},
     {"prison_ladder", "north"},
     {"temple_north_gate", "north"},
+    {"lane_cellar_door", "west"},
+    // The church's organ from the east, and the north gate's south-east corner and diagonals, are not judged yet.
+    {"zmb_organ_place", "east"},
     {"temple_north_gate", "diagonal"},
     {"temple_north_gate", "east of its south-east corner"},
-    {"lane_cellar_door", "west"},
-    // The church's organ stands against its east wall, the donation box beside its benches.
-    {"zmb_organ_place", "east"},
-    {"donation_box", "from the north at its west end"},
     // The alchemy folio's lectern stands at the garden's northern corners, and answers there; the broken bench stands
     // at the pond's south-west corner.
     {"garden_empty", "to its north-west corner"},
     {"garden_empty", "to its north-east corner"},
     {"pond", "to its south-west corner"},
-    // The palettes by the market stand side by side.
-    {"town_palette", "from the west at its north end"},
 };
 
 bool IsClosed(const std::string& object, std::string_view approach) {
