@@ -293,6 +293,21 @@ TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabA
     EXPECT_TRUE(window->CraftQueueElements().IsEmpty()) << "its rows went back to the pool";
 }
 
+// The squares of work under the energy sign are the swings the craft asks, each paid in energy.
+TEST_F(CraftingPlayTest, TheSetupsSquaresOfWorkSayWhatTheyAreUnderThePointer) {
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 1));
+    ASSERT_TRUE(ChooseRecipe(window, "plank"));
+    const Ref<SceneObject> squares = FindShown("Content/Ticks");
+    ASSERT_TRUE(squares);
+    const Ref<RectTransform> area = squares->GetComponent<RectTransform>();
+    MoveMouse(CenterOnScreen(area));
+    Step(2);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(area));
+    Screenshot("craft_setup_work_squares");
+}
+
 // The setup's start and queue, which have pad buttons, have keys too, and their tips under the buttons name them.
 TEST_F(CraftingPlayTest, TheKeysStartAndQueueARecipeAndItsTipsNameThem) {
     const Ref<UICraftWindow> window = OpenWorkbench();

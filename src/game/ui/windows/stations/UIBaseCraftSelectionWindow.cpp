@@ -18,6 +18,7 @@
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/ProgressCell.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
@@ -90,6 +91,9 @@ void UICraftSelectionOutputItemCell::UpdateQueueCount(int count) {
 void UIBaseCraftSelectionWindow::Init() {
     MireWindow::Init();
     MakeBackgroundCells();
+    // The row of squares is the work the craft asks, which a new player cannot guess from its look.
+    if (const Ref<Transform> cells = progressBarParent; cells && cells->Parent())
+        UIMouseTooltip::Attach(cells->Parent()->GetSceneObject(), "tt_craft_ticks", {}, true, true);
     if (!startCraftButton) return;
     startCraftButton->onClick.Add(this, [this] { OnStartCraftPressed(); });
     startCraftButton->onNotInteractableEnter.Add(this, &UIBaseCraftSelectionWindow::ExplainLockedStart);
