@@ -10,7 +10,9 @@
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
+#include "game/ui/hud/wheel/UIHUDWheel.h"
 
 namespace hollowmere {
 namespace {
@@ -54,6 +56,37 @@ Vector3 ShiftOntoScreen(const Rect& shown, const Bounds& screen) {
     const Vector3 max = screen.Max();
     return {ShiftInto(shown.XMin(), shown.XMax(), min.x, max.x, false),
             ShiftInto(shown.YMin(), shown.YMax(), min.y, max.y, true), 0};
+}
+
+// The day wheel, where it is shown; a bubble kept on the screen near its corner would otherwise slide under it.
+bool TryGetWheelArea(Rect& area) {
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    const Ref<UIHUDWheel> wheel = hud ? hud->Wheel() : Ref<UIHUDWheel>();
+    if (!wheel || !wheel->GetSceneObject()->IsActiveInHierarchy()) return false;
+    area = RectTransform::Of(wheel->GetSceneObject())->WorldRect();
+    return true;
+}
+
+// What the bubble draws. A long craft's cell bar reaches past the sides of its widget, so a bubble near a side of the
+// screen, where the day wheel is too, is measured part by part; elsewhere its own rectangle will do.
+Rect DrawnArea(const Ref<RectTransform>& area, const Bounds& screen) {
+    Rect drawn = area->WorldRect();
+    const float reach = (screen.Max().x - screen.Min().x) / 4;
+    if (drawn.XMin() - reach > screen.Min().x && drawn.XMax() + reach < screen.Max().x) return drawn;
+    for (const Ref<RectTransform>& part : area->GetComponentsInChildren<RectTransform>()) {
+        drawn = drawn.Union(part->WorldRect());
+    }
+    return drawn;
+}
+
+// The shorter of the two ways out of the wheel's corner: down below it or left of it.
+Vector3 ShiftOffTheWheel(const Rect& shown) {
+    Rect wheel;
+    if (!TryGetWheelArea(wheel) || !shown.Overlaps(wheel)) return {};
+    const float down = wheel.YMin() - shown.YMax();
+    const float left = wheel.XMin() - shown.XMax();
+    if (-down < -left) return {0, down, 0};
+    return {left, 0, 0};
 }
 
 }  // namespace
@@ -215,7 +248,12 @@ void UIObjectBubble::UpdatePos() {
     const Bounds screen = MireUI::GetScreenBounds();
     // The stack grows up from its anchor, so over a tall object near the top of the view it would leave the screen
     // while the object is still in sight. While the anchor is on the screen, the whole bubble is.
-    if (IsOnScreen(anchor, screen)) GetTransform()->SetPosition(anchor + ShiftOntoScreen(area->WorldRect(), screen));
+    // It stays clear of the day wheel too.
+    if (IsOnScreen(anchor, screen)) {
+        const Vector3 onScreen = anchor + ShiftOntoScreen(DrawnArea(area, screen), screen);
+        GetTransform()->SetPosition(onScreen);
+        GetTransform()->SetPosition(onScreen + ShiftOffTheWheel(DrawnArea(area, screen)));
+    }
     isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(area, screen);
 }
 
