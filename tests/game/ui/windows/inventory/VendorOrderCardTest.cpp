@@ -255,7 +255,7 @@ TEST_F(VendorOrderCardTest, APressRunsTheRecordsActionEvenWhenItRedrawsTheCard) 
     EXPECT_EQ(pressCount, 2) << "a locked slot has no action";
 }
 
-TEST_F(VendorOrderCardTest, HoveringAnOpenOrderExplainsItAndALockedOneSaysNothing) {
+TEST_F(VendorOrderCardTest, HoveringAnOpenOrderExplainsItATierLockedOneSaysNothingAndALockedPlaceSaysWhatOpensIt) {
     Show(card, Record(Order("stone_for_the_well", 1)));
     Button("BtnGrey")->ForceOnEnter();
     Step();
@@ -272,7 +272,7 @@ TEST_F(VendorOrderCardTest, HoveringAnOpenOrderExplainsItAndALockedOneSaysNothin
     Show(card, New<UIVendorOrderWidgetData>(3, 25, 40));
     Button("BtnGrey")->ForceOnEnter();
     Step();
-    EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(card->GetRectTransform())) << "population-locked";
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(card->GetRectTransform())) << "population-locked";
 }
 
 // The goods waiting on the palettes of both warehouse zones count as delivered.
