@@ -96,10 +96,6 @@ List<AnimatorParameter> Animator::Parameters() const {
     return controller ? controller->Parameters() : List<AnimatorParameter>();
 }
 
-bool Animator::HasParameter(AnimatorName name) const {
-    return controller && controller->Data()->FindParameter(name.hash) != NO_INDEX;
-}
-
 float Animator::GetFloat(AnimatorName name) const { return static_cast<float>(GetParameter(name)); }
 
 int Animator::GetInteger(AnimatorName name) const { return Math::ToInt(GetParameter(name)); }
@@ -132,17 +128,6 @@ void Animator::SetParameter(AnimatorName name, double value) {
 
 int Animator::LayerCount() const { return controller ? static_cast<int>(controller->Data()->layers.size()) : 0; }
 
-int Animator::GetLayerIndex(std::string_view name) const {
-    for (int layer = 0; layer < LayerCount(); ++layer) {
-        if (controller->Data()->layers[layer].name == name) return layer;
-    }
-    return NO_INDEX;
-}
-
-std::string Animator::GetLayerName(int layer) const {
-    return layer >= 0 && layer < LayerCount() ? controller->Data()->layers[layer].name : "";
-}
-
 float Animator::GetLayerWeight(int layer) const {
     Settle();
     const AnimatorRun::Layer* found = LayerOf(Run(), layer);
@@ -153,10 +138,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     TakeBack();
     AnimatorRun::Layer* found = LayerOf(Run(), layer);
     if (found && layer > 0) found->weight = Math::Clamp01(weight);
-}
-
-bool Animator::HasState(int layer, AnimatorName state) const {
-    return layer >= 0 && layer < LayerCount() && controller->Data()->layers[layer].FindState(state.hash) != NO_INDEX;
 }
 
 void Animator::Play(AnimatorName state, int layer, std::optional<float> normalizedTime) {

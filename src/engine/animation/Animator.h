@@ -50,9 +50,7 @@ public:
     // May be 0 or negative.
     float Speed() const { return speed; }
     void SetSpeed(float value);
-    bool UsesUnscaledTime() const { return unscaledTime; }
     void SetUsesUnscaledTime(bool value);
-    bool KeepStateOnDisable() const { return keepStateOnDisable; }
     void SetKeepStateOnDisable(bool value);
 
     // The main loop leaves a held animator alone until the driver lets go of it, or somebody else changes it.
@@ -73,7 +71,6 @@ public:
     bool HasPendingPlay() const;
 
     List<AnimatorParameter> Parameters() const;
-    bool HasParameter(AnimatorName name) const;
     float GetFloat(AnimatorName name) const;
     int GetInteger(AnimatorName name) const;
     bool GetBool(AnimatorName name) const;
@@ -85,13 +82,10 @@ public:
     void ResetTrigger(AnimatorName name);
 
     int LayerCount() const;
-    int GetLayerIndex(std::string_view name) const;  // -1 if there is none
-    std::string GetLayerName(int layer) const;
     float GetLayerWeight(int layer) const;
     // The first layer always counts fully.
     void SetLayerWeight(int layer, float weight);
 
-    bool HasState(int layer, AnimatorName state) const;
     // Takes effect in the next update. Without a time, a state that is playing already goes on.
     void Play(AnimatorName state, int layer = ANY_LAYER, std::optional<float> normalizedTime = {});
 

@@ -102,11 +102,6 @@ float Spline::PlaceOf(float t) const {
 
 REFLECT(SplineContainer, Behaviour) { FIELD(splines); }
 
-void SplineContainer::SetSplines(List<Spline> value) {
-    splines = std::move(value);
-    worldVersion = 0;
-}
-
 const Spline& SplineContainer::InWorld(int index) const {
     const Ref<Transform> transform = GetTransform();
     if (worldVersion != transform->Version()) {

@@ -57,7 +57,6 @@ class SplineContainer : public Behaviour {
 public:
     const List<Spline>& Splines() const { return splines; }
     int SplineCount() const { return splines.Count(); }
-    void SetSplines(List<Spline> value);
 
     float CalculateLength(int index = 0) const { return InWorld(index).Length(); }
     Vector3 EvaluatePosition(int index, float t) const { return InWorld(index).EvaluatePosition(t); }

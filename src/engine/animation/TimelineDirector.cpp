@@ -165,10 +165,6 @@ void TimelineDirector::RebuildGraph() {
     if (timeline) run = New<TimelineRun>(*this);
 }
 
-void TimelineDirector::SetBinding(const std::string& trackName, const Ref<Object>& target) {
-    bindings.GetOrAdd(trackName) = target;
-}
-
 Ref<Object> TimelineDirector::GetBinding(const TimelineTrack& track) const {
     Ref<Object> bound;
     if (bindings.Contains(track.name)) {

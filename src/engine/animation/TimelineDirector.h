@@ -49,7 +49,6 @@ public:
     void RebuildGraph();
 
     // Takes the place of the named track's `binding` from the next `Play` or `RebuildGraph`.
-    void SetBinding(const std::string& trackName, const Ref<Object>& target);
     Ref<Object> GetBinding(const TimelineTrack& track) const;
 
     // For the main loop.

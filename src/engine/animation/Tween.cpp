@@ -101,14 +101,6 @@ void Tween::Restart() {
     PlayForward();
 }
 
-void Tween::Rewind() {
-    if (DropIfTargetIsGone()) return;
-    const bool hadMoved = position > 0 || completed;
-    playing = false;
-    ReturnToStart();
-    if (hadMoved) Guarded(onRewind);
-}
-
 void Tween::Seek(float seconds, bool andPlay) {
     playing = andPlay;
     waited = delay;

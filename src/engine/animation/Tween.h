@@ -51,8 +51,6 @@ public:
     void PlayForward();
     void PlayBackwards();
     void Restart();
-    // Goes back to the start and pauses.
-    void Rewind();
     // Jumps to a time after the delay.
     void Seek(float seconds, bool andPlay = false);
     // Jumps to the end and completes inside this call. An endless tween has no end.
@@ -62,7 +60,6 @@ public:
     bool IsActive() const { return !IsDestroyed(); }
     bool IsPlaying() const { return IsActive() && playing; }
     bool IsComplete() const { return completed; }
-    bool IsBackwards() const { return backwards; }
     // With all loops, without the delay.
     float Duration() const;
     float Elapsed() const { return position; }

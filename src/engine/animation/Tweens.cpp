@@ -67,21 +67,9 @@ private:
 
 namespace {
 
-// Euler angles, which turn the shorter way.
-struct Angles {
-    Vector3 degrees;
-};
-
 template <class T>
 T Between(T from, T to, float progress) {
     return from + (to - from) * progress;
-}
-
-Angles Between(Angles from, Angles to, float progress) {
-    for (int axis = 0; axis < 3; ++axis) {
-        from.degrees[axis] += Math::DeltaAngle(from.degrees[axis], to.degrees[axis]) * progress;
-    }
-    return from;
 }
 
 template <class T>
@@ -173,14 +161,6 @@ Ref<Tween> Move(const Ref<Transform>& transform, Vector3 to, float seconds) {
     return StartProperty(transform, &Transform::Position, &Transform::SetPosition, to, seconds);
 }
 
-Ref<Tween> MoveX(const Ref<Transform>& transform, float to, float seconds) {
-    return StartAxis(transform, &Transform::Position, &Transform::SetPosition, X, to, seconds);
-}
-
-Ref<Tween> MoveY(const Ref<Transform>& transform, float to, float seconds) {
-    return StartAxis(transform, &Transform::Position, &Transform::SetPosition, Y, to, seconds);
-}
-
 Ref<Tween> LocalMove(const Ref<Transform>& transform, Vector3 to, float seconds) {
     return StartProperty(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
 }
@@ -193,12 +173,6 @@ Ref<Tween> LocalMoveY(const Ref<Transform>& transform, float to, float seconds) 
     return StartAxis(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, Y, to, seconds);
 }
 
-Ref<Tween> LocalRotate(const Ref<Transform>& transform, Vector3 eulerAngles, float seconds) {
-    const auto get = [](Transform& object) { return Angles{object.LocalEulerAngles()}; };
-    const auto set = [](Transform& object, Angles angles) { object.SetLocalEulerAngles(angles.degrees); };
-    return StartProperty(transform, get, set, Angles{eulerAngles}, seconds);
-}
-
 Ref<Tween> Scale(const Ref<Transform>& transform, Vector3 to, float seconds) {
     return StartProperty(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
 }
@@ -209,10 +183,6 @@ Ref<Tween> Scale(const Ref<Transform>& transform, float to, float seconds) {
 
 Ref<Tween> AnchoredMove(const Ref<RectTransform>& rect, Vector2 to, float seconds) {
     return StartProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
-}
-
-Ref<Tween> AnchoredMoveX(const Ref<RectTransform>& rect, float to, float seconds) {
-    return StartAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, X, to, seconds);
 }
 
 Ref<Tween> AnchoredMoveY(const Ref<RectTransform>& rect, float to, float seconds) {
@@ -296,10 +266,6 @@ void PauseAll() {
 
 void PlayAll() {
     for (const Ref<Tween>& tween : TweenRunner::All()) tween->Play();
-}
-
-void KillAll() {
-    for (const Ref<Tween>& tween : TweenRunner::All()) tween->Kill();
 }
 
 void Update(float deltaTime, float unscaledDeltaTime) { TweenRunner::Update(deltaTime, unscaledDeltaTime); }

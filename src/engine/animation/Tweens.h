@@ -32,18 +32,14 @@ Ref<Tween> DelayedCall(float seconds, Callback<> callback);
 Ref<Sequence> NewSequence();
 
 Ref<Tween> Move(const Ref<Transform>& transform, Vector3 to, float seconds);
-Ref<Tween> MoveX(const Ref<Transform>& transform, float to, float seconds);
-Ref<Tween> MoveY(const Ref<Transform>& transform, float to, float seconds);
 Ref<Tween> LocalMove(const Ref<Transform>& transform, Vector3 to, float seconds);
 Ref<Tween> LocalMoveX(const Ref<Transform>& transform, float to, float seconds);
 Ref<Tween> LocalMoveY(const Ref<Transform>& transform, float to, float seconds);
 // Each angle takes the shorter way.
-Ref<Tween> LocalRotate(const Ref<Transform>& transform, Vector3 eulerAngles, float seconds);
 Ref<Tween> Scale(const Ref<Transform>& transform, Vector3 to, float seconds);
 Ref<Tween> Scale(const Ref<Transform>& transform, float to, float seconds);
 
 Ref<Tween> AnchoredMove(const Ref<RectTransform>& rect, Vector2 to, float seconds);
-Ref<Tween> AnchoredMoveX(const Ref<RectTransform>& rect, float to, float seconds);
 Ref<Tween> AnchoredMoveY(const Ref<RectTransform>& rect, float to, float seconds);
 Ref<Tween> SizeDelta(const Ref<RectTransform>& rect, Vector2 to, float seconds);
 
@@ -70,7 +66,6 @@ bool IsTweening(const Ref<Object>& tweenOrTarget);
 // These reach the tweens that exist now; one made after `PauseAll` runs.
 void PauseAll();
 void PlayAll();
-void KillAll();
 
 // For the main loop.
 void Update(float deltaTime, float unscaledDeltaTime);

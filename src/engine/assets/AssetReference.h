@@ -33,7 +33,6 @@ public:
         return handle;
     }
 
-    const AssetHandle& GetHandle() const { return handle; }
     void Release() { handle.Release(); }
 
     // References are equal when they name the same asset, however they spell it.

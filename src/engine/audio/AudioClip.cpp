@@ -101,12 +101,4 @@ const std::vector<int16_t>& AudioClip::Samples() const {
     return whole ? whole->Samples() : none;
 }
 
-std::vector<float> AudioClip::ReadSamples() const {
-    const std::vector<int16_t> decoded = IsStreamed() ? SoundDecoder(encoded).ReadToEnd() : Samples();
-    std::vector<float> scaled;
-    scaled.reserve(decoded.size());
-    for (const int16_t sample : decoded) scaled.push_back(static_cast<float>(sample) / INT16_MAX);
-    return scaled;
-}
-
 }  // namespace engine

@@ -29,9 +29,6 @@ public:
     // Interleaved; none for a streamed clip. Waits for the clip's decoding, and is empty if that failed.
     const std::vector<int16_t>& Samples() const;
 
-    // Interleaved, from -1 to 1. A streamed clip is decoded for the call.
-    std::vector<float> ReadSamples() const;
-
 private:
     friend class Voice;
 

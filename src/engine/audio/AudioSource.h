@@ -38,7 +38,6 @@ public:
     Ref<AudioClip> Clip() const { return clip; }
     // Another clip stops the source and rewinds it.
     void SetClip(const Ref<AudioClip>& value);
-    Ref<AudioMixerGroup> OutputGroup() const { return outputGroup; }
     void SetOutputGroup(const Ref<AudioMixerGroup>& value) { outputGroup = value; }
 
     float Volume() const { return volume; }
@@ -50,7 +49,6 @@ public:
     bool Loops() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     bool IsMuted() const { return mute; }
-    void SetMuted(bool value) { mute = value; }
 
     // From the start, or from a time that was set since the last stop. Needs a clip and an enabled source.
     void Play();

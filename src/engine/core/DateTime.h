@@ -19,7 +19,6 @@ struct TimeSpan {
     int64_t ticks = 0;
 
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMilliseconds(double milliseconds) { return FromSeconds(milliseconds / 1000); }
     static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromMinutes(hours * 60); }
     static TimeSpan FromDays(double days) { return FromHours(days * 24); }

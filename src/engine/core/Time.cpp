@@ -60,10 +60,7 @@ float UnscaledTime() { return static_cast<float>(unscaled.now); }
 double UnscaledTimeAsDouble() { return unscaled.now; }
 
 float FixedDeltaTime() { return fixed.delta; }
-void SetFixedDeltaTime(float seconds) { fixed.delta = Math::Max(seconds, SHORTEST_PHYSICS_STEP); }
-float FixedTime() { return static_cast<float>(fixed.now); }
 float PhysicsStepShare() { return Math::Clamp01(static_cast<float>(scaled.now - fixed.now) / fixed.delta); }
-bool InPhysicsStep() { return inPhysicsStep; }
 
 float RealtimeSinceStartup() { return static_cast<float>(RealtimeAsDouble()); }
 double RealtimeAsDouble() { return InjectedRealClock() ? InjectedRealClock()() : SystemSecondsSinceStartup(); }
@@ -91,9 +88,6 @@ int FrameCount() { return frameCount; }
 
 float TimeScale() { return timeScale; }
 void SetTimeScale(float scale) { timeScale = Math::Max(scale, 0.0f); }
-
-float MaximumDeltaTime() { return maximumDeltaTime; }
-void SetMaximumDeltaTime(float seconds) { maximumDeltaTime = Math::Max(seconds, SHORTEST_PHYSICS_STEP); }
 
 void BeginFrame(float unscaledDeltaTime) {
     ++frameCount;

@@ -17,9 +17,6 @@ double UnscaledTimeAsDouble();
 
 // The length of a physics step, 0.02 at first, and the scaled time of the latest one.
 float FixedDeltaTime();
-void SetFixedDeltaTime(float seconds);
-float FixedTime();
-bool InPhysicsStep();
 // How far scaled time has gone from the latest step towards the next, from 0 to 1.
 float PhysicsStepShare();
 
@@ -36,10 +33,6 @@ int FrameCount();
 // A change counts from the next frame. At 0 scaled time stands still and no physics step runs.
 float TimeScale();
 void SetTimeScale(float scale);
-
-// A longer frame counts as this long in scaled time, so that a stall is not followed by a flood of steps.
-float MaximumDeltaTime();
-void SetMaximumDeltaTime(float seconds);
 
 // For the main loop:
 //     Time::BeginFrame(elapsed);

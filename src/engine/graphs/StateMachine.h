@@ -79,7 +79,6 @@ private:
 // state while its object is inactive.
 class StateMachine : public Behaviour {
 public:
-    const List<Ref<MachineState>>& States() const { return states; }
     Ref<MachineState> FindState(std::string_view name) const;
 
     Ref<MachineState> CurrentState() const { return current; }

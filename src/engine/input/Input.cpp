@@ -154,8 +154,6 @@ bool Input::IsShiftHeld() { return IsHeld(KeyCode::LeftShift) || IsHeld(KeyCode:
 
 bool Input::IsControlHeld() { return IsHeld(KeyCode::LeftControl) || IsHeld(KeyCode::RightControl); }
 
-bool Input::IsAltHeld() { return IsHeld(KeyCode::LeftAlt) || IsHeld(KeyCode::RightAlt); }
-
 Vector2 Input::MousePosition() { return mousePosition.value_or(Vector2()); }
 
 Vector2 Input::MouseDelta() { return frame.mouseDelta; }
@@ -169,8 +167,6 @@ bool Input::IsTextInputActive() { return isTextInputActive; }
 void Input::SetTextInputActive(bool active) {
     if (std::exchange(isTextInputActive, active) != active) SystemDevices::SetTextInputActive(active);
 }
-
-InputDevice Input::ActiveDevice() { return activeDevice; }
 
 void Input::BeginFrame() {
     const InputDevice deviceBefore = activeDevice;

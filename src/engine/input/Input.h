@@ -25,7 +25,6 @@ public:
     // Either of the two keys.
     static bool IsShiftHeld();
     static bool IsControlHeld();
-    static bool IsAltHeld();
 
     // Screen pixels from the bottom left.
     static Vector2 MousePosition();
@@ -39,7 +38,6 @@ public:
     static void SetTextInputActive(bool active);
 
     // The device that the player touched last.
-    static InputDevice ActiveDevice();
     static inline Event<InputDevice> OnActiveDeviceChanged;
 
     // For the main loop: takes in what the devices have reported since the last frame.

@@ -22,7 +22,6 @@ public:
     // Three indices make a triangle; one that names no vertex throws.
     void SetMesh(List<Vector3> vertices, List<int> triangles);
     void ClearMesh() { SetMesh({}, {}); }
-    bool HasMesh() const { return !meshTriangles.IsEmpty(); }
 
 protected:
     Settings CurrentSettings() const override;

@@ -84,7 +84,6 @@ public:
     NetworkDisconnectReason LastDisconnectReason() const { return lastDisconnectReason; }
 
     bool IsHost() const { return role == Role::Host; }
-    bool IsServer() const { return role == Role::Host; }
     bool IsClient() const { return role != Role::None; }
     bool IsListening() const { return role != Role::None; }
     bool IsConnectedClient() const;
@@ -110,7 +109,6 @@ public:
 
     Ref<NetworkStatsMonitor> StatsMonitor() const;
     int64_t MessagesSent() const { return messagesSent; }
-    int64_t MessagesReceived() const { return messagesReceived; }
 
     struct Link;
 

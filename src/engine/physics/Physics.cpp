@@ -25,8 +25,6 @@ std::array<std::bitset<SceneObject::LAYER_COUNT>, SceneObject::LAYER_COUNT> igno
 
 Vector3 Gravity() { return gravity; }
 
-void SetGravity(Vector3 value) { gravity = value; }
-
 bool LayersInteract(int a, int b) { return !ignoredByLayer.at(a).test(b); }
 
 void IgnoreLayerCollision(int a, int b, bool ignore) {

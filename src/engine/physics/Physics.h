@@ -53,8 +53,6 @@ using Hit = std::optional<RaycastHit>;
 Hit Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter = {});
 Hit Linecast(Vector3 from, Vector3 to, const QueryFilter& filter = {});
 Hit SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter = {});
-Hit BoxCast(Vector3 center, Vector3 halfExtents, Quaternion rotation, Vector3 direction, float maxDistance,
-            const QueryFilter& filter = {});
 
 List<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter = {});
 // Writes the nearest hits into the buffer, at most as many as it holds, and answers how many it wrote.
@@ -96,7 +94,6 @@ bool ComputePenetration(const Ref<Collider>& a, Vector3 positionA, Quaternion ro
                         Vector3 positionB, Quaternion rotationB, Vector3& direction, float& distance);
 
 Vector3 Gravity();
-void SetGravity(Vector3 value);
 bool LayersInteract(int a, int b);
 void IgnoreLayerCollision(int a, int b, bool ignore = true);
 

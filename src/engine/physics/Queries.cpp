@@ -172,11 +172,6 @@ Hit SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistanc
     return Nearest(SphereCastAll(origin, radius, direction, maxDistance, filter));
 }
 
-Hit BoxCast(Vector3 center, Vector3 halfExtents, Quaternion rotation, Vector3 direction, float maxDistance,
-            const QueryFilter& filter) {
-    return Nearest(BoxCastAll(center, halfExtents, rotation, direction, maxDistance, filter));
-}
-
 List<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter) {
     const auto hitsOn = [&](const Sweep& sweep, const PlacedShape& target) { return CastRay(origin, sweep, target); };
     return CastFrom({origin, {}}, direction, maxDistance, filter, hitsOn);

@@ -39,11 +39,6 @@ void Cursor::SetImage(CursorImage image) {
     if (TheWindow().HasDisplay()) ShowSystemCursor(CreateSystemCursor(shownImage));
 }
 
-void Cursor::ResetImage() {
-    shownImage = {};
-    if (TheWindow().HasDisplay()) ShowSystemCursor(nullptr);
-}
-
 const CursorImage& Cursor::Image() { return shownImage; }
 
 bool Cursor::IsVisible() { return isVisible; }

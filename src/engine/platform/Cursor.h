@@ -18,8 +18,6 @@ class Cursor {
 public:
     // The picture is shown at its own size, however large.
     static void SetImage(CursorImage image);
-    // Goes back to the system's arrow.
-    static void ResetImage();
     // Empty while the system's arrow is shown.
     static const CursorImage& Image();
 

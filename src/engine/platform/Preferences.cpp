@@ -61,11 +61,6 @@ void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
 
 void Preferences::DeleteKey(const std::string& key) { hasChanges |= Values().erase(key) > 0; }
 
-void Preferences::DeleteAll() {
-    loadedValues = Json::object();
-    hasChanges = true;
-}
-
 void Preferences::Save() {
     if (!hasChanges) return;
     File::WriteTextAtomically(StorePath(), Values().dump(2, ' ', false, Json::error_handler_t::replace) + "\n");

@@ -16,7 +16,6 @@ public:
     static void SetString(const std::string& key, std::string_view value);
     static void SetInt(const std::string& key, int value);
     static void DeleteKey(const std::string& key);
-    static void DeleteAll();
 
     // Replaces the file in one step if anything has changed. The engine also saves when the program ends.
     static void Save();

@@ -213,8 +213,6 @@ void Window::ShowMessageBox(const std::string& title, const std::string& text) {
 
 bool Window::IsHeadless() { return !state.HasDisplay(); }
 
-bool Window::HasFocus() { return IsHeadless() || (SDL_GetWindowFlags(state.window) & SDL_WINDOW_INPUT_FOCUS); }
-
 bool Window::IsCloseRequested() {
     if (!IsOpen()) return false;
     SDL_PumpEvents();

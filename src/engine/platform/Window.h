@@ -28,7 +28,6 @@ public:
     static void ShowMessageBox(const std::string& title, const std::string& text);
     static bool IsOpen();
     static bool IsHeadless();
-    static bool HasFocus();
     // Whether the player or the system has asked the program to close (the window's close button, a termination
     // signal) since the last frame handled its events. For long work on the main thread that should end early; the
     // request is left for the frame to handle.

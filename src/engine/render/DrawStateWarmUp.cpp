@@ -319,15 +319,6 @@ int Remaining() {
 
 bool IsFinished() { return Remaining() == 0; }
 
-double ExpectedSecondsLeft() {
-    const Plan& plan = ThePlan();
-    double seconds = 0;
-    for (const PlannedState& planned : plan.states) {
-        if (!DrawStates::WasDrawnIn(planned.listed.state)) seconds += plan.ExpectedSeconds(planned);
-    }
-    return seconds;
-}
-
 int BuiltAhead() {
     const Plan& plan = ThePlan();
     return static_cast<int>(std::ranges::count_if(

@@ -40,8 +40,6 @@ int Remaining();
 // How many of the states still to do the threads have built.
 int BuiltAhead();
 bool IsFinished();
-// What the states still to do are expected to cost together, by the same reckoning as the deadline's.
-double ExpectedSecondsLeft();
 
 // What the frame's slice drew, for timing the start-up.
 struct Slice {

@@ -92,15 +92,6 @@ Color ShaderValues::GetColor(ShaderProperty name) const {
     return {vector.x, vector.y, vector.z, vector.w};
 }
 
-Matrix4 ShaderValues::GetMatrix(ShaderProperty name) const {
-    Matrix4 matrix;
-    const auto* columns = std::get_if<std::vector<Vector4>>(Find(name));
-    for (size_t index = 0; index < std::size(matrix.columns); ++index) {
-        matrix.columns[index] = columns && index < columns->size() ? (*columns)[index] : Vector4::ZERO;
-    }
-    return matrix;
-}
-
 Ref<Texture> ShaderValues::GetTexture(ShaderProperty name) const {
     const auto* texture = std::get_if<Ref<Texture>>(Find(name));
     return texture ? *texture : nullptr;

@@ -43,7 +43,6 @@ public:
     float GetFloat(ShaderProperty name) const;
     Vector4 GetVector(ShaderProperty name) const;
     Color GetColor(ShaderProperty name) const;
-    Matrix4 GetMatrix(ShaderProperty name) const;
     Ref<Texture> GetTexture(ShaderProperty name) const;
     bool IsKeywordEnabled(ShaderProperty keyword) const;
 

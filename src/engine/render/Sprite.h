@@ -32,7 +32,6 @@ public:
     Vector2 Size() const { return size; }
     Vector2 Pivot() const { return settings.pivot; }
     Vector4 Border() const { return settings.border; }
-    float PixelsPerUnit() const { return settings.pixelsPerUnit; }
     // In world units, around the pivot.
     Rect LocalRect() const;
     // Whether some pixel is neither solid nor empty, so that it has to be blended.

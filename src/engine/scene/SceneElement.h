@@ -40,12 +40,6 @@ public:
         return As<T>(FindFirst(Scope::Self, Inactive::Include, Matches<T>));
     }
 
-    template <class T>
-    bool TryGetComponent(Ref<T>& component) const {
-        component = GetComponent<T>();
-        return static_cast<bool>(component);
-    }
-
     // The object itself is looked at even when it is inactive.
     template <class T>
     Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {

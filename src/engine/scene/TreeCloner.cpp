@@ -111,8 +111,6 @@ void SetBuiltWhenShown(SceneObject& object, bool value) {
     }
 }
 
-bool IsBuiltWhenShown(const SceneObject& object) { return Records().builtWhenShown.contains(&object); }
-
 void SetFreedWhenHidden(SceneObject& object, bool value) {
     SetBuiltWhenShown(object, value);
     if (value) {

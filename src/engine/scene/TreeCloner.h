@@ -70,7 +70,6 @@ void ShareWhereUnchanged(const TypeInfo& type);
 // one shows at a time. Until then searches find nothing in it, so from outside it only the object itself may be named,
 // and what is inside it may name itself and the objects above it, with their components.
 void SetBuiltWhenShown(SceneObject& object, bool value);
-bool IsBuiltWhenShown(const SceneObject& object);
 // In a template: the same, and a copy gives back what it was built with once it is hidden at the end of a frame, to be
 // built again the next time it is shown. For looks that change often, of objects of which there are thousands.
 void SetFreedWhenHidden(SceneObject& object, bool value);

@@ -120,8 +120,6 @@ public:
 
     using Task<void>::Task;
 
-    static Task FromResult(T value) { co_return std::move(value); }
-
     // A default task gives T's default.
     T Result() const {
         Task<void>::Result();

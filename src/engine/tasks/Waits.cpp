@@ -52,10 +52,6 @@ Wait NextPhysicsStep(CancellationToken token) { return {WaitPhase::PhysicsStep, 
 
 Wait Seconds(float duration, CancellationToken token) { return TimeOn(Time::NowAsDouble, duration, std::move(token)); }
 
-Wait RealSeconds(float duration, CancellationToken token) {
-    return TimeOn(Time::UnscaledTimeAsDouble, duration, std::move(token));
-}
-
 Wait Until(std::function<bool()> condition, CancellationToken token) {
     return {WaitPhase::Frame, std::move(condition), std::move(token), true};
 }

@@ -41,7 +41,6 @@ Wait NextPhysicsStep(CancellationToken token = {});
 
 // Both last until the next frame at least. Seconds follows the time scale; RealSeconds does not.
 Wait Seconds(float duration, CancellationToken token = {});
-Wait RealSeconds(float duration, CancellationToken token = {});
 
 // Both test at once, and then once a frame. The condition may capture the coroutine's locals by reference.
 Wait Until(std::function<bool()> condition, CancellationToken token = {});

@@ -22,7 +22,6 @@ public:
     // A nested canvas may ask for at least this many screen pixels per unit (0: no wish). While the canvases above
     // give fewer, it draws its subtree larger by the whole factor that comes closest without passing the wish, and
     // shrinks its rectangle to keep covering its parent exactly.
-    float MinScaleFactor() const { return minScaleFactor; }
     void SetMinScaleFactor(float value);
 
     bool IsRootCanvas() const;

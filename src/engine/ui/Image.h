@@ -28,7 +28,6 @@ public:
     Ref<Sprite> GetSprite() const { return sprite; }
     void SetSprite(const Ref<Sprite>& value);
     // Shown in place of the sprite while it is set.
-    Ref<Sprite> OverrideSprite() const { return overrideSprite; }
     void SetOverrideSprite(const Ref<Sprite>& value);
     Ref<Sprite> ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
@@ -42,12 +41,6 @@ public:
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { ChangeMesh(fillAmount, Math::Clamp01(value)); }
-    FillMethod GetFillMethod() const { return fillMethod; }
-    void SetFillMethod(FillMethod value) { ChangeMesh(fillMethod, value); }
-    FillOrigin GetFillOrigin() const { return fillOrigin; }
-    void SetFillOrigin(FillOrigin value) { ChangeMesh(fillOrigin, value); }
-    bool FillClockwise() const { return fillClockwise; }
-    void SetFillClockwise(bool value) { ChangeMesh(fillClockwise, value); }
 
     // Gives the rectangle the size of the sprite, joining its anchors at the lower one. Nothing without a sprite.
     void SetNativeSize();

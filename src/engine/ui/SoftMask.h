@@ -16,10 +16,8 @@ public:
     void SetSprite(const Ref<Sprite>& value) { sprite = value; }
 
     // The children show where the sprite is transparent, instead of where it is opaque.
-    bool IsInverted() const { return inverted; }
     void SetInverted(bool value) { inverted = value; }
     // The children show outside the rectangle, instead of being hidden there.
-    bool InvertsOutside() const { return invertsOutside; }
     void SetInvertsOutside(bool value) { invertsOutside = value; }
 
     // The rectangle that the sprite covers; none is the mask's own.

@@ -60,11 +60,4 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float turn = DeltaAngle(current, target);
-    return Abs(turn) <= maxDelta ? target : current + Sign(turn) * maxDelta;
-}
-
 }  // namespace engine::Math

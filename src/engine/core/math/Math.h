@@ -93,7 +93,5 @@ float PingPong(float value, float length);
 
 // The shortest turn from one angle to the other, above -180 and up to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 
 }  // namespace engine::Math

@@ -86,12 +86,6 @@ Vector3 Quaternion::EulerAngles() const {
     return {pitch, PositiveDegrees(Math::Atan2(forward.x, forward.z)), PositiveDegrees(Math::Atan2(right.y, up.y))};
 }
 
-void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
-    const float sine = Vector3(x, y, z).Magnitude();
-    degrees = 2 * Math::Atan2(sine, w) * Math::RAD_TO_DEG;
-    axis = sine > 0 ? Vector3(x, y, z) / sine : Vector3::RIGHT;
-}
-
 Quaternion Quaternion::Normalized() const { return NormalizedFrom(AsVector(*this)); }
 
 std::string Quaternion::ToString() const { return AsVector(*this).ToString("F5"); }

@@ -29,7 +29,6 @@ struct Quaternion {
 
     // Each angle is at least 0 and below 360.
     Vector3 EulerAngles() const;
-    void ToAngleAxis(float& degrees, Vector3& axis) const;
     Quaternion Normalized() const;
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
     std::string ToString() const;

@@ -4,16 +4,6 @@
 
 namespace engine {
 
-void Rect::SetXMin(float value) {
-    width = XMax() - value;
-    x = value;
-}
-
-void Rect::SetYMin(float value) {
-    height = YMax() - value;
-    y = value;
-}
-
 bool Rect::Contains(Vector2 point) const {
     return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax();
 }

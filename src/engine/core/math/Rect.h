@@ -29,12 +29,6 @@ struct Rect {
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
 
-    // These move one edge and leave the opposite one in place.
-    void SetXMin(float value);
-    void SetYMin(float value);
-    void SetXMax(float value) { width = value - x; }
-    void SetYMax(float value) { height = value - y; }
-
     void SetPosition(Vector2 position) { *this = {position, Size()}; }
     void SetSize(Vector2 size) { *this = {Position(), size}; }
     void SetCenter(Vector2 center) { *this = FromCenter(center, Size()); }

@@ -48,7 +48,6 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to);
 
     // Positive when the turn is anticlockwise.
-    static float SignedAngle(Vector2 from, Vector2 to);
     static constexpr float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
     // A quarter turn anticlockwise.

@@ -58,7 +58,6 @@ struct Vector3 {
     static float Angle(Vector3 from, Vector3 to);
 
     // Positive when the turn is clockwise, seen from the tip of the axis.
-    static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     static Vector3 Cross(Vector3 a, Vector3 b);
     static Vector3 Project(Vector3 vector, Vector3 direction);
     static Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);

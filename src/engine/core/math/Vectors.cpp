@@ -94,8 +94,6 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, 
     return Damp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Vector2::SignedAngle(Vector2 from, Vector2 to) { return Angle(from, to) * Math::Sign(Cross(from, to)); }
-
 std::string Vector2Int::ToString() const { return Format("({}, {})", x, y); }
 
 Vector2Int Vector2Int::Min(Vector2Int a, Vector2Int b) { return {Math::Min(a.x, b.x), Math::Min(a.y, b.y)}; }
@@ -127,10 +125,6 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistance)
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                             float deltaTime) {
     return Damp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
-}
-
-float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    return Angle(from, to) * Math::Sign(Dot(axis, Cross(from, to)));
 }
 
 Vector3 Vector3::Cross(Vector3 a, Vector3 b) {

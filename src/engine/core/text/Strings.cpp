@@ -134,13 +134,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return replaced.append(text);
 }
 
-std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to) {
-    std::string replaced(text);
-    const size_t found = text.find(from);
-    if (!from.empty() && found != NONE) replaced.replace(found, from.size(), to);
-    return replaced;
-}
-
 std::string RemovePrefix(std::string_view text, std::string_view prefix) {
     if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
     return std::string(text);
@@ -184,11 +177,6 @@ int LastIndexOf(std::string_view text, char character) { return AsIndex(text.rfi
 
 std::string ToLower(std::string_view text) { return MapCodePoints(text, Unicode::ToLower); }
 std::string ToUpper(std::string_view text) { return MapCodePoints(text, Unicode::ToUpper); }
-
-std::string Capitalize(std::string_view text) {
-    const std::string first = Unicode::FirstCodePoints(text, 1);
-    return ToUpper(first).append(text.substr(first.size()));
-}
 
 int CompareIgnoreCase(std::string_view a, std::string_view b) { return ToUpper(a).compare(ToUpper(b)); }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return CompareIgnoreCase(a, b) == 0; }

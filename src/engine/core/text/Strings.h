@@ -49,7 +49,6 @@ bool IsBlank(std::string_view text);
 
 // An empty `from` matches nothing.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to);
 std::string RemovePrefix(std::string_view text, std::string_view prefix);
 std::string RemoveSuffix(std::string_view text, std::string_view suffix);
 std::string Repeat(std::string_view text, int count);
@@ -72,9 +71,6 @@ inline bool Contains(std::string_view text, char character) { return IndexOf(tex
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-
-// Upper-cases the first character and leaves the rest.
-std::string Capitalize(std::string_view text);
 
 // Negative, zero or positive, by the upper-case forms.
 int CompareIgnoreCase(std::string_view a, std::string_view b);

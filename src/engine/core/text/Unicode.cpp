@@ -136,9 +136,6 @@ std::string FirstUtf16Units(std::string_view text, int count) { return Prefix(te
 bool IsLetter(char32_t codePoint) { return InCategories(codePoint, UTF8PROC_CATEGORY_LU, UTF8PROC_CATEGORY_LO); }
 bool IsDigit(char32_t codePoint) { return InCategory(codePoint, UTF8PROC_CATEGORY_ND); }
 bool IsLetterOrDigit(char32_t codePoint) { return IsLetter(codePoint) || IsDigit(codePoint); }
-bool IsUpper(char32_t codePoint) { return InCategory(codePoint, UTF8PROC_CATEGORY_LU); }
-bool IsLower(char32_t codePoint) { return InCategory(codePoint, UTF8PROC_CATEGORY_LL); }
-bool IsPunctuation(char32_t codePoint) { return InCategories(codePoint, UTF8PROC_CATEGORY_PC, UTF8PROC_CATEGORY_PO); }
 bool IsControl(char32_t codePoint) { return InCategory(codePoint, UTF8PROC_CATEGORY_CC); }
 bool IsMark(char32_t codePoint) { return InCategories(codePoint, UTF8PROC_CATEGORY_MN, UTF8PROC_CATEGORY_ME); }
 

@@ -31,10 +31,7 @@ std::string FirstUtf16Units(std::string_view text, int count);
 bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
 bool IsLetterOrDigit(char32_t codePoint);
-bool IsUpper(char32_t codePoint);
-bool IsLower(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
-bool IsPunctuation(char32_t codePoint);
 bool IsControl(char32_t codePoint);
 
 // An accent or other sign that joins the character before it.

@@ -35,7 +35,6 @@ public:
     void UseWithTextures(std::span<const BoundTexture> textures);
 
     size_t SamplerCount() const { return samplers.size(); }
-    ShaderProperty SamplerName(size_t unit) const { return samplers[unit].name; }
     // What the last `Use` bound, by texture unit.
     const std::vector<SampledTexture>& Sampled() const { return sampled; }
 

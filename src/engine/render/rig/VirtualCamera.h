@@ -86,7 +86,6 @@ public:
     // Raised after each update, once the camera has moved.
     static inline Event<Ref<CameraBrain>> OnCameraUpdated;
 
-    Ref<VirtualCamera> ActiveVirtualCamera() const { return live; }
     void UpdateCamera(float deltaTime);
 
 protected:

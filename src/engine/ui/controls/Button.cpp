@@ -29,11 +29,6 @@ void Toggle::SetIsOnWithoutNotify(bool value) {
     if (checkmark) checkmark->SetEnabled(isOn);
 }
 
-void Toggle::SetCheckmark(const Ref<Graphic>& value) {
-    checkmark = value;
-    SetIsOnWithoutNotify(isOn);
-}
-
 void Toggle::OnPointerClick(const PointerEvent& event) {
     if (Accepts(event)) SetIsOn(!isOn);
 }

@@ -26,7 +26,6 @@ public:
 
     // Enabled only while the toggle is on.
     Ref<Graphic> Checkmark() const { return checkmark; }
-    void SetCheckmark(const Ref<Graphic>& value);
 
     void OnPointerClick(const PointerEvent& event) override;
 

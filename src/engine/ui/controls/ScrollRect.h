@@ -30,7 +30,6 @@ public:
     void SetVertical(bool value) { vertical = value; }
     ScrollMovement MovementType() const { return movementType; }
     void SetMovementType(ScrollMovement value) { movementType = value; }
-    bool Inertia() const { return inertia; }
     void SetInertia(bool value) { inertia = value; }
     // Canvas units for one notch of the wheel.
     float ScrollSensitivity() const { return scrollSensitivity; }

@@ -72,16 +72,6 @@ StateTransition Selectable::Transition() const {
     return transition.value_or(hasSprites ? StateTransition::SpriteSwap : StateTransition::ColorTint);
 }
 
-void Selectable::SetTransition(StateTransition value) {
-    transition = value;
-    RefreshState();
-}
-
-void Selectable::SetColors(const StateColors& value) {
-    colors = value;
-    RefreshState();
-}
-
 void Selectable::SetSprites(const StateSprites& value) {
     sprites = value;
     RefreshState();

@@ -49,9 +49,7 @@ public:
 
     // Until it is set: sprite swapping if any state has a sprite, else tinting.
     StateTransition Transition() const;
-    void SetTransition(StateTransition value);
     const StateColors& Colors() const { return colors; }
-    void SetColors(const StateColors& value);
     const StateSprites& Sprites() const { return sprites; }
     void SetSprites(const StateSprites& value);
 

@@ -53,16 +53,6 @@ void Slider::SetDirection(SliderDirection newDirection) {
     ShowValue();
 }
 
-void Slider::SetFillRect(const Ref<RectTransform>& rect) {
-    fillRect = rect;
-    ShowValue();
-}
-
-void Slider::SetHandleRect(const Ref<RectTransform>& rect) {
-    handleRect = rect;
-    ShowValue();
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     grabOffset = Track::GrabOffset(handleRect, event.position);

@@ -20,19 +20,14 @@ public:
     float NormalizedValue() const { return Math::InverseLerp(minValue, maxValue, value); }
     void SetNormalizedValue(float fraction) { SetValue(Math::Lerp(minValue, maxValue, fraction)); }
 
-    float MinValue() const { return minValue; }
     void SetMinValue(float limit);
     float MaxValue() const { return maxValue; }
     void SetMaxValue(float limit);
-    bool WholeNumbers() const { return wholeNumbers; }
     void SetWholeNumbers(bool whole);
     SliderDirection GetDirection() const { return direction; }
     void SetDirection(SliderDirection newDirection);
 
     Ref<RectTransform> FillRect() const { return fillRect; }
-    void SetFillRect(const Ref<RectTransform>& rect);
-    Ref<RectTransform> HandleRect() const { return handleRect; }
-    void SetHandleRect(const Ref<RectTransform>& rect);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

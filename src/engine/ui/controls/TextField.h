@@ -26,12 +26,8 @@ public:
     void SetTextWithoutNotify(std::string value);
 
     // In characters; 0 is none. It limits typing, not `SetText`.
-    int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int value) { characterLimit = value; }
-    bool IsMultiLine() const { return multiLine; }
     void SetMultiLine(bool value);
-    TextContent ContentType() const { return contentType; }
-    void SetContentType(TextContent value) { contentType = value; }
 
     Ref<TextLabel> Label() const { return label; }
     void SetLabel(const Ref<TextLabel>& value);

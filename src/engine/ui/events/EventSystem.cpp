@@ -161,8 +161,6 @@ Ref<SceneObject> ObjectAt(Vector2 screenPoint) {
     return hit ? hit->GetSceneObject() : nullptr;
 }
 
-bool IsPointerEnabled() { return isPointerEnabled; }
-
 void SetPointerEnabled(bool enabled) {
     const bool wasEnabled = std::exchange(isPointerEnabled, enabled);
     if (enabled || !wasEnabled) return;
@@ -173,8 +171,6 @@ void SetPointerEnabled(bool enabled) {
     Hover({});
     SetSelectedObject({});
 }
-
-Ref<SceneObject> SelectedObject() { return selected; }
 
 void SetSelectedObject(const Ref<SceneObject>& object) {
     if (selected == object) return;

@@ -14,11 +14,9 @@ Ref<SceneObject> ObjectAt(Vector2 screenPoint);
 
 // While it is off, as it is for play with a pad, the mouse sends nothing. Switching it off ends every hover, press
 // and drag at once, and clears the selection.
-bool IsPointerEnabled();
 void SetPointerEnabled(bool enabled);
 
 // The object that has the keyboard. A press elsewhere clears it.
-Ref<SceneObject> SelectedObject();
 void SetSelectedObject(const Ref<SceneObject>& object);
 
 // For the main loop.

@@ -14,11 +14,8 @@ public:
     void SetCellSize(Vector2 value) { ChangeLayout(cellSize, value); }
     Vector2 Spacing() const { return spacing; }
     void SetSpacing(Vector2 value) { ChangeLayout(spacing, value); }
-    GridCorner StartCorner() const { return startCorner; }
-    void SetStartCorner(GridCorner value) { ChangeLayout(startCorner, value); }
     // The direction in which a line runs.
     Axis StartAxis() const { return startAxis; }
-    void SetStartAxis(Axis value) { ChangeLayout(startAxis, value); }
     GridConstraint Constraint() const { return constraint; }
     void SetConstraint(GridConstraint value) { ChangeLayout(constraint, value); }
     int ConstraintCount() const { return Math::Max(1, constraintCount); }

@@ -49,11 +49,9 @@ public:
 
     void SetMinWidth(float value) { ChangeLayout(minWidth, value); }
     void SetPreferredWidth(float value) { ChangeLayout(preferredWidth, value); }
-    void SetFlexibleWidth(float value) { ChangeLayout(flexibleWidth, value); }
     void SetMinHeight(float value) { ChangeLayout(minHeight, value); }
     void SetPreferredHeight(float value) { ChangeLayout(preferredHeight, value); }
     void SetFlexibleHeight(float value) { ChangeLayout(flexibleHeight, value); }
-    void SetLayoutPriority(int value) { ChangeLayout(layoutPriority, value); }
 
 protected:
     void OnEnable() override { SetLayoutDirty(); }
@@ -77,9 +75,7 @@ enum class FitMode { Unconstrained, Min, Preferred };
 // Gives its object the size that the object's layout elements ask for.
 class ContentSizeFitter : public UIBehaviour, public ILayoutController {
 public:
-    FitMode HorizontalFit() const { return horizontal; }
     void SetHorizontalFit(FitMode value) { ChangeLayout(horizontal, value); }
-    FitMode VerticalFit() const { return vertical; }
     void SetVerticalFit(FitMode value) { ChangeLayout(vertical, value); }
 
     void SetLayoutHorizontal() override { Fit(Axis::Horizontal, horizontal); }

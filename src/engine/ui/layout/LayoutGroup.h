@@ -59,19 +59,14 @@ public:
     void SetSpacing(float value) { ChangeLayout(spacing, value); }
 
     // A controlled size is the one that the child's layout elements ask for; otherwise a child keeps its own.
-    bool ControlWidth() const { return controlWidth; }
-    bool ControlHeight() const { return controlHeight; }
     void SetControlWidth(bool value) { ChangeLayout(controlWidth, value); }
     void SetControlHeight(bool value) { ChangeLayout(controlHeight, value); }
 
     // Expanding makes every child flexible, so that the spare room is shared out.
-    bool ExpandWidth() const { return expandWidth; }
-    bool ExpandHeight() const { return expandHeight; }
     void SetExpandWidth(bool value) { ChangeLayout(expandWidth, value); }
     void SetExpandHeight(bool value) { ChangeLayout(expandHeight, value); }
 
     bool Reverse() const { return reverse; }
-    void SetReverse(bool value) { ChangeLayout(reverse, value); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { Measure(Axis::Vertical); }

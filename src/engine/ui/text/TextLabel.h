@@ -34,14 +34,12 @@ public:
     // Uses the largest whole size between the two limits at which the text fits.
     bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool value) { ChangeText(autoSize, value); }
-    float FontSizeMin() const { return fontSizeMin; }
     void SetFontSizeMin(float value) { ChangeText(fontSizeMin, value); }
     float FontSizeMax() const { return fontSizeMax > 0 ? fontSizeMax : FontSize(); }
     void SetFontSizeMax(float value) { ChangeText(fontSizeMax, value); }
 
     Alignment GetAlignment() const { return alignment; }
     void SetAlignment(Alignment value) { ChangeText(alignment, value); }
-    bool Justify() const { return justify; }
     void SetJustify(bool value) { ChangeText(justify, value); }
     bool Wrap() const { return wrap; }
     void SetWrap(bool value) { ChangeText(wrap, value); }
@@ -58,7 +56,6 @@ public:
     float WordSpacing() const { return wordSpacing; }
     void SetWordSpacing(float value) { ChangeText(wordSpacing, value); }
 
-    bool RichText() const { return richText; }
     void SetRichText(bool value) { ChangeText(richText, value); }
     // Lays the characters leftwards, and nothing more.
     bool IsRightToLeft() const { return rightToLeft; }

@@ -313,8 +313,6 @@ const std::vector<CharacterInfo>& TextLayout::Characters() const { return state-
 
 Vector2 TextLayout::RenderedSize() const { return state->renderedSize; }
 
-int TextLayout::LineCount() const { return static_cast<int>(state->placedLines.size()); }
-
 bool TextLayout::IsTruncated() const { return state->isTruncated; }
 
 Rect TextLayout::CaretAt(int sourceIndex) const {

@@ -69,7 +69,6 @@ public:
     // The results of the last `Arrange`.
     const std::vector<CharacterInfo>& Characters() const;
     Vector2 RenderedSize() const;
-    int LineCount() const;
     bool IsTruncated() const;
     // A line without width before the character at a byte index, and the index whose line is nearest to a point.
     Rect CaretAt(int sourceIndex) const;
