@@ -39,7 +39,6 @@ public:
     void ClearDecalBand(DecalLayerBand band);
 
     const List<Ref<BloodPaddle>>& ActivePaddles() const { return activePaddles; }
-    Ref<Pool> BloodPaddlePool() const { return bloodPaddlePool; }
     Ref<SortedDecals> GetSortedDecals() const { return sortedDecals; }
 
 protected:

@@ -80,7 +80,6 @@ public:
     const OrderedSet<Weak<FightingLine>>& BreachedLines() const { return breachedLines; }
     OrderedSet<Weak<FightingLine>>& BreachedLines() { return breachedLines; }
     OrderedSet<Weak<FlagStandComponent>>& FlagStandComponents() { return flagStandComponents; }
-    OrderedSet<Weak<AgentsGroupFlagController>>& CustomFlagControllers() { return customFlagControllers; }
     OrderedSet<Weak<IChunkableObject>>& AllDynamicObjectsInZone() { return allDynamicObjectsInZone; }
     // A flag taken up in the field stays shown and its squad is advanced by the fight from now on.
     void TrackLooseFlag(const Ref<Wgo>& flag, const Ref<AgentsGroupFlagController>& controller);

@@ -21,7 +21,6 @@ public:
     Ref<Wgo> FlagWgo() const { return flagWgo; }
     void SetFlagWgo(const Ref<Wgo>& flag) { flagWgo = flag; }
     Vector3 FlagStandSpawnPosition() const { return flagStandSpawnPosition; }
-    Ref<WgoData> ParentWgoData() const { return parentWgoData; }
 
     Weak<Wgo> flagWgo;  // the flag planted here
 
@@ -29,7 +28,6 @@ private:
     REFLECTED(FlagPlacementPoint);
 
     bool WasInitialised() const;
-    void HandleParentRemoved();
     void SpawnOneTimeStand();
 
     Weak<Transform> flagStandSpawnTransform;  // its own position when unset

@@ -89,8 +89,6 @@ public:
     bool IsDyingNow() const { return isDyingNow; }
     Ref<AttackComponent> GetAttackComponent() const { return attackComponent; }
     CommandType AttackCommandType() const { return attackCommandType; }
-    Ref<DecoyComponent> GetDecoyComponent() const { return decoyComponent; }
-    Ref<DamageEffectComponent> GetDamageEffectComponent() const { return damageEffectComponent; }
     // Where the fighter's clips raise their numbered events; none when its template has none.
     Ref<AnimationEventReceiver> GetAnimationEventReceiver() const { return animationEventReceiver; }
     Ref<FightingAgentSettings> Settings() const { return settings; }
@@ -98,7 +96,6 @@ public:
     Ref<AgentsGroupBehaviourController> ParentController() const { return parentController; }
     void SetParentController(const Ref<AgentsGroupBehaviourController>& controller) { parentController = controller; }
     Ref<Weapon> GetWeapon() const { return weapon; }
-    void SetWeapon(const Ref<Weapon>& value) { weapon = value; }
     // The override when one is set, else the agent's own.
     Ref<AgentAI> GetAgentAI() const;
     void SetAgentAI(const Ref<AgentAI>& ai) { overrideAgentAI = ai; }
@@ -138,7 +135,6 @@ public:
     bool RVO_Locked() const;
     void SetRVO_Locked(bool value);
     Vector3 RVO_Velocity() const;
-    void SetRVO_Velocity(Vector3 value);
     bool RVO_Enabled() const;
     void SetRVO_Enabled(bool value);
     bool RVO_AvoidingAnyAgents() const;

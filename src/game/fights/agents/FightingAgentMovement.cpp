@@ -137,10 +137,6 @@ void FightingAgent::SetRVO_Locked(bool value) {
 
 Vector3 FightingAgent::RVO_Velocity() const { return rvoController ? rvoController->Velocity() : Vector3(); }
 
-void FightingAgent::SetRVO_Velocity(Vector3 value) {
-    if (rvoController) rvoController->SetVelocity(value);
-}
-
 bool FightingAgent::RVO_Enabled() const { return rvoController && rvoController->IsEnabled(); }
 
 void FightingAgent::SetRVO_Enabled(bool value) {

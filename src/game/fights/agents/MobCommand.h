@@ -27,7 +27,6 @@ public:
     MobCommand() = default;
     explicit MobCommand(CommandType type) : commandType(type) {}
 
-    CommandType GetCommandType() const { return commandType; }
     Ref<FightingAgent> Agent() const { return agent; }
     // The target entity's position when there is one, else the point set by `ToPosition`; read anew every time.
     Vector3 Position() const;

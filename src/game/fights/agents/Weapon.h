@@ -42,9 +42,7 @@ public:
     void Reset();
 
     bool IsInsideProtectedZone() const { return isInsideProtectedZone; }
-    void SetIsInsideProtectedZone(bool value) { isInsideProtectedZone = value; }
     bool DamageDealt() const { return damageDealt; }
-    void SetDamageDealt(bool value) { damageDealt = value; }
 
 private:
     OrderedSet<int> passedZones;  // instance ids of the zones

@@ -56,7 +56,6 @@ public:
     SGuid AttachedSGuid();
     void SetAttachedSGuid(SGuid value);
     Ref<AgentsGroupBehaviourController> AgentsController() const { return agentsController; }
-    const List<Weak<Wgo>>& PreSetWgos() const { return preSetWgos; }
     void SetFlagWgo(const Ref<Wgo>& flag) { flagWgo = flag; }
 
     Ref<WCCD_AgentGroupFlagController> OnSave() override;

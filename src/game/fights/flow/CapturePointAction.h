@@ -44,8 +44,6 @@ public:
 
     void Execute(TeamType team, const Ref<FightingLevel>& level) override;
     Ref<SceneObject> ResolveTarget(const Ref<FightingLevel>& level);
-    bool IsSceneObjectSource() const { return source == TargetSource::SceneObject; }
-    bool IsStageInstanceSource() const { return source == TargetSource::StageInstance; }
 
 private:
     REFLECTED(CPA_SetObjectActive);
@@ -91,8 +89,6 @@ public:
 
     void Execute(TeamType team, const Ref<FightingLevel>& level) override;
     Ref<ZombieFog> ResolveTarget(const Ref<FightingLevel>& level);
-    bool IsSceneObjectSource() const { return source == TargetSource::SceneObject; }
-    bool IsStageInstanceSource() const { return source == TargetSource::StageInstance; }
 
 private:
     REFLECTED(CPA_SetZombieFogActive);

@@ -67,11 +67,6 @@ void FightingStageStreaming::Unregister(List<Ref<BakedChunkableObjectComponentDa
     registered.Clear();
 }
 
-void FightingStage::Editor_ResetStagesData() {
-    stagesData.Clear();
-    for (int stage = 1; stage <= DEFAULT_STAGES_COUNT; ++stage) stagesData.Add(FightingStageData(stage));
-}
-
 bool FightingStage::IsEnabledForStage(int stageId) const {
     return stagesData.Any([&](const FightingStageData& entry) { return entry.id == stageId && entry.enabled; });
 }

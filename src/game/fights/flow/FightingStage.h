@@ -64,8 +64,6 @@ public:
     // For the level tools: stages are baked after their level, and each can be left out of the baking.
     static constexpr int Editor_BakingContextPriority = 5;
     void Editor_SetContextEnableState(bool isActive) { disabledBakingContext = !isActive; }
-    // Every stage from 1 to DEFAULT_STAGES_COUNT, none of them shown.
-    void Editor_ResetStagesData();
 
 protected:
     void OnEnable() override;

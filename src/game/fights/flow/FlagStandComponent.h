@@ -31,8 +31,6 @@ public:
     Ref<Wgo> StandWgo();
     // The flag's record; none when the stand is empty.
     Ref<WgoData> FlagWgoData() const;
-    Ref<Wgo> LinkedFlag() const { return linkedFlag; }
-    SGuid FlagSguid() const { return flagSguid; }
 
     void AttachFlag(const Ref<Wgo>& flag, bool bindCapturePoint);
     void DetachFlag(bool playSound);

@@ -21,8 +21,6 @@ public:
     void Cancel() override {}
     void OnTriggerEnter(const Ref<Collider>& other) override;
 
-    const AttackContext& CurrentContext() const { return attackContext; }
-
 private:
     REFLECTED(SwordHitBox);
 

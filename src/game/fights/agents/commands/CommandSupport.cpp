@@ -42,10 +42,6 @@ float EvaluateForAgent(const Ref<FightingAgent>& agent, const Ref<MireExpression
     return agent && number ? number->EvaluateFloat(About(agent)) : 0;
 }
 
-int EvaluateIntForAgent(const Ref<FightingAgent>& agent, const Ref<MireExpression>& number) {
-    return agent && number ? number->EvaluateInt(About(agent)) : 0;
-}
-
 Vector3 WeaponPosition(const Ref<FightingAgent>& agent) {
     const Ref<AttackComponent> attacks = agent ? agent->GetAttackComponent() : nullptr;
     const Ref<Weapon> weapon = attacks ? attacks->GetWeapon() : nullptr;

@@ -22,7 +22,6 @@ bool IsAliveTarget(const Ref<ICombatEntity>& target);
 
 // One of the agent's fighter numbers, worked out for its own world object; 0 without a definition.
 float EvaluateForAgent(const Ref<FightingAgent>& agent, const Ref<MireExpression>& number);
-int EvaluateIntForAgent(const Ref<FightingAgent>& agent, const Ref<MireExpression>& number);
 
 // Where a shot aims from: the equipped weapon, else the agent itself.
 Vector3 WeaponPosition(const Ref<FightingAgent>& agent);

@@ -27,8 +27,6 @@ public:
 
     Vector3 LandingPosition() const { return landingPosition; }
     float JumpDuration() const { return jumpDuration; }
-    float JumpArcHeight() const { return jumpArcHeight; }
-    const std::optional<Curve>& JumpHeightCurve() const { return jumpHeightCurve; }
     JumpPhase Phase() const { return phase; }
 
     Vector2 DirectionToTarget() const override;

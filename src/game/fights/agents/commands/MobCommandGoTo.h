@@ -27,7 +27,6 @@ public:
     float DestinationCompletionOffset() const { return destinationCompletionOffset; }
     Vector3 PathfindingTargetPosition() const { return targetPos; }
     float SmoothedMoveSpeed() const { return smoothedMoveSpeed; }
-    bool IsTransitioningPath() const { return isTransitioningPath; }
     // The modifier's class name; empty without one.
     std::string DestinationModifierType() const;
     GoToDestinationModifierDebugInfo DestinationModifierDebug() const;
@@ -40,7 +39,6 @@ public:
 
     // Shown while walking instead of the walk.
     void SetCustomAnimationState(AnimationState state) { customAnimationState = state; }
-    AnimationState CustomAnimationState() const { return customAnimationState; }
 
     void Init(const Ref<FightingAgent>& executingAgent) override;
     bool IsTheSameCommand(const Ref<MobCommand>& other) const override;

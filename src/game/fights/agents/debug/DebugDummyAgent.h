@@ -22,7 +22,6 @@ public:
     void AssignOwner(const Ref<FightingGameController>& controller) { ownerController = controller; }
     void EnsureInitialized();
     int MaxHpValue() const { return maxHpValue; }
-    int StartHpValue() const { return startHpValue; }
 
     SGuid CombatEntityUID() const override { return combatEntityUid; }
     TeamType GetTeamType() const override { return teamType; }

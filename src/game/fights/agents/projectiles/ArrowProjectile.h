@@ -17,7 +17,6 @@ public:
     Weak<Transform> endPointTransform;  // the tip
 
     void Despawn() override;
-    int StuckInInstanceId() const { return wgoPartInstanceId; }
 
 protected:
     void OnEnable() override;
