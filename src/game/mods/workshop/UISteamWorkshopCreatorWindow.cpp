@@ -251,11 +251,6 @@ void UISteamWorkshopCreatorWindow::OpenCreatePopup() {
     RefreshNavigation();
 }
 
-void UISteamWorkshopCreatorWindow::SetCreateName(const std::string& name) {
-    if (nameInput) nameInput->SetText(name);
-    RefreshCreateButton();
-}
-
 void UISteamWorkshopCreatorWindow::SetTagIndex(int index) {
     tagIndex = std::clamp(index, 0, TagOptions().Count() - 1);
     if (tagValueLabel) tagValueLabel->SetText(TagOptions()[tagIndex]);

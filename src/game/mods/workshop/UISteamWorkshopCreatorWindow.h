@@ -59,7 +59,6 @@ public:
     void OpenCreatePopup();
     // What the folder picker gave: the same as picking it with the browse button.
     void ChooseFolder(const std::string& folder);
-    void SetCreateName(const std::string& name);
     void SetTagIndex(int index);
     bool CanCreate() const;
     void PressCreate();

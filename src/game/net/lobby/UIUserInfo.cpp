@@ -35,6 +35,4 @@ void UIUserInfo::Deactivate() {
     bgImage->SetColor(WAITING_COLOR);
 }
 
-std::string UIUserInfo::UserIdText() const { return userId ? userId->Text() : std::string(); }
-
 }  // namespace hollowmere

@@ -18,7 +18,6 @@ public:
     void Deactivate();
 
     bool IsActivated() const { return isActivated; }
-    std::string UserIdText() const;
 
 private:
     REFLECTED(UIUserInfo);

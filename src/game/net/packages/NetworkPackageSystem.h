@@ -46,9 +46,7 @@ public:
     void Debug_ChangeLastReceivedPackageId(uint64_t value) { lastReceivedPackageId = value; }
 
     int PackagesCountSentThisTick() const { return packagesCountSentThisTick; }
-    void SetPackagesCountSentThisTick(int value) { packagesCountSentThisTick = value; }
     int PackagesCountReceivedThisTick() const { return packagesCountReceivedThisTick; }
-    void SetPackagesCountReceivedThisTick(int value) { packagesCountReceivedThisTick = value; }
     uint64_t LastCreatedPackageId() const { return lastCreatedPackageId; }
     uint64_t LastReceivedPackageId() const { return lastReceivedPackageId; }
     const PackageList& Packages() const { return packages; }

@@ -22,8 +22,6 @@ public:
     bool TryGetById(uint64_t id, Ref<CommandPackage>& item) const;
     // Zero for an empty list.
     uint64_t NewestId() const;
-    uint64_t LastSentPackage() const { return lastSentPackage; }
-    uint64_t OldestSentPackage() const { return oldestSentPackage; }
     std::string ToString() const;
 
     auto begin() const { return items.begin(); }

@@ -19,7 +19,6 @@ public:
 
     Ref<ConnectionState> CurrentState() const { return currentState; }
     Ref<NetworkPackageSystem> GetNetworkPackageSystem() const { return networkPackageSystem; }
-    Ref<OfflineState> GetOfflineState() const { return offlineState; }
     Ref<StartedHostState> GetStartedHostState() const { return startedHostState; }
     Ref<ConnectedToHostState> GetConnectedToHostState() const { return connectedToHostState; }
 

@@ -23,9 +23,6 @@ public:
     void EnableCinematic(Callback<> onCompleted = {}, bool instant = false);
     void DisableCinematic(Callback<> onCompleted = {}, bool instant = false);
 
-    bool IsAnimatingEnabling() const { return isAnimatingEnabling; }
-    bool IsAnimatingDisabling() const { return isAnimatingDisabling; }
-
 protected:
     void OnDestroy() override;
     void OnRectChanged() override;

@@ -29,7 +29,6 @@ public:
     static bool UseGamepadPrompt();
 
     float HoldTime() const { return holdTime; }
-    bool SkipRequested() const { return skipRequested; }
 
 protected:
     void OnDestroy() override;

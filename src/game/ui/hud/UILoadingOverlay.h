@@ -53,7 +53,6 @@ public:
     // Faded in, its black ground hides the whole screen, and the world behind it is not drawn.
     bool CoversTheScreen() const;
     SaveLoadProgressPhase Phase() const { return phase; }
-    float ProgressTarget() const { return progressSliderTargetValue; }
     float WindowFadeTime() const { return windowFadeTime; }
     // From the start of the fade in until the loading behind it begins: the unscaled seconds the fade is still due to
     // take, 0 once it has ended. None at other times.

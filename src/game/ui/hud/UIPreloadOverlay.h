@@ -57,7 +57,6 @@ public:
     // The fades and the bar's last glide, which the overlay takes however fast the loading goes.
     float AuthoredSeconds() const { return fadeInTime + finalProgressSliderAnimationTime + fadeOutTime; }
     StartupProgressPhase Phase() const { return phase; }
-    float ProgressTarget() const { return progressSliderTargetValue; }
 
     // The main menu starts its own logo where this one stands.
     Ref<SceneObject> GetActiveLogoRoot() const;

@@ -51,7 +51,6 @@ public:
     const std::string& VoiceOverLocalKey() const { return voiceOverLocalKey; }
     Ref<MireSpeechEngine::VoiceData> VoiceData();
     const TextAnimator& GetTextAnimator() const { return textAnimator; }
-    float BubbleShowTime() const { return bubbleShowTime; }
     bool IsDisappearing() const { return disappearing; }
 
     virtual void DisableBubble(bool animated);

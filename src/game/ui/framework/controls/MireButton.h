@@ -38,7 +38,6 @@ struct TextTransition {
 class MireButton : public Button, public IMireUIElementWithId {
 public:
     const std::string& MireUIElementId() const override { return id; }
-    void SetMireUIElementId(std::string value) { id = std::move(value); }
     Ref<Component> GetElementComponent() const override { return this; }
 
     // A press let go within the frame that saw it counts as held for that frame, so that a quick click steps once.

@@ -78,7 +78,6 @@ public:
     bool IsItemInsideContent(const Ref<GamepadNavigationItem>& item) const;
 
     bool IsNextAutoscrollInstant() const { return isNextAutoscrollInstant; }
-    void SetIsNextAutoscrollInstant(bool value) { isNextAutoscrollInstant = value; }
     bool SkipNextAutoscroll() const { return skipNextAutoscroll; }
     void SetSkipNextAutoscroll(bool value) { skipNextAutoscroll = value; }
 

@@ -65,11 +65,6 @@ Ref<GameBindings> MireInput::GetGameBindings() { return Instance()->gameBindings
 
 Ref<ControllerIconLibrary> MireInput::GetControllerIconLibrary() { return Instance()->controllerIconLibrary; }
 
-void MireInput::SetDontDestroyOnLoad(bool value) {
-    dontDestroyOnLoad = value;
-    if (value && instance) KeepAcrossScenes(instance);
-}
-
 // The service ends with the run that made it, as at quitting; the next one to ask for keys starts another.
 void MireInput::OnDestroy() {
     if (instance != this) return;

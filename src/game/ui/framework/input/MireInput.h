@@ -27,7 +27,6 @@ public:
     static Ref<GameBindings> GetGameBindings();
     static Ref<ControllerIconLibrary> GetControllerIconLibrary();
     static bool DontDestroyOnLoad() { return dontDestroyOnLoad; }
-    static void SetDontDestroyOnLoad(bool value);
 
     static bool GetKey(GameKey key);
     static bool GetKeyDown(GameKey key);

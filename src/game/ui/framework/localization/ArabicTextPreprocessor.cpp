@@ -14,11 +14,6 @@ REFLECT(LanguageRtlLabelState, Behaviour) {
     FIELD(originalAlignment);
 }
 
-void ArabicTextPreprocessor::SetTashkeel(bool value) {
-    const bool isChanged = std::exchange(tashkeel, value) != value;
-    if (isChanged && IsActiveAndEnabled() && label) label->ForceMeshUpdate();
-}
-
 // The label orders the runs of its lines itself, so the numbers and Latin words are left in reading order here.
 std::string ArabicTextPreprocessor::PreprocessText(const std::string& text) {
     const std::string shaped = ArabicShaper::Shape(previous ? previous->PreprocessText(text) : text);

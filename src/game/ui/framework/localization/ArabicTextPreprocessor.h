@@ -10,7 +10,6 @@ class ArabicTextPreprocessor : public Behaviour, public ITextPreprocessor {
 public:
     // Whether the vowel marks are kept.
     bool Tashkeel() const { return tashkeel; }
-    void SetTashkeel(bool value);
 
     std::string PreprocessText(const std::string& text) override;
 

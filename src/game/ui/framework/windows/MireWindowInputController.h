@@ -13,7 +13,6 @@ public:
                    Callback<Ref<GamepadNavigationItem>()> getFocused = {});
 
     const std::optional<NavigationItems>& CustomNavigationItems() const { return customNavigationItems; }
-    void SetCustomNavigationItems(std::optional<NavigationItems> items) { customNavigationItems = std::move(items); }
 
     void Enable(bool restoreFocused);
     void Disable(bool rememberFocused);

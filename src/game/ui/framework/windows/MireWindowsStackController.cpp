@@ -63,8 +63,6 @@ Ref<MireWidgetBase> MireWindowsStackController::ActiveWindow() { return activeWi
 
 bool MireWindowsStackController::HasAnyModalWindowOpened() { return hasAnyModalWindowOpened; }
 
-void MireWindowsStackController::SetHasAnyModalWindowOpened(bool value) { hasAnyModalWindowOpened = value; }
-
 void MireWindowsStackController::UpdateModality() {
     hasAnyModalWindowOpened = windowsWithModalStatus.Values().Contains(true);
 }

@@ -28,7 +28,6 @@ public:
     static Ref<MireWidgetBase> ActiveWindow();
 
     static bool HasAnyModalWindowOpened();
-    static void SetHasAnyModalWindowOpened(bool value);
     static void UpdateModality();
 };
 

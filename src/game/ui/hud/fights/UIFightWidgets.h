@@ -110,7 +110,6 @@ public:
 
     Ref<Sprite> GetBanner(int index) const;
     const List<Weak<UISquadHudWidget>>& DrawnSquads() const { return drawnSquads; }
-    int DrawnSeparatorCount() const { return drawnSeparators.Count(); }
 
 private:
     REFLECTED(UIFightingSquadHudGroupWidget);

@@ -31,8 +31,6 @@ public:
     Ref<RectTransform> CapturePointsParent() const { return capturePointsParent; }
     float CapturePointsWidth() const;
     Ref<FightingLine> GetFightingLine() const { return fightingLine; }
-    int LineIndex() const { return lineIndex; }
-    float SecondsAtEndOfLastSpawnPhase() const { return secondsAtEndOfLastSpawnPhase; }
     const List<Weak<LayoutElement>>& CreatedPhases() const { return createdPhases; }
     Ref<RectTransform> Slider() const { return slider; }
 

@@ -57,7 +57,6 @@ public:
 
     Ref<Sprite> GetDirectionIcon(int lineIndex) const;
     const List<Weak<UIFightingLine>>& DrawnFightingLines() const { return drawnFightingLines; }
-    Ref<RectTransform> GoalLabel() const { return goalLabel; }
 
 private:
     REFLECTED(UIFightingTimelineRendererWidget);

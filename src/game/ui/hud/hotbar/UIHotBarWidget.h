@@ -82,7 +82,6 @@ public:
     static GameKey SlotKey(int slot);
 
     const List<Weak<UIHotBarItemCell>>& HotBarItems() const;
-    bool IsRedrawScheduled() const { return hotbarRedrawScheduled; }
 
 private:
     REFLECTED(UIHotBarWidget);

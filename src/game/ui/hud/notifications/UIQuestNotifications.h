@@ -18,7 +18,6 @@ class QuestData;
 // template's own.
 class UIQuestNotification : public UIBaseNotification {
 public:
-    Ref<QuestData> GetQuestData() const { return questData; }
     void SetQuestData(Ref<QuestData> value) { questData = std::move(value); }
 
     void Draw() override;

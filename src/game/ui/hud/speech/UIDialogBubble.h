@@ -37,7 +37,6 @@ public:
     void DisableBubble(bool animated) override;
     void UpdatePos(Ref<CameraBrain> brain);
 
-    const PhraseData& GetPhraseData() const { return phraseData; }
     Ref<SpeechBubbleCornerFadeMask> CornerFadeMask() const { return cornerFadeMask; }
 
 protected:

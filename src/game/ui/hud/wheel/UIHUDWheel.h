@@ -44,7 +44,6 @@ public:
     void ForceTimeDependentChange() { forceTimeDependentChange = true; }
 
     bool IsDayWheelAnimating() const { return isDayWheelAnimating; }
-    bool IsDayTime() const { return isDayTime; }
     int LastAppliedWheelDay() const { return lastAppliedWheelDay; }
     // The slot that each element stands in now.
     const List<int>& ElementSlotIndices() const { return elementSlotIndices; }

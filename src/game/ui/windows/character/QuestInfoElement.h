@@ -17,7 +17,6 @@ class QuestInfoElement : public UIBehaviour {
 public:
     void Draw(const Ref<QuestData>& quest, const List<Ref<LinkedEntityWidget>>& linkedEntityWidgets);
 
-    Ref<QuestData> GetQuestData() const { return questData; }
     bool AnyLinked() const { return anyLinked; }
 
 private:

@@ -67,10 +67,6 @@ void QuestTreeConnectorElement::ShowOnly(const List<Ref<QuestTreeConnectorElemen
     }
 }
 
-Rect QuestTreeConnectorElement::CanvasRect() const {
-    return image ? UIExtensions::GetWorldRect(image->GetRectTransform()) : Rect{};
-}
-
 Ref<QuestTreeElementWidgetData> QuestTreeConnector::ParentData() const {
     return parent ? As<QuestTreeElementWidgetData>(parent->Data()) : nullptr;
 }

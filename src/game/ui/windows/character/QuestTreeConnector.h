@@ -28,8 +28,6 @@ class QuestTreeConnectorElement : public UIBehaviour {
 public:
     void SetupAsActive(bool background);
     void SetupAsInactive(bool background);
-    // The image's rectangle on the canvas.
-    Rect CanvasRect() const;
 
     Ref<Image> GetImage() const { return image; }
     Vector2 ExtraSize() const { return extraSize; }

@@ -185,8 +185,6 @@ void TechTreeElementWidget::Redraw() {
     ShowByState(state);
 }
 
-std::string TechTreeElementWidget::PriceText() const { return priceLabel ? priceLabel->Text() : std::string(); }
-
 void TechTreeElementWidget::DrawPrice(TechState state) {
     if (!priceLabel) return;
     const Ref<TechDef> tech = data->techDef;

@@ -82,8 +82,6 @@ public:
 
     void OnClicked();
     Ref<Image> Background() const { return background; }
-    const List<Ref<LinkedEntityWidget>>& ShownUnlocks() const { return shownUnlocks; }
-    std::string PriceText() const;
 
 private:
     REFLECTED(TechTreeElementWidget);

@@ -64,7 +64,6 @@ public:
     TechTreeTab CurrentTab() const { return currentTab; }
     const List<Ref<TechTreeConnector>>& Connectors() const { return techConnectors; }
     Ref<MireScrollRect> ScrollList() const { return scrollRect; }
-    const List<Ref<TechTreeTabButton>>& TabButtons() const { return tabButtons; }
     // The shared pool of the reward icons inside the nodes.
     static Ref<Pool> UnlocksPool() { return unlocksPool; }
 

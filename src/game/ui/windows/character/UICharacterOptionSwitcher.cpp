@@ -72,10 +72,6 @@ void UICharacterOptionSwitcher::SetIsInteractable(bool value) {
     if (!value) ShowPickedImage(false);
 }
 
-bool UICharacterOptionSwitcher::IsNotInteractableShown() const {
-    return notInteractableObj && notInteractableObj->IsActiveSelf();
-}
-
 void UICharacterOptionSwitcher::UpdateField(int index) {
     if (const Ref<UISwitchButton> button = uiSwitchButton) button->UpdateField(index, true);
 }

@@ -40,10 +40,7 @@ public:
     void OnGamepadFocus();
     void OnGamepadUnFocus();
 
-    Ref<Image> PickedColorImage() const { return pickedColorImage; }
-    Ref<TextLabel> CurrentOptionLabel() const { return currentOptionLabel; }
     Ref<UISwitchButton> SwitchButton() const { return uiSwitchButton; }
-    bool IsNotInteractableShown() const;
 
 private:
     REFLECTED(UICharacterOptionSwitcher);

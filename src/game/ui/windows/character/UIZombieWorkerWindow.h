@@ -63,7 +63,6 @@ public:
     bool IsPerksTabShown() const;
     Ref<ZombieEquipmentInventoryWidget> EquipmentWidget() const { return zombieEquipmentInventoryWidget; }
     Ref<ZombieProgressionWidget> ProgressionWidget() const { return zombieProgressionWidget; }
-    const List<Ref<TalentWidget>>& TalentWidgets() const { return talentWidgets; }
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;

@@ -24,8 +24,6 @@ public:
                    ItemCellAction onItemCellOut = {});
 
     Ref<hollowmere::ZombieWgoData> ZombieWgoData() const { return zombie; }
-    Ref<MultiInventory> CurrentMultiInventory() const { return currentMultiInventory; }
-    Ref<Item> ItemToReplace() const { return itemToReplace; }
 
     void OnArmorCellPressed(Ref<UIItemCell> cell);
     void OnToolCellPressed(Ref<UIItemCell> cell);

@@ -69,7 +69,6 @@ public:
     Ref<TextLabel> PowerLabel() const { return powerLabel; }
     Ref<TextLabel> SquadWeaponsLabel() const { return squadWeaponsLabel; }
     Ref<SceneObject> Shading() const { return shading; }
-    const List<Weak<SceneObject>>& TurnedOnSelection() const { return turnedOnSelection; }
 
 private:
     REFLECTED(UIPrefightSquadWidget);

@@ -90,14 +90,10 @@ public:
     Ref<TextLabel> DefencePowerValueLabel() const { return defencePowerValueLabel; }
     Ref<TextLabel> BuildingsInZoneLabel() const { return buildingsInZoneLabel; }
     Ref<MireButton> StartFightButton() const { return startFightButton; }
-    Ref<TextLabel> StartReasonLabel() const { return startReasonLabel; }
     Ref<MireButton> CloseButton() const { return closeButton; }
     const List<Weak<UIPrefightSquadWidget>>& SquadWidgets() const { return squadWidgets; }
     const List<Weak<UIItemCell>>& RewardCells() const { return rewardCells; }
     const List<Ref<LinkedEntityWidget>>& ShownLinked() const { return shownLinked; }
-    Ref<ScrollRect> EntitiesScrollView() const { return entitiesScrollView; }
-    Ref<RectTransform> EntitiesBackground() const { return entitiesBackground; }
-    float MaxEntitiesBackgroundWidth() const { return maxEntitiesBackgroundWidth; }
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;

@@ -42,7 +42,6 @@ public:
     int SlotIndex() const { return slotIndex; }
     State GetState() const { return state; }
     State PreviousState() const { return previousState; }
-    void SetPreviousState(State value) { previousState = value; }
     Ref<ConveyorChestSlotData> SlotData() const { return slotData; }
 
 private:

@@ -154,9 +154,7 @@ public:
     int Value() const { return value; }
     void SetValue(int newValue) { value = newValue; }
     int HasItemCount() const { return hasItemCount; }
-    void SetHasItemCount(int count) { hasItemCount = count; }
     bool NoSelectionFrames() const { return noSelectionFrames; }
-    void SetNoSelectionFrames(bool value) { noSelectionFrames = value; }
     bool ShowMouseSelectionFrame() const { return showMouseSelectionFrame; }
     void SetShowMouseSelectionFrame(bool value) { showMouseSelectionFrame = value; }
     TooltipPlacementPriority GetTooltipPlacementPriority() const { return tooltipPlacementPriority; }

@@ -130,7 +130,6 @@ public:
     Ref<MireButton> ApplyDealBtn() const { return applyDealBtn; }
     Ref<MireButton> CancelDealBtn() const { return cancelDealBtn; }
     Ref<TextLabel> HappinessResultLabel() const { return happinessResultLabel; }
-    int PendingHappinessFlights() const { return pendingHappinessFlights.Count(); }
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;

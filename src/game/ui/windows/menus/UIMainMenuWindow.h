@@ -98,7 +98,6 @@ private:
     void ResetIntroVisuals();
     void NotifyIntroCompleted();
 
-    void OnContinueLoadingOverlayShown(Ref<SaveSlotData> slot);
     void OnContinueSaveLoaded(Ref<SaveSlotData> slot, Ref<GameSave> save);
     void ReleaseContinueButton();
 

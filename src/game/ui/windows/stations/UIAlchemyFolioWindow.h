@@ -101,7 +101,6 @@ public:
     AlchemyFormulaTab CurrentTab() const { return currentTab; }
     List<Ref<UIAlchemyFormulaWidget>> ShownEntries() const;
     Ref<SceneObject> EmptyObject() const { return emptyObject; }
-    static void ForgetLastOpenedTab() { lastOpenedTab.reset(); }
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;

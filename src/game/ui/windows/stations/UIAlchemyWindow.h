@@ -102,7 +102,6 @@ public:
     const List<Weak<UIAlchemyIngredient>>& Ingredients() const { return ingredients; }
     Ref<CraftElementBase> CurrentCraftElement() const { return currentCraftElement; }
     Ref<CraftElement> BoostCraftElement() const { return boostCraftElement; }
-    Ref<UIItemCell> ResultCell() const { return result; }
     Ref<UIItemCell> BoostItemCell() const { return boostItemCell; }
     Ref<MireButton> CreateButton() const { return createBtn; }
     Ref<MireButton> PlusButton() const { return plusBtn; }

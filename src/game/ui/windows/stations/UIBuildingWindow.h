@@ -52,12 +52,9 @@ public:
     void EndPreFight();
 
     const List<Ref<UIBuildingWidget>>& DisplayedBuildItems() const { return displayedBuildItemGUIs; }
-    const List<Ref<BuildingWindowTab>>& DrawnTabs() const { return drawnTabs; }
     const List<std::string>& Tabs() const { return tabs; }
     int CurrentTab() const { return currentTab; }
     bool TabsDrawn() const { return tabsDrawn; }
-    Ref<SceneObject> NoBuildingsObject() const { return noBuildingsObj; }
-    static void ForgetLastOpenedTabs() { lastOpenedTabByWgoId.Clear(); }
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;

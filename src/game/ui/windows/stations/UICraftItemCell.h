@@ -42,7 +42,6 @@ public:
     Ref<UIItemCell> ItemCell() const { return itemCell; }
     Ref<GamepadNavigationItem> GetGamepadNavigationItem();
     Ref<UICraftItemCellData> Data() const { return data; }
-    int CurrentMultiplier() const { return currentMultiplier; }
 
 private:
     REFLECTED(UICraftItemCell);

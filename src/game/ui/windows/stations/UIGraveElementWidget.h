@@ -43,8 +43,6 @@ public:
     void Construct();
     void Construct(Ref<Wgo> graveView, GraveElementType type);
 
-    GraveElementType GetGraveElementType() const { return graveElementType; }
-    void SetGraveElementType(GraveElementType value) { graveElementType = value; }
     ItemType RequiredTool() const { return requiredTool; }
     bool HasRequiredTool();
 

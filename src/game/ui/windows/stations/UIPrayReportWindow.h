@@ -52,17 +52,12 @@ public:
     using MireWindowBase::PrintTips;
     void PrintTips() override;
 
-    Ref<TextLabel> TopLabel() const { return topLabel; }
     Ref<SceneObject> RewardBlock() const { return rewardBlock; }
-    Ref<SceneObject> ItemsBlock() const { return itemsBlock; }
     Ref<MireButton> OkButton() const { return okButton; }
     const List<Weak<UIItemCell>>& RewardCells() const { return rewardCells; }
     // The object that forms the line of one of the value texts.
     static Ref<SceneObject> LineOf(const Ref<TextLabel>& label);
-    Ref<TextLabel> FaithLabel() const { return faithLabel; }
     Ref<TextLabel> MoneyLabel() const { return moneyLabel; }
-    Ref<TextLabel> FaithBonusLabel() const { return faithBonusLabel; }
-    Ref<TextLabel> MoneyBonusLabel() const { return moneyBonusLabel; }
 
     Ref<UIPrayReportWindowData> Data() const { return data; }
 

@@ -87,8 +87,6 @@ public:
     int Chance() const { return chance; }
     Ref<MireButton> StartButton() const { return startButton; }
     Ref<UIFixedTypeItemCell> PrayInsertionCell() const { return prayInsertionCell; }
-    Ref<TextLabel> SuccessChanceLabel() const { return successChanceLabel; }
-    Ref<TextLabel> NotEnoughParishionersLabel() const { return notEnoughParishionersLabel; }
 
     Ref<UIPrayWindowData> Data() const { return data; }
 

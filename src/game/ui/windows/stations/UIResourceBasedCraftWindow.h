@@ -79,7 +79,6 @@ public:
     Ref<UIResourceBasedCraftWindowData> Data() const { return data; }
     Ref<UIItemCell> MainIngredient() const { return mainIngredient; }
     Ref<MireButton> CraftButton() const { return craftBtn; }
-    const List<Weak<UIItemCell>>& IngredientCells() const { return ingredients; }
     Ref<TextLabel> DescriptionLabel() const { return descLabel; }
 
 protected:

@@ -26,7 +26,6 @@ public:
     void SetupCraftsCountCache();
     void UpdateCraftsCountValue();
     void RemoveCraftsCount(Ref<CraftElementBase> element, int removableCount);
-    int InitialCraftsCount() const { return initialCraftsCount; }
 
 private:
     REFLECTED(UISingleCraftWindow);

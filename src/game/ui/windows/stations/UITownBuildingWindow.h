@@ -57,7 +57,6 @@ public:
     void OnBuildPressed(Ref<TownBuildingDef> definition, List<Ref<NeedItemData>> needs);
 
     const List<Ref<UITownBuildingWidget>>& DisplayedBuildItems() const { return displayedBuildItemGUIs; }
-    Ref<SceneObject> NoBuildingsObject() const { return noBuildingsObj; }
     Ref<ScrollRect> ScrollView() const { return scrollRect; }
     Ref<UITownBuildingWidget> FoldedElement() const;
 

@@ -44,7 +44,6 @@ public:
 
     const std::string& Id() const { return id; }
     MapDayType DayType() const { return dayType; }
-    bool IsCurrentDay() const { return isCurrentDay; }
     bool IsHovered() const { return isHovered; }
 
 protected:

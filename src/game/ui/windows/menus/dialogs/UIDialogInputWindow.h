@@ -17,16 +17,11 @@ public:
     void Construct(std::string headerText, std::string buttonText, OnPressed onButtonPressed);
 
     bool SingleTextInput() const { return singleTextInput; }
-    void SetSingleTextInput(bool value) { singleTextInput = value; }
     const std::string& InitialText() const { return initialText; }
-    void SetInitialText(std::string value) { initialText = std::move(value); }
     const OnPressed& OnButtonPressed() const { return onButtonPressed; }
-    void SetOnButtonPressed(OnPressed value) { onButtonPressed = std::move(value); }
     // A text id in the two-field form, the text itself in the single-field form.
     const std::string& HeaderText() const { return headerText; }
-    void SetHeaderText(std::string value) { headerText = std::move(value); }
     const std::string& ButtonText() const { return buttonText; }
-    void SetButtonText(std::string value) { buttonText = std::move(value); }
 
 private:
     bool singleTextInput = false;

@@ -28,7 +28,6 @@ public:
     Ref<MireButton> GetMireButton() const { return mireButton; }
     bool ReplaceForGamepad() const { return replaceForGamepad; }
     GameKey KeyToReplace() const { return keyToReplace; }
-    bool CanProcessHotkey() const { return canProcessHotkey; }
 
 private:
     REFLECTED(UIDialogWindowButton);

@@ -45,32 +45,20 @@ public:
                    int hasCount, int needCount, Callback<> yesAction);
 
     const std::string& Information() const { return information; }
-    void SetInformation(std::string value) { information = std::move(value); }
     const std::string& Header() const { return header; }
-    void SetHeader(std::string value) { header = std::move(value); }
     const Buttons& ButtonsData() const { return buttonsData; }
-    void SetButtonsData(Buttons value) { buttonsData = std::move(value); }
     bool ShowCloseButton() const { return showCloseButton; }
     void SetShowCloseButton(bool value) { showCloseButton = value; }
     // What the close button and Back do; none closes the window.
     const Callback<>& CloseButtonAction() const { return closeButtonAction; }
-    void SetCloseButtonAction(Callback<> value) { closeButtonAction = std::move(value); }
     const Ref<Item>& GetItem() const { return item; }
-    void SetItem(Ref<Item> value) { item = std::move(value); }
     bool DrawItemCounter() const { return drawItemCounter; }
-    void SetDrawItemCounter(bool value) { drawItemCounter = value; }
     const std::string& ItemIconId() const { return itemIconId; }
-    void SetItemIconId(std::string value) { itemIconId = std::move(value); }
     const std::string& ItemName() const { return itemName; }
-    void SetItemName(std::string value) { itemName = std::move(value); }
     const std::string& InformationBot() const { return informationBot; }
-    void SetInformationBot(std::string value) { informationBot = std::move(value); }
     int HasItemCount() const { return hasItemCount; }
-    void SetHasItemCount(int value) { hasItemCount = value; }
     int NeedItemCount() const { return needItemCount; }
-    void SetNeedItemCount(int value) { needItemCount = value; }
     bool ShowAltVersion() const { return showAltVersion; }
-    void SetShowAltVersion(bool value) { showAltVersion = value; }
 
 private:
     void SetCountedItem(Ref<Item> value, std::string informationBottom, int hasCount, int needCount);

@@ -18,7 +18,6 @@ class UINotesWindowData : public MireWidgetDataBase {
 public:
     void Construct(Ref<ItemDef> noteItem) { this->noteItem = std::move(noteItem); }
     const Ref<ItemDef>& NoteItem() const { return noteItem; }
-    void SetNoteItem(Ref<ItemDef> value) { noteItem = std::move(value); }
 
 private:
     Ref<ItemDef> noteItem;
