@@ -64,7 +64,6 @@ public:
     Ref<BuildArea> GetBuildArea() const { return buildArea; }
     const std::string& FontIconId() const { return fontIconId; }
     bool IsAvailable() const { return isAvailable; }
-    void SetIsAvailable(bool value) { isAvailable = value; }
     void ApplyVisibility(bool available);
 
 protected:

@@ -52,12 +52,9 @@ public:
     Ref<WorldZone> CurrentWorldZone() const { return currentWorldZone; }
     Ref<BuildLayout> GetBuildLayout() const { return buildLayout; }
     Ref<BuildPointer> GetBuildPointer() const { return buildPointer; }
-    Ref<BuildData> CurrentBuildData() const { return currentBuildData; }
     Ref<BuildArea> CurrentFullCoverSoftHintArea() const { return currentFullCoverSoftHintArea; }
     Vector3 LastCursorScreenPosition() const { return lastCursorPos; }
     Vector3 CurrentVisualCenterPosition() const { return curPosVisualCenter; }
-    Vector3 CurrentActualPosition() const { return curPosActual; }
-    bool IsBuildModeInputLocked() const { return isBuildModeInputLocked; }
     bool IsRemoveMode() const;
     bool IsMoveSelection() const;
     bool IsMovePlacement() const;

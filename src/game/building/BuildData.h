@@ -30,7 +30,6 @@ public:
     Ref<BuildMoveData> MoveData() const { return moveData; }
     // The definition id of the object to build; for a move, that of the moved root.
     const std::string& WgoId() const { return wgoId; }
-    void SetWgoId(std::string value) { wgoId = std::move(value); }
 
     bool IsMoveSelection() const;
     bool IsMovePlacement() const;

@@ -75,11 +75,8 @@ public:
     void ReleasePresetModuleViews();
 
     const List<Weak<PreSetModuleBuildView>>& PreSetModuleBuildViews() const { return preSetModuleBuildViews; }
-    Ref<Texture> DataTexture() const { return texture; }
-    Ref<Texture> SelectionTexture() const { return selectionTexture; }
     Color32 DataPixelOfCell(int x, int z) const;
     Color32 SelectionPixelOfCell(int x, int z) const;
-    int ActiveBuffAreaCount() const { return activeBuffAreas.Count(); }
 
 private:
     REFLECTED(BuildGrid3D);

@@ -51,10 +51,7 @@ public:
     const BuildCellGrid<BuildCellSelectionData>& SelectionGridData() const { return selectionGridData; }
     const BuildCellGrid<BuildCellBuffUsageData>& BuffUsageGridData() const { return buffUsageGridData; }
     BuildCellData::BuildMode BuildMode() const { return buildMode; }
-    Ref<BuildingDef> CurrentBuildingDef() const { return currentBuildingDef; }
     bool DrawExtensions() const { return drawExtensions; }
-    const OrderedSet<Weak<ModuleSlotArea>>& BusySlotAreas() const { return busySlotAreas; }
-    const OrderedSet<Weak<ModuleSlotArea>>& FreeSlotAreas() const { return freeSlotAreas; }
 
 private:
     REFLECTED(BuildGridData);

@@ -23,9 +23,6 @@ public:
 
     Ref<BuildController> GetBuildController() const;
     Ref<WorldZone> GetWorldZone() const { return worldZone; }
-    void SetWorldZone(const Ref<WorldZone>& value) { worldZone = value; }
-    Ref<Wgo> CurrentBuildDesk() const { return currentBuildDesk; }
-    const List<Ref<BuildData>>& BuildDataList() const { return buildDataList; }
 
     // Opens the building window for a desk; false when the desk serves no zone or offers nothing that can be listed.
     bool TryEnable(const Ref<Wgo>& builder, InventoriesSource getAdditionalInventories);

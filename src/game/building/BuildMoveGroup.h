@@ -29,7 +29,6 @@ public:
     void Clear();
 
     bool IsAttached() const { return static_cast<bool>(root); }
-    const List<Weak<Wgo>>& ChildWgos() const { return childWgos; }
 
 private:
     void Attach(const Ref<Wgo>& rootView, const Ref<BuildMoveData>& moveData);

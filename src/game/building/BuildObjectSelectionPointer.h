@@ -44,7 +44,6 @@ public:
     Ref<IBuildRemovable> CurrentSelection() const { return currentSelection; }
     Rect CurrentSelectionRect() const { return currentSelectionRect; }
     const OrderedSet<Ref<IBuildRemovable>>& Blocked() const { return blocked; }
-    int PreviousFoundState() const { return previousFoundState; }
 
     void UpdateSelectionRect();
     void TintBlocked();

@@ -50,7 +50,6 @@ public:
     bool ShownAsActive() const { return shownAsActive; }
     const List<Ref<BuildSelectionCell>>& Cells() const { return cells; }
     // The footprint grown to whole cells, around the pointer object's origin.
-    Bounds RoundedBounds() const { return roundedBounds; }
     Bounds WorldRoundedBounds() const { return GetWorldRoundedBounds(); }
     Bounds GetWorldRoundedBounds() const;
     static List<Ref<PreSetModuleBuildView>> PreSetModuleBuildViews();

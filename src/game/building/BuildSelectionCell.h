@@ -48,7 +48,6 @@ public:
     void SetIsAvailableForBuild(bool value);
     void ApplyColor();
     void UseMoveColors();
-    bool IsUsingMoveColors() const { return useMoveColors; }
     Bounds SpriteBounds() const;
     void SetVariation(BuildSelectionCellVariation variation);
     // The colliders in the cell's probe box on the given layers.

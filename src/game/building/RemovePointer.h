@@ -22,7 +22,6 @@ public:
 
     // Whether another building occupies one of the object's build areas.
     static bool HasBuiltWgoOnAnyBuildArea(const Ref<Wgo>& currentWgo);
-    static const OrderedMap<Ref<IBuildRemovable>, Rect>& MarkedForRemoving() { return markedForRemovingObjectRects; }
 
 private:
     REFLECTED(RemovePointer);

@@ -38,7 +38,6 @@ public:
     Ref<BuildingDef> GetBuildingDef() const { return buildingDef; }
     Vector3 PreviewOffset() const { return offset; }
     bool DrawBuffAreas() const { return drawBuffAreas; }
-    void SetDrawBuffAreas(bool value) { drawBuffAreas = value; }
     bool CanTakeResources() const;
     void TakeResources();
 

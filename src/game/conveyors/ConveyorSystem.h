@@ -44,7 +44,6 @@ public:
     void CustomUpdate(float deltaTime) override;
 
     float UpdateInterval() const { return updateInterval; }
-    void SetUpdateInterval(float seconds) { updateInterval = seconds; }
     bool IsPaused() const;
     void SetIsPaused(bool value);
     // The power sources' zone quality reaches the cells'; true without the zone.

@@ -159,7 +159,6 @@ public:
 
     Ref<CraftElementBase> Clone(int newCount) const override;
     Ref<CraftDef> Definition() const;
-    Ref<Item> DurabilityUse() const { return durabilityUse; }
     // Where the worn item comes from and goes back to: the worker's bag, or the station's craft inventory.
     Ref<Inventory> GetDurabilitySourceInventory(const Ref<ICraftable>& host) const;
     // Puts the worn item back where it came from, once; dropped at the station when it does not fit.

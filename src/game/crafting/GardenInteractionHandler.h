@@ -56,7 +56,6 @@ private:
 
     bool PlantOrFertilizeByHand(const Ref<PlayerController>& player, const Ref<Item>& held);
     bool ApplyHeldItem(const Ref<Item>& held, const Ref<CraftDef>& craft, const Ref<WgoData>& bed);
-    bool HasHeldItemInteraction(const Ref<Item>& held) const;
     Ref<Item> HeldItem() const;
 };
 

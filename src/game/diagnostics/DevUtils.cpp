@@ -114,20 +114,7 @@ void SetSimulateFestivalDemo(bool value) { Store(KEY_SIMULATE_FESTIVAL_DEMO, val
 // No build of the game is the fair's.
 bool IsFestivalDemoActive() { return false; }
 
-bool IsMainSceneSkipped() { return State().isMainSceneSkipped; }
-void SetMainSceneSkipped(bool value) { State().isMainSceneSkipped = value; }
-
 bool IsDevWindValueSet() { return State().isDevWindValueSet; }
 float DevWindValue() { return State().devWindValue; }
-
-void SetDevWindValue(float value) {
-    State().isDevWindValueSet = true;
-    State().devWindValue = value;
-}
-
-void ClearDevWindValue() {
-    State().isDevWindValueSet = false;
-    State().devWindValue = 0;
-}
 
 }  // namespace hollowmere::DevUtils

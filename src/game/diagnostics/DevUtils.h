@@ -87,17 +87,12 @@ void SetSimulateFestivalDemo(bool value);
 // The build shown at fairs: voice-over is off, and a new game starts at once.
 bool IsFestivalDemoActive();
 
-bool IsMainSceneSkipped();
-void SetMainSceneSkipped(bool value);
-
 // With the developer tools, Shift+F9 opens and closes the buttons test window. Called once a frame.
 void TickDeveloperTools();
 
 // A wind override for experiments; nothing reads it.
 bool IsDevWindValueSet();
 float DevWindValue();
-void SetDevWindValue(float value);
-void ClearDevWindValue();
 
 }  // namespace DevUtils
 

@@ -41,7 +41,6 @@ public:
 
     Ref<RenderTexture> CloudsRT() const { return cloudsRT; }
     const Matrix4& ViewProjMatrix() const { return viewProjMatrix; }
-    float WindScrollOffset() const { return windScrollOffset; }
     // The drift over one step of real time, at this wind.
     static float DriftStep(float seconds, float speed, float acceleration, float wind);
 

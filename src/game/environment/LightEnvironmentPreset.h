@@ -51,7 +51,6 @@ public:
     // The colour-grading lookup texture: of a blend, drawn anew on each call.
     Ref<Texture> LutTexture();
     Ref<Texture> GetLerpedLut();
-    bool LutIsLerped() const { return lutIsLerped; }
     // A preset applies nothing by itself; the clock applies it.
     void ApplyPreset() {}
 

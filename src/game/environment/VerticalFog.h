@@ -21,7 +21,6 @@ public:
     static constexpr std::string_view KEYWORD = "VERT_FOG";
 
     static Ref<VerticalFog> GlobalInstance() { return globalInstance; }
-    static const List<Weak<VerticalFog>>& SecondaryFogs() { return secondaryFogs; }
 
     Color GetColor() const;
     Color GetAdditionalColor() const;

@@ -44,7 +44,6 @@ public:
     std::string CurrentStateName() const;
     Ref<WeatherComponent> FindComponent(std::string_view name) const;
     const OrderedMap<std::string, Ref<WeatherComponent>>& Components() const { return components; }
-    int ActiveGodRayCount() const { return activeGodRays.Count(); }
 
     void RestoreFSMStateFromData();
     void ClearWeather();

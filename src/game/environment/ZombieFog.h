@@ -29,7 +29,6 @@ public:
     void DoFade(bool isActive);
     void ResetActiveState();
     void SetPerfSuppressed(bool suppressed);
-    bool IsPerfSuppressed() const { return perfSuppressed; }
     bool IsFading() const;
 
     static Color GetColor(const Ref<Material>& material);

@@ -8,8 +8,6 @@ namespace hollowmere::UniqueIdSystem {
 class IUniqueIdUser {
 public:
     virtual ~IUniqueIdUser() = default;
-
-    virtual std::string GetUniqueId() const = 0;
 };
 
 // The identity that an object was given when it was authored. It removes itself as soon as the object comes to life.

@@ -50,7 +50,6 @@ public:
 
     const std::string& Id() const { return id; }
     Ref<GameSceneConfig> GetGameSceneConfig() const { return gameSceneConfig; }
-    Ref<SceneWaypointContent> GetSceneWaypointContent() const { return waypointContent; }
     Ref<GameSceneData> GetGameSceneData() const { return gameSceneData; }
     const List<Ref<GDPoint>>& SceneGdPoints() const { return sceneGdPoints; }
     bool IsStartCompleted() const { return isStartCompleted; }

@@ -11,12 +11,9 @@ public:
 
     // Called once the overlay covers the screen; the loading starts from it.
     const Callback<>& OnAnimationComplete() const { return onAnimationComplete; }
-    void SetOnAnimationComplete(Callback<> value) { onAnimationComplete = std::move(value); }
     const std::string& SceneId() const { return sceneId; }
-    void SetSceneId(std::string value) { sceneId = std::move(value); }
     // True when the player moves from one game scene to another.
     bool IsCrossSceneLoading() const { return isCrossSceneLoading; }
-    void SetIsCrossSceneLoading(bool value) { isCrossSceneLoading = value; }
 
 private:
     Callback<> onAnimationComplete;

@@ -147,8 +147,6 @@ Ref<ZombieSystemData> MainGame::GetZombieSystemData() { return instance->gameSav
 
 Ref<ConveyorSystemData> MainGame::GetConveyorSystemData() { return instance->gameSave->conveyorSystemData; }
 
-GameSaveVersion MainGame::GetGameSaveVersion() { return instance->gameSave->SaveVersion(); }
-
 Ref<PlayerData> MainGame::GetPlayerData() { return runningPlayerData; }
 
 PlayerData* MainGame::RunningPlayer() { return runningPlayerData.Get(); }

@@ -103,7 +103,6 @@ public:
     static Ref<WorldData> GetWorldData();
     static Ref<ZombieSystemData> GetZombieSystemData();
     static Ref<ConveyorSystemData> GetConveyorSystemData();
-    static GameSaveVersion GetGameSaveVersion();
 
     static Ref<PlayerData> GetPlayerData();
     // The running player without taking a reference to it, for reads on hot paths; null while there is none.
@@ -117,10 +116,8 @@ public:
     static OrderedSet<std::string> FirstQuestSceneIds();
 
     GameState GetGameState() const { return gameState; }
-    void SetGameState(GameState value) { gameState = value; }
     Ref<GameSave> GetGameSave() const { return gameSave; }
     void SetGameSave(const Ref<GameSave>& value) { gameSave = value; }
-    Ref<GraphHelper> GetGraphHelper() const { return graphHelper; }
     Ref<SaveSlotData> GetSaveSlotData() const { return saveSlotData; }
 
     void PauseGame();

@@ -36,7 +36,6 @@ public:
     void Construct(const Ref<WhiteListItemFilter>& filter) { whiteList = filter; }
 
     Ref<WhiteListItemFilter> WhiteList() const { return whiteList; }
-    void SetWhiteList(const Ref<WhiteListItemFilter>& filter) { whiteList = filter; }
     Ref<SerializedItemProperty> Clone() const override;
 
 private:
@@ -50,7 +49,6 @@ public:
     void Construct(const Ref<BlackListItemFilter>& filter) { blackList = filter; }
 
     Ref<BlackListItemFilter> BlackList() const { return blackList; }
-    void SetBlackList(const Ref<BlackListItemFilter>& filter) { blackList = filter; }
     Ref<SerializedItemProperty> Clone() const override;
 
 private:

@@ -167,7 +167,6 @@ public:
     Ref<PlayerActivity> CurWorkActivity() const { return curWorkActivity; }
     // The navigation mesh of the player's scene; none while it has none.
     Ref<NavMeshGraph> SceneRecastGraph() const { return sceneRecastGraph; }
-    void SetSceneRecastGraph(const Ref<NavMeshGraph>& graph) { sceneRecastGraph = graph; }
 
     // The mover's contract
 

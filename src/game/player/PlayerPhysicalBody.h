@@ -113,7 +113,6 @@ public:
     Ref<Rigidbody> Rb() const { return rb; }
     Ref<PlayerPhysicsConfig> PhysicsConfig() const { return physicsConfig; }
     Vector3 GravityNormalized() const { return gravityNormalized; }
-    bool IsOnGround() const { return isOnGround; }
     float SpeedMultiplier() const { return speedMultiplier; }
     void SetSpeedMultiplier(float value) { speedMultiplier = value; }
 
@@ -125,7 +124,6 @@ public:
 
     // Muting hides the body from zone triggers for two physics steps.
     bool IsMuted() const override { return isMuted; }
-    void SetIsMuted(bool value) override { isMuted = value; }
     void Mute(Callback<> onUnmuted = {}) override;
     void CancelMute();
 

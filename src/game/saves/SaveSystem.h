@@ -70,7 +70,6 @@ public:
 
     // The slot last written or loaded.
     static Ref<SaveSlotData> RelevantSlot() { return relevantSlot; }
-    static void SetRelevantSlot(const Ref<SaveSlotData>& slotData) { relevantSlot = slotData; }
 
     static void Save(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave,
                      Callback<> callbackSuccessful = {}, Callback<> callbackUnsuccessful = {},

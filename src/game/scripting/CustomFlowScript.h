@@ -38,7 +38,6 @@ public:
     virtual void Terminate(bool invokeOnFinished);
 
     const std::string& ScriptName() const { return scriptName; }
-    void SetScriptName(std::string value) { scriptName = std::move(value); }
     Ref<FlowRunner> Runner() const { return flowScriptController; }
 
 protected:

@@ -42,8 +42,6 @@ public:
     bool IsPlayerInside() const { return isPlayerInside; }
     void RecalculateBounds();
 
-    const List<Vector3>& InnerPoly() const { return innerPoly; }
-
 protected:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     void OnTriggerExit(const Ref<Collider>& other) override;

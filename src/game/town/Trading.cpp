@@ -69,10 +69,6 @@ float Trading::PlayerHappiness() {
     return player ? player->GetRes("happiness") : 0;
 }
 
-void Trading::SetPlayerHappiness(float happiness) {
-    if (const Ref<PlayerData> player = MainGame::GetPlayerData()) player->SetRes("happiness", happiness);
-}
-
 Ref<Vendor> Trading::GetTradedVendor() const {
     const Ref<UIVendorWindowData> record = cachedWindowData;
     return record ? record->Vendor : nullptr;

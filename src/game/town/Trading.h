@@ -26,7 +26,6 @@ public:
     static int PlayerMoney();
     static void SetPlayerMoney(int money);
     static float PlayerHappiness();
-    static void SetPlayerHappiness(float happiness);
 
     // Opens the trade window with a new deal; `onClosed` runs when it closes, or at once for an unknown vendor.
     static void ShowVendorWindow(std::string vendorId, Callback<> onClosed);

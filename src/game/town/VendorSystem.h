@@ -70,11 +70,9 @@ public:
     Ref<VendorTierData> NextTierData() const;
     int CurTier() const { return curTier; }
     int CurMoney() const { return curMoney; }
-    void SetCurMoney(int money) { curMoney = money; }
     Ref<Inventory> GetInventory() const { return inventory; }
     const List<Ref<VendorOrderData>>& Orders() const { return orders; }
     float UsedHappinessThisWeek() const { return usedHappinessThisWeek; }
-    void SetUsedHappinessThisWeek(float happiness) { usedHappinessThisWeek = happiness; }
     const GameRes& SoldItemsWithHappinessThisWeek() const { return soldItemsWithHappinessThisWeek; }
 
     // The price before the stock moves it, at least 1; a static-cost item keeps its base price.

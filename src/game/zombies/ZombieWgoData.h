@@ -291,7 +291,6 @@ public:
     Ref<Item> CaretakerPortableItem() const { return caretakerPortableItem; }
     void SetCaretakerPortableItem(Ref<Item> item);
     Ref<Item> GardenerPortableItem() const { return caretakerPortableItem; }
-    void SetGardenerPortableItem(Ref<Item> item) { SetCaretakerPortableItem(std::move(item)); }
     AnimationState CrafterGetAnimationStateForCraft(const Ref<CraftDefBase>& craftDef) const;
     Ref<Item> ConveyorTransporterPortableItem() const { return conveyorTransporterPortableItem; }
     void SetConveyorTransporterPortableItem(Ref<Item> item);

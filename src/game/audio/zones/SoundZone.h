@@ -53,7 +53,6 @@ public:
     bool PlaySoundAs3DSound() const { return playSoundAs3DSound; }
     bool OverrideAmbientSound() const { return overrideAmbientSound; }
     bool IsCustomAndCurve() const { return customValue && soundType == SoundZoneValuesType::Curve; }
-    float CurrentDistance() const { return currentDistance; }
     float CurrentVolumeCoef() const { return currentVolumeCoef; }
 
 private:

@@ -69,7 +69,6 @@ public:
         return {.spriteNameWithoutIdx = spriteNameWithoutIdx, .sprite = sprite};
     }
 
-    const std::string& SpriteNameWithoutIdx() const { return spriteNameWithoutIdx; }
     Ref<GenericSprite> Sprite() const { return sprite; }
 
 protected:

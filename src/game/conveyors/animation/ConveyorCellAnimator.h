@@ -49,7 +49,6 @@ public:
     static void ShareLooks(const List<Ref<ConveyorSystemAnimator>>& updated);
     bool FollowsAnotherLook() const override;
     void StopSharingLook() override { LeaveLookGroup(); }
-    bool IsLookLead() const;
     void BringUpToDate(Animator& machine) override;
     void OnReleased(Animator& machine) override;
 

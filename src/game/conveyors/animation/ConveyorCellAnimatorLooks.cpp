@@ -142,8 +142,6 @@ void ConveyorCellAnimator::ShareLooks(const List<Ref<ConveyorSystemAnimator>>& u
 
 bool ConveyorCellAnimator::FollowsAnotherLook() const { return followerIndex >= 0; }
 
-bool ConveyorCellAnimator::IsLookLead() const { return lookGroup && followerIndex < 0; }
-
 const ConveyorAnimator& ConveyorCellAnimator::LookSource() const {
     if (followerIndex < 0) return *this;
     const Ref<ConveyorCellAnimator> lead = lookGroup->lead;

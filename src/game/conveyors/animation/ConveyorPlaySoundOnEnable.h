@@ -9,7 +9,6 @@ namespace hollowmere {
 // into one voice.
 class ConveyorPlaySoundOnEnable : public PlaySoundOnEnable {
 public:
-    float MassMultiplier() const { return massMultiplier; }
     void SetMassMultiplier(float value);
     void SetSoundId(std::string id) { soundId = std::move(id); }
     // What the sound system hears of this piece, brought up to date with its sound and weight.

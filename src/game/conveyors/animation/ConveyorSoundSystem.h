@@ -65,8 +65,6 @@ public:
     const List<ClusterVoice>& ActiveVoices() const { return activeVoices; }
     const OrderedMap<std::string, List<Source>>& RegisteredSources() const { return registeredSources; }
     int FreeProxyCount() const { return freeProxies.Count(); }
-    void SetClusterRadius(float value) { clusterRadius = value; }
-    void SetMaxActiveClusters(int value) { maxActiveClusters = value; }
     ComputedCluster ComputeCluster(std::string soundId, const List<Source>& members, Vector3 listener,
                                    float baseVolume) const;
 

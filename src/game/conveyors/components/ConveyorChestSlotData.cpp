@@ -18,12 +18,6 @@ void ConveyorChestSlotData::Construct(Direction side, int index) {
     slotIndex = index;
 }
 
-Ref<ConveyorWgoData> ConveyorChestSlotData::GetConveyorWgoData() const {
-    if (!conveyorWgoData && !conveyorWgoDataUniqueId.IsEmpty())
-        conveyorWgoData = FindConveyorWgoData(conveyorWgoDataUniqueId);
-    return Ref<ConveyorWgoData>(conveyorWgoData);
-}
-
 void ConveyorChestSlotData::SetConveyorWgoData(const Ref<ConveyorWgoData>& data) {
     conveyorWgoData = data;
     conveyorWgoDataUniqueId = data ? data->UniqueId() : SGuid();

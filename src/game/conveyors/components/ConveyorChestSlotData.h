@@ -19,7 +19,6 @@ public:
 
     void Construct(Direction side, int index = -1);
 
-    Ref<ConveyorWgoData> GetConveyorWgoData() const;
     void SetConveyorWgoData(const Ref<ConveyorWgoData>& data);
     bool IsFree() const { return conveyorWgoDataUniqueId.IsEmpty(); }
     void Clear();

@@ -139,7 +139,6 @@ public:
     // How many elements the last step entered, and whether it followed a recorded walk.
     int EnteredInLastStep() const { return followed ? followedCount : static_cast<int>(enteredOrder.size()); }
     bool LastStepFollowed() const { return followed; }
-    bool IsAwake(const ConveyorComponent& component) const;
 
     // The recorded walk that this step may follow, since the splitters stand as they stood then; or none, and the
     // step walks the whole graph.

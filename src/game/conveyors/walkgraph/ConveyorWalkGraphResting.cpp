@@ -148,10 +148,6 @@ void ConveyorWalkGraph::NoteTaken(const ConveyorComponent& component) {
     if (Holds(component)) RestIfIdle(component.walkSlot);
 }
 
-bool ConveyorWalkGraph::IsAwake(const ConveyorComponent& component) const {
-    return !Holds(component) || slots[component.walkSlot].Has(AWAKE);
-}
-
 // Only for an element that may rest, whose givers are all watched.
 bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
     for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {

@@ -46,7 +46,6 @@ public:
     List<LightFlickerStep> steps;
     float transTime = 0;
 
-    int CurrentStep() const { return curStep; }
     int CurrentStepLength() const { return curStepLen; }
 
 protected:

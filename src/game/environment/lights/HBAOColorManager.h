@@ -17,7 +17,6 @@ class HBAOColorManager : public Behaviour {
 public:
     static Ref<AmbientOcclusion> Hbao();
     static void UpdateColorFromFog(const VerticalFog& fog, float totalFogIntensity);
-    static Color CurrentColor() { return currentColor; }
 
     void UpdateColors();
 

@@ -30,7 +30,6 @@ public:
 
     // Whether saves go through a new file and keep backups, or are written in place.
     bool IsSupportingBackupSaves() const { return isSupportingBackupSaves; }
-    void SetIsSupportingBackupSaves(bool value) { isSupportingBackupSaves = value; }
     void DisableBackupSaving() { isSupportingBackupSaves = false; }
 
 private:

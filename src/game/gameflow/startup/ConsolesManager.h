@@ -25,7 +25,6 @@ public:
     static bool IsUserInitializationFinished() { return Instance()->isUserInitializationFinished; }
     // While this is set the main menu waits for the overlay.
     static bool IsStartupPreloadOverlayActive() { return isStartupPreloadOverlayActive; }
-    static void SetIsStartupPreloadOverlayActive(bool value) { isStartupPreloadOverlayActive = value; }
     Ref<UIPreloadOverlay> PreloadOverlay() const { return preloadOverlay; }
 
     void ShowUnsupportedResolutionWindow();

@@ -42,9 +42,7 @@ public:
     const std::string& WorldId() const { return worldId; }
     void SetWorldId(std::string value) { worldId = std::move(value); }
     bool IsDroppedFromPlayer() const { return isDroppedFromPlayer; }
-    void SetIsDroppedFromPlayer(bool value) { isDroppedFromPlayer = value; }
     bool IsRemoving() const { return isRemoving; }
-    void SetIsRemoving(bool value) { isRemoving = value; }
     void MarkAsRemoving() { isRemoving = true; }
 
     int SpawnedAtDay() const { return spawnedAtDay; }

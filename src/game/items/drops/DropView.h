@@ -78,9 +78,7 @@ public:
     bool IsSettled() const { return isSettled; }
     bool IsKicked() const { return isKicked; }
     bool IsTimedCollecting() const { return isTimedCollecting; }
-    void SetIsTimedCollecting(bool value) { isTimedCollecting = value; }
     bool IsRiverDump() const { return isRiverDump; }
-    void SetIsRiverDump(bool value) { isRiverDump = value; }
     bool IsRiverDumpDrop() const { return isRiverDump; }
     bool IsChunkVisible() const { return isChunkVisible; }
     Ref<DropViewAtomBase> ActiveAtom() const { return activeDropViewAtom; }

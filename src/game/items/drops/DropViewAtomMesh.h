@@ -44,8 +44,6 @@ public:
     void PrepareSharedViewPools();
 
     Ref<DropViewAtomMeshElement> MeshElement() const;
-    bool UsesSharedViewPools() const { return useSharedViewPools; }
-    bool IsPhysical() const { return isPhysical; }
 
 protected:
     void OnEnable() override;

@@ -34,7 +34,6 @@ public:
     static const std::unordered_map<std::string, int>& FlyingTechPointsCountByName() { return countByName; }
 
     void CompleteImmediately();
-    bool IsInFlight() const { return inFlight; }
 
 protected:
     void OnDisable() override;

@@ -30,8 +30,6 @@ void RiverBodyReceiver::DeInit() {
     useDynamicBubble = false;
 }
 
-Ref<SplineContainer> RiverBodyReceiver::GetSplineContainer() const { return splineContainer.Get(); }
-
 int RiverBodyReceiver::SplineCount() const {
     const Ref<SplineContainer> container = splineContainer.Get();
     return container ? container->SplineCount() : 0;

@@ -30,7 +30,6 @@ public:
     Vector3 GetDynamicBubblePos(Vector3 playerPosition) const;
 
     Ref<Wgo> GetWgo() const { return wgo.Get(); }
-    Ref<SplineContainer> GetSplineContainer() const;
     const Curve& ThrowHeightCurve() const { return throwHeightCurve; }
     float ThrowDuration() const { return throwDuration; }
     float FlowSpeed() const { return flowSpeed; }

@@ -22,7 +22,6 @@ class TechPointDrop : public Behaviour {
 public:
     static constexpr std::string_view TEMPLATE = "templates/drops/TechPointDrop";
 
-    static const List<Weak<TechPointDrop>>& ActiveDrops() { return activeDrops; }
     static Ref<TechPointDrop> Spawn(const Ref<TechPointDropData>& data, const Ref<Transform>& parent);
     static void CollectAllToPlayer(const Ref<Transform>& target, float duration);
     // A live drop shows this very record.

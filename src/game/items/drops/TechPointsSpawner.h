@@ -32,9 +32,6 @@ public:
     // left.
     static std::optional<Type> KindToEmit(int firstPick, const std::array<int, 4>& left);
 
-    bool IsSpawning() const { return spawning; }
-    int NeedSpawn(Type type) const { return needSpawn[static_cast<int>(type)]; }
-
 private:
     REFLECTED(TechPointsSpawner);
 

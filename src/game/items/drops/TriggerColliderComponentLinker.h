@@ -11,7 +11,6 @@ public:
     Weak<Behaviour> component;
 
     Ref<Behaviour> Component() const { return component.Get(); }
-    void SetComponent(const Ref<Behaviour>& value) { component = value; }
 
 private:
     REFLECTED(TriggerColliderComponentLinker);

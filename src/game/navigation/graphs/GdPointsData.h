@@ -27,7 +27,6 @@ public:
 
     // Waypoints first, then scene points.
     List<Ref<GDPointData>> Points() const;
-    const List<Ref<GDPointData>>& ScenePoints() const { return scenePoints; }
 
     void PrepareForGame(const List<Ref<GameSceneConfig>>& configs);
     void InitDataFromConfig(const Ref<GameSceneConfig>& config);

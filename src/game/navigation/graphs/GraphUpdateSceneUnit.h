@@ -20,7 +20,6 @@ public:
 
     void Assign(SGuid value) { holder = value; }
     SGuid Holder() const { return holder; }
-    bool IsApplied() const { return graphUpdateApplied; }
 
     void UpdateParameters(GraphMask graphMask, Vector3 center,
                           const Ref<WgoPartBakedData::GraphUpdateSceneBoxData>& box);

@@ -14,9 +14,4 @@ Ref<PathRequester> PathCalculationUnit::Seeker() {
     return seeker.Get();
 }
 
-Color PathCalculationUnit::SegmentColor(int segment, int pointCount) {
-    const float t = pointCount > 1 ? Math::Clamp01(static_cast<float>(segment - 1) / (pointCount - 1)) : 0;
-    return Color(1 - t, t, 0, 1);
-}
-
 }  // namespace hollowmere

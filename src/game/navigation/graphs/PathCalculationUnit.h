@@ -16,9 +16,6 @@ public:
     const List<Vector3>& VectorPath() const { return vectorPath; }
     void SetVectorPath(List<Vector3> points) { vectorPath = std::move(points); }
 
-    // The colour of segment i (from 1) of a line of n points, from red to green.
-    static Color SegmentColor(int segment, int pointCount);
-
 private:
     REFLECTED(PathCalculationUnit);
 

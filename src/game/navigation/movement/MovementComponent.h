@@ -93,14 +93,12 @@ public:
     CompletionState Completion() const { return completionState; }
     DestinationType TypeDestination() const { return destinationType; }
     const std::string& OnPathCompleteEvent() const { return onPathCompleteEvent; }
-    MovementType GetMovementType() const { return movementType; }
     bool IsPaused() const { return isPaused; }
     void SetIsPaused(bool value) { isPaused = value; }
     bool UsesExactRequestedDestination() const;
     GDGraphLegSettings GDGraphLegs() const { return gdGraphLegSettings.value_or(GDGraphLegSettings::Default); }
     Vector3 EndPos() const { return endPos; }
     const std::string& CurrentWorldId() const { return currentWorldId; }
-    const std::string& EndWorldId() const { return endWorldId; }
     float Speed() const { return speed; }
     const List<Ref<MovementData>>& Legs() const { return movementData; }
 

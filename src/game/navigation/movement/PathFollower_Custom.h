@@ -14,7 +14,6 @@ public:
     float maxVerticalSnapDelta = 1.25f;
 
     bool RequiredRepath() const { return requiredRepath; }
-    void SetRequiredRepath(bool value) { requiredRepath = value; }
     bool IsMovementPaused() const { return isMovementPaused; }
     void SetMovementPaused(bool paused) { isMovementPaused = paused; }
     bool IsSeekerBusy() const;

@@ -44,7 +44,6 @@ public:
 
     SGuid OccupiedBy() const { return occupiedBy; }
     // Raises no event.
-    void SetOccupiedBy(SGuid value) { occupiedBy = value; }
     bool IsOccupied() const { return !occupiedBy.IsEmpty(); }
     bool IsOccupiedBy(SGuid sGuid) const { return IsOccupied() && occupiedBy == sGuid; }
     void Occupy(SGuid occupantId);

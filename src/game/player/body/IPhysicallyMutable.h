@@ -11,7 +11,6 @@ public:
     virtual ~IPhysicallyMutable() = default;
 
     virtual bool IsMuted() const = 0;
-    virtual void SetIsMuted(bool value) = 0;
     // Overlooked until the mute runs out; then `onUnmuted` is called, if given.
     virtual void Mute(Callback<> onUnmuted) = 0;
 };

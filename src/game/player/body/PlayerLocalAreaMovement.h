@@ -34,7 +34,6 @@ public:
     bool IsReachable(Vector3 position);
     void RescanPlayerGraph();
 
-    MovementType GetMovementType() const { return movementType; }
     MovementStatus Status() const { return movementStatus; }
     Ref<PathRequester> PathRequester() const;
     bool IsMovementStarted() const {

@@ -18,7 +18,6 @@ public:
     Ref<Transform> Bob() const { return bob; }
     Ref<AnimationComponent> GetAnimationComponent() const { return animationComponent; }
     Ref<FishUnderwaterGfx> GetFishUnderwaterGfx() const { return fishUnderwaterGfx; }
-    Ref<SceneObject> SignGameObject() const { return signGgameObject; }
 
     void SetSignVisible(bool visible);
     // The rope's colour at no tension.

@@ -31,7 +31,6 @@ public:
     bool IsMiniGameActive() const { return miniGame && miniGame->IsActive(); }
 
     Ref<FishingMiniGame> MiniGame() const { return miniGame; }
-    void SetMiniGame(Ref<FishingMiniGame> value) { miniGame = std::move(value); }
     Ref<FishingContainer> GetFishingContainer() const;
     // The pond's own, or the settings' default.
     const ReservoirConfig* GetReservoirConfig() const;

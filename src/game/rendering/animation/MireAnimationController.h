@@ -43,7 +43,6 @@ public:
     // Sets a trigger for a caller that hears once the animator is idle again.
     void SetTrigger(std::string_view trigger, Callback<> onIdleReturned, Callback<void(std::string)> onClipEntered);
     void InvokeClipEnter(std::string clipName);
-    bool IsIdle() const { return idleState; }
 
 protected:
     void OnCreate() override;

@@ -123,12 +123,6 @@ void CameraController::UpdateTargetPosInstant() {
     virtualCamera->InvalidatePreviousState();
 }
 
-void CameraController::CancelTracking() {
-    if (currentState != State::TrackingDolly) return;
-    onTargetFollowCompleted = {};
-    RestoreDefaultParameters();
-}
-
 void CameraController::OnFrame() { AdvanceGlide(); }
 
 void CameraController::AdvanceGlide() {

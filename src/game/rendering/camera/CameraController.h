@@ -50,7 +50,6 @@ public:
     static void SetFollowTarget(const Ref<Transform>& target, float duration, Callback<> onCompleted = {});
     static void SetFollowTargetInstant(const Ref<Transform>& target);
     void UpdateTargetPosInstant();
-    void CancelTracking();
 
     void SetActive(bool active);
     void SetCameraSpaceOffset(Vector3 offset);

@@ -38,7 +38,6 @@ public:
     void SetUpscaleScroll(IntVector2 scroll);
     Ref<Camera> GetCamera() const { return cameraComponent; }
     Ref<PostProcessVolume> GetPostProcessVolume() const { return postProcessVolume; }
-    Ref<hollowmere::BlitCameraRT> GetBlitCameraRT() const { return blitCameraRT; }
     Ref<Animator> GetAnimator();
     bool IsDepthCopyActive() const { return depthCopyActive; }
     bool IsFreeCamera() const { return isFreeCamera; }

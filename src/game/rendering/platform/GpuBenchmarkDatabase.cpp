@@ -67,8 +67,6 @@ constexpr GpuBenchmarkDatabase::PciEntry PCI_IDS[] = {
 
 std::span<const GpuBenchmarkDatabase::NameEntry> GpuBenchmarkDatabase::Names() { return NAMES; }
 
-std::span<const GpuBenchmarkDatabase::PciEntry> GpuBenchmarkDatabase::PciIds() { return PCI_IDS; }
-
 std::string GpuBenchmarkDatabase::Normalize(std::string_view text) {
     std::string normalized;
     bool previousWasWordCharacter = false;

@@ -27,7 +27,6 @@ int GetBenchmarkPoints(std::string_view gpuName, int vendorId, int deviceId);
 int GetBenchmarkPoints();
 
 std::span<const NameEntry> Names();
-std::span<const PciEntry> PciIds();
 
 }  // namespace GpuBenchmarkDatabase
 

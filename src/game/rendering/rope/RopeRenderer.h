@@ -46,7 +46,6 @@ private:
 class RopeMeshView : public Behaviour {
 public:
     bool LockRotation() const { return lockRotation; }
-    Ref<MeshRenderer> GetMeshRenderer() const { return meshRenderer; }
     Vector3 MeshScale() const { return GetTransform()->LocalScale(); }
 
     void EnsureInitialized();

@@ -19,7 +19,6 @@ public:
     static void UnregisterSyncedSprite(const Ref<SyncedSprite>& sprite);
     // Applies the queued changes, then copies every followed target.
     static void UpdateAllSyncedSprites();
-    static int ActiveCount() { return activeSyncedSprites.Count(); }
 
 protected:
     void OnEnable() override;

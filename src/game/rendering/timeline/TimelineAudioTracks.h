@@ -67,7 +67,6 @@ public:
     void OnBehaviourPause(const ClipFrame&) override { StopPlayback(); }
     void OnGraphStop() override { StopPlayback(); }
     void StopPlayback() { isPlaying = false; }
-    bool HasAsked() const { return isPlaying; }
 
 private:
     REFLECTED(VoiceOverBehaviour);
@@ -80,7 +79,6 @@ public:
     Ref<AudioClip> Clip() const { return clip; }
     void SetClip(const Ref<AudioClip>& value) { clip = value; }
     const std::string& VoiceOverId() const { return voiceOverId; }
-    void SetVoiceOverId(std::string value) { voiceOverId = std::move(value); }
     // Takes the sound's name as the line's id.
     void ApplyFromClipAsset(const Ref<AudioClip>& sound);
 

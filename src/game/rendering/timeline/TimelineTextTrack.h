@@ -27,8 +27,6 @@ public:
     void OnBehaviourPause(const ClipFrame&) override;
     void OnGraphStop() override { CleanupUiWidget(); }
 
-    bool HasWidget() const { return static_cast<bool>(uiWidget); }
-
 private:
     REFLECTED(TimelineTextBehaviour);
 

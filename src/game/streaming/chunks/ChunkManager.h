@@ -71,7 +71,6 @@ public:
                                                         const Ref<ChunkManagerLayer>& layer,
                                                         std::span<const BurstablePlane> planes);
 
-    bool CameraUpdatesEnabled() const { return cameraUpdatesEnabled; }
     bool ListensToCamera() const { return listensToCamera; }
 
 private:

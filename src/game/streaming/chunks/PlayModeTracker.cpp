@@ -9,6 +9,4 @@ bool isExitingPlayMode = false;
 
 bool IsExitingPlayMode() { return isExitingPlayMode; }
 
-void SetIsExitingPlayMode(bool value) { isExitingPlayMode = value; }
-
 }  // namespace hollowmere::PlayModeTracker

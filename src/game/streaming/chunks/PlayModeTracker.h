@@ -6,7 +6,6 @@ namespace hollowmere {
 namespace PlayModeTracker {
 
 bool IsExitingPlayMode();
-void SetIsExitingPlayMode(bool value);
 
 }  // namespace PlayModeTracker
 

@@ -63,8 +63,6 @@ public:
     void BindCache(Ref<WgoDataCache> worldCache);
     void PrepareForGame(Ref<WgoDataCache> worldCache);
 
-    QuadTreeRoot<Ref<WgoData>>* GetQuadTreeRoot() const { return quadTreeRoot.get(); }
-
     void AddWgoData(Ref<WgoData> wgoData, bool recheckVisibilityOnSpawn = false);
     Ref<WgoData> AddWgoData(std::string wgoId, Vector3 position, std::string customTag = {},
                             bool recheckVisibilityOnSpawn = false);

@@ -11,9 +11,6 @@ class WsoRepairablePartData;
 // One aspect of a structure's saved state: its repair stages, its bounds, its chunks.
 class WsoComponentDataBase : public Object {
 public:
-    // The name of the concrete kind.
-    const std::string& ComponentType() const { return componentType; }
-
     virtual void PrepareForGame() {}
     virtual void Cleanup() {}
 

@@ -139,8 +139,6 @@ void Wgo::RegisterInChunkerAfterSpawn(bool registerIfStatic, bool recheckVisibil
 
 std::string Wgo::WGOId() const { return data ? data->id : std::string(); }
 
-void Wgo::SetWGOId(std::string value) { data->SetId(std::move(value)); }
-
 std::string Wgo::CustomTag() const { return data ? data->CustomTag() : std::string(); }
 
 void Wgo::SetCustomTag(std::string value) { data->SetCustomTag(std::move(value)); }

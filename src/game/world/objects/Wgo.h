@@ -85,7 +85,6 @@ public:
     Ref<WgoData> Data() const { return data; }
     void SetData(Ref<WgoData> value) { data = std::move(value); }
     std::string WGOId() const;
-    void SetWGOId(std::string value);
     std::string Id() const { return WGOId(); }
     std::string CustomTag() const;
     void SetCustomTag(std::string value);
@@ -125,7 +124,6 @@ public:
     void UpdateChunkVisibility(bool isVisible) override;
     void UpdateChunkVisibility(bool isVisible, bool allowAsyncPartsLoad) override;
     void UpdateChunkVisibilityState(ChunkVisibilityState state) override;
-    ChunkVisibilityState GetChunkVisibilityState() const { return chunkVisibilityState; }
     void RefreshVisuals(bool allowAsyncPartsLoad);
     void CompleteVisualPartsLoad(Ref<WgoPart> mainPart, List<Ref<WgoPart>> additionalParts,
                                  List<Ref<WgoPartData>> additionalData, bool applyDefaultWgoPartState);
@@ -140,7 +138,6 @@ public:
     void TryUnregisterInChunkManager();
     void UpdateWgoPartState(bool applyDefaultWgoPartState);
     bool WgoPartsLoaded() const { return wgoPartsLoaded; }
-    bool WgoPartsLoading() const { return wgoPartsLoading; }
     // Loads from the asset store without the pool; nothing in the game needs it.
     Task<Ref<WgoPart>> LoadWgoPart(Ref<WgoPartData> partData, bool isMain);
     Task<> LoadWgoParts();
@@ -192,7 +189,6 @@ public:
     void InitZombieFighter();
     void OnZombieItemsChanged(Ref<Inventory> zombieInventory);
     bool IsPlayingDestroyAnim() const { return isPlayingDestroyAnim; }
-    bool HasCustomDestroyMoment() const { return hasCustomDestroyMoment; }
 
     // Bubbles and widgets (WgoBubbles.cpp)
 
@@ -206,7 +202,6 @@ public:
     // With no zone, the object shows no quality.
     void SetWorldZoneWidgets(const Ref<WorldZoneData>& zone);
     void HideWorldZoneWidgets();
-    const List<Ref<MireWidgetDataBase>>& WorldZoneWidgets() const { return worldZoneWidgetsData; }
     void TryDrawNpcWidget();
     static void RedrawPanicReductionMachineWidgets();
     bool ShouldShowConveyorNoPowerIcon() const;
@@ -220,7 +215,6 @@ public:
 
     void InitVisualBindings();
     void DeInitVisualBindings();
-    bool VisualBindingsInitialized() const { return visualBindingsInitialized; }
     void TryBindAnimationComponent();
     void DoCheckDelayedAnimation();
     void ApplyZombieAnimationStateAfterWgoPartState();

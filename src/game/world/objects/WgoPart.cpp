@@ -231,15 +231,6 @@ void WgoPart::UpdateColliders() {
     }
 }
 
-// A mirrored mesh would face inwards, so the collider gets a mirrored copy of it.
-void WgoPart::MirrorMeshOf(const Ref<Collider>& collider) {
-    if (const Ref<MirrorMeshCollider> mirror = collider->GetComponent<MirrorMeshCollider>()) {
-        mirror->MirrorCollider();
-    } else {
-        collider->GetSceneObject()->AddComponent<MirrorMeshCollider>();  // it mirrors when it wakes
-    }
-}
-
 void WgoPart::SetCapsulePhysicsColliderEnabled(bool enabled) {
     if (capsulePhysicsCollider) capsulePhysicsCollider->SetEnabled(enabled);
 }

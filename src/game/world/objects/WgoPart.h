@@ -114,17 +114,13 @@ public:
     Ref<Wgo> GetWgo() const { return wgo; }
     std::string Id() const;
     Ref<Object3D> GetObject3D() const { return object3D; }
-    const List<Weak<Object3D>>& CachedObjects3D() const { return cachedObjects3D; }
     Ref<AnimationComponentBase> AnimationComponent() const { return animationComponent; }
     const List<Weak<Collider>>& InteractableColliders() const { return interactableColliders; }
-    Ref<CapsuleCollider> CapsulePhysicsCollider() const { return capsulePhysicsCollider; }
     Ref<WgoPartState> CurrentWgoPartState() const;
     // The object that shows a state in this part; none while a look that is made only when shown has not been.
     // A part's looks are children of its object.
     Ref<SceneObject> LookOf(const WgoPartState& state) const;
     Ref<Transform> CustomBubblePoint() const { return customBubblePoint; }
-    Ref<SpawnConfiguration> GetSpawnConfiguration() const { return spawnConfiguration; }
-    void SetSpawnConfiguration(Ref<SpawnConfiguration> value) { spawnConfiguration = std::move(value); }
 
     Ref<SpawnConfiguration> spawnConfiguration;
 
@@ -150,7 +146,6 @@ private:
     std::shared_ptr<const List<WgoPartStateData>> StatesForCopies();
     Ref<WgoPartState> DefaultState() const;
     Ref<WgoPart> TemplatePart() const;
-    static void MirrorMeshOf(const Ref<Collider>& collider);
 
     Weak<Transform> bubblePoint;
     Weak<Wgo> wgo;

@@ -146,8 +146,6 @@ void Wso::OnDestroy() {
 
 SGuid Wso::UniqueIdSGuid() const { return data ? data->UniqueId() : SGuid::Empty(); }
 
-std::string Wso::GetUniqueId() const { return UniqueIdSGuid().ToString(); }
-
 std::string Wso::CustomTag() const { return data ? data->CustomTag() : std::string(); }
 
 void Wso::SetCustomTag(std::string value) {
@@ -188,11 +186,6 @@ BurstableBounds Wso::GetChunkableData() {
     }
     const Bounds chosen = bounds.GetBounds();
     return BurstableBounds(chosen.center + GetTransform()->Position() - initialBoundsPosition, chosen.Size());
-}
-
-void Wso::DrawChunkBoundsForDebug() {
-    const BurstableBounds box = GetChunkableData();
-    Graphics::DrawDebugBox(Bounds(box.center, box.size), Color::CYAN);
 }
 
 void Wso::UpdateChunkVisibility(bool visible) {

@@ -51,7 +51,6 @@ public:
     Ref<WsoData> Data() const { return data; }
     bool HasData() const { return hasData; }
     SGuid UniqueIdSGuid() const;
-    std::string GetUniqueId() const override;
     // Empty without a record; setting it without one does nothing.
     std::string CustomTag() const;
     void SetCustomTag(std::string value);
@@ -61,14 +60,12 @@ public:
     bool IsVisible() const;
     bool RegisteredInChunker() const { return registeredInChunker; }
     void SetRegisteredInChunker(bool value) { registeredInChunker = value; }
-    ChunkVisibilityState GetChunkVisibilityState() const { return chunkVisibilityState; }
 
     // Streaming
 
     BurstableBounds GetChunkableData() override;
     void UpdateChunkVisibility(bool isVisible) override;
     // For the developer tools: the box that streaming uses, in cyan.
-    void DrawChunkBoundsForDebug();
     void UpdateChunkVisibilityState(ChunkVisibilityState state) override;
 
     // Repair

@@ -14,12 +14,4 @@ Ref<Wgo> SpawnComponent::GetWgo() {
     return wgo;
 }
 
-Ref<SpawnConfiguration> SpawnComponent::GetSpawnConfiguration() { return GetWgo()->MainWgoPart()->spawnConfiguration; }
-
-void SpawnComponent::SetSpawnConfiguration(Ref<SpawnConfiguration> value) {
-    GetWgo()->MainWgoPart()->spawnConfiguration = std::move(value);
-}
-
-Ref<SpawnWgoComponent> SpawnComponent::GetSpawnWgoComponent() { return GetWgo()->Data()->SpawnWGOComponent(); }
-
 }  // namespace hollowmere

@@ -13,9 +13,6 @@ class Wgo;
 class SpawnComponent : public Behaviour {
 public:
     Ref<Wgo> GetWgo();
-    Ref<SpawnConfiguration> GetSpawnConfiguration();
-    void SetSpawnConfiguration(Ref<SpawnConfiguration> value);
-    Ref<SpawnWgoComponent> GetSpawnWgoComponent();
 
 private:
     Weak<Wgo> wgo;

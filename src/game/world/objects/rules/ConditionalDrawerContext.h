@@ -36,20 +36,14 @@ public:
     Ref<FightingAgent> GetFightingAgent() const;
 
     bool IsInWork() const { return isInWork; }
-    void SetIsInWork(bool value) { isInWork = value; }
     bool HasWorker() const { return hasWorker; }
-    void SetHasWorker(bool value) { hasWorker = value; }
     bool IsCraftStarted() const { return isCraftStarted; }
-    void SetIsCraftStarted(bool value) { isCraftStarted = value; }
     // False during a full evaluation of all rules.
     bool IsCalledFromEvent() const { return isCalledFromEvent; }
-    void SetIsCalledFromEvent(bool value) { isCalledFromEvent = value; }
     bool IsFightingAgentActive() const { return isFightingAgentActive; }
     void SetIsFightingAgentActive(bool value) { isFightingAgentActive = value; }
     bool IsBuildingModeActive() const { return isBuildingModeActive; }
-    void SetIsBuildingModeActive(bool value) { isBuildingModeActive = value; }
     bool IsZombieCareTakerOnStation() const { return isZombieCareTakerOnStation; }
-    void SetIsZombieCareTakerOnStation(bool value) { isZombieCareTakerOnStation = value; }
 
     void UpdateCachedValues(bool fromCalledEvent);
 
