@@ -118,17 +118,19 @@ struct ClosedSide {
     const char* object;
     const char* approach;
 };
+// The doors inside the hut, the chapel and the prison have no floor to their north: the room lies to their south.
+// North of the yard's north gate is the lane's own ground, reached through the gate. The church's organ stands a
+// short step from the church's east wall, with no room to walk in from the east.
 constexpr ClosedSide CLOSED_SIDES[] = {
+    {"zmb_organ_place", "from the east"},
     {"hut_door_inside", "north"},
     {"chapel_door_inside", "north"},
     {"prison_door", "north"},
     {"prison_ladder", "north"},
     {"temple_north_gate", "north"},
-    {"lane_cellar_door", "west"},
-    // The church's organ from the east, and the north gate's south-east corner and diagonals, are not judged yet.
-    {"zmb_organ_place", "east"},
+    // Walked in on a slant, the keeper slides along the gate's face and on past its far end.
     {"temple_north_gate", "diagonal"},
-    {"temple_north_gate", "east of its south-east corner"},
+    {"lane_cellar_door", "west"},
     // The alchemy folio's lectern stands at the garden's northern corners, and answers there; the broken bench stands
     // at the pond's south-west corner.
     {"garden_empty", "to its north-west corner"},
