@@ -6,7 +6,9 @@
 #include "game/items/drops/DropView.h"
 #include "game/player/EnergySystem.h"
 #include "game/progression/KnowledgeSystem.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UITutorialArrow.h"
+#include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
@@ -45,6 +47,14 @@ protected:
         return RecordOf("chest")->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
 
+    static bool TheWayOutIsTold() {
+        return UINotificator::Instance()->DisplayingItems().Any([](const Ref<UIBaseNotification>& shown) {
+            const Ref<UISimpleTextWithIconNotification> told = As<UISimpleTextWithIconNotification>(shown);
+            return told && told->LocalizationKey() == "opening_way_out" &&
+                   told->GetSceneObject()->IsActiveInHierarchy();
+        });
+    }
+
     static List<Ref<DropView>> LyingLogs() {
         return Scenes::FindComponents<DropView>().FindAll(
             [](const Ref<DropView>& view) { return view->Data() && view->Data()->GetItem()->id == "wood"; });
@@ -70,6 +80,7 @@ protected:
         const Ref<WgoData> pointedAt = UITutorialArrow::Instance()->Target();
         EXPECT_TRUE(pointedAt && pointedAt->id == "prison_ladder") << "the arrow shows the way out of the cell";
         EXPECT_TRUE(UITutorialArrow::Instance()->GetSceneObject()->IsActiveInHierarchy());
+        EXPECT_TRUE(TheWayOutIsTold()) << "nothing is in reach, so the screen tells the way out";
         Look("cell");
         ExpectSavesAlike("new game");
     }
