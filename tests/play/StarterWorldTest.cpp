@@ -41,6 +41,23 @@ protected:
         Screenshot(name);
     }
 
+    static Ref<WgoData> RecordIn(const std::string& sceneId, std::string_view wgoId) {
+        return MainGame::GetWorldData()->GetGameSceneDataById(sceneId)->wgoDataList.Find(
+            [&](const Ref<WgoData>& candidate) { return candidate->id == wgoId; });
+    }
+
+    // The pictures that stand up where the object stands, as its view draws them.
+    static int UprightPicturesOf(const Ref<WgoData>& record) {
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
+        if (!view) return 0;
+        int uprightPictures = 0;
+        for (const Ref<SpriteRenderer>& renderer : view->GetComponentsInChildren<SpriteRenderer>()) {
+            const bool standsThere = Vector3::Distance(renderer->GetTransform()->Position(), record->Position()) < 1.2f;
+            if (renderer->sprite && renderer->pose == SpritePose::Upright && standsThere) ++uprightPictures;
+        }
+        return uprightPictures;
+    }
+
     static std::string LightOf(const std::string& sceneId, Vector3 position) {
         constexpr float INTERIORS_WEST_OF = -60;
         if (sceneId == "Prison") return "dungeons";
@@ -132,21 +149,25 @@ TEST_F(StarterWorldTest, TheGatesBetweenTheLaneAndTheYardAreDrawnWhereTheyOpen) 
         SCOPED_TRACE(gate.gate);
         PlacePlayer(gate.scene, gate.lookFrom, "outdoor");
         RunFor(1);
-        const Ref<WgoData> record =
-            MainGame::GetWorldData()
-                ->GetGameSceneDataById(gate.scene)
-                ->wgoDataList.Find([&](const Ref<WgoData>& candidate) { return candidate->id == gate.gate; });
+        const Ref<WgoData> record = RecordIn(gate.scene, gate.gate);
         ASSERT_TRUE(record);
-        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
-        ASSERT_TRUE(view);
-        int uprightPictures = 0;
-        for (const Ref<SpriteRenderer>& renderer : view->GetComponentsInChildren<SpriteRenderer>()) {
-            const bool standsThere = Vector3::Distance(renderer->GetTransform()->Position(), record->Position()) < 1.2f;
-            if (renderer->sprite && renderer->pose == SpritePose::Upright && standsThere) ++uprightPictures;
-        }
-        EXPECT_GE(uprightPictures, 1) << "a gate, not an empty way";
+        EXPECT_GE(UprightPicturesOf(record), 1) << "a gate, not an empty way";
         Screenshot(std::string("world_") + gate.gate);
     }
+}
+
+// The first quests send the keeper to the pedlar, who has a cart with him, and then to mend that cart.
+TEST_F(StarterWorldTest, ThePedlarsCartStandsBesideHimInTheYard) {
+    const Ref<WgoData> pedlar = RecordIn("RuinedTemple", "pedlar");
+    const Ref<WgoData> cart = RecordIn("RuinedTemple", "pedlar_cart");
+    ASSERT_TRUE(pedlar);
+    ASSERT_TRUE(cart) << "the quests speak of his cart";
+    EXPECT_LT(Vector3::Distance(cart->Position(), pedlar->Position()), 2.5f);
+    SetDrawing(Drawing::On);
+    PlacePlayer("RuinedTemple", pedlar->Position() + Vector3(0, 0, -2), "outdoor");
+    RunFor(1);
+    EXPECT_GE(UprightPicturesOf(cart), 1) << "a cart that is drawn";
+    Screenshot("world_pedlar_cart");
 }
 
 // On a wide screen the world goes on to the edges of the picture wherever the keeper can walk: at the lane's east gate

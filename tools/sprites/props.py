@@ -441,6 +441,31 @@ def mirror():
     return canvas.outline()
 
 
+def cart_wheel(canvas, x, y, radius):
+    canvas.flat(ring(x, y, radius, 2.2), DARK_WOOD)
+    reach = radius * 0.7
+    spokes = line((x - reach, y - reach), (x + reach, y + reach)) | line((x - reach, y + reach), (x + reach, y - reach))
+    spokes = spokes | line((x - radius, y), (x + radius, y)) | line((x, y - radius), (x, y + radius))
+    canvas.flat(spokes & circle(x, y, radius - 1.5), WOOD)
+    return canvas.flat(circle(x, y, 2.5), IRON)
+
+
+def pedlar_cart():
+    """The pedlar's handcart: a plank box on one big wheel, the shafts resting on the ground, a sack and a crate in it."""
+    canvas = Canvas(76, 54)
+    canvas.flat(line((2, 50), (24, 30), width=2.5) | line((9, 51), (28, 33), width=2.5), PALE_WOOD)
+    canvas.flat(rect(64, 34, 3, 17), WOOD)
+    canvas.flat(polygon((20, 12), (70, 12), (66, 20), (16, 20)), "dbBtT", grain=0.5)
+    canvas.fill(polygon((23, 14), (67, 14), (64, 19), (20, 19)), "d")
+    canvas.column((ellipse(36, 14, 10, 8) & rect(24, 6, 24, 14)) | rect(33, 1, 6, 6, 1), LINEN)
+    canvas.fill(rect(32, 5, 8, 2), "b")
+    planks(canvas, rect(50, 5, 14, 12), PALE_WOOD, 4, upright=True)
+    planks(canvas, rect(16, 20, 52, 14), WOOD, 5)
+    canvas.flat(rect(15, 19, 54, 2), DARK_WOOD)
+    canvas.flat(rect(15, 32, 54, 2), DARK_WOOD)
+    return cart_wheel(canvas, 42, 40, 12).outline()
+
+
 @sprite("world/props")
 def yard():
     yield "well", well()
@@ -451,3 +476,4 @@ def yard():
     yield "milestone", milestone()
     yield "mirror", mirror()
     yield "skull_pile", skull_pile()
+    yield "pedlar_cart", pedlar_cart()
