@@ -185,8 +185,6 @@ TEST_F(DropsPlayTest, OnlyADropThatShowsACountHoldsAText) {
 
 TEST_F(DropsPlayTest, AFullInventoryStopsTheDropsShowsTheNoticeOnceAndLeavesThemLying) {
     while (data->inventory->CanAddItemToInventory("axe", 1)) data->inventory->AddItemToInventory(New<Item>("axe"));
-    const Ref<UINotificator> notificator = UINotificator::Instance();
-    const int shownBefore = notificator->DisplayingItems().Count();
     const List<Ref<Item>> stones = Drop("stone", 2, {1.2f, 0, 0});
     RunFor(0.8f);
     HoldKey(KeyCode::D);
@@ -200,7 +198,7 @@ TEST_F(DropsPlayTest, AFullInventoryStopsTheDropsShowsTheNoticeOnceAndLeavesThem
         EXPECT_FALSE(view->IsDespawning()) << "the stone stays on the ground";
         EXPECT_TRUE(view->IsAutoCollectBlocked());
     }
-    EXPECT_EQ(notificator->DisplayingItems().Count(), shownBefore + 1) << "the notice shows once";
+    EXPECT_EQ(ShownNotices("inventory_is_full"), 1) << "the notice shows once";
 }
 
 TEST_F(DropsPlayTest, TwoNearbyStacksOfOneItemMergeAndShowTheSum) {

@@ -231,8 +231,7 @@ TEST_P(HUDScreenTest, TheNotesAtTheEdgeWaitUnseenWhileTheAnswersAreShown) {
     UIMultiAnswer::ForceDisableAll();
     RunFor(0.5f);
     EXPECT_EQ(notes->Alpha(), 1);
-    const auto panels = UINotificator::Instance()->GetTransform()->GetComponentsInChildren<UIBaseNotification>();
-    ASSERT_EQ(panels.Count(), 1) << "the note waited to be read";
+    EXPECT_EQ(ShownNotices("inventory_is_full"), 1) << "the note waited to be read";
 }
 
 // How much of it shows through the groups that hold it: 0 for hidden, 1 for whole.

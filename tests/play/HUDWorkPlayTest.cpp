@@ -23,6 +23,7 @@
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/hud/buffs/UIBuffsDisplay.h"
 #include "game/ui/hud/notifications/UIBaseNotification.h"
+#include "game/ui/hud/notifications/UIItemNotifications.h"
 #include "game/ui/hud/popups/UIGameResNotificator.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -215,7 +216,8 @@ TEST_F(HUDWorkPlayTest, TwoPickUpsOfOneItemShowOnePanelWithTheirSum) {
     RunUntil([&] { return InInventory("stone") == before + 5; }, 5);
     ReleaseKey(KeyCode::D);
 
-    const List<Ref<UIBaseNotification>>& panels = UINotificator::Instance()->DisplayingItems();
+    const List<Ref<UIBaseNotification>> panels = UINotificator::Instance()->DisplayingItems().FindAll(
+        [](const Ref<UIBaseNotification>& shown) { return Is<UIItemAddNotification>(shown); });
     ASSERT_EQ(panels.Count(), 1);
     EXPECT_EQ(panels.First()->GetTransform()->Find("Count")->GetComponent<TextLabel>()->Text(), "+5");
     Screenshot("hud-pickup-sum");

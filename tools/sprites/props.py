@@ -451,7 +451,7 @@ def cart_wheel(canvas, x, y, radius):
 
 
 def pedlar_cart():
-    """The pedlar's handcart: a plank box on one big wheel, the shafts resting on the ground, a sack and a crate in it."""
+    """The pedlar's handcart: a plank box on one big wheel, its shafts on the ground, a sack and a crate in it."""
     canvas = Canvas(76, 54)
     canvas.flat(line((2, 50), (24, 30), width=2.5) | line((9, 51), (28, 33), width=2.5), PALE_WOOD)
     canvas.flat(rect(64, 34, 3, 17), WOOD)

@@ -22,10 +22,12 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
@@ -161,6 +163,16 @@ void GamePlayTest::PlacePlayer(const std::string& sceneId, Vector3 position, con
     MainGame::GetPlayerData()->currentGameSceneId = sceneId;
     player->SetPosition(position, true, true);
     EnvironmentEngine::Instance()->SetTimeOfDayPreset(environmentPreset);
+}
+
+int GamePlayTest::ShownNotices(std::string_view textId) {
+    return UINotificator::Instance()
+        ->DisplayingItems()
+        .FindAll([&](const Ref<UIBaseNotification>& shown) {
+            const Ref<UISimpleTextNotification> notice = As<UISimpleTextNotification>(shown);
+            return notice && notice->LocalizationKey() == textId;
+        })
+        .Count();
 }
 
 void GamePlayTest::PlacePlayerInTheYard() {

@@ -35,6 +35,9 @@ protected:
 
     static bool IsMainMenuShown();
 
+    // The text notices of that text id in the corner's stack; a new game tells the way out of the cell there.
+    static int ShownNotices(std::string_view textId);
+
     // The view of the loaded object with that id nearest to the keeper, or none.
     static Ref<Wgo> ViewOf(std::string_view wgoId);
     // The first text of the interaction hint over that object, or nothing while it shows none.
