@@ -20,6 +20,7 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -31,6 +32,7 @@
 #include "game/world/data/WgoDataAutopsy.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -150,6 +152,24 @@ TEST_F(AutopsyPlayTest, WithoutDissectionTheWindowSaysHowToKnowTheOrgans) {
     LearnDissection();
     ASSERT_TRUE(OpenWindow());
     EXPECT_FALSE(FindShown("Content/OrgansUnknown")) << "with dissection learned the organs show";
+}
+
+// The two skull numbers under the body are only icons and figures: under the pointer each says what they count.
+TEST_F(AutopsyPlayTest, TheBodysSkullNumbersSayWhatTheyCountUnderThePointer) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    ASSERT_TRUE(OpenWindow());
+    for (const char* skulls : {"Corpse/Skulls/Red", "Corpse/Skulls/White"}) {
+        SCOPED_TRACE(skulls);
+        MoveMouse(CenterOnScreen(FindShown(skulls)->GetComponent<RectTransform>()));
+        Step(2);
+        EXPECT_TRUE(TooltipSays(MireLoc::L("ui_skulls_red"))) << testing::PrintToString(ShownTooltipTexts());
+        Screenshot(Format("autopsy-window-skulls-tooltip-{0}", FindShown(skulls)->Name()));
+        MoveMouse(CenterOnScreen(FindShown("Corpse/Take")->GetComponent<RectTransform>()));
+        Step(2);
+        EXPECT_FALSE(TooltipSays(MireLoc::L("ui_skulls_red"))) << "gone with the pointer";
+    }
 }
 
 TEST_F(AutopsyPlayTest, AnEmptySlotTakesAnOrganFromTheKeepersStock) {

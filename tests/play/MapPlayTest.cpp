@@ -12,6 +12,7 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/town/MapZone.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/notifications/UITextNotifications.h"
@@ -183,6 +184,7 @@ TEST_F(MapPlayTest, HoveringTheDayIconOfTheVillageShowsItsQualityAndLeavingHides
         hints.Find([](const Ref<UIMapActivityIconHint>& each) { return each->IsShown(); });
     ASSERT_TRUE(shown) << "the village's icon shows its hint";
     EXPECT_FALSE(shown->Label()->Text().empty());
+    EXPECT_FALSE(shown->TitleLabel()->GetSceneObject()->IsActiveSelf()) << "a day's hint has no fight's title";
     Screenshot("map-day-icon-hint");
     Hover("Frame/Header/Close");
     EXPECT_FALSE(shown->IsShown());
@@ -204,6 +206,26 @@ TEST_F(MapPlayTest, TheMeadowsFightIsMarkedUntilItIsWonAndItsHintTellsTheSquadsI
     MapWindow()->Open(New<MapPageWidgetData>(MainGame::Instance()->GetGameSave(), true, "milestone_yard"));
     RunFor(0.2f);
     EXPECT_FALSE(FindShown("Fights/icon_A1_1")) << "a held meadow is no longer marked";
+}
+
+// The flag of a fight is a bare figure under the barracks' sign: its hint, under the real pointer, also says which
+// fight it is and what the figure counts.
+TEST_F(MapPlayTest, TheFlagOfAFightSaysWhichFightItIsAndWhatItsFigureCounts) {
+    Progression::Knowledge()->UnlockCharTab(CharPage::Map);
+    PressKey(KeyCode::M);
+    RunFor(0.3f);
+    const Ref<SceneObject> flag = FindShown("Fights/icon_A1_1");
+    ASSERT_TRUE(flag);
+    HoldKey(KeyCode::W);
+    RunFor(0.6f);
+    ReleaseKey(KeyCode::W);
+    MoveMouse(CenterOnScreen(flag->GetComponent<RectTransform>()));
+    Step(2);
+    const Ref<UIMapActivityIconHint> hint = flag->GetComponentInChildren<UIMapActivityIconHint>(Inactive::Include);
+    ASSERT_TRUE(hint && hint->IsShown()) << "the flag under the pointer shows its hint";
+    ASSERT_TRUE(hint->TitleLabel() && hint->TitleLabel()->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(hint->TitleLabel()->Text(), MireLoc::L("ui_map_fight_title", MireLoc::L("fight_A1_1")));
+    Screenshot("map-page-fight-flag-hint");
 }
 
 struct MapScreen {

@@ -33,6 +33,7 @@
 #include "game/zombies/ZombieWgoData.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayLanguage.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -188,6 +189,24 @@ TEST_F(ResurrectionPlayTest, ACorpseLaidOnTheTableIsPreparedInItsWindowAndRisesA
     ASSERT_TRUE(zombie) << "the carried body is the zombie's";
     EXPECT_EQ(zombie->Collar()->id, "collar_copper");
     Screenshot("resurrection-zombie-carried");
+}
+
+// The skull numbers beside the future zombie say under the pointer what they count and what the collar does with
+// them.
+TEST_F(ResurrectionPlayTest, TheSkullNumbersSayWhatTheyCountUnderThePointer) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(Corpse());
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    ASSERT_TRUE(MireUI::GetWindow<UIResurrectionWindow>()->IsShown());
+    for (const char* skulls : {"Zombie/Skulls/Red", "Zombie/Skulls/White"}) {
+        SCOPED_TRACE(skulls);
+        MoveMouse(CenterOnScreen(FindShown(skulls)->GetComponent<RectTransform>()));
+        Step(2);
+        EXPECT_TRUE(TooltipSays(MireLoc::L("ui_skulls_red"))) << testing::PrintToString(ShownTooltipTexts());
+        Screenshot(Format("resurrection-window-skulls-tooltip-{0}", FindShown(skulls)->Name()));
+    }
 }
 
 TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {

@@ -14,6 +14,7 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/tooltips/LinkedEntityWidgetData.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/TechTreeConnector.h"
 #include "game/ui/windows/character/TechTreeElementWidget.h"
@@ -21,6 +22,7 @@
 #include "game/ui/windows/character/UITechTreeElementWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {
@@ -102,6 +104,28 @@ TEST_F(TechTreePlayTest, ANodesSideEndsShowOnlyWhereALineMeetsThem) {
         EXPECT_EQ(nubShown(c.tech, "NubRight"), c.right);
     }
     Screenshot("tech-tree-links");
+}
+
+// The village's node shows only "Village" and a number: under the pointer it says what tech it is, how far the
+// keeper's standing is and how it grows, and what the tech brings.
+TEST_F(TechTreePlayTest, TheVillageNodeSaysUnderThePointerWhatReputationLearnsItsTech) {
+    StartNewGameAndLiftTheFade();
+    Progression::Player()->SetNPCRep("village_REP", 5);
+    OpenTheTechPage();
+    const Ref<SceneObject> node = FindShown("good_neighbour(Available)");
+    ASSERT_TRUE(node);
+    MoveMouse(CenterOnScreen(node->GetComponent<RectTransform>()));
+    Step(2);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(node->GetComponent<RectTransform>()));
+    EXPECT_TRUE(TooltipSays(MireLocBase::L("good_neighbour"))) << testing::PrintToString(ShownTooltipTexts());
+    EXPECT_TRUE(TooltipSays("Village reputation: 5 of 10")) << testing::PrintToString(ShownTooltipTexts());
+    EXPECT_TRUE(TooltipSays(MireLocBase::L("village_REP_d")));
+    EXPECT_TRUE(TooltipSays(MireLocBase::L("well_liked"))) << "the perk it brings";
+    Screenshot("tech-tree-village-node-tooltip");
+
+    MoveMouse(CenterOnScreen(FindShown("masonry(Available)")->GetComponent<RectTransform>()));
+    Step(2);
+    EXPECT_FALSE(TooltipSays("Village reputation")) << "gone with the pointer";
 }
 
 TEST_F(TechTreePlayTest, ThePadWalksTheTreeFromTheTopLeftAndLearnsWithItsButtons) {

@@ -1,6 +1,7 @@
 #include "support/game/WindowParts.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/tooltips/UITooltip.h"
 
@@ -20,5 +21,18 @@ List<Ref<RectTransform>> TitleBarAndTabsOf(const Ref<SceneObject>& window) {
 }
 
 Rect ShownTooltip() { return UITooltip::Instance()->GetRectTransform()->WorldRect(); }
+
+List<std::string> ShownTooltipTexts() {
+    List<std::string> texts;
+    const Ref<UITooltip> tooltip = UITooltip::Instance();
+    if (!tooltip || !tooltip->GetSceneObject()->IsActiveInHierarchy()) return texts;
+    for (const Ref<TextLabel>& label : tooltip->GetSceneObject()->GetComponentsInChildren<TextLabel>())
+        texts.Add(label->Text());
+    return texts;
+}
+
+bool TooltipSays(const std::string& text) {
+    return ShownTooltipTexts().Any([&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
 
 }  // namespace hollowmere

@@ -13,4 +13,9 @@ List<Ref<RectTransform>> TitleBarAndTabsOf(const Ref<SceneObject>& window);
 // The bubble of the one tooltip, as it lies on the screen now.
 Rect ShownTooltip();
 
+// The texts of the shared tooltip's lines, top to bottom; empty while it is hidden.
+List<std::string> ShownTooltipTexts();
+// Whether one of the shown tooltip's lines holds that text.
+bool TooltipSays(const std::string& text);
+
 }  // namespace hollowmere

@@ -6,9 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/PerkDef.h"
 #include "game/definitions/TechDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/foundation/Pool.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerData.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
@@ -17,7 +20,10 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/LinkedEntityWidget.h"
 #include "game/ui/tooltips/Param.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {
 
@@ -78,6 +84,13 @@ Ref<TechDef> SampleTech(TechDefType type) {
         if (tech->techDefType == type) return tech;
     }
     return nullptr;
+}
+
+// The reputation a node waits for: a character's for a character node, else the district's.
+const GameResAtom* FirstReputationLock(const Ref<TechDef>& tech) {
+    const GameRes& lock =
+        tech->techDefType == TechDefType::CharRep ? tech->CharReputationLock() : tech->districtReputationLock;
+    return lock.GetList().IsEmpty() ? nullptr : &lock.GetList().First();
 }
 
 }  // namespace
@@ -258,6 +271,12 @@ void TechTreeElementWidget::TestDraw() {
                                         Callback<void(Ref<TechTreeElementBaseWidgetData>)>()));
 }
 
+void TechTreeCharReputationWidget::Init() {
+    TechTreeElementBaseWidget::Init();
+    UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &TechTreeCharReputationWidget::ShowReputationLockTooltip},
+                                 true);
+}
+
 void TechTreeCharReputationWidget::Redraw() {
     TechTreeElementBaseWidget::Redraw();
     BindButton({});
@@ -296,12 +315,28 @@ void TechTreeCharReputationWidget::DrawReputation() {
         const Ref<TextStyle> style = tech->EnoughResources() ? repEnough : repNotEnough;
         if (style) style->ApplyStyle(repLabel);
     }
-    const GameRes& lock =
-        tech->techDefType == TechDefType::CharRep ? tech->CharReputationLock() : tech->districtReputationLock;
-    if (lock.GetList().IsEmpty()) return;
-    const GameResAtom& first = lock.GetList().First();
-    if (idLabel) idLabel->SetText(MireLocBase::L(first.type));
-    if (repLabel) repLabel->SetText(Format("{0}", Math::ToInt(first.value)));
+    const GameResAtom* lock = FirstReputationLock(tech);
+    if (!lock) return;
+    if (idLabel) idLabel->SetText(MireLocBase::L(lock->type));
+    if (repLabel) repLabel->SetText(Format("{0}", Math::ToInt(lock->value)));
+}
+
+void TechTreeCharReputationWidget::ShowReputationLockTooltip() {
+    const Ref<TechDef> tech = data ? data->techDef : nullptr;
+    const GameResAtom* lock = tech ? FirstReputationLock(tech) : nullptr;
+    if (!lock) return;
+    const bool learnt = data->VisualTechState() == TechState::Unlocked;
+    const int reached = MainGame::GetPlayerData()->GetNPCRep(lock->type);
+    const std::string text = Format(MireLocBase::L(learnt ? "tt_tech_reputation_learnt" : "tt_tech_reputation_lock"),
+                                    MireLocBase::L(lock->type), Math::ToInt(lock->value), reached);
+    UITooltip::Records records = UITooltip::BuildSimpleTooltipWidgets(text, MireLocBase::L(tech->id));
+    UITooltip::TryAddDescriptionWidget(records, lock->type);
+    for (const std::string& perkId : tech->perksAfterUnlock) {
+        UITooltip::AddPerkWidgets(records, GameBalance::Me()->GetData<PerkDef>(perkId), true,
+                                  MireLocBase::L("ui_reward"));
+    }
+    UITooltip::Show(std::move(records), GetRectTransform(), ForceCornerPosition::Auto, true,
+                    TooltipPlacementPriority::TopRight);
 }
 
 void TechTreeCharReputationWidget::ShowByState(TechState state) {

@@ -105,6 +105,7 @@ private:
 // A reputation tech: the character's portrait or the district's icon, and the reputation it needs.
 class TechTreeCharReputationWidget : public TechTreeElementBaseWidget {
 public:
+    void Init() override;
     void Redraw() override;
     void TestDraw() override;
 
@@ -114,6 +115,8 @@ private:
     void DrawIcon();
     void DrawReputation();
     void ShowByState(TechState state);
+    // The node shows only a name and a number: the hover says whose reputation it is and what it brings.
+    void ShowReputationLockTooltip();
 
     Weak<Image> icon;
     Weak<TextLabel> idLabel;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/BodyDef.h"
 #include "game/definitions/GameBalance.h"
@@ -88,6 +89,9 @@ void UIResurrectionWindow::Init() {
     }
     if (diceBtn) diceBtn->onClick.Add(this, [this] { OnDiceButtonPressed(); });
     if (collarSlot) UIMouseTooltip::Attach(collarSlot, "tt_resur_collar");
+    // The skull figures are bare icons and numbers, as on the other corpse stations, which say what they count.
+    if (const Ref<Transform> skulls = redSkullsValue ? redSkullsValue->GetTransform()->Parent() : nullptr)
+        UIMouseTooltip::Attach(skulls->GetSceneObject(), "tt_grave_2", {}, true);
 }
 
 void UIResurrectionWindow::Redraw() {

@@ -31,6 +31,7 @@ namespace hollowmere {
 REFLECT(UIMapActivityIconHint, Behaviour) {
     FIELD(label);
     FIELD(additionalInfoLabel);
+    FIELD(titleLabel);
 }
 
 namespace {
@@ -155,8 +156,16 @@ void UIMapActivityIconHint::ShowAdditionalInfo(bool shown, std::string text) {
     if (shown) info->SetText(std::move(text));
 }
 
+void UIMapActivityIconHint::ShowTitle(bool shown, std::string text) {
+    const Ref<TextLabel> title = titleLabel;
+    if (!title) return;
+    title->GetSceneObject()->SetActive(shown);
+    if (shown) title->SetText(std::move(text));
+}
+
 void UIMapActivityIconHint::ShowAsDayIcon(MapDayType dayType) {
     ShowAdditionalInfo(false);
+    ShowTitle(false);
     const std::optional<std::string> text = DayText(dayType);
     if (!text) return;
     if (dayType == MapDayType::Gluttony)
@@ -231,6 +240,7 @@ void UIMapActivityIconHint::ShowAsFightIcon(std::string iconImageName) {
     const Ref<FightDef> fight = GameBalance::Me()->GetDataOrNull<FightDef>(FightIdForIcon(iconImageName));
     if (!fight || !Zone(BARRACKS_ZONE)) return;
     ShowAdditionalInfo(false);
+    ShowTitle(true, MireLocBase::L("ui_map_fight_title", MireLocBase::L(fight->id)));
     if (const Ref<TextLabel> shown = label)
         shown->SetText(IconAndText(slothIcon, Format("{0}", fight->defencePowerLock)));
     Show();

@@ -34,6 +34,7 @@ public:
     bool IsShown() const;
     Ref<TextLabel> Label() const { return label; }
     Ref<TextLabel> AdditionalInfoLabel() const { return additionalInfoLabel; }
+    Ref<TextLabel> TitleLabel() const { return titleLabel; }
 
 private:
     REFLECTED(UIMapActivityIconHint);
@@ -41,6 +42,7 @@ private:
     // The text of a day's hint; none where that day shows no hint.
     std::optional<std::string> DayText(MapDayType dayType) const;
     void ShowAdditionalInfo(bool shown, std::string text = {});
+    void ShowTitle(bool shown, std::string text = {});
     // The scroll view's window onto the map that the icon lies in, or none.
     Ref<RectMask> VisibleMap() const;
     bool IconLiesOn(const Ref<RectMask>& visibleMap) const;
@@ -58,6 +60,8 @@ private:
 
     Weak<TextLabel> label;
     Weak<TextLabel> additionalInfoLabel;
+    // Optional: above a fight's bare figure, which fight it is and what the figure counts. Days leave it hidden.
+    Weak<TextLabel> titleLabel;
     std::string gluttonyIcon = "zombie";
     std::string lustIcon = "reputation-citizens";
     std::string slothIcon = "barracks";
