@@ -142,19 +142,6 @@ void Finish() {
 
 void DrawDebugLine(Vector3 from, Vector3 to, Color color, float seconds) { DebugLines::Add(from, to, color, seconds); }
 
-void DrawDebugBox(const Bounds& box, Color color, float seconds) {
-    const Vector3 low = box.Min();
-    const Vector3 high = box.Max();
-    const auto corner = [&](int index) {
-        return Vector3{index & 1 ? high.x : low.x, index & 2 ? high.y : low.y, index & 4 ? high.z : low.z};
-    };
-    for (int from = 0; from < 8; ++from) {
-        for (const int axis : {1, 2, 4}) {
-            if (!(from & axis)) DrawDebugLine(corner(from), corner(from | axis), color, seconds);
-        }
-    }
-}
-
 GpuInfo Gpu() {
     if (!Window::IsOpen()) return {};
     GpuInfo gpu{DeviceText(GL_RENDERER), DeviceText(GL_VENDOR), DeviceText(GL_VERSION)};

@@ -109,8 +109,6 @@ void Finish();
 
 // A line over the world for the next picture, or for that many seconds.
 void DrawDebugLine(Vector3 from, Vector3 to, Color color = Color::WHITE, float seconds = 0);
-// The twelve edges of a box, the same way.
-void DrawDebugBox(const Bounds& box, Color color = Color::WHITE, float seconds = 0);
 
 GpuInfo Gpu();
 // Counted from the latest `DrawCameras`; none since a `KeepPicture`.

@@ -1,6 +1,7 @@
 #include "game/foundation/Common.h"
 
 #include <istream>
+#include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/platform/DeviceInfo.h"
@@ -104,7 +105,8 @@ Bytes ReadBinaryDataFromStream(std::istream& stream) {
 
 std::optional<Bytes> ReadBinaryResource(std::string_view resourceName) {
     if (const Ref<TextAsset> asset = Assets::Load<TextAsset>(resourceName)) {
-        return Bytes(asset->text.begin(), asset->text.end());
+        std::istringstream stream(asset->text, std::ios::binary);
+        return ReadBinaryDataFromStream(stream);
     }
     Log::Error("Error ReadBinaryResource '{}' !", resourceName);
     return std::nullopt;

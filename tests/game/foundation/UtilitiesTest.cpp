@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
 #include "game/foundation/Common.h"
 #include "game/foundation/Direction.h"
 #include "game/foundation/GarbagelessStrings.h"
@@ -11,6 +15,8 @@
 #include "game/foundation/ValueExtensions.h"
 #include "game/foundation/VariableNotificator.h"
 #include "game/rendering/SteppedRotationPreset.h"
+#include "support/LogCapture.h"
+#include "support/game/ShippedContent.h"
 
 namespace hollowmere {
 namespace {
@@ -111,6 +117,21 @@ TEST(Common, WritesNumbersTimesAndAddresses) {
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
     EXPECT_EQ(Common::FromBase62(Common::ToBase62(Math::MAX_INT)), Math::MAX_INT);
     EXPECT_EQ(Common::ConvertStringDateToTimestamp("02.01.1970"), 86400);
+}
+
+// A belt preset is stored as bytes that include line ends, zeros and values above 127: all of them must come through.
+TEST(Common, ABinaryResourceGivesBackEveryByteOfItsFile) {
+    std::ifstream file(ShippedContent::Folder("conveyor_presets/yard_belts.bytes"), std::ios::binary);
+    const Common::Bytes onDisk{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_GT(onDisk.size(), 100u);
+    EXPECT_EQ(Common::ReadBinaryResource("conveyor_presets/yard_belts.bytes"), onDisk);
+
+    std::istringstream stream(std::string("\n\0\xFF ", 4), std::ios::binary);
+    EXPECT_EQ(Common::ReadBinaryDataFromStream(stream), (Common::Bytes{'\n', 0, 0xFF, ' '}));
+
+    LogCapture log;
+    EXPECT_FALSE(Common::ReadBinaryResource("no_such_preset"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Error ReadBinaryResource 'no_such_preset' !"));
 }
 
 TEST(Common, PacksTheLargestSquaresFirst) {

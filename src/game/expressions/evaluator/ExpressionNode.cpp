@@ -75,22 +75,6 @@ ExpressionNumber Calculate(Operator operation, ExpressionNumber a, ExpressionNum
 
 void operators::FailDivisionByZero() { throw DivideByZeroException("Attempted to divide by zero."); }
 
-namespace {
-
-// Every operator's number form in the order of the operators, so that a compiled step finds its own.
-template <size_t... OPERATORS>
-constexpr auto NumberInfixes(std::index_sequence<OPERATORS...>) {
-    return std::array{&operators::InfixOf<static_cast<Operator>(OPERATORS)>...};
-}
-
-constexpr auto NUMBER_INFIXES = NumberInfixes(std::make_index_sequence<static_cast<size_t>(Minus) + 1>());
-
-}  // namespace
-
-operators::NumberInfix operators::InfixFor(Operator operation) {
-    return NUMBER_INFIXES[static_cast<size_t>(operation)];
-}
-
 ExpressionValue ExpressionNode::Evaluate() const {
     if (givesNumber) return ExpressionValue(EvaluateNumber());
     switch (kind) {

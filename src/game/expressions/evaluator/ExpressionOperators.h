@@ -80,15 +80,4 @@ auto ApplyInfix(Operator operation, const Left& a, const Right& b) -> decltype(A
     }
 }
 
-// One operator between two numbers, for a step that knows its operator once it is compiled.
-using NumberInfix = ExpressionNumber (*)(ExpressionNumber, ExpressionNumber);
-
-template <Operator OPERATION>
-ExpressionNumber InfixOf(ExpressionNumber a, ExpressionNumber b) {
-    return ApplyInfix(OPERATION, a, b);
-}
-
-// Not for Or, And and Coalesce.
-NumberInfix InfixFor(Operator operation);
-
 }  // namespace MirelightTechnology::operators

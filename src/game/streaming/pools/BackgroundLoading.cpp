@@ -19,7 +19,7 @@ int YieldEveryMultiplier() { return YIELD_EVERY_MULTIPLIER; }
 
 bool ShouldYield(int index, int yieldEveryBase) {
     if (!isActive) return false;
-    const int every = yieldEveryBase * YIELD_EVERY_MULTIPLIER;
+    const int every = yieldEveryBase * YieldEveryMultiplier();
     return every > 0 && index % every == 0;
 }
 
