@@ -18,7 +18,6 @@ struct Plane {
 
     // Positive on the side that the normal points to.
     float GetDistanceToPoint(Vector3 point) const { return Vector3::Dot(normal, point) + distance; }
-    bool GetSide(Vector3 point) const { return GetDistanceToPoint(point) > 0; }
     Vector3 ClosestPoint(Vector3 point) const { return point - normal * GetDistanceToPoint(point); }
 
     // False for a ray that runs parallel (`enter` is 0) or points away (`enter` is negative).
