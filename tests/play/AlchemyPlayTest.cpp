@@ -10,10 +10,12 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -155,6 +157,27 @@ TEST_F(AlchemyPlayTest, TheRunesFillTheFlaskAndBrewingTakesIngredientsAndFlasksO
     for (const Ref<CraftElementBase>& element : crafts->CraftElementsQueue()) brewed += element->Count();
     EXPECT_EQ(brewed, 2) << "both mixes are on the table";
     EXPECT_FALSE(Table()->Worker()) << "the table lets the keeper go";
+}
+
+// A brewing mix is worked with the work key whatever the keeper's learning, so the table's label offers that key
+// rather than a lock and a learning level he need not reach, and holding it brews the mix out.
+TEST_F(AlchemyPlayTest, ABrewingMixOffersTheWorkKeyAndHoldingItBrewsTheMixOut) {
+    PutInAnEnergyPotion();
+    ClickAt(CenterOnScreen(Window()->PlusButton()));
+    Brew();
+    const Ref<CraftComponent> crafts = Table()->GetCraftComponent();
+    ASSERT_TRUE(Is<CraftElementMix>(crafts->CurrentCraftElement())) << "the second mix waits to be worked";
+    ASSERT_EQ(MainGame::GetPlayerController()->GetMasteryLevelForTalentBranch("talent_blue"), 0)
+        << "a new keeper has no learning";
+    const std::string hint = HintOver(ViewOf("alchemy_workbench"));
+    EXPECT_EQ(hint.find("icon_lock"), std::string::npos) << hint;
+    EXPECT_NE(hint.find(ControllerIconLibrary::GetIconId(GameKey::Action)), std::string::npos) << hint;
+    Screenshot("alchemy-table-brewing-hint");
+
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return !crafts->IsStarted(); }, 20);
+    ReleaseKey(KeyCode::F);
+    EXPECT_TRUE(crafts->CraftElementsQueue().IsEmpty()) << "both mixes are brewed";
 }
 
 TEST_F(AlchemyPlayTest, ABoostIsBurntBeforeTheMixAndPaidFromTheYard) {

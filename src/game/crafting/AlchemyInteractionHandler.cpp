@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIAlchemyWindow.h"
 #include "game/world/data/WgoData.h"
@@ -23,12 +24,21 @@ bool AlchemyInteractionHandler::Interact(const Ref<PlayerController>& player) {
     return true;
 }
 
+// The keeper's mastery holds no mix back: any hand at the table brews it out, so the row offers the work key and
+// keeps the lock for a craft that really asks for learning.
+InteractionInfo AlchemyInteractionHandler::BrewingHint() {
+    InteractionInfo hint = GetInteractionInfoByUsingTool(false);
+    const Ref<CraftComponent> craft = Data()->GetCraftComponent();
+    if (Is<CraftElementMix>(craft->CurrentCraftElement())) hint.isEnoughMastery = true;
+    return hint;
+}
+
 bool AlchemyInteractionHandler::HasInteraction(const Ref<PlayerController>&) { return true; }
 
 InteractionInfos AlchemyInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty()) return infos;
-    if (IsCraftStarted()) return InteractionInfos(GetInteractionInfoByUsingTool(false));
+    if (IsCraftStarted()) return InteractionInfos(BrewingHint());
     std::string hint;
     if (TryGetCustomInteractionStr(hint)) return InteractionInfos(InteractionInfo(hint));
     return InteractionInfos(InteractionInfo(LocalizeHintWithActionIcon("hint_alchemy", GameKey::Interaction)));

@@ -14,6 +14,7 @@ public:
 private:
     REFLECTED(AlchemyInteractionHandler);
     bool IsCraftStarted() const;
+    InteractionInfo BrewingHint();
 };
 
 }  // namespace hollowmere
