@@ -1,5 +1,6 @@
 #include "game/player/PlayerInputHandler.h"
 
+#include "game/diagnostics/RuntimeDevApi.h"
 #include "game/diagnostics/bugreport/BugReportScreenshot.h"
 #include "game/diagnostics/bugreport/BugReporterPlatform.h"
 #include "game/fights/agents/AttackComponent.h"
@@ -97,6 +98,7 @@ bool PlayerInputHandler::HandleActionKey() {
 // Where reports are offered, the screen is taken first, so a report from the pause window shows the game without it.
 bool PlayerInputHandler::HandleMenuKey() {
     if (!MireInput::GetKeyDown(GameKey::InGameMenu)) return false;
+    if (RuntimeDevApi::TryHandleDebugOverlayEscape()) return true;
     if (BugReporterPlatform::IsSupported()) {
         BugReportScreenshot::Capture({Unowned, &PlayerInputHandler::OpenPauseWindow});
     } else {
