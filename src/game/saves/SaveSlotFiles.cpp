@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t FRESH_PART_LENGTH = 16;
 
+static_assert(SaveSlotFiles::BACKUP_COUNT == FileSerializer::BACKUP_COUNT, "a slot keeps the backups its files make");
+
 std::string BodyExtension() { return SaveSystem::DATA_FILE_EXTENSION; }
 std::string SummaryExtension() { return SaveSystem::META_FILE_EXTENSION; }
 
@@ -45,7 +47,7 @@ SaveSlotFiles::SaveSlotFiles(std::string folder, std::string slotName)
     : folder(std::move(folder)), slotName(std::move(slotName)) {}
 
 std::string SaveSlotFiles::NameOf(int generation) const {
-    return generation == 0 ? slotName : Format("{0}_backup_{1}", slotName, generation);
+    return generation == 0 ? slotName : FileSerializer::BackupName(slotName, generation);
 }
 
 std::pair<std::string, int> SaveSlotFiles::OriginOf(const std::string& slotName) {
@@ -69,7 +71,8 @@ void SaveSlotFiles::Commit(std::span<const uint8_t> body, std::span<const uint8_
     std::string stagedSummary;
     try {
         stagedSummary = File::Stage(SummaryPath(0), FileSerializer::STAGED_ENDING, summary);
-        ShiftBackups();
+        const std::string pairInWritingOrder[] = {BodyExtension(), SummaryExtension()};
+        FileSerializer::RotateBackups(folder, slotName, pairInWritingOrder);
         File::Delete(SummaryPath(0));
         File::PlaceStaged(stagedBody, BodyPath(0));
         File::PlaceStaged(stagedSummary, SummaryPath(0));
@@ -134,35 +137,6 @@ List<std::string> SaveSlotFiles::CleanUp(const std::string& folder) {
         removed.Add(Path::FileName(path));
     }
     return removed;
-}
-
-// Each pair moves body first, then summary, into a name whose summary is already gone.
-void SaveSlotFiles::ShiftBackups() const {
-    File::Delete(SummaryPath(BACKUP_COUNT));
-    File::Delete(BodyPath(BACKUP_COUNT));
-    for (int generation = BACKUP_COUNT - 1; generation >= 1; --generation) {
-        if (File::Exists(BodyPath(generation))) File::Move(BodyPath(generation), BodyPath(generation + 1));
-        if (File::Exists(SummaryPath(generation))) File::Move(SummaryPath(generation), SummaryPath(generation + 1));
-    }
-    CopySlotToFirstBackup();
-}
-
-// Copied, not moved: the slot keeps its old pair until the new one takes its place.
-void SaveSlotFiles::CopySlotToFirstBackup() const {
-    if (!File::Exists(BodyPath(0))) return;
-    const std::string stagedBody =
-        File::Stage(BodyPath(1), FileSerializer::STAGED_ENDING, File::ReadBytes(BodyPath(0)));
-    std::string stagedSummary;
-    try {
-        if (File::Exists(SummaryPath(0)))
-            stagedSummary = File::Stage(SummaryPath(1), FileSerializer::STAGED_ENDING, File::ReadBytes(SummaryPath(0)));
-        File::PlaceStaged(stagedBody, BodyPath(1));
-        if (!stagedSummary.empty()) File::PlaceStaged(stagedSummary, SummaryPath(1));
-    } catch (...) {
-        FileSerializer::RemoveStaged(stagedBody);
-        FileSerializer::RemoveStaged(stagedSummary);
-        throw;
-    }
 }
 
 void SaveSlotFiles::RemoveLeftovers(int generation) const {

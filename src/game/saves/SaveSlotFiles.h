@@ -36,8 +36,6 @@ public:
     static List<std::string> CleanUp(const std::string& folder);
 
 private:
-    void ShiftBackups() const;
-    void CopySlotToFirstBackup() const;
     void RemoveLeftovers(int generation) const;
 
     std::string folder;

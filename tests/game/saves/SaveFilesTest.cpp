@@ -46,6 +46,7 @@ bool MountSmallDevice(const std::string& folder, const char* size) {
 }
 
 // The two ways a slot reaches the disk: the serializers' own, file by file, and the pair that the game's slots commit.
+// Both move the backups down by the same rotation, the first for one file at a time and the second for the pair.
 enum class SlotWriter { Serializers, SlotFiles };
 
 class SaveFiles : public testing::Test {
@@ -170,7 +171,7 @@ TEST_F(SaveFiles, AFailureAtAnyStepLeavesThePreviousSave) {
     EXPECT_TRUE(log.Contains("refusing to write [S]"));
 }
 
-// The failures of the disk, over both writers.
+// The rotation of the backups and the failures of the disk, over both writers.
 class SlotWrites : public SaveFiles, public testing::WithParamInterface<SlotWriter> {
 protected:
     SlotWrites() { writer = GetParam(); }
@@ -191,6 +192,21 @@ TEST_P(SlotWrites, FiveSavesKeepTheLastFourDaysEachBodyBesideItsSummary) {
                   [&](auto name) { return SummaryDayOf(name); })),
               (List<int>{5, 4, 3, 2}));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// A slot whose own files went missing still moves its backups down, and the new save has no older self to copy.
+TEST_P(SlotWrites, ASaveOverAMissingSlotStillMovesItsBackupsDown) {
+    SaveFourDays();
+    File::Delete(folder + "S.dat");
+    File::Delete(folder + "S.info");
+    ASSERT_TRUE(SaveSlot(5));
+
+    EXPECT_EQ(
+        (List<std::string>{"S", "S_backup_1", "S_backup_2", "S_backup_3"}.Map([&](auto name) { return DayOf(name); })),
+        (List<int>{5, 0, 3, 2}));
+    EXPECT_FALSE(File::Exists(folder + "S_backup_1.info"));
+    EXPECT_EQ(SummaryDayOf("S_backup_3"), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "only the missing first backup's read";
 }
 
 TEST_P(SlotWrites, AKillAtAnyStepLeavesTheOldOrTheNewSlotWhole) {

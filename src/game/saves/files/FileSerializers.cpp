@@ -41,7 +41,11 @@ bool FileSerializer::Remove(const std::string& directory, const std::string& fil
 
 std::string FileSerializer::GetBackupPath(const std::string& directory, const std::string& filename,
                                           int backupIndex) const {
-    return Format("{0}{1}_backup_{2}{3}", directory, filename, backupIndex, fileExtension);
+    return directory + BackupName(filename, backupIndex) + fileExtension;
+}
+
+std::string FileSerializer::BackupName(const std::string& filename, int backupIndex) {
+    return Format("{0}_backup_{1}", filename, backupIndex);
 }
 
 bool FileSerializer::WriteWithBackups(const std::string& directory, const std::string& filename,
@@ -53,7 +57,7 @@ bool FileSerializer::WriteWithBackups(const std::string& directory, const std::s
     std::string staged;
     try {
         staged = File::Stage(path, STAGED_ENDING, bytes);
-        RotateBackups(directory, filename);
+        RotateBackups(directory, filename, std::span(&fileExtension, 1));
         File::PlaceStaged(staged, path);
         return true;
     } catch (const std::exception& error) {
@@ -74,20 +78,40 @@ void FileSerializer::RemoveStaged(const std::string& staged) {
     }
 }
 
-// The main file is copied, not moved: a crash right after a move would leave the slot without one.
-void FileSerializer::RotateBackups(const std::string& directory, const std::string& filename) const {
-    const std::string path = directory + filename + fileExtension;
-    if (!File::Exists(path)) return;
-    const std::string newBackup =
-        File::Stage(GetBackupPath(directory, filename, 1), STAGED_ENDING, File::ReadBytes(path));
-    try {
-        for (int index = BACKUP_COUNT; index > 1; --index) {
-            const std::string younger = GetBackupPath(directory, filename, index - 1);
-            if (File::Exists(younger)) File::Move(younger, GetBackupPath(directory, filename, index), Overwrite::Yes);
+// The oldest leave last file first and the others move first file first, each into a name its kind has already left.
+void FileSerializer::RotateBackups(const std::string& directory, const std::string& filename,
+                                   std::span<const std::string> extensions) {
+    const auto backupPath = [&](int backupIndex, const std::string& extension) {
+        return directory + BackupName(filename, backupIndex) + extension;
+    };
+    for (auto extension = extensions.rbegin(); extension != extensions.rend(); ++extension) {
+        File::Delete(backupPath(BACKUP_COUNT, *extension));
+    }
+    for (int backupIndex = BACKUP_COUNT - 1; backupIndex >= 1; --backupIndex) {
+        for (const std::string& extension : extensions) {
+            const std::string younger = backupPath(backupIndex, extension);
+            if (File::Exists(younger)) File::Move(younger, backupPath(backupIndex + 1, extension));
         }
-        File::PlaceStaged(newBackup, GetBackupPath(directory, filename, 1));
+    }
+    CopyToFirstBackup(directory, filename, extensions);
+}
+
+// Copied, not moved: a crash right after a move would leave the name without its files. Without the first of them
+// nothing is copied, since the others only describe it.
+void FileSerializer::CopyToFirstBackup(const std::string& directory, const std::string& filename,
+                                       std::span<const std::string> extensions) {
+    if (extensions.empty() || !File::Exists(directory + filename + extensions.front())) return;
+    List<std::pair<std::string, std::string>> stagedCopies;  // the staged file and the backup it becomes
+    try {
+        for (const std::string& extension : extensions) {
+            const std::string own = directory + filename + extension;
+            if (!File::Exists(own)) continue;
+            const std::string backup = directory + BackupName(filename, 1) + extension;
+            stagedCopies.Add({File::Stage(backup, STAGED_ENDING, File::ReadBytes(own)), backup});
+        }
+        for (const auto& [staged, backup] : stagedCopies.Items()) File::PlaceStaged(staged, backup);
     } catch (...) {
-        RemoveStaged(newBackup);
+        for (const auto& [staged, backup] : stagedCopies.Items()) RemoveStaged(staged);
         throw;
     }
 }

@@ -23,6 +23,13 @@ public:
     static void RemoveStaged(const std::string& staged);
     // 1 is the most recent.
     std::string GetBackupPath(const std::string& directory, const std::string& filename, int backupIndex) const;
+    static std::string BackupName(const std::string& filename, int backupIndex);
+    // Moves the files of a name one backup further down, the oldest dropped, and copies the name's own files to backup
+    // 1: they stay where they are until new ones replace them. Files that belong together, such as a save and its
+    // summary, are given in the order they are written and move a backup at a time, so that no name ever holds one of
+    // them beside an older other. Throws when a step fails, having removed what it staged.
+    static void RotateBackups(const std::string& directory, const std::string& filename,
+                              std::span<const std::string> extensions);
 
 protected:
     // False, with an error, when the file could not be replaced.
@@ -32,7 +39,8 @@ protected:
     std::string fileExtension;
 
 private:
-    void RotateBackups(const std::string& directory, const std::string& filename) const;
+    static void CopyToFirstBackup(const std::string& directory, const std::string& filename,
+                                  std::span<const std::string> extensions);
     void RestoreFromBackupIfMissing(const std::string& directory, const std::string& filename) const;
 };
 
