@@ -106,6 +106,8 @@ public:
     void OpenTutorialList();
 
     Ref<UIHUDWheel> Wheel() const { return wheel; }
+    Ref<UIEnergySanityBar> EnergySanityBar() const { return energySanityBar; }
+    Ref<TextLabel> HappinessLabel() const { return happinessLabel; }
 
     // Where the line from `from` to `to` leaves the rectangle; `to` itself when it lies inside.
     static Vector2 GetRectEdgeIntersection(Vector2 from, Vector2 to, const Rect& rect);

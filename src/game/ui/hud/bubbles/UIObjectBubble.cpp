@@ -1,16 +1,25 @@
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/core/TypeAnswers.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/foundation/GeometryExtensions.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bars/UIEnergySanityBar.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 
@@ -58,15 +67,6 @@ Vector3 ShiftOntoScreen(const Rect& shown, const Bounds& screen) {
             ShiftInto(shown.YMin(), shown.YMax(), min.y, max.y, true), 0};
 }
 
-// The day wheel, where it is shown; a bubble kept on the screen near its corner would otherwise slide under it.
-bool TryGetWheelArea(Rect& area) {
-    const Ref<HUD> hud = MireUI::Get<HUD>();
-    const Ref<UIHUDWheel> wheel = hud ? hud->Wheel() : Ref<UIHUDWheel>();
-    if (!wheel || !wheel->GetSceneObject()->IsActiveInHierarchy()) return false;
-    area = RectTransform::Of(wheel->GetSceneObject())->WorldRect();
-    return true;
-}
-
 // What the bubble draws. A long craft's cell bar reaches past the sides of its widget, so a bubble near a side of the
 // screen, where the day wheel is too, is measured part by part; elsewhere its own rectangle will do.
 Rect DrawnArea(const Ref<RectTransform>& area, const Bounds& screen) {
@@ -79,14 +79,64 @@ Rect DrawnArea(const Ref<RectTransform>& area, const Bounds& screen) {
     return drawn;
 }
 
-// The shorter of the two ways out of the wheel's corner: down below it or left of it.
-Vector3 ShiftOffTheWheel(const Rect& shown) {
-    Rect wheel;
-    if (!TryGetWheelArea(wheel) || !shown.Overlaps(wheel)) return {};
-    const float down = wheel.YMin() - shown.YMax();
-    const float left = wheel.XMin() - shown.XMax();
-    if (-down < -left) return {0, down, 0};
-    return {left, 0, 0};
+// A piece of the HUD in a top corner of the screen, which a bubble kept on the screen near that corner would otherwise
+// slide under: the day wheel at the right, the bars and the happiness counter at the left.
+struct HudCorner {
+    Rect area;
+    bool atTheRight = false;
+};
+
+bool IsShown(const Ref<Component>& part) { return part && part->GetSceneObject()->IsActiveInHierarchy(); }
+
+Rect AreaOf(const Ref<Component>& part) { return RectTransform::Of(part->GetSceneObject())->WorldRect(); }
+
+std::vector<HudCorner> ShownHudCorners() {
+    std::vector<HudCorner> corners;
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    if (!hud) return corners;
+    if (IsShown(hud->Wheel())) corners.push_back({AreaOf(hud->Wheel()), true});
+    std::optional<Rect> bars;
+    for (const Ref<Component>& part : {Ref<Component>(hud->EnergySanityBar()), Ref<Component>(hud->HappinessLabel())}) {
+        if (!IsShown(part)) continue;
+        bars = bars ? bars->Union(AreaOf(part)) : AreaOf(part);
+    }
+    if (bars) corners.push_back({*bars, false});
+    return corners;
+}
+
+// The shorter of the two ways out from under a corner piece: down below it, or sideways towards the middle.
+Vector3 ShiftOutOf(const Rect& shown, const HudCorner& corner) {
+    if (!shown.Overlaps(corner.area)) return {};
+    const float down = corner.area.YMin() - shown.YMax();
+    const float sideways = corner.atTheRight ? corner.area.XMin() - shown.XMax() : corner.area.XMax() - shown.XMin();
+    if (-down < std::abs(sideways)) return {0, down, 0};
+    return {sideways, 0, 0};
+}
+
+// The keeper as drawn, from his feet to the top of his head, about two thirds as wide as he is tall.
+std::optional<Rect> KeepersFigure() {
+    const Ref<PlayerController> keeper = MainGame::GetPlayerController();
+    const Ref<PlayerView> view = keeper ? keeper->View() : Ref<PlayerView>();
+    if (!view || !view->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
+    const Vector3 feet = CameraSystem::WorldToScreenPoint(view->GetTransform()->Position());
+    const Vector3 head = CameraSystem::WorldToScreenPoint(view->BubbleDrawablePosition());
+    const float height = head.y - feet.y;
+    if (height <= 0) return std::nullopt;
+    return Rect(feet.x - height / 3, feet.y, height * 2 / 3, height);
+}
+
+// The hint of what the keeper is about to use hangs over that thing; where he stands behind it, the hint would cover
+// him, so it goes up over his head instead.
+Vector3 LiftOverTheKeeper(const Rect& shown) {
+    const std::optional<Rect> keeper = KeepersFigure();
+    if (!keeper || !shown.Overlaps(*keeper)) return {};
+    return {0, keeper->YMax() - shown.YMin(), 0};
+}
+
+bool IsTheKeepersTarget(const Ref<IBubbleDrawable>& target) {
+    const Ref<UIObjectBubbleManager> manager = UIObjectBubbleManager::Instance();
+    return manager && !manager->PutOnTopTargetId().IsEmpty() &&
+           manager->PutOnTopTargetId() == target->BubbleDrawableUniqueId();
 }
 
 }  // namespace
@@ -247,12 +297,18 @@ void UIObjectBubble::UpdatePos() {
     const Ref<RectTransform> area = rect ? Ref<RectTransform>(rect) : RectTransform::Of(GetSceneObject());
     const Bounds screen = MireUI::GetScreenBounds();
     // The stack grows up from its anchor, so over a tall object near the top of the view it would leave the screen
-    // while the object is still in sight. While the anchor is on the screen, the whole bubble is.
-    // It stays clear of the day wheel too.
+    // while the object is still in sight. While the anchor is on the screen, the whole bubble is, clear of the keeper
+    // where it is his target's, and clear of the HUD's corners.
     if (IsOnScreen(anchor, screen)) {
-        const Vector3 onScreen = anchor + ShiftOntoScreen(DrawnArea(area, screen), screen);
-        GetTransform()->SetPosition(onScreen);
-        GetTransform()->SetPosition(onScreen + ShiftOffTheWheel(DrawnArea(area, screen)));
+        Vector3 placed = anchor;
+        if (IsTheKeepersTarget(shown)) placed += LiftOverTheKeeper(DrawnArea(area, screen));
+        GetTransform()->SetPosition(placed);
+        placed += ShiftOntoScreen(DrawnArea(area, screen), screen);
+        GetTransform()->SetPosition(placed);
+        for (const HudCorner& corner : ShownHudCorners()) {
+            placed += ShiftOutOf(DrawnArea(area, screen), corner);
+            GetTransform()->SetPosition(placed);
+        }
     }
     isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(area, screen);
 }

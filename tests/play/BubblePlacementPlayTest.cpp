@@ -1,0 +1,126 @@
+#include <cmath>
+
+#include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerView.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bars/UIEnergySanityBar.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// Where the bubbles over the world's things hang: clear of the HUD and of the keeper himself.
+class BubblePlacementPlayTest : public YardPlayTest {
+protected:
+    static constexpr int SIZES[][2] = {{800, 600}, {1280, 720}, {1920, 1080}};
+
+    static Vector3 OnScreen(Vector3 worldPoint) { return CameraSystem::WorldToScreenPoint(worldPoint); }
+
+    // From the side of the thing given, the keeper walks towards it with the keys until it is in his reach.
+    Ref<Wgo> WalkIntoReach(std::string_view id, float fromNorthOrSouth) {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(id);
+        if (!record) return nullptr;
+        player->SetPosition(record->Position() + Vector3(0, 0, fromNorthOrSouth), true, true);
+        RunFor(1);
+        const Ref<Wgo> thing = ViewOf(id);
+        if (!thing) return nullptr;
+        const KeyCode towards = fromNorthOrSouth > 0 ? KeyCode::S : KeyCode::W;
+        HoldKey(towards);
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == thing; }, 2);
+        ReleaseKey(towards);
+        RunFor(0.5f);
+        return thing;
+    }
+
+    static Ref<UIObjectBubble> BubbleOf(const Ref<Wgo>& thing) {
+        Ref<UIObjectBubble> bubble;
+        UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(thing->Data()->UniqueId(), bubble);
+        return bubble;
+    }
+};
+
+// Standing behind the bed or the resurrection table, the keeper would be hidden by the hint over it up to his
+// boots; the hint goes over his head instead. From the front it stays where it hangs over the thing.
+TEST_F(BubblePlacementPlayTest, TheHintOfWhatTheKeeperStandsBehindHangsOverHisHead) {
+    for (const auto& size : SIZES) {
+        ApplyScreenSize(size[0], size[1]);
+        for (const char* id : {"bed", "resurrection_table_1"}) {
+            for (const float side : {1.5f, -1.5f}) {
+                const bool behind = side > 0;
+                SCOPED_TRACE(Format("{0} {1} at {2}x{3}", behind ? "behind" : "before", id, size[0], size[1]));
+                const Ref<Wgo> thing = WalkIntoReach(id, side);
+                ASSERT_TRUE(thing);
+                Screenshot(Format("hint-{0}-{1}-{2}x{3}", behind ? "behind" : "before", id, size[0], size[1]));
+                const Ref<UIObjectBubble> bubble = BubbleOf(thing);
+                ASSERT_TRUE(bubble);
+                const Ref<UIInteractionHintWidget> hint = bubble->GetComponentInChildren<UIInteractionHintWidget>();
+                ASSERT_TRUE(hint && hint->GetSceneObject()->IsActiveInHierarchy());
+                const Rect shown = RectTransform::Of(hint->GetSceneObject())->WorldRect();
+                if (behind) {
+                    const Vector3 head = OnScreen(player->View()->BubbleDrawablePosition());
+                    EXPECT_GE(shown.YMin(), head.y - 1) << "the hint at " << shown.ToString();
+                    EXPECT_LT(std::abs(shown.Center().x - head.x), shown.width / 2) << "and right over him";
+                } else {
+                    EXPECT_NEAR(bubble->GetTransform()->Position().y, OnScreen(thing->BubbleDrawablePosition()).y, 1);
+                }
+            }
+        }
+    }
+}
+
+// What the HUD draws at the top left: the energy and sanity bars and the happiness counter under them.
+Rect BarsOnScreen() {
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    const Rect bars = RectTransform::Of(hud->EnergySanityBar()->GetSceneObject())->WorldRect();
+    return bars.Union(RectTransform::Of(hud->HappinessLabel()->GetSceneObject())->WorldRect());
+}
+
+// The keeper stands so that the furnace is in the top left corner of the view, its label where the bars are: the
+// label slides out from under them, as a bubble by the day wheel does.
+TEST_F(BubblePlacementPlayTest, AThingsLabelInTheTopLeftCornerKeepsClearOfTheBars) {
+    for (const auto& size : SIZES) {
+        ApplyScreenSize(size[0], size[1]);
+        SCOPED_TRACE(Format("{0}x{1}", size[0], size[1]));
+        const Ref<Wgo> furnace = WalkIntoReach("furnace", -1.5f);
+        ASSERT_TRUE(furnace);
+        const Rect bars = BarsOnScreen();
+        const Vector3 label = OnScreen(furnace->BubbleDrawablePosition());
+        const Vector3 keeper = OnScreen(player->GetTransform()->Position());
+        const Vector3 stepAside = OnScreen(player->GetTransform()->Position() + Vector3(1, 0, 1)) - keeper;
+        const Vector2 toTheBars = bars.Center() - label.XY();
+        player->SetPosition(
+            player->GetTransform()->Position() - Vector3(toTheBars.x / stepAside.x, 0, toTheBars.y / stepAside.y), true,
+            true);
+        RunFor(0.5f);
+        Screenshot(Format("furnace-label-by-the-bars-{0}x{1}", size[0], size[1]));
+        const Vector3 hangsAt = OnScreen(furnace->BubbleDrawablePosition());
+        ASSERT_TRUE(bars.Contains(hangsAt.XY())) << "the label would hang at " << hangsAt.ToString();
+        const Ref<UIObjectBubble> bubble = BubbleOf(furnace);
+        ASSERT_TRUE(bubble);
+        int shown = 0;
+        for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
+            if (part == RectTransform::Of(bubble->GetSceneObject())) continue;
+            ++shown;
+            EXPECT_FALSE(part->WorldRect().Overlaps(bars))
+                << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString() << ", the bars at "
+                << bars.ToString();
+        }
+        EXPECT_GT(shown, 0) << "the furnace shows its fuel";
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
