@@ -2,6 +2,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -108,6 +109,30 @@ TEST_F(KeysAlonePlayTest, TheSettingsAreReachedAndChangedByKeysAndTheMenuKeepsIt
     EXPECT_FALSE(MireWindowsStackController::IsWindowOpened(window));
     EXPECT_EQ(FocusedIn(menu), "Settings") << "the keys find the menu where they left it";
     Screenshot("menu_after_settings_by_keys");
+}
+
+// The foot under the settings names what steps a row: the keys while the keyboard is in use, the d-pad for a pad.
+TEST_F(KeysAlonePlayTest, TheSettingsFootNamesTheKeysThatStepARowAndThePadsButtonsForAPad) {
+    BootToMenu();
+    const Ref<UIMainMenuWindow> menu = MireUI::GetWindow<UIMainMenuWindow>();
+    MoveFocusDownTo(menu, "Settings");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    const Ref<Transform> tips = MireUI::GetWindow<UIGameSettingsWindow>()->GetTransform()->Find("Tips");
+    ASSERT_TRUE(tips);
+    const Ref<SceneObject> foot = tips->GetSceneObject();
+    ASSERT_TRUE(foot->IsActiveInHierarchy()) << "no foot under the settings with the keyboard";
+    const std::string keys = foot->GetComponent<TextLabel>()->Text();
+    for (const char* key : {"[Esc] ", "[A] -", "[D] +"}) EXPECT_NE(keys.find(key), std::string::npos) << keys;
+    Screenshot("settings_foot_keys");
+
+    ConnectPad();
+    PressButton(PadButton::Down);
+    RunFor(0.3f);
+    const std::string pad = foot->GetComponent<TextLabel>()->Text();
+    EXPECT_EQ(pad.find('['), std::string::npos) << "pad pictures, no key names: " << pad;
+    EXPECT_NE(pad.find("sprite"), std::string::npos) << pad;
+    Screenshot("settings_foot_pad");
 }
 
 // The pad finds the menu where it left it too, not back on its first button.

@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -87,6 +88,29 @@ TEST_F(VendorPlayTest, TheKeysMoveTheTradesFocusAndItsOwnKeyAcceptsTheDeal) {
     PressKey(KeyCode::H);
     RunFor(0.3f);
     EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("flour"), flourBefore + 1);
+}
+
+// The trade takes the whole screen: its foot, with the key that settles the deal, must still find room under it.
+TEST_F(VendorPlayTest, TheFootOfTheTradeStandsUnderItsFrameAtEverySize) {
+    MainGame::GetPlayerData()->SetRes("money", 500);
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    PressKey(KeyCode::DownArrow);
+    ClickAt(CenterOnScreen(CellShowing(window->VendorInventoryWidget(), "flour")), KeyCode::Mouse1);
+    const Ref<Transform> frame = window->GetTransform()->Find("Frame");
+    const Ref<Transform> foot = window->GetTransform()->Find("Tips");
+    ASSERT_TRUE(frame && foot);
+    for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}}) {
+        ApplyScreenSize(width, height);
+        const std::string size = Format("{0}x{1}", width, height);
+        ASSERT_TRUE(foot->GetSceneObject()->IsActiveInHierarchy()) << size;
+        const Rect frameRect = RectTransform::Of(frame->GetSceneObject())->WorldRect();
+        const Rect footRect = RectTransform::Of(foot->GetSceneObject())->WorldRect();
+        EXPECT_LE(footRect.YMax(), frameRect.YMin()) << size << ": the foot over the frame's bottom edge";
+        EXPECT_GE(footRect.YMin(), 0) << size;
+        EXPECT_LE(frameRect.YMax(), static_cast<float>(height)) << size;
+        Screenshot("vendor-foot-" + size);
+    }
 }
 
 TEST_F(VendorPlayTest, ThePedlarsTradeMovesGoodsAndMoneyAsTheDealSaid) {

@@ -245,13 +245,14 @@ GameKeyDelegates UIGameSettingsWindow::GetGameKeyDelegates() {
     return keys;
 }
 
+// The keys step a row with the moves that walk the keeper, as the pad steps it with its d-pad, so the foot names
+// those keys while the keyboard is in use.
 void UIGameSettingsWindow::PrintTips() {
     if (!mireButtonTips) return;
-    if (!MireInput::IsGamepadActive()) {
-        mireButtonTips->Clear();
-        return;
-    }
-    mireButtonTips->Print({MireGameKeyTip::Back(), {GameKey::DpadLeft, "-"}, {GameKey::DpadRight, "+"}});
+    const bool withGamepad = MireInput::IsGamepadActive();
+    const GameKey less = withGamepad ? GameKey::DpadLeft : GameKey::Left;
+    const GameKey more = withGamepad ? GameKey::DpadRight : GameKey::Right;
+    mireButtonTips->Print({MireGameKeyTip::Back(true, false), {less, "-", true, false}, {more, "+", true, false}});
     if (tipsStyleComponent) tipsStyleComponent->ApplyStyle();
 }
 
