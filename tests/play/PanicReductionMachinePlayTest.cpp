@@ -76,6 +76,10 @@ protected:
         knowledge->UnlockMapDayIcon("day_wrath");
         if (!MireUI::GetWindow<CharacterWindow>()->IsShown()) PressKey(KeyCode::M);
         RunFor(0.3f);
+        // The machine's and the church's days lie at the map's east edge: the keys pan it there, as far as it goes.
+        HoldKey(KeyCode::RightArrow);
+        RunFor(1);
+        ReleaseKey(KeyCode::RightArrow);
         Hover(std::string("Days/") + std::string(day));
         const Ref<SceneObject> icon = FindShown(std::string("Days/") + std::string(day));
         return icon ? icon->GetComponentInChildren<UIMapActivityIconHint>(Inactive::Include) : nullptr;
