@@ -21,6 +21,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/world/objects/rules/ConditionalDrawer.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -145,6 +146,7 @@ bool BuildMoveHelper::TryLift(const Ref<Wgo>& rootView) {
         if (view && definition && definition->conveyorType != ConveyorElementType::None)
             view->DetachConveyorConnections();
     }
+    SetDrawersFollowParentCrafts(*move, false);
     CutExternalLinks(*move);
     for (const Ref<BuildMoveMember>& member : move->Members) {
         member->Data->SetIsInteractable(false);
@@ -212,6 +214,21 @@ void BuildMoveHelper::CutExternalLinks(const BuildMoveData& move) {
         const Ref<WgoData> child = RecordOf(link.ChildId);
         if (parent) parent->RemoveWorkbenchExtension(link.ChildId);
         if (child) child->RemoveWorkbenchParent(link.ParentId);
+    }
+}
+
+void BuildMoveHelper::SetDrawersFollowParentCrafts(const BuildMoveData& move, bool follow) {
+    for (const Ref<BuildMoveMember>& member : move.Members) {
+        const Ref<Wgo> view = ViewOf(member->Data);
+        if (!view) continue;
+        for (const Ref<ConditionalDrawer>& drawer :
+             view->GetSceneObject()->GetComponentsInChildren<ConditionalDrawer>(Inactive::Include)) {
+            if (follow) {
+                drawer->SubscribeToParentCraftStatusChanged(member->Data);
+            } else {
+                drawer->UnsubscribeFromParentCraftStatusChanged(member->Data);
+            }
+        }
     }
 }
 
@@ -328,6 +345,7 @@ void BuildMoveHelper::Commit(const List<BuildMovePlacement>& placements, const R
     } else {
         RelinkExtensions(*move, fullCoverParent);
     }
+    SetDrawersFollowParentCrafts(*move, true);
     for (const Ref<BuildMoveMember>& member : move->Members) {
         member->Data->SetIsMoving(false);
         member->Data->SetIsInteractable(member->WasInteractable);

@@ -42,6 +42,8 @@ private:
     static void TryCaptureSlot(const Ref<Wgo>& rootView, const Ref<WgoData>& record, BuildMoveMember& member);
     static void RememberExternalLinks(BuildMoveData& move);
     static void CutExternalLinks(const BuildMoveData& move);
+    // The visual rules under each member's view start or stop following the craft status of its workbench parents.
+    static void SetDrawersFollowParentCrafts(const BuildMoveData& move, bool follow);
     static void ReleaseOrders(const BuildMoveData& move);
     static void CollectZombies(BuildMoveData& move);
     static void CaptureDockOccupants(BuildMoveData& move, const Ref<WgoData>& host);
