@@ -25,6 +25,17 @@ TEST_F(FightPerfDebugTest, AnObjectIsUnderAWaterfallWhenAnyOfItsParentsIsNamedSo
     EXPECT_FALSE(FightPerfDebug::IsUnderWaterfall(At<SceneObject>(root, "Rocks/Spray")->GetTransform()));
 }
 
+TEST_F(FightPerfDebugTest, AWaterfallMadeWhileItsParticlesAreOffHidesThemAndOtherObjectsKeepTheirs) {
+    FightPerfDebug::WaterfallParticlesEnabled = false;
+    const Ref<SceneObject> root = Spawn(
+        "{children: {Big_Waterfall: {Object3D: {}, children: {Spray: {ParticleSystem: {}}}},"
+        " Cliff: {Object3D: {}, children: {Dust: {ParticleSystem: {}}}}}}");
+    FightPerfDebug::WaterfallParticlesEnabled = true;
+    EXPECT_FALSE(At<SceneObject>(root, "Big_Waterfall/Spray")->IsActiveSelf());
+    EXPECT_TRUE(At<SceneObject>(root, "Big_Waterfall")->IsActiveSelf()) << "only the particles go";
+    EXPECT_TRUE(At<SceneObject>(root, "Cliff/Dust")->IsActiveSelf());
+}
+
 TEST_F(FightPerfDebugTest, SwitchingCrowsOffHidesTheCrowGroupsUnderARootAndOnShowsThemAgain) {
     const Ref<SceneObject> root = Spawn("{children: {Crows: {}, Crows 2: {}, Crowsnest: {}}}");
     FightPerfDebug::CrowsEnabled = false;

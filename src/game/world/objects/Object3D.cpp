@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/particles/ParticleSystem.h"
 #include "game/fights/FightPerfDebug.h"
 #include "game/foundation/GeometryExtensions.h"
 #include "game/rendering/HorizontalSprite.h"
@@ -42,7 +41,7 @@ REFLECT(Object3D, Behaviour) {
 
 void Object3D::OnCreate() {
     FixCollidersLossyScale();
-    StopWaterfallParticlesIfSwitchedOff();
+    HideWaterfallParticlesIfSwitchedOff();
     SetAnimatableState(false);
 }
 
@@ -89,12 +88,11 @@ void Object3D::FixCollidersLossyScale() {
     }
 }
 
-void Object3D::StopWaterfallParticlesIfSwitchedOff() {
+// A waterfall made while its particles are switched off comes with them hidden, as the switch hides those that stand.
+void Object3D::HideWaterfallParticlesIfSwitchedOff() {
     if (FightPerfDebug::WaterfallParticlesEnabled) return;
-    if (Strings::ToLower(GetSceneObject()->Name()).find("waterfall") == std::string::npos) return;
-    for (const Ref<ParticleSystem>& particles : GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
-        particles->Stop();
-    }
+    if (!FightPerfDebug::NameContainsWaterfall(GetSceneObject()->Name())) return;
+    FightPerfDebug::ApplyWaterfallParticles(GetSceneObject(), false);
 }
 
 void Object3D::SetAnimatableState(bool isAnimatable) {

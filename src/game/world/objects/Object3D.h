@@ -58,7 +58,7 @@ private:
     REFLECTED(Object3D);
 
     void OnCreate() override;
-    void StopWaterfallParticlesIfSwitchedOff();
+    void HideWaterfallParticlesIfSwitchedOff();
 
     float transparencyValue = 0;
 };
