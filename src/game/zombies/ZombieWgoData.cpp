@@ -19,6 +19,7 @@
 #include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/roles/ZombieGardenerRole.h"
 
 namespace hollowmere {
 
@@ -250,7 +251,7 @@ Ref<ZombieWgoData> ZombieWgoData::CreateFormFromThis(std::string definitionId, V
     form->talentData = talentData;
     form->activePerks = activePerks;
     form->zombieItem = zombieItem;
-    form->gardenerCargoInventory = std::exchange(gardenerCargoInventory, nullptr);
+    ZombieGardenerRole(*this).MoveGardenerCargoTo(form);
     form->equippedHand = equippedHand;
     form->equippedArmor = equippedArmor;
     form->equippedCollar = equippedCollar;

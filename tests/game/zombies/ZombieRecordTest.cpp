@@ -109,8 +109,13 @@ TEST_F(ZombieRecordTest, AConversionTakesOverTheBodyTalentsAndSwitchedOffLevelUp
     stored->techRed = 4;
     stored->SetGameRes("zombie_body_id", 1050);
     stored->GetGameResStr().Set("skin", "blue");
+    const Ref<Inventory> cargo = stored->GardenerCargo();
+    cargo->AddItemToInventory(New<Item>("hammer", 1));
 
     const Ref<ZombieWgoData> assistant = stored->CreateAssistantFromThis({1, 0, 1}, "Home", Direction::Left);
+    EXPECT_EQ(assistant->GardenerCargo(), cargo) << "the garden cargo goes with the zombie";
+    EXPECT_EQ(assistant->GardenerCargo()->Data()->GetTotalCountInInventory("hammer"), 1);
+    EXPECT_NE(stored->GardenerCargo(), cargo) << "the stored form keeps no hold on it";
     EXPECT_EQ(assistant->id, "zombie_assistant");
     EXPECT_EQ(assistant->zombieItem, stored->zombieItem);
     EXPECT_EQ(assistant->zombieItem->UniqueId(), assistant->UniqueId());
@@ -125,6 +130,7 @@ TEST_F(ZombieRecordTest, AConversionTakesOverTheBodyTalentsAndSwitchedOffLevelUp
 
     const Ref<ZombieWgoData> common = assistant->CreateCommonZombieFromThis({1, 0, 1}, "Home", Direction::Left);
     EXPECT_EQ(common->id, "zombie");
+    EXPECT_EQ(common->GardenerCargo(), cargo);
     EXPECT_FALSE(common->GetGameRes().Has("zombie_body_id")) << "an assistant's body look stays behind";
     EXPECT_EQ(common->disabledTalentLevelUps, (List<std::string>{"red_start"}));
     EXPECT_EQ(common->zombieItem->UniqueId(), common->UniqueId());
