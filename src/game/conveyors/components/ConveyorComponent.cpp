@@ -212,9 +212,13 @@ List<Ref<Item>> ConveyorComponent::GiveItem(const Ref<ConveyorComponent>&) {
     return owner->GetInventory()->RemoveItemById(itemId, 1);
 }
 
+// Both the element's own marks and the walk graph's copy of them, so that neither is stale once the graph lets go.
 void ConveyorComponent::ClearInAndOutItemDatas() {
-    SetHasMove(ConveyorMoveSide::Out, false);
-    SetHasMove(ConveyorMoveSide::In, false);
+    hasOutMove = false;
+    hasInMove = false;
+    if (!walkGraph) return;
+    walkGraph->SetHasMoveAt(walkSlot, ConveyorMoveSide::Out, false);
+    walkGraph->SetHasMoveAt(walkSlot, ConveyorMoveSide::In, false);
 }
 
 // The walk graph keeps the inventory at hand, and the owner live, for as long as it is current.
@@ -262,9 +266,8 @@ void ConveyorComponent::ResetStepState() {
 
 void ConveyorComponent::ForgetStepMoves() {
     wasPerformedItemTransfer = false;
-    hasOutMove = false;
-    hasInMove = false;
-    if (walkGraph) walkGraph->NoteStepMovesForgottenAt(walkSlot);
+    if (walkGraph) walkGraph->ClearTransferredAt(walkSlot);
+    ClearInAndOutItemDatas();
 }
 
 void ConveyorComponent::ClearItemTransferred() {

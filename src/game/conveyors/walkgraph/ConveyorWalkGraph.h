@@ -107,8 +107,6 @@ public:
     void NoteItemTransferredAt(int slot);
     bool TransferredAt(int slot) const { return slots[slot].Has(TRANSFERRED); }
     void ClearTransferredAt(int slot) { slots[slot].Set(TRANSFERRED, false); }
-    // The element at that slot forgot its moves and its transfer flag itself.
-    void NoteStepMovesForgottenAt(int slot) { slots[slot].flags &= ~(TRANSFERRED | IN_MOVE | OUT_MOVE); }
     // A step begins: every element is not visited and has moved nothing yet. Only the slots of the elements that wrote
     // their moves or flags since the last step are touched, and no element itself; false where the graph does not
     // hold these elements as they stand, and the caller resets each of them.
