@@ -46,8 +46,12 @@ Ref<WgoData> LinkedPlace(const Ref<WgoData>& character) {
     return tent == SGuid() ? nullptr : save->worldData->GetWgoData(tent);
 }
 
+Ref<TownBuildingWgoComponent> TownBuildingOf(const Ref<WgoData>& place) {
+    return place ? place->GetTownBuildingWgoComponent() : nullptr;
+}
+
 Ref<TownBuildingDef> CurrentBuilding(const Ref<WgoData>& place) {
-    const Ref<TownBuildingWgoComponent> component = place ? place->GetTownBuildingWgoComponent() : nullptr;
+    const Ref<TownBuildingWgoComponent> component = TownBuildingOf(place);
     return component ? component->TownBuildingDef() : nullptr;
 }
 
@@ -120,9 +124,9 @@ class Flow_HasTownBuildingLevelUp final : public HMCustomFlowNode {
 
     bool HasLevelUp() const {
         const Ref<WgoData> place = LinkedPlace(SelfWgoData());
-        const Ref<TownBuildingDef> building = CurrentBuilding(place);
+        const Ref<TownBuildingWgoComponent> building = TownBuildingOf(place);
         const Ref<CraftComponent> crafts = place ? place->GetCraftComponent() : nullptr;
-        return building && !building->lvlUpId.empty() && !(crafts && crafts->IsStarted());
+        return building && building->HasLevelUp() && !(crafts && crafts->IsStarted());
     }
 
     Ref<SmartRes> UpgradeLock() const {
@@ -138,8 +142,8 @@ REFLECT(Flow_HasTownBuildingLevelUp, HMCustomFlowNode) {}
 class Flow_HasTownBuildingVendor final : public HMCustomFlowNode {
     void RegisterPorts() override {
         AddValueOutput("HasLevelUp", [this] {
-            const Ref<TownBuildingDef> building = CurrentBuilding(LinkedPlace(SelfWgoData()));
-            return building && !building->vendorId.empty();
+            const Ref<TownBuildingWgoComponent> building = TownBuildingOf(LinkedPlace(SelfWgoData()));
+            return building && building->HasVendor();
         });
     }
 };
