@@ -1,3 +1,5 @@
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/GameBalance.h"
@@ -5,6 +7,8 @@
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/scripting/WgoDataScriptsManager.h"
+#include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/town/TownBuildingWgoComponent.h"
 #include "game/town/TownSystem.h"
 #include "game/town/VendorSystem.h"
@@ -14,6 +18,18 @@
 #include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
+
+List<bool> answers;
+
+// Notes the answer that reached it.
+class NoteAnswer final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        const auto answer = AddValueInput<bool>("Answer");
+        AddAction([=] { answers.Add(answer.Value()); });
+    }
+};
+REFLECT(NoteAnswer, HMCustomFlowNode) {}
+
 namespace {
 
 constexpr std::string_view ROWS = R"(
@@ -155,6 +171,28 @@ TEST_F(TownBuildingsTest, TheQualityOpensOrderSlotsAndRaisesItsEventOnlyOnAChang
     town->SetQuality(0);
     EXPECT_EQ(save->vendorSystem->currentOrders.Count(), 3) << "slots once open stay open";
     TownSystem::OnQualityChanged.Clear();
+}
+
+// A villager's script asks the building it belongs to whether it trades and whether it can grow.
+TEST_F(TownBuildingsTest, AVillagersScriptAsksItsBuildingForAVendorAndANextLevel) {
+    WriteContent("catalog.yaml", "prefixes:\n  VisualScripts/WGODataScripts/: scripts/wgos\n");
+    WriteContent("scripts/wgos/grocer.yaml",
+                 "type: FlowGraph\nflows: [[HM2Event: ask,"
+                 " NoteAnswer: {Answer: {from: {Flow_HasTownBuildingVendor: {}}, port: HasLevelUp}},"
+                 " NoteAnswer: {Answer: {from: {Flow_HasTownBuildingLevelUp: {}}, port: HasLevelUp}}]]");
+    New<SceneObject>("WorldObjects")->AddComponent<WgoDataScriptsManager>();
+    answers.Clear();
+    Build(place, "stall_small");
+    const Ref<WgoData> character = Tagged("t_b_character_market");
+    ASSERT_TRUE(character);
+    WgoDataScriptsManager::CreateScript(character, "grocer");
+
+    WgoDataScriptsManager::FireEvent(character, "ask");
+    EXPECT_EQ(answers, (List<bool>{true, true})) << "the small stall trades and grows into the big one";
+    Build(Tagged("t_b_tent_market"), "stall_big");
+    answers.Clear();
+    WgoDataScriptsManager::FireEvent(character, "ask");
+    EXPECT_EQ(answers, (List<bool>{true, false})) << "the big stall trades and grows no further";
 }
 
 TEST_F(TownBuildingsTest, AScriptedBuildNeedsADefinitionAndAPlace) {
