@@ -17,9 +17,11 @@
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/navigation/movement/MovementComponent.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerView.h"
 #include "game/player/WispController.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/progression/QuestData.h"
@@ -62,6 +64,29 @@ TEST_F(ScriptingPlayTest, TheOpeningLiftsTheBlackScreenAndHandsOverControl) {
     EXPECT_FALSE(GlobalScriptsManager::HasFlowScript("opening"));
     SetDrawing(Drawing::On);
     Screenshot("opening_handed_over");
+}
+
+// A scripted scene may hide what the keeper carries over his head; it shows again afterwards, and he still carries it.
+TEST_F(ScriptingPlayTest, AScriptHidesWhatTheKeeperCarriesOverHisHeadAndShowsItAgain) {
+    StartNewGame();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<Item> log = New<Item>("wood", 1);
+    player->GetPlayerData()->AddOverheadItem(log);
+    Step();
+    ASSERT_TRUE(player->IsOverheadActive());
+    const auto armsHoldItUp = [&player] { return player->View()->GetPlayerAnimation()->GetLayerWeight(3) > 0.99f; };
+    ASSERT_TRUE(armsHoldItUp());
+
+    GlobalScriptsManager::RunFlowScript(Graph("name: hide\nflows: [[OnStart, Flow_SetOverheadVisibility]]"));
+    Step();
+    EXPECT_FALSE(armsHoldItUp()) << "the log still shows over the head";
+    EXPECT_EQ(player->GetPlayerData()->OverheadItem(), log);
+
+    GlobalScriptsManager::RunFlowScript(
+        Graph("name: show\nflows: [[OnStart, Flow_SetOverheadVisibility: {hide: false}]]"));
+    Step();
+    EXPECT_TRUE(armsHoldItUp()) << "the log did not come back";
 }
 
 TEST_F(ScriptingPlayTest, AFadeRefusedDuringABlockingOneDoesNotLeaveItsScriptWaiting) {

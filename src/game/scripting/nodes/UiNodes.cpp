@@ -291,7 +291,11 @@ private:
         const Ref<MainGame> game = MainGame::Instance();
         const Ref<PlayerController> player = game ? MainGame::GetPlayerController() : nullptr;
         if (!player) return;
-        player->SetOverheadVisualsSuppressed(hide);
+        if (hide) {
+            player->HideOverhead();
+        } else {
+            player->ShowOverhead();
+        }
     }
 
     bool hide = true;
