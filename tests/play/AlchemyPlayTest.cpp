@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -29,6 +30,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -103,6 +105,22 @@ protected:
         RunFor(0.3f);
     }
 };
+
+// With the keys, the tip under Brew names its key, grey until a mix can be brewed; the key then brews it.
+TEST_F(AlchemyPlayTest, UnderBrewTheKeysTipNamesTheKeyThatBrews) {
+    const auto startTip = [] { return FindShown("Content/StartTip")->GetComponent<TextLabel>()->Text(); };
+    UseTheTable();
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_NE(startTip().find("G</color>] <color="), std::string::npos) << "grey while nothing is in: " << startTip();
+    Window()->Close();
+    RunFor(0.3f);
+    PutInAnEnergyPotion();
+    EXPECT_EQ(startTip(), "[G] " + Localized("hint_alchemy"));
+    const int mushrooms = Stock("red_mushroom");
+    PressKey(KeyCode::G);
+    RunFor(0.3f);
+    EXPECT_LT(Stock("red_mushroom"), mushrooms) << "the key brews the mix";
+}
 
 TEST_F(AlchemyPlayTest, TheTableOpensItsWindowWithAPlaceForEachSlotAndTheBigFlask) {
     UseTheTable();

@@ -32,6 +32,7 @@
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "support/LogCapture.h"
+#include "support/game/Localized.h"
 #include "support/game/PlayLanguage.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
@@ -207,6 +208,17 @@ TEST_F(ResurrectionPlayTest, TheSkullNumbersSayWhatTheyCountUnderThePointer) {
         EXPECT_TRUE(TooltipSays(MireLoc::L("ui_skulls_red"))) << testing::PrintToString(ShownTooltipTexts());
         Screenshot(Format("resurrection-window-skulls-tooltip-{0}", FindShown(skulls)->Name()));
     }
+}
+
+// Opened with the keys, even the first time, the window's foot names the key that prepares the body.
+TEST_F(ResurrectionPlayTest, TheFirstTimeTheWindowOpensItsFootNamesThePrepareKey) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    ASSERT_TRUE(MireUI::GetWindow<UIResurrectionWindow>()->IsShown());
+    const std::string tip = FindShown("Frame/KeyTip")->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(tip.find("[G] " + Localized("ui_prepare")), std::string::npos) << tip;
 }
 
 TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {

@@ -295,10 +295,8 @@ void UIAlchemyWindow::RedrawAlchemyTabLite(Ref<AlchemyMixDef> mix) {
     }
     if (const Ref<MireButton> button = minusBtn) button->SetInteractable(mixDef && craftCount > 1);
     if (const Ref<MireButton> button = plusBtn) button->SetInteractable(mixDef != nullptr);
-    if (MireInput::IsGamepadActive()) {
-        UpdateStartTip();
-        PrintTips();
-    }
+    UpdateStartTip();
+    if (MireInput::IsGamepadActive()) PrintTips();
 }
 
 void UIAlchemyWindow::DrawResult(const Ref<AlchemyMixDef>& mixDef) {

@@ -308,7 +308,7 @@ void UIAlchemyWindow::TickFreeCraftOverride() {
     } else if (!RuntimeDevApi::FreeCraftHeld() && cheatComboWasPressed) {
         button->SetInteractable(createButtonStateBeforePress);
         cheatComboWasPressed = false;
-        if (MireInput::IsGamepadActive()) UpdateStartTip();
+        UpdateStartTip();
     }
 }
 
@@ -340,7 +340,8 @@ bool UIAlchemyWindow::OnAlchemyBoostKey() {
 
 void UIAlchemyWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
-    if (data && MireInput::IsGamepadActive()) UpdateStartTip();
+    // The key's name or the pad's button, whichever the player now uses.
+    if (data) UpdateStartTip();
 }
 
 void UIAlchemyWindow::PrintTips() {

@@ -175,7 +175,7 @@ void UIResurrectionWindow::RedrawLite() {
     if (reasonLabel) reasonLabel->SetText(canStart ? std::string() : Localized(data->cantStartResurrectionReason));
     if (nextStepLabel)
         nextStepLabel->SetText(canStart ? MireLocBase::L("ui_resurrection_rises_in_sleep") : std::string());
-    if (MireInput::IsGamepadActive()) UpdateResurrectionTip();
+    UpdateResurrectionTip();
 }
 
 void UIResurrectionWindow::OnFrame() {
