@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
-#include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
@@ -37,45 +34,17 @@
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
-#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
-#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
-#include "support/LabelFaults.h"
+#include "support/game/GalleryPlayTest.h"
 #include "support/game/SaveAsOnWaking.h"
-#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-// Every window a player opens, at both sizes, in whatever language the run is set to. The labels of what is open
-// must fit their rectangles and show no text key; with HOLLOWMERE_WINDOW_GALLERY set, each one is also saved as a
-// picture to look at.
-class WindowGalleryPlayTest : public YardPlayTest {
+// Every window a player opens, at every size, in whatever language the run is set to.
+class WindowGalleryPlayTest : public GalleryPlayTest {
 protected:
-    // With a tracker set, the pause window offers the bug report too; nothing is sent to it.
-    void SetUp() override {
-        Preferences::SetString(BugReporter::TRACKER_ADDRESS_PREFERENCE, "http://127.0.0.1:9");
-        Preferences::Save();
-        YardPlayTest::SetUp();
-    }
-
-    void TearDown() override {
-        BugReportUploader::SetBaseUrl("");
-        YardPlayTest::TearDown();
-    }
-
-    static constexpr int SIZES[][2] = {{1280, 720}, {1920, 1080}};
-
-    static bool TakesPictures() { return !Application::EnvironmentVariable("HOLLOWMERE_WINDOW_GALLERY").empty(); }
-
-    // Looks at what is on screen now under that name.
-    void LookAt(const std::string& name) {
-        RunFor(0.6f);
-        EXPECT_EQ(FaultsOfShownLabels(), std::vector<LabelFault>{}) << name;
-        if (TakesPictures()) Screenshot(name);
-    }
-
     // The buttons of the pause window stand one step apart, whichever of them are shown.
     static void ExpectEvenlySpacedPauseButtons() {
         Canvas::ForceUpdateCanvases();
@@ -94,47 +63,9 @@ protected:
         ASSERT_GE(gaps.size(), 1u);
         for (const float gap : gaps) EXPECT_NEAR(gap, gaps.front(), 0.5f);
     }
-
-    void ForEachSize(const std::function<void(const std::string&)>& look) {
-        for (const auto& size : SIZES) {
-            ApplyScreenSize(size[0], size[1]);
-            const std::string suffix = Format("-{0}x{1}", size[0], size[1]);
-            SCOPED_TRACE(suffix);
-            look(suffix);
-        }
-    }
-
-    // Wherever the first object of that id stands; false when the world has none.
-    static bool PlaceKeeperSouthOf(const std::string& wgoId, float distance) {
-        Ref<WgoData> data;
-        Ref<GameSceneData> scene;
-        if (!MainGame::GetWorldData()->TryGetWgoData(wgoId, data, scene)) return false;
-        PlacePlayer(data->WorldId(), data->Position() + Vector3(0, 0, -distance), "outdoor");
-        return true;
-    }
-
-    // Walks up to the first object of that id wherever it stands and uses it; false when no window came.
-    bool UseObject(const std::string& wgoId) {
-        if (!PlaceKeeperSouthOf(wgoId, 1.3f)) return false;
-        RunFor(0.5f);
-        const Ref<Wgo> view = ViewOf(wgoId);
-        if (!view) return false;
-        WalkUpTo(view);
-        PressKey(KeyCode::E);
-        RunFor(0.5f);
-        return static_cast<bool>(MireWindowsStackController::ActiveWindow());
-    }
-
-    void CloseAll() {
-        for (int tries = 0; tries < 4 && MireWindowsStackController::ActiveWindow(); ++tries) {
-            PressKey(KeyCode::Escape);
-            RunFor(0.4f);
-        }
-        EXPECT_FALSE(MireWindowsStackController::ActiveWindow());
-    }
 };
 
-TEST_F(WindowGalleryPlayTest, TheKeepersOwnWindowsFitAtBothSizes) {
+TEST_F(WindowGalleryPlayTest, TheKeepersOwnWindowsFitAtEverySize) {
     struct Window {
         const char* name;
         KeyCode key;
@@ -188,7 +119,7 @@ Ref<UIItemCell> CellWithTheLongestName() {
     return longest;
 }
 
-TEST_F(WindowGalleryPlayTest, FullPocketsAndEveryQuestBegunFitAtBothSizes) {
+TEST_F(WindowGalleryPlayTest, FullPocketsAndEveryQuestBegunFitAtEverySize) {
     Progression::Knowledge()->UnlockCharTab(CharPage::QuestTree);
     FillThePockets();
     BeginEveryQuest();
@@ -225,7 +156,7 @@ void KnowEveryPlaceOnTheMap() {
     }
 }
 
-TEST_F(WindowGalleryPlayTest, TheMapWithEveryPlaceKnownFitsAtBothSizes) {
+TEST_F(WindowGalleryPlayTest, TheMapWithEveryPlaceKnownFitsAtEverySize) {
     Progression::Knowledge()->UnlockCharTab(CharPage::Map);
     KnowEveryPlaceOnTheMap();
     ForEachSize([&](const std::string& suffix) {
@@ -242,7 +173,7 @@ bool SettingsShowTheResolution(const std::string& resolution) {
         [&](const Ref<TextLabel>& label) { return label->Text() == resolution; });
 }
 
-TEST_F(WindowGalleryPlayTest, TheMenusOfARunningGameFitAtBothSizes) {
+TEST_F(WindowGalleryPlayTest, TheMenusOfARunningGameFitAtEverySize) {
     ForEachSize([&](const std::string& suffix) {
         MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
         LookAt("settings" + suffix);
@@ -258,7 +189,7 @@ TEST_F(WindowGalleryPlayTest, TheMenusOfARunningGameFitAtBothSizes) {
 }
 
 // What the world's own stations, chests, boards and traders open when the keeper uses them.
-TEST_F(WindowGalleryPlayTest, TheWindowsOfTheWorldsObjectsFitAtBothSizes) {
+TEST_F(WindowGalleryPlayTest, TheWindowsOfTheWorldsObjectsFitAtEverySize) {
     const char* objects[] = {"workbench",
                              "sawhorse",
                              "furnace",
@@ -299,7 +230,7 @@ TEST_F(WindowGalleryPlayTest, TheWindowsOfTheWorldsObjectsFitAtBothSizes) {
 }
 
 // The places a player comes to, as they look with no window open.
-TEST_F(WindowGalleryPlayTest, TheWorldsPlacesShowNoStrayLabelAtBothSizes) {
+TEST_F(WindowGalleryPlayTest, TheWorldsPlacesShowNoStrayLabelAtEverySize) {
     const char* placeMarks[] = {"resurrection_table_1", "prayer_stand", "town_chalk_board", "town_palette",
                                 "grave_body",           "pond",         "fight_build_desk", "field_build_desk"};
     ForEachSize([&](const std::string& suffix) {
@@ -311,13 +242,15 @@ TEST_F(WindowGalleryPlayTest, TheWorldsPlacesShowNoStrayLabelAtBothSizes) {
 }
 
 // The question before leaving for the menu, the menu itself with a save to go on from, and what its buttons open.
-TEST_F(WindowGalleryPlayTest, TheMainMenuAndItsWindowsFitAtBothSizes) {
+TEST_F(WindowGalleryPlayTest, TheMainMenuAndItsWindowsFitAtEverySize) {
     SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-    PressKey(KeyCode::Escape);
-    RunFor(0.4f);
-    Click("Column/ToMenu");
-    LookAt("dialog-leave-for-the-menu");
-    CloseAll();
+    ForEachSize([&](const std::string& suffix) {
+        PressKey(KeyCode::Escape);
+        RunFor(0.4f);
+        Click("Column/ToMenu");
+        LookAt("dialog-leave-for-the-menu" + suffix);
+        CloseAll();
+    });
     ReturnToMenu();
     ForEachSize([&](const std::string& suffix) {
         LookAt("menu" + suffix);
@@ -340,7 +273,7 @@ TEST_F(WindowGalleryPlayTest, TheMainMenuAndItsWindowsFitAtBothSizes) {
 }
 
 // The pedlar's answers, which must leave the day wheel clear, and his wares.
-TEST_F(WindowGalleryPlayTest, ThePedlarsAnswersAndWaresFitAtBothSizes) {
+TEST_F(WindowGalleryPlayTest, ThePedlarsAnswersAndWaresFitAtEverySize) {
     const Ref<UIVendorWindow> wares = MireUI::GetWindow<UIVendorWindow>();
     ForEachSize([&](const std::string& suffix) {
         const Ref<Wgo> pedlar = ViewOf("pedlar");

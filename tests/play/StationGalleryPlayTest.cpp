@@ -1,0 +1,140 @@
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/ItemDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/fights/UIPrefightWindow.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
+#include "game/ui/windows/inventory/UIVendorOrdersWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GalleryPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The windows that open from others or only once something is laid down, fetched or carried, at every size.
+class StationGalleryPlayTest : public GalleryPlayTest {
+protected:
+    Ref<PlayerData> Keeper() const { return player->GetPlayerData(); }
+
+    static bool HoldsABody(const Ref<Wgo>& table) {
+        for (const Ref<Item>& item : table->Data()->GetInventory()->Data()->GetInventory()) {
+            if (item && !item->IsEmpty() && item->Definition()->IsInGroup("body")) return true;
+        }
+        return false;
+    }
+
+    // The first press lays the carried body down, the next opens the table's window.
+    void OpenWithABodyOn(const std::string& tableId) {
+        const Ref<Wgo> table = GoUpTo(tableId);
+        ASSERT_TRUE(table) << tableId;
+        if (!HoldsABody(table)) {
+            Keeper()->AddOverheadItem(NewBody("villager"));
+            PressKey(KeyCode::E);
+            RunFor(0.3f);
+            ASSERT_TRUE(HoldsABody(table)) << tableId;
+        }
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+    }
+
+    static Ref<UIItemCell> ChestCellOf(const Ref<UIChestWindow>& window, std::string_view itemId) {
+        for (const Ref<UIItemCell>& cell : window->RightWidget()->DrawnInventories()[0]->Cells()) {
+            if (cell->DisplayingItem() && cell->DisplayingItem()->id == itemId) return cell;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(StationGalleryPlayTest, TheCraftSetupAndTheCountFitAtEverySize) {
+    Keeper()->inventory->AddItemToInventory(New<Item>("wood", 3));
+    Keeper()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    ForEachSize([&](const std::string& suffix) {
+        ASSERT_TRUE(UseObject("workbench"));
+        const Ref<UICraftWindow> bench = MireUI::GetWindow<UICraftWindow>();
+        const Ref<UICraftPreviewItemCell> plank =
+            bench->CraftPreviewItemCells().Find([](const Weak<UICraftPreviewItemCell>& cell) {
+                return cell->Data() && cell->Data()->CraftDef && cell->Data()->CraftDef->id == "plank";
+            });
+        ASSERT_TRUE(plank);
+        ClickAt(CenterOnScreen(plank->ItemCell()));
+        ASSERT_TRUE(MireUI::GetWindow<UICraftSelectionWindow>()->IsShown()) << "a click on a recipe sets it up";
+        LookAt("craft-setup" + suffix);
+        CloseAll();
+
+        ASSERT_TRUE(UseObject("chest"));
+        const Ref<UIItemCell> sticks = ChestCellOf(MireUI::GetWindow<UIChestWindow>(), "stick");
+        ASSERT_TRUE(sticks) << "the yard's chest holds sticks";
+        ClickAt(CenterOnScreen(sticks));
+        ASSERT_TRUE(MireUI::GetWindow<UIItemCountWindow>()->IsShown()) << "a plain click asks how many";
+        LookAt("count" + suffix);
+        CloseAll();
+    });
+}
+
+TEST_F(StationGalleryPlayTest, TheCorpseTablesWithABodyOnThemFitAtEverySize) {
+    ForEachSize([&](const std::string& suffix) {
+        for (const char* tableId : {"autopsy_table_1", "embalming_table_1", "resurrection_table_1"}) {
+            OpenWithABodyOn(tableId);
+            LookAt(tableId + std::string("-with-a-body") + suffix);
+            CloseAll();
+        }
+    });
+}
+
+TEST_F(StationGalleryPlayTest, TheWindowBeforeAFightFitsAtEverySize) {
+    Keeper()->toolBeltInventory->AddItemToInventory(New<Item>("militia_armor_0"));
+    Keeper()->toolBeltInventory->AddItemToInventory(New<Item>("iron_sword"));
+    ForEachSize([&](const std::string& suffix) {
+        ASSERT_TRUE(UseObject("fight_alarm_bell"));
+        ASSERT_TRUE(MireUI::GetWindow<UIPrefightWindow>()->IsShown()) << "the bell offers an armed keeper a fight";
+        LookAt("prefight" + suffix);
+        CloseAll();
+    });
+}
+
+// The board shows the page on commerce the first time; the board itself comes after it.
+TEST_F(StationGalleryPlayTest, TheOrdersBoardFitsAtEverySize) {
+    const Ref<UIVendorOrdersWindow> board = MireUI::GetWindow<UIVendorOrdersWindow>();
+    const Ref<UITutorialWindow> tutorial = MireUI::GetWindow<UITutorialWindow>();
+    ForEachSize([&](const std::string& suffix) {
+        UseObject("town_chalk_board");
+        RunUntil([&] { return tutorial->IsShown() || board->IsShown(); }, 5);
+        if (tutorial->IsShown()) {
+            LookAt("commerce" + suffix);
+            tutorial->Close();
+        }
+        RunUntil([&] { return board->IsShown(); }, 5);
+        LookAt("orders-board" + suffix);
+        CloseAll();
+    });
+}
+
+// The box holds a sermon's takings until the keeper comes for them.
+TEST_F(StationGalleryPlayTest, TheDonationBoxSaysWhatItHoldsAtEverySize) {
+    ForEachSize([&](const std::string& suffix) {
+        const Ref<Wgo> box = GoUpTo("donation_box");
+        ASSERT_TRUE(box);
+        box->Data()->SetGameRes("money", 12);
+        box->DrawWidgets();
+        LookAt("donation-box" + suffix);
+    });
+}
+
+}  // namespace
+}  // namespace hollowmere
