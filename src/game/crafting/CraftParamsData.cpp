@@ -216,14 +216,8 @@ void CraftParamsData::RecalculateItemsDependentParams(const List<Ref<NeedItemDat
 }
 
 void CraftParamsData::RecalculateItemsDependentParams(const List<Ref<Item>>& needItems) {
-    if (needItems.IsEmpty()) {
-        totalItemsQuality = 0;
-        itemsCraftStartTicksBonusValue = 0;
-        return;
-    }
-    const auto qualityOf = [](const Ref<Item>& item) { return item->Definition() ? item->Definition()->quality : 0; };
-    totalItemsQuality = static_cast<float>(needItems.Sum(qualityOf)) / static_cast<float>(needItems.Count());
-    itemsCraftStartTicksBonusValue = needItems.Sum([&](const Ref<Item>& item) { return qualityOf(item) - 1; });
+    totalItemsQuality = Item::GetQualityAverage(needItems);
+    itemsCraftStartTicksBonusValue = Item::GetCraftStartTicksBonusValue(needItems);
 }
 
 void CraftParamsData::RecalculateItemsNotDependentParams(const Ref<IWorker>&) {

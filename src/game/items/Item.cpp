@@ -18,6 +18,9 @@ bool HasTrait(const Item& item, bool ItemDef::* trait) {
     return definition && (*definition).*trait;
 }
 
+// An item whose definition is gone, as after a mod was taken out, counts as of no quality.
+int QualityOf(const Ref<Item>& item) { return item->Definition() ? item->Definition()->quality : 0; }
+
 }  // namespace
 
 REFLECT(Item, DefinitionLink) {
@@ -158,12 +161,11 @@ OrderedMap<std::string, int> Item::SumById(const List<Ref<Item>>& items) {
 
 float Item::GetQualityAverage(const List<Ref<Item>>& items) {
     if (items.IsEmpty()) return 0;
-    const int total = items.Sum([](const auto& item) { return item->Definition()->quality; });
-    return static_cast<float>(total) / static_cast<float>(items.Count());
+    return static_cast<float>(items.Sum(QualityOf)) / static_cast<float>(items.Count());
 }
 
 int Item::GetCraftStartTicksBonusValue(const List<Ref<Item>>& items) {
-    return items.Sum([](const auto& item) { return item->Definition()->quality - 1; });
+    return items.Sum([](const Ref<Item>& item) { return QualityOf(item) - 1; });
 }
 
 void Item::ClonePropertiesOf(const Item& other) {
