@@ -1,5 +1,9 @@
+#include <vector>
+
 #include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
+#include "support/LabelFaults.h"
 #include "support/game/FirstDayPlay.h"
 
 namespace hollowmere {
@@ -14,6 +18,21 @@ TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfter
     ASSERT_EQ(Screen::Width(), 1920);
     PlayTheFirstDay();
     QuitAndContinue();
+}
+
+// The cell as a new game opens it, on a small, a middle and a large screen: the way out is told whole and on the
+// screen, and the arrow points at the ladder.
+TEST_F(FirstDayPlayTest, TheCellAtANewGamesStartReadsOnEveryScreen) {
+    StartANewGameFromTheMenu();
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        ApplyScreenSize(width, height);
+        ASSERT_TRUE(TheWayOutIsTold());
+        const Rect told = RectTransform::Of(WayOutNotice()->GetSceneObject())->WorldRect();
+        EXPECT_TRUE(Rect(0, 0, width, height).Intersection(told) == told) << "the notice at " << told.ToString();
+        EXPECT_EQ(FaultsOfShownLabels(), std::vector<LabelFault>{});
+        Look(Format("cell_{0}x{1}", width, height));
+    }
 }
 
 // The short way through with nothing but the pad: the menu, the walk out and a craft at the sawhorse.

@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConsts.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -21,6 +22,8 @@
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GalleryPlayTest.h"
 
@@ -127,11 +130,11 @@ TEST_F(StationGalleryPlayTest, TheOrdersBoardFitsAtEverySize) {
 
 // The box holds a sermon's takings until the keeper comes for them.
 TEST_F(StationGalleryPlayTest, TheDonationBoxSaysWhatItHoldsAtEverySize) {
+    const Ref<WgoData> box = MainGame::GetWorldData()->GetWgoData("donation_box");
+    box->SetGameRes("money", 12);
+    WgoEvents::AddInteractionEvent(*box, MireConsts::DONATION_BOX_SERMON_EVENT_ID);
     ForEachSize([&](const std::string& suffix) {
-        const Ref<Wgo> box = GoUpTo("donation_box");
-        ASSERT_TRUE(box);
-        box->Data()->SetGameRes("money", 12);
-        box->DrawWidgets();
+        ASSERT_TRUE(GoUpTo("donation_box"));
         LookAt("donation-box" + suffix);
     });
 }

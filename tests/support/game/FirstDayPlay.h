@@ -47,13 +47,17 @@ protected:
         return RecordOf("chest")->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
 
-    static bool TheWayOutIsTold() {
-        return UINotificator::Instance()->DisplayingItems().Any([](const Ref<UIBaseNotification>& shown) {
+    // The corner's notice of the way out of the cell, while it shows.
+    static Ref<UISimpleTextWithIconNotification> WayOutNotice() {
+        for (const Ref<UIBaseNotification>& shown : UINotificator::Instance()->DisplayingItems()) {
             const Ref<UISimpleTextWithIconNotification> told = As<UISimpleTextWithIconNotification>(shown);
-            return told && told->LocalizationKey() == "opening_way_out" &&
-                   told->GetSceneObject()->IsActiveInHierarchy();
-        });
+            if (told && told->LocalizationKey() == "opening_way_out" && told->GetSceneObject()->IsActiveInHierarchy())
+                return told;
+        }
+        return nullptr;
     }
+
+    static bool TheWayOutIsTold() { return static_cast<bool>(WayOutNotice()); }
 
     static List<Ref<DropView>> LyingLogs() {
         return Scenes::FindComponents<DropView>().FindAll(
