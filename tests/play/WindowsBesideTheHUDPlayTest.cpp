@@ -89,6 +89,8 @@ TEST_F(WindowsBesideTheHUDPlayTest, TheWindowsOfTheFirstWeekLeaveTheClockAndTheB
         }
         MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
         ExpectTheClockAndTheBarsClear("settings" + suffix);
+        Click("Content/Controls");
+        ExpectTheClockAndTheBarsClear("controls" + suffix);
         CloseAll();
         for (const char* station : {"chest", "workbench"}) {
             ASSERT_TRUE(GoUpTo(station)) << station;
