@@ -92,7 +92,7 @@ TEST_F(WindowsBesideTheHUDPlayTest, TheWindowsOfTheFirstWeekLeaveTheClockAndTheB
         Click("Content/Controls");
         ExpectTheClockAndTheBarsClear("controls" + suffix);
         CloseAll();
-        for (const char* station : {"chest", "workbench"}) {
+        for (const char* station : {"chest", "workbench", "conveyor_chest"}) {
             ASSERT_TRUE(GoUpTo(station)) << station;
             PressKey(KeyCode::E);
             ExpectTheClockAndTheBarsClear(station + suffix);
