@@ -10,17 +10,8 @@ namespace hollowmere {
 
 namespace {
 
-// Only the right button or the pad's second key sends the secondary press; any other still touches the grid.
-void PressSecondary(UIItemCell& cell, bool bySecondaryInput) {
-    if (cell.WidgetState() == ItemRelatedWidgetState::Disabled) return;
-    cell.OnWidgetPress();
-    if (cell.IsInteractable() && bySecondaryInput) cell.OnItemCellPress2(&cell);
-}
-
-void PressDown(UIItemCell& cell, bool byPrimaryInput) {
-    if (!cell.IsInteractable() || cell.WidgetState() == ItemRelatedWidgetState::Disabled) return;
-    if (byPrimaryInput) cell.OnItemCellDown(&cell);
-}
+// A pad sends the cell's presses from its focus, the mouse only with the button's own down.
+bool WentDownThisFrame(KeyCode mouseButton) { return MireInput::IsGamepadActive() || Input::WasPressed(mouseButton); }
 
 }  // namespace
 
@@ -109,11 +100,17 @@ void UIItemCell::OnPress() {
     if (isInteractable) OnItemCellPress(this);
 }
 
+// Only the right button or the pad's second key sends the secondary press; any other still touches the grid.
 void UIItemCell::OnPress2() {
-    PressSecondary(*this, MireInput::IsGamepadActive() || Input::WasPressed(KeyCode::Mouse1));
+    if (widgetState == ItemRelatedWidgetState::Disabled) return;
+    OnWidgetPress();
+    if (isInteractable && WentDownThisFrame(KeyCode::Mouse1)) OnItemCellPress2(this);
 }
 
-void UIItemCell::OnDown() { PressDown(*this, MireInput::IsGamepadActive() || Input::WasPressed(KeyCode::Mouse0)); }
+void UIItemCell::OnDown() {
+    if (!isInteractable || widgetState == ItemRelatedWidgetState::Disabled) return;
+    if (WentDownThisFrame(KeyCode::Mouse0)) OnItemCellDown(this);
+}
 
 void UIItemCell::OnGamepadOver() {
     if (widgetState != ItemRelatedWidgetState::Disabled) OnWidgetPress();
@@ -130,10 +127,11 @@ void UIItemCell::OnPointerEnter(const PointerEvent&) { OnOver(); }
 
 void UIItemCell::OnPointerExit(const PointerEvent&) { OnOut(); }
 
-// The secondary press comes with the right button's down, the primary one with the left button's click.
+// The secondary press comes with the right button's down, the primary one with the left button's click. Both
+// downs still ask the device whether their button went down in this frame.
 void UIItemCell::OnPointerDown(const PointerEvent& event) {
-    if (event.button == PointerButton::Left) PressDown(*this, true);
-    if (event.button == PointerButton::Right) PressSecondary(*this, true);
+    if (event.button == PointerButton::Left) OnDown();
+    if (event.button == PointerButton::Right) OnPress2();
 }
 
 void UIItemCell::OnPointerClick(const PointerEvent& event) {

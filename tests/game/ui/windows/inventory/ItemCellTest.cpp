@@ -3,6 +3,8 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
@@ -150,6 +152,48 @@ TEST_F(ItemCellTest, ADisabledCellTakesNoPressButAnyOtherTellsItsGrid) {
     cell->OnPress();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(touches, 1);
+}
+
+// The left button's down reaches the cell's down, the right one's its second press, and only from the mouse itself:
+// a down that no button of this frame sent (a pointer event of a pad's cursor, say) presses nothing.
+TEST_F(ItemCellTest, TheMouseButtonsSendTheDownAndTheSecondPressOnlyWithTheirOwnButton) {
+    struct Case {
+        const char* what;
+        KeyCode button;
+        bool interactable;
+        int downs;
+        int secondPresses;
+    };
+    const Case cases[] = {
+        {"left", KeyCode::Mouse0, true, 1, 0},
+        {"right", KeyCode::Mouse1, true, 0, 1},
+        {"left on a greyed cell", KeyCode::Mouse0, false, 0, 0},
+        {"right on a greyed cell", KeyCode::Mouse1, false, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        cell->Draw(New<Item>("stick", 3), false, -1, false, 1, !test.interactable);
+        cell->ClearCallbacks();
+        int downs = 0;
+        int secondPresses = 0;
+        cell->OnItemCellDown.Add(Unowned, [&](Ref<UIItemCell>) { ++downs; });
+        cell->OnItemCellPress2.Add(Unowned, [&](Ref<UIItemCell>) { ++secondPresses; });
+        ClickAt(CenterOnScreen(cell), test.button);
+        EXPECT_EQ(downs, test.downs);
+        EXPECT_EQ(secondPresses, test.secondPresses);
+    }
+
+    cell->Draw(New<Item>("stick", 3));
+    cell->ClearCallbacks();
+    int presses = 0;
+    cell->OnItemCellDown.Add(Unowned, [&](Ref<UIItemCell>) { ++presses; });
+    cell->OnItemCellPress2.Add(Unowned, [&](Ref<UIItemCell>) { ++presses; });
+    for (const PointerButton button : {PointerButton::Left, PointerButton::Right}) {
+        PointerEvent down;
+        down.button = button;
+        cell->OnPointerDown(down);
+    }
+    EXPECT_EQ(presses, 0) << "no button went down in this frame";
 }
 
 TEST_F(ItemCellTest, TheStarFollowsTheQualityAndTheStatusTheCraft) {
@@ -315,12 +359,25 @@ protected:
         return {};
     }
 
-    // A right click on the cell, as the pointer delivers it.
+    // A right click of the mouse in the middle of the cell, with the wheel turned over its list first while the cell
+    // lies outside the part the list shows.
     void RightClick(const Ref<UIItemCell>& cell) {
-        PointerEvent press;
-        press.button = PointerButton::Right;
-        cell->OnPointerDown(press);
+        ASSERT_TRUE(cell);
+        const Ref<RectTransform> viewport = cell->GetComponentInParent<ScrollRect>()->Viewport();
+        for (int notch = 0; notch < 20 && !PointerReaches(cell); ++notch) {
+            MoveMouse(viewport->WorldRect().Center());
+            TurnWheel(CenterOnScreen(cell).y < viewport->WorldRect().Center().y ? -1 : 1);
+        }
+        const Ref<SceneObject> hit = EventSystem::ObjectAt(CenterOnScreen(cell));
+        ASSERT_TRUE(PointerReaches(cell))
+            << "the pointer over " << cell->GetSceneObject()->Path() << " hits " << (hit ? hit->Path() : "nothing");
+        ClickAt(CenterOnScreen(cell), KeyCode::Mouse1);
         Step();
+    }
+
+    static bool PointerReaches(const Ref<UIItemCell>& cell) {
+        const Ref<SceneObject> hit = EventSystem::ObjectAt(CenterOnScreen(cell));
+        return hit && hit->GetTransform()->IsChildOf(cell->GetTransform());
     }
 
     // Every drawn cell of the side that shows an item, bag grids included.
