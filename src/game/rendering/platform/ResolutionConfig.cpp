@@ -175,9 +175,9 @@ bool ResolutionConfig::TryAddAvailableResolution(const Ref<ResolutionConfig>& co
     return true;
 }
 
-List<std::string> ResolutionConfig::GetResolutionsStringArray() {
+List<std::string> ResolutionConfig::GetResolutionsStringArray(const List<Ref<ResolutionConfig>>& rows) {
     List<std::string> names;
-    for (const Ref<ResolutionConfig>& row : Resolutions()) names.Add(row->GetResolutionName());
+    for (const Ref<ResolutionConfig>& row : rows) names.Add(row->GetResolutionName());
     return names;
 }
 

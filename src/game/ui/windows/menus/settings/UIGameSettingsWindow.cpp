@@ -136,9 +136,8 @@ void UIGameSettingsWindow::InitVolumeSlider(const Ref<UISlider>& row, float valu
 void UIGameSettingsWindow::InitResolutionSwitch() {
     const Ref<ResolutionConfig> current = CurrentResolutionChoice();
     resolutionRows = ResolutionConfig::ResolutionsWith(current);
-    List<std::string> names;
-    for (const Ref<ResolutionConfig>& row : resolutionRows) names.Add(row->GetResolutionName());
-    InitSwitch(resolutionSwitch, &UIGameSettingsWindow::OnResolutionChanged, std::move(names),
+    InitSwitch(resolutionSwitch, &UIGameSettingsWindow::OnResolutionChanged,
+               ResolutionConfig::GetResolutionsStringArray(resolutionRows),
                std::max(ResolutionRowPosition(current), 0));
 }
 
