@@ -118,6 +118,7 @@ TEST_F(ScriptingPlayTest, WalkingIntoAZonePlaysItsSceneOnceAndGivesControlBack) 
 
     player->SetPosition(stones + Vector3(1.5f, 0, 1.5f));
     RunUntil([] { return GlobalScriptsManager::HasFlowScript("fallen_stones"); }, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Message, "[GDZone] [FallenStones]: the player entered")) << log.ToString();
     RunUntil([] { return !HasControl(); }, 1);
     const Vector3 cameraBefore = CameraSystem::Instance()->WorldCamera()->GetTransform()->Position();
     RunUntil([] { return MainGame::GetPlayerController()->GetMovementComponent()->IsMoving(); }, 3);

@@ -6,7 +6,9 @@
 #include "engine/graphs/FlowGraph.h"
 #include "engine/graphs/FlowRunner.h"
 #include "engine/reflect/Reflect.h"
+#include "game/foundation/D.h"
 #include "game/scripting/FlowScriptAssetLoadPolicy.h"
+#include "game/scripting/GameScriptUtility.h"
 
 namespace hollowmere {
 
@@ -65,7 +67,7 @@ Ref<FlowGraph> CustomFlowScript::GetGraph(std::string graphPath) {
 }
 
 void CustomFlowScript::FireEvent(std::string eventName) {
-    Log::Message("FireEvent [{0}] at [{1}]", eventName, GetSceneObject()->Name());
+    D::LogColor(Format("FireEvent [{0}] at [{1}]", eventName, GetSceneObject()->Name()), SCRIPT_EVENT_COLOR, this);
     if (flowScriptController) flowScriptController->SendEvent(std::move(eventName));
 }
 

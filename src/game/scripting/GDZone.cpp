@@ -1,11 +1,12 @@
 #include "game/scripting/GDZone.h"
 
-#include "engine/core/Log.h"
 #include "engine/graphs/FlowGraph.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
+#include "game/foundation/D.h"
 #include "game/player/body/IPhysicallyMutable.h"
 #include "game/progression/GlobalEventsSystem.h"
+#include "game/scripting/GameScriptUtility.h"
 #include "game/scripting/GlobalScriptsManager.h"
 
 namespace hollowmere {
@@ -51,7 +52,7 @@ void GDZone::OnTriggerEnter(const Ref<Collider>& other) {
 
     isPlayerInside = true;
     enterPoint = entering->GetTransform()->Position();
-    Log::Message("[GDZone] [{0}]: the player entered", GetSceneObject()->Name());
+    D::LogColor(Format("[GDZone] [{0}]: the player entered", GetSceneObject()->Name()), SCRIPT_EVENT_COLOR, this);
     Run(onEnter);
     if (!customTag.empty()) GlobalEventsSystem::FireTrigger(EventType::PlayerEnterGDZone, customTag);
 }
@@ -64,7 +65,8 @@ void GDZone::OnTriggerExit(const Ref<Collider>& other) {
 
     isPlayerInside = false;
     const Vector3 difference = position - enterPoint;
-    Log::Message("[GDZone] [{0}]: the player left, diff_vector = {1}", GetSceneObject()->Name(), difference);
+    D::LogColor(Format("[GDZone] [{0}]: the player left, diff_vector = {1}", GetSceneObject()->Name(), difference),
+                SCRIPT_EVENT_COLOR, this);
     Run(onExit);
     RunCrossings(difference);
     if (!customTag.empty()) GlobalEventsSystem::FireTrigger(EventType::PlayerExitGDZone, customTag);

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/graphs/FlowGraph.h"
 #include "engine/reflect/Reflect.h"
+#include "game/foundation/D.h"
 #include "game/foundation/MireSingleton.h"
+#include "game/scripting/GameScriptUtility.h"
 #include "game/scripting/GlobalFlowScript.h"
 
 namespace hollowmere {
@@ -23,14 +25,15 @@ Ref<GlobalFlowScript> GlobalScriptsManager::RunFlowScript(std::string scriptName
                                                           FlowScriptLoadMode loadMode) {
     const Ref<GlobalScriptsManager> manager = Instance();
     if (!manager) return nullptr;
-    Log::Message("Running global script [{0}] ({1})", scriptName, loadMode);
+    D::LogColor(Format("Running global script [{0}] ({1})", scriptName, loadMode), SCRIPT_STARTED_COLOR, manager);
 
     const Ref<GlobalFlowScript> host = manager->CreateHost(scriptName);
     const Ref<SceneObject> hostObject = host->GetSceneObject();
     if (host->Run(hostObject, scriptName, manager->TerminationOf(host, std::move(finishedCallback)), loadMode)) {
         return host;
     }
-    Log::Message("Running global script [{0}] was failed. Terminating.", scriptName);
+    D::LogColor(Format("Running global script [{0}] was failed. Terminating.", scriptName), SCRIPT_FAILED_COLOR,
+                manager);
     manager->runningScripts.Remove(host);
     Destroy(hostObject);
     return nullptr;
@@ -40,7 +43,7 @@ void GlobalScriptsManager::RunFlowScript(const Ref<FlowGraph>& graph, Callback<>
                                          FlowScriptLoadMode loadMode) {
     const Ref<GlobalScriptsManager> manager = Instance();
     if (!manager || !graph) return;
-    Log::Message("Running flow script [{0}] ({1})", graph->Name(), loadMode);
+    D::LogColor(Format("Running flow script [{0}] ({1})", graph->Name(), loadMode), SCRIPT_STARTED_COLOR, manager);
 
     const Ref<GlobalFlowScript> host = manager->CreateHost(graph->Name());
     host->Run(host->GetSceneObject(), graph, manager->TerminationOf(host, std::move(finishedCallback)), loadMode);

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "game/foundation/D.h"
 #include "game/foundation/MireSingleton.h"
+#include "game/scripting/GameScriptUtility.h"
 #include "game/scripting/WgoDataScript.h"
 #include "game/world/data/WgoData.h"
 
@@ -29,7 +31,8 @@ Ref<WgoDataScriptsManager> WgoDataScriptsManager::Instance() {
 }
 
 void WgoDataScriptsManager::CreateScript(const Ref<WgoData>& wgoData, std::string scriptName) {
-    Log::Message("Running script: [{0}] on WgoData: [{1}].", scriptName, wgoData->id);
+    D::LogColor(Format("Running script: [{0}] on WgoData: [{1}].", scriptName, wgoData->id), SCRIPT_STARTED_COLOR,
+                wgoData);
     const Ref<WgoDataScriptsManager> manager = Instance();
     if (!manager || manager->runningScripts.Contains(wgoData->UniqueId())) return;
 
@@ -39,7 +42,8 @@ void WgoDataScriptsManager::CreateScript(const Ref<WgoData>& wgoData, std::strin
         manager->runningScripts.Set(wgoData->UniqueId(), host);
         return;
     }
-    Log::Message("Running script: [{0}] on WgoData: [{1}] was failed. Terminating.", scriptName, wgoData->id);
+    D::LogColor(Format("Running script: [{0}] on WgoData: [{1}] was failed. Terminating.", scriptName, wgoData->id),
+                SCRIPT_FAILED_COLOR, wgoData);
     Destroy(hostObject);
 }
 

@@ -117,6 +117,33 @@ TEST_F(ScriptHosts, AScriptWhoseGraphIsMissingLeavesNothingAndCallsNobody) {
     EXPECT_EQ(finished, 0);
 }
 
+// Each of these is a line of its own at message level, as it stands, so that a search of the log finds it whole.
+TEST_F(ScriptHosts, WhatStartsFailsAndIsHeardIsLoggedAsAPlainMessage) {
+    log.ExpectError("Not found flow graph: VisualScripts/GlobalScripts/nowhere.asset");
+    log.ExpectError("Not found flow graph: VisualScripts/WGODataScripts/nowhere.asset");
+    GlobalScriptsManager::FireEvent("bell", "ring");
+    GlobalScriptsManager::RunFlowScript(Assets::Load<FlowGraph>("VisualScripts/GlobalScripts/story/ending"));
+    GlobalScriptsManager::RunFlowScript("nowhere");
+    WgoDataScriptsManager::CreateScript(Record("well"), "well");
+    WgoDataScriptsManager::CreateScript(Record("well"), "nowhere");
+
+    const List<LogEntry>& entries = log.Entries();
+    for (const std::string_view line : {
+             "Running global script [bell] (DeserializeOnInit)",
+             "FireEvent [ring] at [[g_fs] bell]",
+             "Running flow script [ending] (DeserializeOnInit)",
+             "Running global script [nowhere] was failed. Terminating.",
+             "Running script: [well] on WgoData: [well].",
+             "Running script: [nowhere] on WgoData: [well] was failed. Terminating.",
+         }) {
+        EXPECT_TRUE(entries.Any([&](const LogEntry& entry) {
+            return entry.level == LogLevel::Message && entry.text == line;
+        })) << line
+            << "\n"
+            << log.ToString();
+    }
+}
+
 TEST_F(ScriptHosts, TerminatingAllEndsThemInStartOrderAndSparesThoseStartedMeanwhile) {
     List<std::string> ended;
     GlobalScriptsManager::RunFlowScript("bell", {Unowned, [&ended] {
