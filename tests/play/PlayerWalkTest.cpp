@@ -41,7 +41,9 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -252,6 +254,91 @@ TEST_F(PlayerWalkTest, WalkingSquareIntoSomethingSmallSlipsRoundItWhileWallsAndL
         const Vector3 end = Position();
         EXPECT_TRUE(brush.isWhereHeShouldBe(end)) << "the keeper stands at " << end.x << ", " << end.z;
     }
+}
+
+// A walk on a slant with the thing in reach: where the keeper starts, for how long the keys are held, and at which x he
+// must stop, if he must.
+struct SlantCase {
+    const char* name;
+    Vector3 start;
+    Vector2 keys;
+    float seconds;
+    std::optional<float> stopsAtX;
+    float walksOnToX;  // held on, the keys take him this far
+};
+
+// The north gate is 2.1 wide at x 0, its face at z 17.2; the morgue's pallet stands 0.8 wide at (22.8, -2.2), the
+// keeper's side touching its west face near its south end.
+const SlantCase GATE_FROM_THE_SOUTH_EAST{
+    "the north gate, from the south-east", {1.95f, 0, 16.3f}, {-1, 1}, 4, -1.05f, -1.4f};
+const SlantCase SLANT_CASES[] = {
+    GATE_FROM_THE_SOUTH_EAST,
+    {"the north gate, from the south-west", {-1.95f, 0, 16.3f}, {1, 1}, 4, 1.05f, 1.4f},
+    {"the morgue's pallet, at its corner", {22.25f, 0, -2.4f}, {1, -1}, 1, std::nullopt, 22.6f},
+};
+
+// Where the keeper first stopped on a walk on a slant, and what was offered to him there.
+struct SlantWalk {
+    std::optional<Vector3> stop;
+    std::string offeredThere;
+};
+
+class SlantWalkTest : public PlayerWalkTest {
+protected:
+    // Holds the keys of the case for its time, keeping them held through any stop, or letting go there.
+    SlantWalk WalkSlantwise(const SlantCase& slant, bool letsGoAtTheStop = false) {
+        // He has stopped where a sixth of a second takes him less than a tenth of a step.
+        constexpr int STOP_FRAMES = FRAMES_PER_SECOND / 6;
+        constexpr float STOPPED_WITHIN = 0.03f;
+        player->SetPosition(slant.start, false, true);
+        RunFor(0.3f);
+        Steer(slant.keys);
+        List<Vector3> path;
+        SlantWalk walk;
+        for (int frame = 0; frame < slant.seconds * FRAMES_PER_SECOND; ++frame) {
+            Step();
+            path.Add(Position());
+            if (walk.stop || path.Count() <= STOP_FRAMES) continue;
+            if (Vector3::Distance(path.Last(), path[path.Count() - 1 - STOP_FRAMES]) >= STOPPED_WITHIN) continue;
+            walk.stop = Position();
+            const Ref<Wgo> offered = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+            if (offered) walk.offeredThere = offered->Data()->id;
+            if (letsGoAtTheStop) break;
+        }
+        Steer({0, 0});
+        return walk;
+    }
+};
+
+TEST_F(SlantWalkTest, WalkingSlantwiseIntoTheThingInReachStopsAtItsEndWhileABrushedCornerLetsHimPast) {
+    for (const SlantCase& slant : SLANT_CASES) {
+        SCOPED_TRACE(slant.name);
+        const SlantWalk walk = WalkSlantwise(slant);
+        if (slant.stopsAtX) {
+            ASSERT_TRUE(walk.stop) << "the keeper stops on the way";
+            const Vector3 stop = *walk.stop;
+            EXPECT_NEAR(stop.x, *slant.stopsAtX, 0.1f) << "he stops at the end, at " << stop.x << ", " << stop.z;
+            EXPECT_EQ(walk.offeredThere, "temple_north_gate");
+        } else {
+            EXPECT_FALSE(walk.stop) << "the keeper stops at " << walk.stop->x << ", " << walk.stop->z;
+        }
+        const float past = (Position().x - slant.walksOnToX) * slant.keys.x;
+        EXPECT_GT(past, 0) << "held on, the keys take him on to " << Position().x << ", " << Position().z;
+    }
+}
+
+// Stopped at the south-east corner of the yard's furnace, the keeper walks on west with the one key that points into
+// it: its corner does not pin him, and he slips round it.
+TEST_F(SlantWalkTest, StoppedAtTheEndOfTheThingInReachASquareWalkIntoItTakesHimRoundItsCorner) {
+    // The furnace stands 1 wide at (-2, 1); the keeper starts against its east face.
+    const SlantCase alongTheFurnace{"the furnace's east face", {-1.35f, 0, 1.2f}, {-1, -1}, 1, -1.35f, 0};
+    const SlantWalk walk = WalkSlantwise(alongTheFurnace, true);
+    ASSERT_TRUE(walk.stop);
+    ASSERT_EQ(walk.offeredThere, "furnace");
+    Steer({-1, 0});
+    RunFor(1.5f);
+    Steer({0, 0});
+    EXPECT_LT(Position().x, -2.6f) << "the keeper stands at " << Position().x << ", " << Position().z;
 }
 
 TEST_F(PlayerWalkTest, AFoodPinnedToTheHotBarIsEatenByItsKey) {

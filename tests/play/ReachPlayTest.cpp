@@ -128,8 +128,6 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     {"prison_door", "north"},
     {"prison_ladder", "north"},
     {"temple_north_gate", "north"},
-    // Walked in on a slant, the keeper slides along the gate's face and on past its far end.
-    {"temple_north_gate", "diagonal"},
     {"lane_cellar_door", "west"},
     // The alchemy folio's lectern stands at the garden's northern corners, and answers there; the broken bench stands
     // at the pond's south-west corner.

@@ -251,6 +251,7 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     UpdatePhysics();
     if (direction.Magnitude() <= DEGENERATE_LENGTH) {
         isMoving = false;
+        faceSlide = {};
         SetCurrentAnimationState(AnimationState::Idle);
         return;
     }
@@ -264,7 +265,9 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     }
     SetCurrentAnimationState(AnimationState::Walk);
     playerView->UpdateAnimationDirection(GetFacingDirection(direction));
-    rb->SetVelocity(rb->Velocity() + WithSidestep(WalkingVelocityChange(direction)));
+    const Vector3 walkingChange = WithSidestep(WalkingVelocityChange(direction));
+    rb->SetVelocity(PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, rb->Velocity() + walkingChange,
+                                                          ThingInReach(), faceSlide));
     movedByDirectionThisFrame = true;
 }
 

@@ -11,6 +11,7 @@
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/foundation/MultiFlag.h"
 #include "game/player/body/IPhysicallyMutable.h"
+#include "game/player/body/PlayerObstacleSidestep.h"
 
 namespace engine {
 class AvoidanceAgent;
@@ -208,6 +209,7 @@ private:
     bool hasAimDirection = false;
     Vector2 aimDirection;
     float speedMultiplier = 1;
+    PlayerObstacleSidestep::FaceSlide faceSlide;
 
     // The ground probe of every body writes here.
     static inline std::array<RaycastHit, 10> raycastResults;

@@ -1,5 +1,6 @@
 #include "game/player/body/PlayerObstacleSidestep.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 #include "game/definitions/MireConstsLayers.h"
@@ -19,6 +20,33 @@ constexpr float SIDESTEP_INCREMENT = 0.05f;
 constexpr float HEAD_ON_COSINE = 0.866f;
 
 const QueryFilter OBSTACLES(MireConsts::Layers::OBSTACLES_MASK, Triggers::Ignore);
+
+// Held at the end of a face, the keeper's middle stands this far past its corner. Exactly level with it, a square
+// walk on past it would meet the corner head-on and pin him there; this far out, he slips round it.
+constexpr float PAST_THE_CORNER = 0.05f;
+// How far the keeper's middle stands from a face that he walks against: his body's width and a little.
+constexpr float CONTACT_REACH = 0.2f;
+
+// The way along one axis, -1 or 1, in which the next step would carry `at` on past `low` or `high`, or zero.
+float StepPastAnEnd(float speed, float at, float low, float high) {
+    const float next = at + speed * Time::FixedDeltaTime();
+    if (speed < 0 && next <= low - PAST_THE_CORNER) return -1;
+    if (speed > 0 && next >= high + PAST_THE_CORNER) return 1;
+    return 0;
+}
+
+Vector3 WithoutSpeedAlong(Vector3 velocity, Vector3 way) {
+    const float along = Vector3::Dot(velocity, way);
+    return along > 0 ? velocity - way * along : velocity;
+}
+
+// The face's outward normal, along x or along z.
+Vector3 SquaredNormal(Vector3 normal) {
+    if (std::abs(normal.z) >= std::abs(normal.x)) return {0, 0, normal.z < 0 ? -1.0f : 1.0f};
+    return {normal.x < 0 ? -1.0f : 1.0f, 0, 0};
+}
+
+Vector3 Flat(Vector3 walk) { return {walk.x, 0, walk.z}; }
 
 bool IsFree(Vector3 from, Vector3 direction, float distance) {
     return !Physics::SphereCast(from, PROBE_RADIUS, direction, distance, OBSTACLES);
@@ -40,6 +68,57 @@ Vector3 PlayerObstacleSidestep::Direction(Vector3 feet, Vector3 walk, const Ref<
     if (toLeft < 0) return right;
     if (toRight < 0) return -right;
     return toLeft < toRight ? -right : right;
+}
+
+Vector3 PlayerObstacleSidestep::HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector3 velocity,
+                                              const Ref<Transform>& keptThing, FaceSlide& slide) {
+    if (slide.thing != keptThing) slide = {keptThing};
+    if (!keptThing || slide.pausedFor >= PAUSE_AT_THE_END) return velocity;
+    // Once stopped at the end, he stays there for the whole pause.
+    if (slide.pausedFor == 0) {
+        const Vector3 centre = feet + BODY_CENTRE;
+        if (!IsAgainstTheFace(slide, centre, walk) && !MeetsAFace(slide, centre, walk)) return velocity;
+        slide.heldWay = WayPastTheEnd(slide, centre, velocity);
+        if (slide.heldWay == Vector3::ZERO) return velocity;
+    }
+    slide.pausedFor += Time::FixedDeltaTime();
+    return WithoutSpeedAlong(velocity, slide.heldWay);
+}
+
+bool PlayerObstacleSidestep::MeetsAFace(FaceSlide& slide, Vector3 centre, Vector3 walk) {
+    slide.face = nullptr;
+    const Vector3 flat = Flat(walk);
+    if (flat.SqrMagnitude() < 1e-8f) return false;
+    const Physics::Hit hit = Physics::SphereCast(centre, PROBE_RADIUS, flat.Normalized(), LOOK_AHEAD, OBSTACLES);
+    if (!hit || !hit->collider->GetTransform()->IsChildOf(slide.thing.Get())) return false;
+    if (Vector3::Dot(flat, hit->normal) >= 0) return false;
+    slide.face = hit->collider;
+    slide.normal = SquaredNormal(hit->normal);
+    slide.from = centre;
+    return true;
+}
+
+// Up against the face and pushing into it, his middle no farther from it than his body's reach, nor past its ends.
+bool PlayerObstacleSidestep::IsAgainstTheFace(const FaceSlide& slide, Vector3 centre, Vector3 walk) {
+    if (!slide.face || Vector3::Dot(Flat(walk), slide.normal) >= 0) return false;
+    const Bounds bounds = slide.face->GetBounds();
+    const Vector3 facePoint = Vector3::Dot(slide.normal, Vector3::ONE) > 0 ? bounds.Max() : bounds.Min();
+    if (Vector3::Dot(centre - facePoint, slide.normal) > CONTACT_REACH) return false;
+    const bool alongX = slide.normal.x == 0;
+    const float along = alongX ? centre.x : centre.z;
+    const float low = (alongX ? bounds.Min().x : bounds.Min().z) - CONTACT_REACH;
+    const float high = (alongX ? bounds.Max().x : bounds.Max().z) + CONTACT_REACH;
+    return along >= low && along <= high;
+}
+
+// Only a slide counts, not a brush past the corner: the keeper must have come farther along the face than a sidestep.
+Vector3 PlayerObstacleSidestep::WayPastTheEnd(const FaceSlide& slide, Vector3 centre, Vector3 velocity) {
+    const Bounds bounds = slide.face->GetBounds();
+    if (slide.normal.x == 0 && std::abs(centre.x - slide.from.x) > MAX_SIDESTEP)
+        return {StepPastAnEnd(velocity.x, centre.x, bounds.Min().x, bounds.Max().x), 0, 0};
+    if (slide.normal.z == 0 && std::abs(centre.z - slide.from.z) > MAX_SIDESTEP)
+        return {0, 0, StepPastAnEnd(velocity.z, centre.z, bounds.Min().z, bounds.Max().z)};
+    return Vector3::ZERO;
 }
 
 bool PlayerObstacleSidestep::IsBlockedHeadOn(Vector3 centre, Vector3 walk, const Ref<Transform>& keptThing) {
