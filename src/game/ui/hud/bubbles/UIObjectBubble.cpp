@@ -115,7 +115,7 @@ Vector3 ShiftOutOf(const Rect& shown, const HudCorner& corner) {
 
 // The keeper as drawn, from his feet to the top of his head, about two thirds as wide as he is tall.
 std::optional<Rect> KeepersFigure() {
-    const Ref<PlayerController> keeper = MainGame::GetPlayerController();
+    const Ref<PlayerController> keeper = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
     const Ref<PlayerView> view = keeper ? keeper->View() : Ref<PlayerView>();
     if (!view || !view->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
     const Vector3 feet = CameraSystem::WorldToScreenPoint(view->GetTransform()->Position());
