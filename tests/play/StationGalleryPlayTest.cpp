@@ -10,6 +10,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -84,8 +85,10 @@ TEST_F(StationGalleryPlayTest, TheCraftSetupAndTheCountFitAtEverySize) {
         const Ref<UIItemCell> sticks = ChestCellOf(MireUI::GetWindow<UIChestWindow>(), "stick");
         ASSERT_TRUE(sticks) << "the yard's chest holds sticks";
         ClickAt(CenterOnScreen(sticks));
-        ASSERT_TRUE(MireUI::GetWindow<UIItemCountWindow>()->IsShown()) << "a plain click asks how many";
+        const Ref<UIItemCountWindow> count = MireUI::GetWindow<UIItemCountWindow>();
+        ASSERT_TRUE(count->IsShown()) << "a plain click asks how many";
         LookAt("count" + suffix);
+        ExpectTheFootInsideTheFrame(count);
         CloseAll();
     });
 }

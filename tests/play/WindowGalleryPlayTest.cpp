@@ -27,7 +27,10 @@
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/character/CharPage.h"
 #include "game/ui/windows/character/map/UIMapZone.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
@@ -272,7 +275,18 @@ TEST_F(WindowGalleryPlayTest, TheMainMenuAndItsWindowsFitAtEverySize) {
     });
 }
 
-// The pedlar's answers, which must leave the day wheel clear, and his wares.
+// The first of the trader's shown cells that offers the item, or none.
+Ref<UIItemCell> WareCellOf(const Ref<UIVendorWindow>& wares, std::string_view itemId) {
+    for (const Ref<InventoryWidget>& grid : wares->VendorInventoryWidget()->DrawnInventories()) {
+        for (const Ref<UIItemCell>& cell : grid->Cells()) {
+            const Ref<Item> shown = cell->DisplayingItem();
+            if (shown && shown->id == itemId && cell->GetSceneObject()->IsActiveInHierarchy()) return cell;
+        }
+    }
+    return nullptr;
+}
+
+// The pedlar's answers, which must leave the day wheel clear, his wares, and the count asked for one of them.
 TEST_F(WindowGalleryPlayTest, ThePedlarsAnswersAndWaresFitAtEverySize) {
     const Ref<UIVendorWindow> wares = MireUI::GetWindow<UIVendorWindow>();
     ForEachSize([&](const std::string& suffix) {
@@ -287,6 +301,13 @@ TEST_F(WindowGalleryPlayTest, ThePedlarsAnswersAndWaresFitAtEverySize) {
         }
         RunUntil([&] { return wares->IsShown(); }, 5);
         LookAt("pedlar-wares" + suffix);
+        const Ref<UIItemCell> flour = WareCellOf(wares, "flour");
+        ASSERT_TRUE(flour);
+        ClickAt(CenterOnScreen(flour));
+        const Ref<UIItemCountWindow> count = MireUI::GetWindow<UIItemCountWindow>();
+        ASSERT_TRUE(count->IsShown()) << "a click on a ware asks how many";
+        LookAt("pedlar-count" + suffix);
+        ExpectTheFootInsideTheFrame(count);
         CloseAll();
         RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 15);
     });

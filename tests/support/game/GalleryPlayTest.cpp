@@ -5,9 +5,13 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/gameflow/MainGame.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -70,6 +74,17 @@ void GalleryPlayTest::CloseAll() {
         RunFor(0.4f);
     }
     EXPECT_FALSE(MireWindowsStackController::ActiveWindow());
+}
+
+void GalleryPlayTest::ExpectTheFootInsideTheFrame(const Ref<MireWindowBase>& window) {
+    const Ref<MireButtonTipsStr> foot = window->GetComponentsInChildren<MireButtonTipsStr>().Find(
+        [](const Ref<MireButtonTipsStr>& tips) { return tips->GetSceneObject()->IsActiveInHierarchy(); });
+    ASSERT_TRUE(foot);
+    EXPECT_FALSE(foot->GetComponent<TextLabel>()->Text().empty()) << "the keys are named";
+    const Rect frame = RectTransform::Of(window->GetTransform()->Find("Frame")->GetSceneObject())->WorldRect();
+    const Rect tips = RectTransform::Of(foot->GetSceneObject())->WorldRect();
+    EXPECT_EQ(frame.Intersection(tips), tips)
+        << "the foot at " << tips.ToString() << ", the frame at " << frame.ToString();
 }
 
 }  // namespace hollowmere

@@ -5,6 +5,10 @@
 
 #include "support/game/YardPlayTest.h"
 
+namespace MirelightTechnology {
+class MireWindowBase;
+}
+
 namespace hollowmere {
 
 // The windows and places a player meets, looked at on every screen size the settings offer a small, a middle and a
@@ -30,6 +34,8 @@ protected:
     bool UseObject(const std::string& wgoId);
     // Closes the open windows with Escape, as a player does.
     void CloseAll();
+    // The tips of the window's keys lie within its own frame, clear of whatever window it was opened over.
+    static void ExpectTheFootInsideTheFrame(const Ref<MireWindowBase>& window);
 };
 
 }  // namespace hollowmere
