@@ -86,19 +86,24 @@ struct HudCorner {
     bool atTheRight = false;
 };
 
-bool IsShown(const Ref<Component>& part) { return part && part->GetSceneObject()->IsActiveInHierarchy(); }
-
-Rect AreaOf(const Ref<Component>& part) { return RectTransform::Of(part->GetSceneObject())->WorldRect(); }
+// Where a shown piece of the HUD lies; none while it is missing, hidden or not laid out on the screen.
+std::optional<Rect> ShownAreaOf(const Ref<Component>& part) {
+    if (!part || !part->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
+    const Ref<RectTransform> area = RectTransform::Of(part->GetSceneObject());
+    if (!area) return std::nullopt;
+    return area->WorldRect();
+}
 
 std::vector<HudCorner> ShownHudCorners() {
     std::vector<HudCorner> corners;
     const Ref<HUD> hud = MireUI::Get<HUD>();
     if (!hud) return corners;
-    if (IsShown(hud->Wheel())) corners.push_back({AreaOf(hud->Wheel()), true});
+    if (const std::optional<Rect> wheel = ShownAreaOf(hud->Wheel())) corners.push_back({*wheel, true});
     std::optional<Rect> bars;
     for (const Ref<Component>& part : {Ref<Component>(hud->EnergySanityBar()), Ref<Component>(hud->HappinessLabel())}) {
-        if (!IsShown(part)) continue;
-        bars = bars ? bars->Union(AreaOf(part)) : AreaOf(part);
+        const std::optional<Rect> area = ShownAreaOf(part);
+        if (!area) continue;
+        bars = bars ? bars->Union(*area) : *area;
     }
     if (bars) corners.push_back({*bars, false});
     return corners;
