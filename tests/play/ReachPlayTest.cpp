@@ -187,12 +187,17 @@ protected:
         return {at.x, at.x, at.z, at.z};
     }
 
-    // The span of x over which the object's upright pictures show something, without their clear margins.
+    // The span of x over which the object's pictures show something, without their clear margins: those that stand up,
+    // and what lies flat on the ground, such as a log, but not the shadows under them.
+    static bool IsShadow(const SpriteRenderer& renderer) {
+        return renderer.pose == SpritePose::Ground && renderer.sprite->Name().starts_with("shadow");
+    }
+
     static std::optional<std::pair<float, float>> PictureSpan(const Ref<SceneObject>& root) {
         std::optional<std::pair<float, float>> span;
         for (const Ref<SpriteRenderer>& renderer : root->GetComponentsInChildren<SpriteRenderer>()) {
             if (!renderer->IsEnabled() || !renderer->GetSceneObject()->IsActiveInHierarchy()) continue;
-            if (!renderer->sprite || renderer->pose == SpritePose::Ground) continue;
+            if (!renderer->sprite || IsShadow(*renderer)) continue;
             const Bounds bounds = renderer->GetBounds();
             const Rect share = renderer->sprite->VisibleShare();
             const bool mirrored = renderer->flipX != (renderer->GetTransform()->WorldScale().x < 0);

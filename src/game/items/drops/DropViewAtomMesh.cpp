@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/definitions/MireConstsLayers.h"
+#include "game/definitions/VisualConsts.h"
 #include "game/items/drops/BigDropViewPools.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomMeshElement.h"
@@ -100,6 +101,65 @@ void DropViewAtomMesh::Activate(std::string newIconId) {
     } else {
         ActivateResident(newIconId);
     }
+    PoseDisplayedLook();
+}
+
+// On the ground, that is: a drop that floats down the river stands up in the water.
+bool DropViewAtomMesh::LiesInTheWorld() const {
+    const Ref<DropView> drop = isOverhead ? nullptr : GetComponentInParent<DropView>(Inactive::Include);
+    return drop && !drop->IsRiverDump();
+}
+
+// A thing lying on the ground is drawn flat on it, so that the upper rows of its picture, which show its far side,
+// are not drawn over whoever stands just behind it. Carried, or shown on a station, the same look stands up; the
+// looks are shared between both, so each showing sets it again.
+void DropViewAtomMesh::PoseDisplayedLook() {
+    const Ref<DropViewAtomMeshElement> look = displayedElement.Get();
+    if (!look) return;
+    if (LiesInTheWorld()) {
+        LayFlat(look);
+    } else {
+        StandUp(look);
+    }
+}
+
+namespace {
+
+// Over the ground's own pictures, the belts and the thing's own shadow, which lie at order 0 and 1.
+constexpr int LYING_SORTING_ORDER = 5;
+// Above the ground map's layers, which are lifted a little each over the one below.
+constexpr float LYING_HEIGHT = 0.05f;
+
+Ref<SpriteRenderer> PictureOf(const Ref<DropViewAtomMeshElement>& look) {
+    return look ? look->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+// From where the look stands, down to the ground and as far back as shows the picture in the same place on screen.
+Vector3 WayToTheGround(const Ref<DropViewAtomMeshElement>& look, float groundY) {
+    const Vector3 standing = look->GetTransform()->Position();
+    return VisualConsts::ProjectElevationPointToGround(standing, groundY + LYING_HEIGHT) - standing;
+}
+
+}  // namespace
+
+void DropViewAtomMesh::LayFlat(const Ref<DropViewAtomMeshElement>& look) {
+    const Ref<SpriteRenderer> picture = PictureOf(look);
+    if (!picture || picture->pose == SpritePose::Ground) return;
+    look->flatShift = WayToTheGround(look, GetTransform()->Position().y);
+    const Ref<Transform> place = look->GetTransform();
+    place->SetPosition(place->Position() + look->flatShift);
+    picture->pose = SpritePose::Ground;
+    picture->sortingOrder = LYING_SORTING_ORDER;
+}
+
+void DropViewAtomMesh::StandUp(const Ref<DropViewAtomMeshElement>& look) {
+    const Ref<SpriteRenderer> picture = PictureOf(look);
+    if (!picture || picture->pose != SpritePose::Ground) return;
+    const Ref<Transform> place = look->GetTransform();
+    place->SetPosition(place->Position() - look->flatShift);
+    look->flatShift = Vector3::ZERO;
+    picture->pose = SpritePose::Upright;
+    picture->sortingOrder = 0;
 }
 
 void DropViewAtomMesh::SwitchOffZombieLooks() {
@@ -223,6 +283,7 @@ void DropViewAtomMesh::ReturnBorrowed() {
     const bool wasZombie = borrowedIsZombie;
     if (look) {
         SetInteractionState(false);
+        StandUp(look);
         for (const Ref<Renderer>& renderer : look->GetComponentsInChildren<Renderer>(Inactive::Include))
             renderer->forceRenderingOff = false;
         if (const Ref<SpriteText> text = look->spriteText.Get()) text->SetText({});
@@ -316,6 +377,7 @@ void DropViewAtomMesh::ActivateZombieDrop(std::string headIconId, const Ref<Text
 void DropViewAtomMesh::ActivateZombiePose(int pose, const std::string& headIconId, const Ref<Texture>& lutTexture) {
     if (useSharedViewPools && !PoseContainer(pose)) {
         ActivatePooledZombie(pose, headIconId, lutTexture);
+        PoseDisplayedLook();
         return;
     }
     if (useSharedViewPools && warnedResidentPoses.insert(pose).second) {
@@ -323,6 +385,7 @@ void DropViewAtomMesh::ActivateZombiePose(int pose, const std::string& headIconI
                             GetSceneObject()->Name(), pose));
     }
     ActivateResidentZombie(pose, headIconId, lutTexture);
+    PoseDisplayedLook();
 }
 
 void DropViewAtomMesh::ActivateResidentZombie(int pose, const std::string& headIconId, const Ref<Texture>& lutTexture) {

@@ -44,6 +44,8 @@ public:
     void PrepareSharedViewPools();
 
     Ref<DropViewAtomMeshElement> MeshElement() const;
+    // Lays the look shown flat while it lies on the ground, and stands it up anywhere else.
+    void PoseDisplayedLook();
 
 protected:
     void OnEnable() override;
@@ -52,6 +54,9 @@ private:
     REFLECTED(DropViewAtomMesh);
 
     void ActivateResident(const std::string& iconId);
+    bool LiesInTheWorld() const;
+    void LayFlat(const Ref<DropViewAtomMeshElement>& look);
+    void StandUp(const Ref<DropViewAtomMeshElement>& look);
     void ActivateShared(const std::string& iconId);
     bool TryShowResidentInSharedMode(const std::string& iconId);
     Ref<DropViewAtomMeshElement> FindResidentLook(const std::string& iconId) const;

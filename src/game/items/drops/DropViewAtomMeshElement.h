@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
@@ -20,6 +21,7 @@ public:
     bool isPhysical = true;  // switches its collider container on while it is shown
     Weak<SceneObject> colliderContainer;
     Weak<Collider> physicsCollider;  // the one that gives the big drop its shape
+    Vector3 flatShift;               // how far the look was moved to lie flat on the ground, while it does
 
 protected:
     void OnCreate() override;

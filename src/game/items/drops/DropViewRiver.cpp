@@ -2,11 +2,13 @@
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropInteractionHandlers.h"
 #include "game/items/drops/DropView.h"
+#include "game/items/drops/DropViewAtomMesh.h"
 
 namespace hollowmere {
 
 void DropView::PrepareAsRiverDump() {
     isRiverDump = true;
+    if (const Ref<DropViewAtomMesh> big = As<DropViewAtomMesh>(bigItem.Get())) big->PoseDisplayedLook();
     SetNonPhysicState(true);
     interactionHandler = New<DisabledDropInteractionHandler>();
     MakeWaterBobRoot();
