@@ -108,10 +108,13 @@ void BugReporter::RememberRelevantSlot(const std::string& name, bool isDemo) {
 
 // A file of another format, or without a name, is passed over.
 void BugReporter::EnsureRelevantSlotLoaded() {
-    if (relevantSlotLoaded) return;
-    relevantSlotLoaded = true;
+    const std::string path = RelevantSaveFilePath();
+    if (relevantSlotReadFrom == path) return;
+    relevantSlotReadFrom = path;
+    relevantSlotName.clear();
+    relevantSlotIsDemo = false;
+    relevantSlotKnown = false;
     try {
-        const std::string path = RelevantSaveFilePath();
         if (!File::Exists(path)) return;
         const List<std::string> lines = Strings::SplitLines(File::ReadText(path));
         if (lines.Count() < 3 || lines[0] != RELEVANT_SAVE_FORMAT || lines[1].empty()) return;

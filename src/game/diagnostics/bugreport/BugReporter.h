@@ -64,7 +64,8 @@ private:
     static inline std::string relevantSlotName;
     static inline bool relevantSlotIsDemo = false;
     static inline bool relevantSlotKnown = false;
-    static inline bool relevantSlotLoaded = false;  // the file was read in this run
+    // The file that the slot above was read from. A data folder of its own, as another home brings, is read anew.
+    static inline std::string relevantSlotReadFrom;
     static inline std::optional<engine::DateTime> lastSaveUtc;
     static inline std::optional<engine::DateTime> lastLoadUtc;
     static inline float currentFps = 0;
