@@ -2,6 +2,7 @@
 
 #include "engine/net/NetworkSession.h"
 #include "engine/net/NetworkTransport.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/UNetworkManager.h"
@@ -27,6 +28,12 @@ ConnectionNotificationManager:
         network = Spawn(NETWORK_OBJECT);
         StepFrames();
         MireNetwork::Init(network->GetComponent<UNetworkManager>(), New<UNetworkMessageChannelManager>());
+    }
+
+    // The network layer stays set up for the rest of a run, so each test ends its run as the game does.
+    void TearDown() override {
+        SceneTest::TearDown();
+        Application::OnStopped();
     }
 
     Ref<NetworkSession> Session() const { return network->GetComponent<NetworkSession>(); }
