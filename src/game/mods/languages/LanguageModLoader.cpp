@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/text/Unicode.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/text/Font.h"
 #include "game/mods/ModsCsv.h"
@@ -328,7 +329,11 @@ void LanguageModLoader::BindHooks() {
     LanguageModHooks::AppendLanguages = {Unowned, &LanguageModLoader::AppendLanguages};
     hollowmere::VoiceOverModLoader::SetSearchRootsProvider(&ModsPaths::GetModSearchRoots);
     LanguageModState::Get().hooksBound = true;
+    Application::OnStopped.Remove(Unowned, &LanguageModLoader::ForgetPacks);
+    Application::OnStopped.Add(Unowned, &LanguageModLoader::ForgetPacks);
 }
+
+void LanguageModLoader::ForgetPacks() { ForgetOldPacks(); }
 
 void LanguageModLoader::Scan() {
     BindHooks();

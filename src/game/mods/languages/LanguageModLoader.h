@@ -44,6 +44,8 @@ public:
     // Builds every pack again from disk. The tables and fonts of the old packs stay alive while labels or the
     // current language still hold them.
     static void Scan();
+    // Lets go of every pack, as at the end of a run: the next run finds only the packs of its own mods folder.
+    static void ForgetPacks();
     static void EnsureExamplePack();
     static List<LoadedPackInfo> GetLoadedPacks();
 
