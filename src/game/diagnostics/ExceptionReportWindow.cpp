@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/text/Unicode.h"
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
@@ -57,6 +58,8 @@ void ExceptionReportWindow::Init() {
         Log::OnEntry().Add(Unowned, &ExceptionReportWindow::OnLogReceived);
         logSubscribed = true;
     }
+    Application::OnStopped.Remove(Unowned, &ExceptionReportWindow::ForgetRun);
+    Application::OnStopped.Add(Unowned, &ExceptionReportWindow::ForgetRun);
     if (GetSceneObject()->IsActiveSelf()) GetSceneObject()->SetActive(false);
 }
 
@@ -90,6 +93,13 @@ void ExceptionReportWindow::PushRecentLog(CapturedLog entry) {
     } else {
         recentLogStart = (recentLogStart + 1) % RECENT_LOG_CAPACITY;
     }
+}
+
+void ExceptionReportWindow::ForgetRun() {
+    reportShownThisSession = false;
+    recentLogStart = 0;
+    recentLogCount = 0;
+    activityPulse = false;
 }
 
 const List<CapturedLog> ExceptionReportWindow::RecentLogs() {

@@ -78,6 +78,8 @@ private:
     void OnDestroy() override;
 
     static void PushRecentLog(CapturedLog entry);
+    // A run that starts afresh in the same process shows its own first exception and its own lines.
+    static void ForgetRun();
     void ShowExceptionReport(const CapturedLog& entry);
     void ShowStallReport();
 
