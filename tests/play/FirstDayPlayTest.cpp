@@ -2,6 +2,9 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "support/LabelFaults.h"
 #include "support/game/FirstDayPlay.h"
@@ -20,6 +23,15 @@ TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfter
     QuitAndContinue();
 }
 
+// The keeper as drawn, from his feet to the top of his head and half as wide as he is tall.
+Rect KeeperOnScreen() {
+    const Ref<PlayerView> view = MainGame::GetPlayerController()->View();
+    const Vector3 feet = CameraSystem::WorldToScreenPoint(view->GetTransform()->Position());
+    const Vector3 head = CameraSystem::WorldToScreenPoint(view->BubbleDrawablePosition());
+    const float height = head.y - feet.y;
+    return {feet.x - height / 4, feet.y, height / 2, height};
+}
+
 // The cell as a new game opens it, on a small, a middle and a large screen: the way out is told whole and on the
 // screen, and the arrow points at the ladder.
 TEST_F(FirstDayPlayTest, TheCellAtANewGamesStartReadsOnEveryScreen) {
@@ -31,6 +43,8 @@ TEST_F(FirstDayPlayTest, TheCellAtANewGamesStartReadsOnEveryScreen) {
         const Rect told = RectTransform::Of(WayOutNotice()->GetSceneObject())->WorldRect();
         EXPECT_TRUE(Rect(0, 0, width, height).Intersection(told) == told) << "the notice at " << told.ToString();
         EXPECT_EQ(FaultsOfShownLabels(), std::vector<LabelFault>{});
+        const Rect arrow = RectTransform::Of(UITutorialArrow::Instance()->GetSceneObject())->WorldRect();
+        EXPECT_FALSE(arrow.Overlaps(KeeperOnScreen())) << "the arrow at " << arrow.ToString() << " covers the keeper";
         Look(Format("cell_{0}x{1}", width, height));
     }
 }

@@ -11,8 +11,8 @@ namespace hollowmere {
 
 class WgoData;
 
-// A bobbing arrow over the world object that a tutorial points at. When the object is off screen, the arrow keeps to
-// the edge of a central region of the screen and turns toward it. The target is kept in the player's record.
+// A bobbing arrow over the world object that a tutorial points at. When the object is far from the keeper, the arrow
+// keeps to the edge of a region around him and turns toward it. The target is kept in the player's record.
 class UITutorialArrow : public MireSingleton<UITutorialArrow>, public IMireGUIElement {
 public:
     void Init() override;
