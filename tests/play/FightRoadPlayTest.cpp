@@ -5,6 +5,7 @@
 #include "game/definitions/FightDef.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/fights/flow/FightEndWindows.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -15,8 +16,10 @@
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/fights/UIPrefightSquadWidget.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
@@ -151,6 +154,37 @@ TEST_F(FightRoadPlayTest, AWonMeadowLeadsOnToTheOldRoadAndBothRewardsComeHomeAft
     const Ref<Transform> stages = MainGame::GetFightingLevel(OLD_ROAD)->GetTransform()->Find("Field/Stages");
     EXPECT_TRUE(stages->Find("Won")->GetSceneObject()->IsActiveSelf()) << "the road shows the keeper's standard";
     EXPECT_FALSE(stages->Find("Calm")->GetSceneObject()->IsActiveSelf());
+}
+
+// The paid guard who held the meadow goes on to the old road: its window shows his card at the power he fought with,
+// though he is still out on the meadow while it is open, and the road's defence counts him.
+TEST_F(FightRoadPlayTest, TheGuardWhoHeldTheMeadowShowsHisPowerInTheOldRoadsWindow) {
+    ArmKeeper();
+    MainGame::Instance()->GetGameSave()->militaryBaseData->SetIsMercenaryPayed(true);
+    player->SetPosition({12, 0, -10}, true, true);
+    RunFor(0.5f);
+    WalkUpTo(ViewOf("fight_alarm_bell"));
+    PressKey(KeyCode::E);
+    RunFor(0.5f);
+    const auto guardCard = [] {
+        for (const Ref<UIPrefightSquadWidgetData>& card : Prefight()->Data()->SquadWidgetDatas)
+            if (card->IsMercenary) return card;
+        return Ref<UIPrefightSquadWidgetData>();
+    };
+    ASSERT_TRUE(guardCard()) << "the paid guard is offered for the meadow";
+    const int guardPower = guardCard()->SquadPower;
+    ASSERT_GT(guardPower, 0);
+    StartFromTheWindow(MEADOW);
+
+    FightAndWin();
+    RunUntil([] { return Prefight()->IsShown(); });
+    ASSERT_EQ(Prefight()->Data()->FightDefinition->id, OLD_ROAD);
+    ASSERT_TRUE(guardCard()) << "he goes on to the road";
+    EXPECT_EQ(guardCard()->SquadPower, guardPower);
+    EXPECT_EQ(guardCard()->FightersWeapons.Count(), 4) << "his four pikes are drawn on the card";
+    EXPECT_EQ(Prefight()->Data()->CurrentDefencePower, guardPower);
+    SetDrawing(Drawing::On);
+    Screenshot("fight_old_road_prefight_with_the_guard");
 }
 
 // Leaving the old road before it is fought sends the chain back to the meadow; what the meadow won is not kept for

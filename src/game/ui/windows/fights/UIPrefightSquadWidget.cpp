@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/ItemDef.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/MilitaryBaseData.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -76,9 +78,20 @@ void UIPrefightSquadWidgetData::Construct(Ref<hollowmere::WgoData> wgoData, bool
             if (dockPoint && dockPoint->IsOccupied()) AddFighterAt(dockPoint->OccupiedBy());
         }
     }
+    AddFightersAwayFromTheirSeats();
     if (IsMercenary) {
         HasAnyFighterInSquad = true;
         IsTurnedOn = true;
+    }
+}
+
+// Between two fights of a chain the squad is still out on the field it has won, off its seats, and it is the same
+// squad that fights the next one.
+void UIPrefightSquadWidgetData::AddFightersAwayFromTheirSeats() {
+    const Ref<MilitaryBaseData> base = FightingGameController::MilitaryBase();
+    if (!base || !WgoData) return;
+    for (const MilitaryBaseFighter& away : base->Fighters()) {
+        if (away.containerParent == WgoData->UniqueId()) AddFighterAt(away.uniqueId);
     }
 }
 

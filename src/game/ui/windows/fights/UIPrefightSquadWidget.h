@@ -44,6 +44,7 @@ public:
 private:
     REFLECTED(UIPrefightSquadWidgetData);
 
+    void AddFightersAwayFromTheirSeats();
     void AddFighterAt(SGuid occupant);
     void AddMercenary(const Ref<hollowmere::WgoData>& mercenary);
     void AddZombieFighter(const Ref<hollowmere::WgoData>& fighter);
