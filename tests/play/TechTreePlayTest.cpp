@@ -118,14 +118,16 @@ TEST_F(TechTreePlayTest, TheVillageNodeSaysUnderThePointerWhatReputationLearnsIt
     Step(2);
     EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(node->GetComponent<RectTransform>()));
     EXPECT_TRUE(TooltipSays(MireLocBase::L("good_neighbour"))) << testing::PrintToString(ShownTooltipTexts());
-    EXPECT_TRUE(TooltipSays("Village reputation: 5 of 10")) << testing::PrintToString(ShownTooltipTexts());
+    const std::string standing =
+        Format(MireLocBase::L("tt_tech_reputation_lock"), MireLocBase::L("village_REP"), 10, 5);
+    EXPECT_TRUE(TooltipSays(standing)) << testing::PrintToString(ShownTooltipTexts());
     EXPECT_TRUE(TooltipSays(MireLocBase::L("village_REP_d")));
     EXPECT_TRUE(TooltipSays(MireLocBase::L("well_liked"))) << "the perk it brings";
     Screenshot("tech-tree-village-node-tooltip");
 
     MoveMouse(CenterOnScreen(FindShown("masonry(Available)")->GetComponent<RectTransform>()));
     Step(2);
-    EXPECT_FALSE(TooltipSays("Village reputation")) << "gone with the pointer";
+    EXPECT_FALSE(TooltipSays(standing)) << "gone with the pointer";
 }
 
 TEST_F(TechTreePlayTest, ThePadWalksTheTreeFromTheTopLeftAndLearnsWithItsButtons) {
