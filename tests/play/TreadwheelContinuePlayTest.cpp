@@ -3,10 +3,13 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/expressions/MireExpression.h"
+#include "game/foundation/Direction.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerController.h"
+#include "game/saves/GameSave.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -14,6 +17,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
@@ -68,6 +72,35 @@ protected:
     static Ref<Inventory> InventoryOf(std::string_view wgoId) {
         return MainGame::GetWorldData()->GetWgoData(wgoId)->GetInventory();
     }
+
+    static Ref<WgoData> Wheel() { return MainGame::GetWorldData()->GetWgoData("conveyor_power_source"); }
+
+    static List<Ref<DockPointData>> TakenDocks() {
+        return Wheel()->MainWgoPartData()->GetDockPoints(DockPointData::Availability::OnlyOccupied,
+                                                         DockPointData::Filter::OnlyZombie);
+    }
+
+    static Ref<ZombieWgoData> WalkerOn(const Ref<DockPointData>& dock) {
+        return As<ZombieWgoData>(MainGame::GetWorldData()->GetWgoData(dock->OccupiedBy()));
+    }
+
+    static Ref<Wgo> ViewOfWalker(const Ref<ZombieWgoData>& walker) {
+        return Scenes::FindComponents<Wgo>().Find(
+            [&](const Ref<Wgo>& view) { return view->Data() && view->Data()->UniqueId() == walker->UniqueId(); });
+    }
+
+    // Where release 1.012.3 stood a walker: 0.8 beside the wheel on its dock's side, a little behind it, facing the
+    // wheel; and the save says so.
+    static void StandTheWalkersBesideTheWheelAsRelease1012_3() {
+        for (const Ref<DockPointData>& dock : TakenDocks()) {
+            const bool isLeft = dock->BakedData()->position.x < 0;
+            const Ref<ZombieWgoData> walker = WalkerOn(dock);
+            walker->SetPosition(Wheel()->Position() + Vector3(isLeft ? -0.8f : 0.8f, 0, -0.1f));
+            walker->SetMovableDirection(
+                DirectionExtensions::ConvertToVector2XZ(isLeft ? Direction::Right : Direction::Left));
+        }
+        MainGame::Instance()->gameSave->SetGameSaveVer("1.012.3");
+    }
 };
 
 TEST_F(TreadwheelContinuePlayTest, AfterANewStartTheWheelTurnsAndItsBeltCarriesUntilAPieceTooManyTakesThePower) {
@@ -114,6 +147,46 @@ TEST_F(TreadwheelContinuePlayTest, AfterANewStartTheWheelTurnsAndItsBeltCarriesU
     const std::string expected = Format(MireLoc::L("tt_conveyor_no_power_full_wheel"), 5, 4);
     EXPECT_TRUE(IsShownText(expected)) << expected;
     Screenshot("treadwheel-no-power-tooltip");
+}
+
+TEST_F(TreadwheelContinuePlayTest, ASaveWithTheWalkersBesideTheWheelIsContinuedWithThemWalkingInsideItAsItTurns) {
+    BootToMenu();
+    RunFor(1);
+    StartFromTheMenu("Column/NewGame");
+    PlacePlayerInTheYard();
+    RunFor(0.5f);
+    ExpectBuilt(BuildTheWeeksWorld());
+    ASSERT_EQ(TakenDocks().Count(), 2);
+    StandTheWalkersBesideTheWheelAsRelease1012_3();
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+
+    QuitAndContinueInANewStart();
+    EXPECT_TRUE(log.Contains("[SaveFixer] Put 2 treadwheel walker(s) back into their wheel"));
+    ASSERT_EQ(TakenDocks().Count(), 2) << "both walkers still hold their docks";
+    MainGame::GetPlayerController()->SetPosition(Wheel()->Position() + Vector3(0, 0, -1.6f), true, true);
+    RunFor(1);
+    for (const Ref<DockPointData>& dock : TakenDocks()) {
+        const Ref<ZombieWgoData> walker = WalkerOn(dock);
+        ASSERT_TRUE(walker);
+        const Vector3 place = Wheel()->GetDockPointDataWorldPosition(dock);
+        EXPECT_LT(Vector3::Distance(walker->Position(), place), 0.01f)
+            << Format("{0} against {1}", walker->Position(), place);
+        const Ref<Wgo> view = ViewOfWalker(walker);
+        ASSERT_TRUE(view);
+        EXPECT_LT(Vector3::Distance(view->GetTransform()->Position(), place), 0.01f)
+            << "the walker is drawn in the wheel";
+        EXPECT_EQ(walker->GetDirection(), Wheel()->GetDockPointDataDirection(dock));
+        EXPECT_FALSE(walker->IsInteractable()) << "a walker is taken off through the wheel";
+    }
+    EXPECT_TRUE(MainGame::Instance()->conveyorSystem->HasEnoughPower());
+    EXPECT_GT(TreadwheelPicturesIn(1), 1) << "the wheel turns while its walkers drive the belt";
+    SetDrawing(Drawing::On);
+    RunFor(0.2f);
+    Screenshot("treadwheel-walkers-back-in-the-wheel");
+
+    ASSERT_TRUE(SaveAndContinue());
+    EXPECT_TRUE(log.Contains(Format("[SaveFixer] No fixes to apply. Save version [{0}] client [{0}]",
+                                    MainGame::Instance()->gameSave->GameSaveVer())));
 }
 
 }  // namespace

@@ -272,6 +272,8 @@ void SplitZombieHandIntoToolAndWeapon(SaveFixContext& ctx);
 void DropBrokenZombieHPActivities(SaveFixContext& ctx);
 void DropOrphanedCarouselZombies(SaveFixContext& ctx);
 int RemoveZombieCarouselsInsideEachOther(SaveFixContext& ctx);
+// Release 1.012.3 stood the treadwheel's walkers beside the wheel: they go back onto their docks inside it.
+void PutTreadwheelWalkersBackIntoTheirWheels(SaveFixContext& ctx);
 void MigrateCraftersFromOrderWorkbenchesAndQuarries(SaveFixContext& ctx);
 void MoveGardenItemsFromBodiesToGardenerCargo(SaveFixContext& ctx);
 void DespawnSewrenaFightingLevelsForCompletedQuests(SaveFixContext& ctx);

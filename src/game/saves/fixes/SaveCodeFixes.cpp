@@ -233,6 +233,7 @@ void LateGates(SaveFixContext& context, const GameSaveVersion& version) {
     if (IsBelow(version, 1012)) FixesBelow1012(context);
     if (IsBelow(version, 1012, ".2")) RestoreChainedFightPreBattleStage(context);
     if (IsBelow(version, 1012, ".3")) FixesBelow1012_3(context);
+    if (IsBelow(version, 1012, ".4")) PutTreadwheelWalkersBackIntoTheirWheels(context);
 }
 
 }  // namespace
