@@ -49,6 +49,35 @@ TEST_F(FirstDayPlayTest, TheCellAtANewGamesStartReadsOnEveryScreen) {
     }
 }
 
+// A new game begins at dawn. A new player, who reads every text and looks for every place, takes about three times
+// as long over the first day's list as this walk through it, and still has daylight to spare at its end; the
+// night's sleep then takes him from the first day to the second morning.
+TEST_F(FirstDayPlayTest, ANewGameBeginsAtDawnAndLeavesASlowerKeeperDaylightForTheFirstDaysList) {
+    constexpr float DAWN = 0.25f;
+    constexpr float SLOWER_PACE = 3;
+    constexpr float MARGIN = 0.05f;  // of a day: over an hour of the clock
+
+    StartANewGameFromTheMenu();
+    const float start = Clock()->TimeOfDay();
+    EXPECT_EQ(Clock()->Day(), 1);
+    EXPECT_NEAR(start, DAWN, 0.01f) << "the first day begins at dawn";
+
+    DoTheFirstDaysList();
+    const float took = Clock()->TimeOfDay() - start;
+    const float slowerKeepersEnd = start + SLOWER_PACE * took;
+    EXPECT_LT(slowerKeepersEnd, NIGHTFALL - MARGIN)
+        << "the list took " << took << " of a day from " << start << "; three times that ends at " << slowerKeepersEnd;
+
+    // The afternoon as the slower keeper would spend it, up to the moment that he is done.
+    RunUntilTheClockReaches(slowerKeepersEnd);
+    EXPECT_EQ(EnvironmentEngine::Instance()->GetTimeOfDayType(), TimeOfDayType::Day);
+    Look("a_slower_keepers_evening");
+    SleepInTheHut();
+    EXPECT_EQ(Clock()->Day(), 2) << "the first sleep is the first night's";
+    EXPECT_EQ(EnvironmentEngine::Instance()->GetTimeOfDayType(), TimeOfDayType::Day)
+        << "he wakes in the morning, at " << Clock()->TimeOfDay();
+}
+
 // The short way through with nothing but the pad: the menu, the walk out and a craft at the sawhorse.
 TEST_F(FirstDayPlayTest, ThePadAloneStartsAGameWalksOutAndCraftsAtTheSawhorse) {
     usesPad = true;

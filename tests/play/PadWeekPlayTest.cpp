@@ -64,16 +64,8 @@ TEST_F(PadWeekPlayTest, TheFirstFightIsWonWithThePaidGuard) {
 // set in it, and on the seventh morning quit and continued.
 TEST_F(PadWeekPlayTest, TheRaisedZombiesWorkTheYardAndABeltFeedsTheSawBenchBuiltInIt) {
     StartANewGameFromTheMenu();
-    LeaveTheCellarByTheLadder();
-    TalkToThePedlar();
-    FellATree();
-    CarryTheLogsToTheWoodpile();
-    TakeTheHammerAndBerriesFromTheChest();
-    MakePlanksAtTheWorkbench();
-    PutThePlanksInTheChest();
-    LearnMasonry();
-    EatBerries();
-    SleepInTheHut();
+    DoTheFirstDaysList();
+    SleepTheNight();
 
     LeaveTheHut();
     RaiseTheMorningsBody("first_body");

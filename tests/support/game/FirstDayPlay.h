@@ -2,6 +2,8 @@
 
 #include "engine/input/KeyCode.h"
 #include "game/definitions/CraftDef.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
 #include "game/player/EnergySystem.h"
@@ -30,6 +32,13 @@ protected:
     // From the menu to the morning after the first night, with the keys and the mouse.
     void PlayTheFirstDay() {
         StartANewGameFromTheMenu();
+        DoTheFirstDaysList();
+        StayUpUntilNightfall();
+        SleepInTheHut();
+    }
+
+    // The first day's quests, from the cell to the last before the night's sleep.
+    void DoTheFirstDaysList() {
         LeaveTheCellarByTheLadder();
         TalkToThePedlar();
         FellATree();
@@ -40,8 +49,23 @@ protected:
         PutThePlanksInTheChest();
         LearnMasonry();
         EatBerries();
-        SleepInTheHut();
     }
+
+    static Ref<EnvironmentData> Clock() { return EnvironmentEngine::Instance()->Data(); }
+
+    // Lets the day go by until the clock shows that time of day, today.
+    void RunUntilTheClockReaches(float timeOfDay) {
+        const float daySeconds = EnvironmentEngine::Instance()->gameplayDayInMinutes * 60;
+        const float wait = (timeOfDay - Clock()->TimeOfDay()) * daySeconds;
+        RunUntil([&] { return Clock()->TimeOfDay() >= timeOfDay; }, wait + 5);
+    }
+
+    // A day's work done early, the keeper stays up until dark, so that his sleep is the night's and not a nap by day.
+    void StayUpUntilNightfall() {
+        if (EnvironmentEngine::Instance()->GetTimeOfDayType() == TimeOfDayType::Day) RunUntilTheClockReaches(NIGHTFALL);
+    }
+
+    static constexpr float NIGHTFALL = 0.75f;  // where the clock's day turns to night
 
     static int InChest(std::string_view itemId) {
         return RecordOf("chest")->GetInventory()->Data()->GetTotalCountInInventory(itemId);

@@ -260,6 +260,7 @@ protected:
 
     // The keeper goes home and sleeps the night through; the morning finds him in the hut.
     void SleepTheNight() {
+        StayUpUntilNightfall();
         SleepInTheHut();
         EXPECT_TRUE(IsDaytime()) << "he wakes in the morning";
     }
