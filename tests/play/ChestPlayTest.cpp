@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/ChestInteractionHandler.h"
 #include "game/items/Inventory.h"
@@ -18,7 +17,6 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
-#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIWorkerIcon.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -27,6 +25,7 @@
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -82,15 +81,6 @@ protected:
         HoldKey(modifier);
         ClickAt(CenterOnScreen(cell));
         ReleaseKey(modifier);
-    }
-
-    static bool TooltipSays(std::string_view text) {
-        for (const Ref<TextLabel>& label : UITooltip::Instance()->GetComponentsInChildren<TextLabel>()) {
-            if (label->GetSceneObject()->IsActiveInHierarchy() && label->Text().find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
     }
 
     static int Sticks(const Ref<Inventory>& inventory) { return inventory->Data()->GetTotalCountInInventory("stick"); }

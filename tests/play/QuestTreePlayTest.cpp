@@ -22,13 +22,13 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/tooltips/LinkedEntityWidget.h"
-#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/QuestTreeConnector.h"
 #include "game/ui/windows/character/QuestTreeElementWidget.h"
 #include "game/ui/windows/character/QuestTreePageWidget.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {
@@ -119,21 +119,14 @@ TEST_F(QuestTreePlayTest, ANewGameShowsEveryQuestLineWithItsLines) {
 // Pointed at, a quest the keeper knows of is named by the tooltip; pointed away, the name goes.
 TEST_F(QuestTreePlayTest, PointingAtAKnownQuestNamesIt) {
     OpenQuestPage();
-    const auto tooltipText = [] {
-        std::string shown;
-        const Ref<UITooltip> tooltip = UITooltip::Instance();
-        if (!tooltip->GetSceneObject()->IsActiveInHierarchy()) return shown;
-        for (const Ref<TextLabel>& label : tooltip->GetComponentsInChildren<TextLabel>()) shown += label->Text();
-        return shown;
-    };
     MoveMouse(CenterOnScreen(Icon("hold_the_meadow")));
     RunFor(0.5f);
-    EXPECT_NE(tooltipText().find(Localized("hold_the_meadow")), std::string::npos) << tooltipText();
+    EXPECT_TRUE(TooltipSays(Localized("hold_the_meadow"))) << testing::PrintToString(ShownTooltipTexts());
     Screenshot("quest-tree-tooltip");
 
     MoveMouse({4, 4});
     RunFor(0.5f);
-    EXPECT_EQ(tooltipText(), "");
+    EXPECT_TRUE(ShownTooltipTexts().IsEmpty()) << testing::PrintToString(ShownTooltipTexts());
 }
 
 TEST_F(QuestTreePlayTest, WhatTheTreeShowsFollowsEachQuestAndItsParents) {

@@ -2,7 +2,6 @@
 #include "engine/input/Pad.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -23,7 +22,6 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
-#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
@@ -36,6 +34,7 @@
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -439,21 +438,6 @@ TEST_F(StationWindowsPlayTest, TheSawhorseSetsUpItsOneRecipeAndLaterEditsWhatIsQ
 namespace hollowmere {
 namespace {
 
-// The texts the shared tooltip shows now, top to bottom; empty while it is hidden.
-List<std::string> TooltipTexts() {
-    List<std::string> texts;
-    const Ref<UITooltip> tooltip = UITooltip::Instance();
-    if (!tooltip || !tooltip->GetSceneObject()->IsActiveInHierarchy()) return texts;
-    for (const Ref<TextLabel>& label : tooltip->GetSceneObject()->GetComponentsInChildren<TextLabel>()) {
-        texts.Add(label->Text());
-    }
-    return texts;
-}
-
-bool SaysThat(const List<std::string>& texts, const std::string& reason) {
-    return texts.Any([&](const std::string& text) { return text.find(reason) != std::string::npos; });
-}
-
 // Without the hammer on the tool belt every bench recipe is under the cannot-start lock; its tooltip and the greyed
 // Craft button of its setup say what is missing, and with the hammer in hand neither says it any more.
 TEST_F(StationWindowsPlayTest, ALockedRecipeAndItsGreyedCraftButtonSayThatTheToolIsMissing) {
@@ -469,7 +453,7 @@ TEST_F(StationWindowsPlayTest, ALockedRecipeAndItsGreyedCraftButtonSayThatTheToo
         EXPECT_EQ(planks->Data()->CanStart(), hasHammer);
         MoveMouse(CenterOnScreen(planks->ItemCell()));
         RunFor(0.5f);
-        EXPECT_EQ(SaysThat(TooltipTexts(), missingTool), !hasHammer) << "the recipe's tooltip";
+        EXPECT_EQ(TooltipSays(missingTool), !hasHammer) << "the recipe's tooltip";
         Screenshot(hasHammer ? "workbench_with_hammer" : "workbench_without_hammer");
 
         const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, "plank");
@@ -477,11 +461,11 @@ TEST_F(StationWindowsPlayTest, ALockedRecipeAndItsGreyedCraftButtonSayThatTheToo
         EXPECT_EQ(setup->StartCraftButton()->Interactable(), hasHammer);
         MoveMouse(CenterOnScreen(setup->StartCraftButton()));
         RunFor(0.5f);
-        EXPECT_EQ(SaysThat(TooltipTexts(), missingTool), !hasHammer) << "the Craft button";
+        EXPECT_EQ(TooltipSays(missingTool), !hasHammer) << "the Craft button";
         Screenshot(hasHammer ? "setup_with_hammer" : "setup_without_hammer");
         MoveMouse({0, 0});
         RunFor(0.2f);
-        EXPECT_FALSE(SaysThat(TooltipTexts(), missingTool)) << "gone with the pointer";
+        EXPECT_FALSE(TooltipSays(missingTool)) << "gone with the pointer";
         while (MireUI::GetWindow<UICraftSelectionWindow>()->IsShown() || window->IsShown()) {
             PressKey(KeyCode::Escape);
             RunFor(0.2f);
@@ -506,7 +490,7 @@ TEST_F(StationWindowsPlayTest, AFurnaceWithNoRoomLeftForFuelTakesNoLoadAtAllAndS
     const std::string noRoom = MireLocBase::L("ui_craft_status_NotEnoughSpaceInWgo");
     MoveMouse(CenterOnScreen(fuel->StartCraftButton()));
     RunFor(0.5f);
-    EXPECT_TRUE(SaysThat(TooltipTexts(), noRoom)) << "the grey Place button";
+    EXPECT_TRUE(TooltipSays(noRoom)) << "the grey Place button";
     Screenshot("station_fuel_no_room");
 
     fuel->Record()->OnCraftStarted();
