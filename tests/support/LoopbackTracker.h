@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "game/Prelude.h"
+#include "support/BackgroundWork.h"
 
 namespace hollowmere {
 
@@ -37,6 +38,7 @@ public:
             }
             requests.Add(received);
             if (isSilent) {
+                const HeldUnanswered held;
                 released.wait(lock, [this] { return isClosing; });
                 return;
             }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Graphics.h"
+#include "support/BackgroundWork.h"
 #include "support/LabelFaults.h"
 
 namespace engine {
@@ -80,7 +81,10 @@ void PlayTest::Shutdown() {
 }
 
 void PlayTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) App::RunFrame(FRAME_SECONDS, drawing);
+    for (int i = 0; i < frames; ++i) {
+        FinishBackgroundWork();
+        App::RunFrame(FRAME_SECONDS, drawing);
+    }
 }
 
 void PlayTest::RunFor(float seconds) { Step(Math::RoundToInt(seconds * FRAMES_PER_SECOND)); }
@@ -95,7 +99,10 @@ void PlayTest::RunUntil(const std::function<bool()>& condition, float timeoutSec
     }
 }
 
-void PlayTest::StepAndDraw() { App::RunFrame(FRAME_SECONDS, Drawing::On); }
+void PlayTest::StepAndDraw() {
+    FinishBackgroundWork();
+    App::RunFrame(FRAME_SECONDS, Drawing::On);
+}
 
 Picture PlayTest::Screenshot(const std::string& name) {
     StepAndDraw();

@@ -35,6 +35,7 @@ protected:
     // Ends the run as quitting does. Only needed to look at what that leaves behind.
     void Shutdown();
 
+    // Each frame a test runs first waits for the work other threads do for the game (see BackgroundWork.h).
     void Step(int frames = 1);
     void RunFor(float seconds);
     // Ends the test as failed if the condition does not hold within that much play time.

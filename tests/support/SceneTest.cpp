@@ -5,6 +5,7 @@
 #include "engine/scene/SceneLoop.h"
 #include "engine/scene/Template.h"
 #include "engine/tasks/Scheduler.h"
+#include "support/BackgroundWork.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ void SceneTest::WriteContent(std::string_view path, std::string_view text) {
 
 void SceneTest::StepFrames(int count, float frameSeconds) {
     for (int frame = 0; frame < count; ++frame) {
+        FinishBackgroundWork();
         Time::BeginFrame(frameSeconds);
         SceneLoop::FinishLoads();
         while (Time::NextPhysicsStep()) {

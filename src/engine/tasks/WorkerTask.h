@@ -26,6 +26,10 @@ private:
 
 }  // namespace detail
 
+// Blocks until every worker task started so far has ended. Tests, which run the frames themselves, call it so that the
+// work is done by the frame that looks for it, however slow the machine.
+void WaitForAllWorkerTasks();
+
 // Work on another thread, which the main thread polls. The work must not touch objects or handles.
 template <class T>
 class WorkerTask {

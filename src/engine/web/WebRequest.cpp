@@ -32,6 +32,9 @@ namespace {
 
 constexpr int MAX_REDIRECTS = 5;
 
+// Requests whose thread has not ended yet.
+std::atomic<int> runningRequests = 0;
+
 void InitialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -194,8 +197,19 @@ Ref<WebRequest> WebRequest::Get(std::string url, long timeoutSeconds) {
 
 void WebRequest::Start(std::string url, std::shared_ptr<Body> body, long timeoutSeconds) {
     state = std::make_shared<State>();
-    std::thread(&Perform, state, std::move(url), std::move(body), timeoutSeconds).detach();
+    ++runningRequests;
+    try {
+        std::thread([state = state, url = std::move(url), body = std::move(body), timeoutSeconds] {
+            Perform(state, url, body, timeoutSeconds);
+            --runningRequests;
+        }).detach();
+    } catch (...) {
+        --runningRequests;
+        throw;
+    }
 }
+
+int WebRequest::RunningCount() { return runningRequests; }
 
 void WebRequest::Cancel() {
     if (state) state->cancelled = true;

@@ -35,6 +35,10 @@ public:
     static Ref<WebRequest> PostMultipart(std::string url, List<Part> parts, long timeoutSeconds = TIMEOUT_SECONDS);
     static Ref<WebRequest> Get(std::string url, long timeoutSeconds = TIMEOUT_SECONDS);
 
+    // How many requests are still on their way, answered or not: a request counts until its thread has ended, which is
+    // after it is done. Tests, which run the frames themselves, wait on it.
+    static int RunningCount();
+
     // Gives the request up soon: it ends with an error and status 0 unless its answer was already there.
     void Cancel();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "engine/tasks/ParallelFor.h"
 #include "engine/tasks/Routine.h"
@@ -142,6 +144,27 @@ TEST(Threads, WorkComesBackWholeWithItsFailures) {
     EXPECT_TRUE(sum.IsCompleted());
 
     WorkerTask<int> failing([]() -> int { throw IOException("no disk"); });
+    EXPECT_THROW(failing.Result(), IOException);
+}
+
+// Whoever steps the frames by hand can have every job that was handed out done before the next one, failed or not.
+TEST(Threads, WaitingForAllWorkersEndsWhenTheLastJobHasEnded) {
+    WaitForAllWorkerTasks();  // nothing running: returns at once
+    const auto slowly = [](int value) {
+        return [value] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (value < 0) throw IOException("no disk");
+            return value;
+        };
+    };
+    WorkerTask<int> first(slowly(1));
+    WorkerTask<int> second(slowly(2));
+    WorkerTask<int> failing(slowly(-1));
+    WaitForAllWorkerTasks();
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_TRUE(failing.IsCompleted());
+    EXPECT_EQ(first.Result() + second.Result(), 3);
     EXPECT_THROW(failing.Result(), IOException);
 }
 

@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <mutex>
-#include <thread>
 
 #include "engine/platform/Files.h"
 #include "engine/reflect/Json.h"
@@ -21,12 +20,10 @@ protected:
         SceneTest::TearDown();
     }
 
-    // The answers come from another thread, so the frames go on until they are there.
+    // Each frame finds the answers that the tracker's thread has given by then, so the frames go on until they are
+    // there.
     void StepUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 100000 && !done(); ++frame) {
-            StepFrames(1, 0.5f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (int frame = 0; frame < 100000 && !done(); ++frame) StepFrames(1, 0.5f);
         ASSERT_TRUE(done());
     }
 
@@ -50,7 +47,6 @@ protected:
         for (int frame = 0; frame < frames && !result; ++frame) {
             if (onFrame) onFrame(frame);
             StepFrames(1, 1.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return result;
     }

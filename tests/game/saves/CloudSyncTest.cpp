@@ -194,12 +194,10 @@ protected:
         StepFrames();
     }
 
-    // The service answers on its own thread; the frames go on until the client has nothing left to send.
+    // The service answers on its own thread, and each frame finds the answers given by then; the frames go on until
+    // the client has nothing left to send.
     void WaitUntilIdle() {
-        for (int attempt = 0; attempt < 20000 && MireCloudSync::IsBusy(); ++attempt) {
-            StepFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (int attempt = 0; attempt < 20000 && MireCloudSync::IsBusy(); ++attempt) StepFrames();
         ASSERT_FALSE(MireCloudSync::IsBusy());
     }
 
