@@ -70,7 +70,8 @@ void SaveSlotFiles::Commit(std::span<const uint8_t> body, std::span<const uint8_
     const std::string stagedBody = File::Stage(BodyPath(0), FileSerializer::STAGED_ENDING, body);
     std::string stagedSummary;
     try {
-        stagedSummary = File::Stage(SummaryPath(0), FileSerializer::STAGED_ENDING, summary);
+        const std::string_view summaryJson(reinterpret_cast<const char*>(summary.data()), summary.size());
+        stagedSummary = JsonFileSerializer::StageText(SummaryPath(0), summaryJson);
         const std::string pairInWritingOrder[] = {BodyExtension(), SummaryExtension()};
         FileSerializer::RotateBackups(folder, slotName, pairInWritingOrder);
         File::Delete(SummaryPath(0));

@@ -325,6 +325,32 @@ TEST_F(SaveFiles, ABodyIsJudgedByItsHeaderBeforeItIsRead) {
     EXPECT_TRUE(log.Contains("more than any save can be"));
 }
 
+// A summary holds its record's JSON as it stands, UTF-8 without a byte-order mark: written alone or beside its body,
+// over the backups and without them.
+TEST_F(SaveFiles, ASummaryOnDiskIsItsRecordsJsonByteForByte) {
+    const Ref<SaveSlotData> record = New<SaveSlotData>();
+    record->slotName = "Gräberfeld am Moor";
+    record->day = 6;
+    const Bytes json = JsonFileSerializer::BytesToWrite(record);
+    ASSERT_TRUE(summaries->SerializeAndSave(record, folder, "S"));
+    ASSERT_TRUE(summaries->SerializeAndSave(record, folder, "S")) << "over an older summary, through its backup";
+    EXPECT_EQ(File::ReadBytes(folder + "S.info"), json);
+    EXPECT_EQ(File::ReadBytes(folder + "S_backup_1.info"), json);
+    for (int save = 0; save < 2; ++save) SaveSlotFiles(folder, "P").Commit(serializer->BytesToWrite(record, "P"), json);
+    EXPECT_EQ(File::ReadBytes(folder + "P.info"), json) << "the summary that a game's slot commits beside its body";
+    EXPECT_EQ(File::ReadBytes(folder + "P_backup_1.info"), json);
+    EXPECT_EQ(Folder::Files(folder, FileSerializer::STAGED_ENDING), std::vector<std::string>{});
+
+    constexpr int WRITTEN_AS_IS = 0;
+    const int answer = ExitCodeOfChild([&] {
+        MireAPI::GetMireFile()->DisableBackupSaving();
+        if (!summaries->SerializeAndSave(record, folder, "T")) return WRITTEN_AS_IS + 1;
+        return File::ReadBytes(folder + "T.info") == json ? WRITTEN_AS_IS : WRITTEN_AS_IS + 2;
+    });
+    EXPECT_EQ(answer, WRITTEN_AS_IS) << "without backups the summary is written in place, as it stands";
+    EXPECT_FALSE(File::Exists(folder + "T_backup_1.info"));
+}
+
 TEST_F(SaveFiles, AListingPassesOverAnUnreadableSummary) {
     const Ref<JsonFileSerializer> json = New<JsonFileSerializer>(".info");
     json->SerializeAndSave(New<SaveSlotData>(), folder, "good");

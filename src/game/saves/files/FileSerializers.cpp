@@ -50,13 +50,22 @@ std::string FileSerializer::BackupName(const std::string& filename, int backupIn
 
 bool FileSerializer::WriteWithBackups(const std::string& directory, const std::string& filename,
                                       std::span<const uint8_t> bytes) const {
+    const auto stage = [bytes](const std::string& path) { return File::Stage(path, STAGED_ENDING, bytes); };
+    const auto writeInPlace = [bytes](const std::string& path) {
+        return MireAPI::GetMireFile()->WriteAllBytes(path, bytes);
+    };
+    return WriteThroughStage(directory, filename, stage, writeInPlace);
+}
+
+bool FileSerializer::WriteThroughStage(const std::string& directory, const std::string& filename,
+                                       const StageWrite& stage, const InPlaceWrite& writeInPlace) const {
     Folder::Create(directory);
     const std::string path = directory + filename + fileExtension;
-    if (!MireAPI::GetMireFile()->IsSupportingBackupSaves()) return MireAPI::GetMireFile()->WriteAllBytes(path, bytes);
+    if (!MireAPI::GetMireFile()->IsSupportingBackupSaves()) return writeInPlace(path);
 
     std::string staged;
     try {
-        staged = File::Stage(path, STAGED_ENDING, bytes);
+        staged = stage(path);
         RotateBackups(directory, filename, std::span(&fileExtension, 1));
         File::PlaceStaged(staged, path);
         return true;
@@ -130,7 +139,26 @@ void FileSerializer::RestoreFromBackupIfMissing(const std::string& directory, co
 
 bool JsonFileSerializer::SerializeAndSave(const Ref<ISerializableData>& data, const std::string& directory,
                                           const std::string& filename) {
-    return WriteWithBackups(directory, filename, BytesToWrite(data));
+    const std::string json = WriteRecord(data);
+    const auto stage = [&json](const std::string& path) { return StageText(path, json); };
+    const auto writeInPlace = [&json](const std::string& path) {
+        return MireAPI::GetMireFile()->WriteAllText(path, json);
+    };
+    return WriteThroughStage(directory, filename, stage, writeInPlace);
+}
+
+// The new file is made under a fresh name of its own, filled through the platform's text write and flushed to the
+// device before it takes the record's name.
+std::string JsonFileSerializer::StageText(const std::string& path, std::string_view json) {
+    const std::string staged = File::WriteFresh(path, STAGED_ENDING, {});
+    try {
+        MireAPI::GetMireFile()->WriteAllText(staged, json);
+        File::FlushToDevice(staged);
+    } catch (...) {
+        RemoveStaged(staged);
+        throw;
+    }
+    return staged;
 }
 
 Bytes JsonFileSerializer::BytesToWrite(const Ref<ISerializableData>& data) {

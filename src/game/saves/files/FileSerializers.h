@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/saves/files/MireSaveSystem.h"
 
 namespace MirelightTechnology {
@@ -32,9 +34,16 @@ public:
                               std::span<const std::string> extensions);
 
 protected:
+    // Writes the new file beside the record's path and answers its name; throws when it could not.
+    using StageWrite = std::function<std::string(const std::string& path)>;
+    // Replaces the file at the path directly, for a platform without backups.
+    using InPlaceWrite = std::function<bool(const std::string& path)>;
+
     // False, with an error, when the file could not be replaced.
     bool WriteWithBackups(const std::string& directory, const std::string& filename,
                           std::span<const uint8_t> bytes) const;
+    bool WriteThroughStage(const std::string& directory, const std::string& filename, const StageWrite& stage,
+                           const InPlaceWrite& writeInPlace) const;
 
     std::string fileExtension;
 
@@ -57,6 +66,9 @@ public:
 
     // What SerializeAndSave would write.
     static Bytes BytesToWrite(const Ref<ISerializableData>& data);
+    // Writes the JSON beside `path` under a fresh name ending in STAGED_ENDING, flushed to the device, and answers that
+    // name; a failure leaves no file behind.
+    static std::string StageText(const std::string& path, std::string_view json);
 };
 
 // Binary files, which guests may not write. A load that fails is logged and gives none.
