@@ -101,5 +101,35 @@ TEST_F(WindowsBesideTheHUDPlayTest, TheWindowsOfTheFirstWeekLeaveTheClockAndTheB
     });
 }
 
+// The place's name under the wheel is no wider than the wheel's corner: under a wider window it waits unseen rather
+// than show half covered, and comes back when the window closes.
+TEST_F(WindowsBesideTheHUDPlayTest, ThePlacesNameWaitsUnseenUnderAWindowThatReachesIt) {
+    ApplyScreenSize(1280, 720);
+    const Ref<SceneObject> place = FindShown("Banner/Label");
+    ASSERT_TRUE(place);
+    const auto seen = [&] {
+        const Ref<Transform> layer = place->GetTransform()->Parent()->Parent();
+        return layer->GetComponent<CanvasGroup>()->Alpha() > 0;
+    };
+    RunFor(0.2f);
+    EXPECT_TRUE(seen());
+    for (const char* station : {"chest", "workbench"}) {
+        SCOPED_TRACE(station);
+        ASSERT_TRUE(GoUpTo(station));
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        Canvas::ForceUpdateCanvases();
+        const Ref<MireWidgetBase> window = MireWindowsStackController::ActiveWindow();
+        ASSERT_TRUE(window);
+        const Rect frame = ScreenRectOf(window->GetTransform()->Find("Frame")->GetSceneObject());
+        const Rect banner = ScreenRectOf(place->GetTransform()->Parent()->GetSceneObject());
+        EXPECT_TRUE(!frame.Overlaps(banner) || !seen()) << frame.ToString() << " over " << banner.ToString();
+        Screenshot(std::string("place-name-beside-") + station);
+        CloseAll();
+        RunFor(0.1f);
+        EXPECT_TRUE(seen());
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -14,6 +14,7 @@
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/world/data/WorldZoneData.h"
 
@@ -73,7 +74,19 @@ void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>& widgetData) {
 }
 
 void WorldZoneWidget::OnFrame() {
-    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(UIMultiAnswer::IsShowing() ? 0 : 1);
+    const bool hidden = UIMultiAnswer::IsShowing() || IsUnderTheTopWindow();
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(hidden ? 0 : 1);
+}
+
+// A wide window's frame reaches under the day wheel, where the place's name would show half covered.
+bool WorldZoneWidget::IsUnderTheTopWindow() const {
+    const Ref<MireWidgetBase> window = MireWindowsStackController::ActiveWindow();
+    const Ref<Transform> frame = window ? window->GetTransform()->Find("Frame") : nullptr;
+    if (!frame) return false;
+    const Ref<Transform> banner = GetTransform()->Find("Banner");
+    if (!banner) return false;
+    const Rect place = RectTransform::Of(banner->GetSceneObject())->WorldRect();
+    return RectTransform::Of(frame->GetSceneObject())->WorldRect().Overlaps(place);
 }
 
 void WorldZoneWidget::DrawZone(const Ref<WorldZoneData>& zone) {

@@ -44,6 +44,7 @@ private:
 
     // The answers to choose from reach up to the banner: it waits unseen behind them rather than be cut.
     void OnFrame() override;
+    bool IsUnderTheTopWindow() const;
     void DrawZone(const Ref<WorldZoneData>& zone);
     void DrawTown(const Ref<TownSubZone>& subZone);
 
