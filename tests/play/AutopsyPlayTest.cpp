@@ -282,5 +282,21 @@ TEST_F(AutopsyPlayTest, TakingTheBodyEmptiesTheTableAndShowsTheEmptyPanel) {
     EXPECT_FALSE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown());
 }
 
+// With the keyboard the body's panel names the key that takes the body, and that key takes it.
+TEST_F(AutopsyPlayTest, TheKeysTakeTheBodyAndThePanelNamesTheirKey) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    ASSERT_TRUE(OpenWindow());
+    const std::string tip = FindShown("Corpse/KeyTip")->GetComponent<TextLabel>()->Text();
+    EXPECT_EQ(tip.find("[H] "), 0u) << tip;
+    Screenshot("autopsy-window-keys");
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_FALSE(BodyOn(table));
+    EXPECT_TRUE(MainGame::GetPlayerData()->HasOverheadItem());
+    EXPECT_FALSE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown());
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -11,6 +11,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
@@ -47,6 +48,21 @@ protected:
     }
 
     static Ref<GameSettings> Settings() { return GameSettings::Instance(); }
+
+    // The window's own actions among the tips of its foot that print nothing with the keyboard. Return, Escape and
+    // the arrows are the keys that every window shares, and are left out.
+    static std::string TipsWithoutAKey(const Ref<MireWindowBase>& window) {
+        const Ref<MireButtonTipsStr> foot = window->ButtonTips();
+        if (!foot || !foot->CachedTips()) return "no foot";
+        const List<GameKey> shared{GameKey::Select,   GameKey::Back,     GameKey::DpadUp,
+                                   GameKey::DpadDown, GameKey::DpadLeft, GameKey::DpadRight};
+        std::string missing;
+        for (const MireGameKeyTip& tip : foot->CachedTips()->Items()) {
+            if (shared.Contains(tip.key) || !tip.ToString().empty()) continue;
+            missing += Enumeration::GetNameOfStaticField<GameKey>(tip.key.value) + " ";
+        }
+        return missing;
+    }
 
     // Walks up to the nearest object of that id by hand and opens its window with the interaction key.
     template <class Window>
@@ -184,6 +200,47 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
         EXPECT_NE(Focused(shown), first);
         Screenshot(std::string("keys_focus_") + window.name);
         PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+    }
+}
+
+// What a pad's foot offers in a window, the keyboard's foot names a key for, wherever the keys move the focus.
+TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    // Something in the pockets for the pockets' first cell to show.
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("stick", 2));
+    const auto pressKeys = [this](std::initializer_list<KeyCode> keys) {
+        for (const KeyCode key : keys) PressKey(key);
+    };
+    using enum KeyCode;
+    const struct {
+        const char* name;
+        std::function<Ref<MireWindowBase>()> open;
+        std::initializer_list<KeyCode> toAnItem;
+    } windows[] = {
+        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }, {DownArrow}},
+        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }, {DownArrow, DownArrow}},
+        {"pockets",
+         [this] {
+             PressKey(I);
+             RunFor(0.5f);
+             return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
+         },
+         {DownArrow}},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const Ref<MireWindowBase> shown = window.open();
+        ASSERT_TRUE(shown && shown->IsShown());
+        pressKeys(window.toAnItem);
+        RunFor(0.3f);
+        EXPECT_EQ(TipsWithoutAKey(shown), "");
+        EXPECT_TRUE(shown->ButtonTips()->GetSceneObject()->IsActiveInHierarchy()) << "the foot names the keys";
+        Screenshot(std::string("keys_foot_") + window.name);
+        PressKey(Escape);
         RunFor(0.5f);
     }
 }

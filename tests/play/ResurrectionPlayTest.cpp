@@ -19,6 +19,7 @@
 #include "game/player/PlayerResSystems.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -352,6 +353,31 @@ TEST_F(ResurrectionPlayTest, ARaisedZombieWorksTheWorkbenchAndComesBackAsTheSame
     EXPECT_EQ(zombie->GetZombieType(), ZombieType::Free);
     EXPECT_TRUE(bench->WorkerId().IsEmpty());
     EXPECT_EQ(MainGame::GetPlayerData()->OverheadItem()->UniqueId(), zombie->UniqueId());
+}
+
+// The keyboard rolls another name and takes the body back, and the window's foot names both keys.
+TEST_F(ResurrectionPlayTest, TheKeysRollANameAndTakeTheBodyAndTheFootNamesThem) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(Corpse());
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    const Ref<UIResurrectionWindow> window = MireUI::GetWindow<UIResurrectionWindow>();
+    ASSERT_TRUE(window->IsShown());
+    const Ref<SceneObject> footObject = window->ButtonTips()->GetSceneObject();
+    EXPECT_TRUE(footObject->IsActiveInHierarchy());
+    const std::string foot = footObject->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find("[K] " + Localized("tip_roll_zombie_name")), std::string::npos) << foot;
+    Screenshot("resurrection-window-keys");
+
+    const std::string first = NameInTheWindow();
+    for (int roll = 0; roll < 5 && NameInTheWindow() == first; ++roll) PressKey(KeyCode::K);
+    EXPECT_NE(NameInTheWindow(), first) << "the name key rolls another name";
+
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_TRUE(MainGame::GetPlayerData()->HasOverheadItem()) << "the take key puts the body on the keeper";
+    EXPECT_FALSE(window->IsShown());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/ui/windows/inventory/UIVendorOrderWidget.h"
 #include "game/ui/windows/inventory/UIVendorOrdersSelectionWindow.h"
 #include "game/ui/windows/inventory/UIVendorOrdersWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
@@ -197,6 +198,28 @@ TEST_F(VendorOrdersBoardPlayTest, ARisingTownOpensASlotWhileTheBoardIsOpen) {
     EXPECT_FALSE(Slot(2)->Data()->IsPopulationLocked);
     EXPECT_TRUE(Slot(3)->Data()->IsPopulationLocked);
     EXPECT_EQ(Slot(3)->Data()->PopulationCurrent, 45);
+    window->Close();
+}
+
+// Without a pad the traders' button names its key, which opens the lists as the pad's button does.
+TEST_F(VendorOrdersBoardPlayTest, TheKeysOpenTheTradersFromTheBoardAndCloseThemAgain) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    const Ref<SceneObject> traders = FindShown("Traders");
+    ASSERT_TRUE(traders);
+    const std::string face = traders->GetComponentInChildren<TextLabel>()->Text();
+    EXPECT_EQ(face.find("[H] "), 0u) << face;
+    SetDrawing(Drawing::On);
+    Screenshot("vendor-orders-traders-keys");
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    ASSERT_TRUE(Selection()->IsShown()) << "the traders key opens the lists";
+    Screenshot("vendor-orders-traders-list-keys");
+    SetDrawing(Drawing::Skipped);
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(Selection()->IsShown());
+    EXPECT_TRUE(window->IsShown()) << "Escape closes the lists alone";
     window->Close();
 }
 

@@ -110,7 +110,7 @@ void UICodeModsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     } else if (tiles[index].buttons.IsEmpty()) {
         mireButtonTips->Print(back);
     } else {
-        const MireGameKeyTip actions{GameKey::Fold, CodeModLoc::TileActions(), true, true, false};
+        const MireGameKeyTip actions{GameKey::Fold, CodeModLoc::TileActions(), true, false, false};
         mireButtonTips->Print({actions, back});
     }
 }

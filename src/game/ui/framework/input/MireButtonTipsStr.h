@@ -23,6 +23,9 @@ public:
     // Whether the row printed nothing, as a row of the pad's tips does while the keyboard is in use.
     bool IsEmpty();
 
+    // The tips of the last row printed, none after `Clear`.
+    const std::optional<List<MireGameKeyTip>>& CachedTips() const { return cachedTips; }
+
     void RefreshFromCache();
     static void RefreshAll();
 

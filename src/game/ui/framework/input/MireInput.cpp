@@ -124,6 +124,12 @@ void MireInput::TakeKeysOf(const BaseInputController& controller) {
     ignoreUntilRelease.RemoveAll([&](GameKey key) { return !controller.HoldedKeys().Contains(key); });
 }
 
+bool MireInput::HasKeyboardKey(GameKey key) {
+    const Ref<GameBindings> bindings = GetGameBindings();
+    if (!bindings) return false;
+    return bindings->keyBindings.Any([key](const Ref<KeyBinding>& binding) { return binding->gameKey == key; });
+}
+
 bool MireInput::GetKey(GameKey key) {
     return Instance()->holdedKeys.Contains(key) && !instance->ignoreUntilRelease.Contains(key);
 }

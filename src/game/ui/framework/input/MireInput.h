@@ -26,6 +26,8 @@ public:
                                     Ref<ControllerIconLibrary> icons);
     static Ref<GameBindings> GetGameBindings();
     static Ref<ControllerIconLibrary> GetControllerIconLibrary();
+    // Whether a keyboard or mouse key is bound to the game key, so that its tip can name it.
+    static bool HasKeyboardKey(GameKey key);
     static bool DontDestroyOnLoad() { return dontDestroyOnLoad; }
 
     static bool GetKey(GameKey key);

@@ -166,7 +166,15 @@ void MireWindowBase::PrintTips() {
 
 void MireWindowBase::PrintTips(Ref<GamepadNavigationItem>) { PrintTips(); }
 
-void MireWindowBase::OnFocusedItemChanged(Ref<GamepadNavigationItem> item) { PrintTips(item); }
+void MireWindowBase::OnFocusedItemChanged(Ref<GamepadNavigationItem> item) {
+    PrintTips(item);
+    FitFootToItsTips();
+}
+
+// With the keyboard an empty foot is hidden, and a row printed anew may bring a key of its own or lose the last one.
+void MireWindowBase::FitFootToItsTips() {
+    if (!MireInput::IsGamepadActive() && IsShownAndTop()) ChangeTipsState(true);
+}
 
 // With the keyboard the foot shows only the tips that have a key, such as the keys of a window's own actions.
 void MireWindowBase::ChangeTipsState(bool active) {

@@ -36,6 +36,8 @@ public:
     bool IsModalWindow() const { return isModalWindow; }
     Ref<GamepadNavigationController> GetGamepadNavigationController();
     Ref<Canvas> GetCanvas() const { return canvas; }
+    // The row of key tips at the window's foot, where it has one.
+    Ref<MireButtonTipsStr> ButtonTips() const { return mireButtonTips; }
 
     virtual bool OnPressedBack();
     virtual void UpdateGamepadDependentStuff();
@@ -55,6 +57,7 @@ protected:
     virtual Ref<GamepadNavigationItem> GetFocusedNavigationItem() { return {}; }
 
     void ChangeTipsState(bool active);
+    void FitFootToItsTips();
 
     bool isModalWindow = true;
     Weak<MireButton> closeButton;

@@ -297,12 +297,12 @@ List<MireGameKeyTip> CharMainPageWidget::GetTips(Ref<GamepadNavigationItem> item
     List<MireGameKeyTip> tips;
     if (const Ref<UIItemCell> cell = FocusedItemCell(item)) {
         if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
-        if (cell->OnItemCellPress2.HasListeners()) tips.Add({GameKey::ItemMove, "tip_item_action"});
+        if (cell->OnItemCellPress2.HasListeners()) tips.Add({GameKey::ItemMove, "tip_item_action", true, false});
     }
     const bool bagMode =
         data && data->multiInventoryWidgetData->WidgetSelectionMode == MultiInventoryWidgetMode::BagMode;
     if (bagMode && multiInventoryWidget && multiInventoryWidget->IsMoveAllSimilarBtnInteractable()) {
-        tips.Add({GameKey::MoveAllItemsFromPlayer, "tip_move_similar_items"});
+        tips.Add({GameKey::MoveAllItemsFromPlayer, "tip_move_similar_items", true, false});
     }
     return tips;
 }

@@ -319,7 +319,8 @@ void CharacterWindow::PrintTips(Ref<GamepadNavigationItem> item) {
 }
 
 void CharacterWindow::RefreshGamepadTips() {
-    if (MireInput::IsGamepadActive()) PrintTips();
+    PrintTips();
+    FitFootToItsTips();
 }
 
 void CharacterWindow::UpdatePageHasActionStatus(CharPage page, bool hasAction) {
@@ -412,7 +413,7 @@ bool CharacterWindow::OnPressedPrevSubTab() { return SwitchSubTab(-1); }
 bool CharacterWindow::OnCharacterButtonPressed() { return !MireInput::IsGamepadActive() && OnPressedBack(); }
 
 bool CharacterWindow::OnItemPressed2() {
-    if (!IsShownAndTop() || !MireInput::IsGamepadActive()) return false;
+    if (!IsShownAndTop()) return false;
     const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
     const Ref<GamepadNavigationItem> focused = controller ? controller->FocusedItem() : nullptr;
     const Ref<UIItemCell> cell = focused ? focused->GetComponent<UIItemCell>() : nullptr;

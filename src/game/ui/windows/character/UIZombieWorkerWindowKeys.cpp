@@ -91,7 +91,6 @@ bool UIZombieWorkerWindow::StepSubTab(bool forward) {
 }
 
 bool UIZombieWorkerWindow::OnItemPressed2() {
-    if (!MireInput::IsGamepadActive()) return false;
     const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
     const Ref<UIItemCell> cell = CellOf(controller ? controller->FocusedItem() : nullptr);
     if (!ShowsItem(cell)) return false;
@@ -120,7 +119,7 @@ void UIZombieWorkerWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (const Ref<UIItemCell> cell = CellOf(item)) {
         if (cell->IsInteractable() && cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
         if (ShowsItem(cell) && cell->IsInteractable() && cell->OnItemCellPress2.HasListeners())
-            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action"});
+            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, false});
     }
     if (closeButton) tips.Add(MireGameKeyTip::Back());
     mireButtonTips->Print(tips);

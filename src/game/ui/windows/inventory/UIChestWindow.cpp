@@ -357,7 +357,7 @@ void UIBaseChestWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (ShowsItem(cell)) {
         if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
         if (cell->IsInteractable() && cell->OnItemCellPress2.HasListeners()) {
-            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action"});
+            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, false});
         }
     }
     if (closeButton) tips.Add(MireGameKeyTip::Back());
@@ -367,12 +367,13 @@ void UIBaseChestWindow::PrintTips(Ref<GamepadNavigationItem> item) {
 
 void UIBaseChestWindow::TryAddMoveAllSimilarItemsTip(List<MireGameKeyTip>& tips) const {
     if (leftMultiInventoryWidget && leftMultiInventoryWidget->IsMoveAllSimilarBtnInteractable()) {
-        tips.Add(MireGameKeyTip{GameKey::MoveAllItemsFromPlayer, "tip_move_similar_items"});
+        tips.Add(MireGameKeyTip{GameKey::MoveAllItemsFromPlayer, "tip_move_similar_items", true, false});
     }
 }
 
 void UIBaseChestWindow::RefreshMoveAllSimilarGamepadTips() {
-    if (MireInput::IsGamepadActive()) PrintTips();
+    PrintTips();
+    FitFootToItsTips();
 }
 
 GameKeyDelegates UIBaseChestWindow::GetGameKeyDelegates() {
@@ -389,7 +390,6 @@ bool UIBaseChestWindow::OnAllToChestPressed() {
 }
 
 bool UIBaseChestWindow::OnItemPressed2() {
-    if (!MireInput::IsGamepadActive()) return false;
     const Ref<GamepadNavigationItem> item = GetFocusedNavigationItem();
     const Ref<UIItemCell> cell = item ? item->GetSceneObject()->GetComponent<UIItemCell>() : nullptr;
     if (!ShowsItem(cell)) return false;

@@ -225,7 +225,7 @@ void UIConveyorChestWindowBase::AddCellTips(const Ref<UIItemCell>& cell, bool wi
     if (!ShowsItem(cell)) return;
     if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
     if (withItemMove && cell->IsInteractable() && cell->OnItemCellPress2.HasListeners()) {
-        tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action"});
+        tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, false});
     }
 }
 

@@ -57,7 +57,6 @@ GameKeyDelegates UIVendorWindow::GetGameKeyDelegates() {
 }
 
 bool UIVendorWindow::OnItemMovePressed() {
-    if (!MireInput::IsGamepadActive()) return true;
     const Ref<UIItemCell> cell = CellOf(GetGamepadNavigationController()->FocusedItem());
     if (ShowsItem(cell)) cell->OnGamepadPress2();
     return true;
@@ -112,7 +111,7 @@ void UIVendorWindow::PrintTips(Ref<GamepadNavigationItem> focusedItem) {
         const bool usable = ShowsItem(cell) && cell->IsInteractable();
         if (usable && cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
         if (usable && cell->OnItemCellPress2.HasListeners()) {
-            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action"});
+            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, false});
         }
     } else {
         tips.Add(MireGameKeyTip::Select());

@@ -162,9 +162,9 @@ void UIAlchemyBoostsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     List<MireGameKeyTip> tips{MireGameKeyTip::Select()};
     const Ref<UIBoostElement> boost = BoostOf(item);
     if (boost && !boost->DisplayedIngredients().IsEmpty()) {
-        tips.Add({GameKey::Fold, "tip_unfold"});
+        tips.Add({GameKey::Fold, "tip_unfold", true, false});
     } else if (BuildEntryFolding::CostCellOf(item)) {
-        tips.Add({GameKey::Fold, "tip_fold"});
+        tips.Add({GameKey::Fold, "tip_fold", true, false});
         tips.Add({GameKey::Back, "tip_fold"});
     } else if (closeButton) {
         tips.Add(MireGameKeyTip::Back());

@@ -296,7 +296,8 @@ void UIAlchemyWindow::RedrawAlchemyTabLite(Ref<AlchemyMixDef> mix) {
     if (const Ref<MireButton> button = minusBtn) button->SetInteractable(mixDef && craftCount > 1);
     if (const Ref<MireButton> button = plusBtn) button->SetInteractable(mixDef != nullptr);
     UpdateStartTip();
-    if (MireInput::IsGamepadActive()) PrintTips();
+    PrintTips();
+    FitFootToItsTips();
 }
 
 void UIAlchemyWindow::DrawResult(const Ref<AlchemyMixDef>& mixDef) {

@@ -352,7 +352,7 @@ void UIAlchemyWindow::PrintTips() {
 void UIAlchemyWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!data || !mireButtonTips) return;
     List<MireGameKeyTip> tips{MireGameKeyTip::Select(), MireGameKeyTip::Back()};
-    if (HasAlchemyBoosts()) tips.Add(MireGameKeyTip{GameKey::AlchemyBoost, "ui_boost"});
+    if (HasAlchemyBoosts()) tips.Add(MireGameKeyTip{GameKey::AlchemyBoost, "ui_boost", true, false});
     if (IsResultFocused(item)) {
         tips.Add(MireGameKeyTip{GameKey::DpadRight, "+", IsUsable(plusBtn), true, false});
         tips.Add(MireGameKeyTip{GameKey::DpadLeft, "-", IsUsable(minusBtn), true, false});

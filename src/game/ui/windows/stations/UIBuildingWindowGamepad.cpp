@@ -71,9 +71,9 @@ void UIBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     tips.Add(MireGameKeyTip::Select(true, true, true));
     const Ref<UIBuildingWidget> entry = item ? item->GetComponent<UIBuildingWidget>() : nullptr;
     if (entry && !entry->DisplayedIngredients().IsEmpty()) {
-        tips.Add({GameKey::Fold, "tip_unfold"});
+        tips.Add({GameKey::Fold, "tip_unfold", true, false});
     } else if (BuildEntryFolding::CostCellOf(item)) {
-        tips.Add({GameKey::Fold, "tip_fold"});
+        tips.Add({GameKey::Fold, "tip_fold", true, false});
         tips.Add({GameKey::Back, "tip_back"});
     } else if (closeButton) {
         tips.Add(MireGameKeyTip::Back(true, true, true));

@@ -166,14 +166,14 @@ void UICorpseWidget::RedrawSkulls() {
 // button's caption takes two.
 void UICorpseWidget::RedrawGameKeyTip() {
     if (!gameKeyTipLabel || !data) return;
-    if (!MireInput::IsGamepadActive()) {
+    if (!MireInput::IsGamepadActive() && !MireInput::HasKeyboardKey(data->GameKeyToExhume)) {
         gameKeyTipLabel->SetText({});
         return;
     }
     std::string caption = data->ButtonText;
     std::replace(caption.begin(), caption.end(), '\n', ' ');
     gameKeyTipLabel->SetText(
-        MireGameKeyTip::Get(data->GameKeyToExhume, std::move(caption), IsButtonInteractable(), true, false));
+        MireGameKeyTip::Get(data->GameKeyToExhume, std::move(caption), IsButtonInteractable(), false, false));
 }
 
 void UICorpseWidget::RedrawTexts() {
@@ -226,9 +226,7 @@ void UICorpseWidget::RedrawZombieBody() {
     }
 }
 
-void UICorpseWidget::OnInputChanged() {
-    if (MireInput::IsGamepadActive()) RedrawGameKeyTip();
-}
+void UICorpseWidget::OnInputChanged() { RedrawGameKeyTip(); }
 
 void UICorpseWidget::OnButtonPressed() {
     if (!data || !data->OnButtonPressed) return;

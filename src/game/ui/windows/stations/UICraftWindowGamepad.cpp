@@ -176,14 +176,14 @@ void UICraftWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->Fo
 void UICraftWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
-    if (isQueueUiEnabled && HasQueueElements()) tips.Add({GameKey::CraftWindowZoneSwitch, "tip_switch"});
+    if (isQueueUiEnabled && HasQueueElements()) tips.Add({GameKey::CraftWindowZoneSwitch, "tip_switch", true, false});
     if (item) {
         const Ref<UICraftQueueElementWidget> row = isQueueUiEnabled ? RowOfItem(item) : nullptr;
         if (row) {
             tips.Add({GameKey::DpadUp, "+"});
             tips.Add({GameKey::DpadDown, "-"});
-            if (IsUsable(row->QueueUpButton())) tips.Add({GameKey::CraftWindowQueueLeft, "<"});
-            if (IsUsable(row->QueueDownButton())) tips.Add({GameKey::CraftWindowQueueRight, ">"});
+            if (IsUsable(row->QueueUpButton())) tips.Add({GameKey::CraftWindowQueueLeft, "<", true, false, false});
+            if (IsUsable(row->QueueDownButton())) tips.Add({GameKey::CraftWindowQueueRight, ">", true, false, false});
         } else {
             tips.Add(MireGameKeyTip::Select(true, true, true));
         }

@@ -165,7 +165,7 @@ void UIPrayWindow::PrintTips() {
     if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(), MireGameKeyTip::Back()});
     const Ref<MireButton> button = startButton;
     const bool canStart = button && button->Interactable();
-    SetText(gameKeyTipLabel, MireGameKeyTip::Get(GameKey::PrayStart, "ui_pray_start", canStart, true, true));
+    SetText(gameKeyTipLabel, MireGameKeyTip::Get(GameKey::PrayStart, "ui_pray_start", canStart, false, true));
 }
 
 void UIPrayWindow::Hide() {

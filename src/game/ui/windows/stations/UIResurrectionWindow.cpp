@@ -286,7 +286,7 @@ void UIResurrectionWindow::PrintTips() {
     if (!mireButtonTips) return;
     mireButtonTips->Print({
         MireGameKeyTip{GameKey::Select, "", true, false, true},
-        MireGameKeyTip{GameKey::ZombieRollName, "tip_roll_zombie_name", true, true, true},
+        MireGameKeyTip{GameKey::ZombieRollName, "tip_roll_zombie_name", true, false, true},
         MireGameKeyTip{GameKey::Back, "", true, false, true},
     });
     UpdateResurrectionTip();

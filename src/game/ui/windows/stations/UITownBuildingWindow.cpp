@@ -174,9 +174,9 @@ void UITownBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     tips.Add(MireGameKeyTip::Select(true, true, true));
     const Ref<UITownBuildingWidget> building = BuildingOf(item);
     if (building && !building->DisplayedIngredients().IsEmpty()) {
-        tips.Add({GameKey::Fold, "tip_unfold"});
+        tips.Add({GameKey::Fold, "tip_unfold", true, false});
     } else if (BuildEntryFolding::CostCellOf(item)) {
-        tips.Add({GameKey::Fold, "tip_fold"});
+        tips.Add({GameKey::Fold, "tip_fold", true, false});
     }
     if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
     mireButtonTips->Print(tips, std::string(TIP_SEPARATOR));

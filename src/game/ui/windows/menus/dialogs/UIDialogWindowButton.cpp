@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
@@ -39,7 +40,8 @@ void UIDialogWindowButton::Draw(const UIDialogWindowData::ButtonData& buttonData
     replaceForGamepad = buttonData.replaceForGamepad;
     SubscribeToInputChanges(replaceForGamepad);
     keyToReplace = buttonData.keyToReplace;
-    if (label) label->SetText(buttonData.text);
+    text = buttonData.text;
+    if (label) label->SetText(text);
     textGamepad = buttonData.textGamepad;
 
     mireButton->onClick.Clear();
@@ -101,7 +103,7 @@ void UIDialogWindowButton::ShowKeyTipFace() {
     if (mouseObj) mouseObj->SetActive(false);
     if (gamepadObj) gamepadObj->SetActive(true);
     if (!gamepadTip || keyToReplace == GameKey::None) return;
-    const std::string caption = textGamepad.empty() && label ? label->Text() : textGamepad;
+    const std::string caption = textGamepad.empty() ? text : textGamepad;
     gamepadTip->SetText(MireGameKeyTip::Get(keyToReplace, caption, mireButton->Interactable(), true, true));
 }
 
@@ -110,19 +112,35 @@ void UIDialogWindowButton::ShowMouseFace() {
     if (!replaceForGamepad) mireButton->SetCallbacksIntoGamepadNavigationItem();
     if (mouseObj) mouseObj->SetActive(true);
     if (gamepadObj) gamepadObj->SetActive(false);
+    if (label)
+        label->SetText(NamesKeyOnKeyboard() ? MireGameKeyTip::Get(keyToReplace, text, true, false, false) : text);
+}
+
+// Return stays with the focus and Escape closes as ever; a key of the window's own action fires its button with the
+// keyboard too, and the button names it.
+bool UIDialogWindowButton::NamesKeyOnKeyboard() const {
+    if (!replaceForGamepad || keyToReplace == GameKey::None) return false;
+    if (keyToReplace == GameKey::Select || keyToReplace == GameKey::Back) return false;
+    return MireInput::HasKeyboardKey(keyToReplace);
+}
+
+bool UIDialogWindowButton::FiresOnKeyboard() const {
+    // Letters typed into a field are no presses.
+    if (TextField::IsAnyFocused()) return false;
+    return keyToReplace == GameKey::Back || NamesKeyOnKeyboard();
 }
 
 void UIDialogWindowButton::OnFrame() {
     if (!canProcessHotkey || !replaceForGamepad || keyToReplace == GameKey::None) return;
     if (!mireButton || !mireButton->Interactable()) return;
-    // With keyboard and mouse only the Back key fires its button: the others would steal typing and Enter.
-    if (!MireInput::IsGamepadActive() && keyToReplace != GameKey::Back) return;
+    if (!MireInput::IsGamepadActive() && !FiresOnKeyboard()) return;
     if (!MireInput::GetKeyDown(keyToReplace)) return;
     MireInput::ClearKeyDown(keyToReplace);
     mireButton->onClick();
 }
 
 void UIDialogWindowButton::OnPoolableObjReleased() {
+    text.clear();
     textGamepad.clear();
     ownerWindow = {};
     canProcessHotkey = false;

@@ -16,8 +16,8 @@ class MireWidgetBase;
 
 namespace hollowmere {
 
-// A button drawn from a record. One that stands for a game key shows that key's tip with a pad, and fires on that key
-// while its window is on top.
+// A button drawn from a record. One that stands for a game key shows that key's tip with a pad, names the key on its
+// face with the keyboard, and fires on that key while its window is on top.
 class UIDialogWindowButton : public Behaviour, public IPoolable {
 public:
     void Draw(const UIDialogWindowData::ButtonData& buttonData);
@@ -42,6 +42,8 @@ private:
     void HandleWindowBecameHidden(Ref<MireWidgetBase> window);
     void ShowKeyTipFace();
     void ShowMouseFace();
+    bool NamesKeyOnKeyboard() const;
+    bool FiresOnKeyboard() const;
 
     Weak<MireButton> mireButton;
     Weak<TextLabel> label;
@@ -53,6 +55,7 @@ private:
     Weak<MireWidgetBase> ownerWindow;
     bool canProcessHotkey = false;
     bool isSubscribedToInputChanges = false;
+    std::string text;
     std::string textGamepad;
 };
 

@@ -148,7 +148,7 @@ void UISaveSlotsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
         return;
     }
     List<MireGameKeyTip> tips{MireGameKeyTip::Select(), MireGameKeyTip::Back()};
-    if (widget->CanDeleteSaveSlot()) tips.Add({GameKey::SaveDelete, "ui_save_slot_delete"});
+    if (widget->CanDeleteSaveSlot()) tips.Add({GameKey::SaveDelete, "ui_save_slot_delete", true, false});
     mireButtonTips->Print(tips);
 }
 

@@ -138,8 +138,9 @@ void UISaveSlotsWindowLimited::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!IsLimitedWindowSlot(widget) || !mireButtonTips) return;
     focusedSaveSlot = widget;
     List<MireGameKeyTip> tips{MireGameKeyTip::Select(), MireGameKeyTip::Back()};
-    if (widget->CanDeleteSaveSlot()) tips.Add({GameKey::SaveDelete, "ui_save_slot_delete"});
-    if (widget->CanImportSaveSlot()) tips.Add({importSaveGameKey, importSaveTipLocale});
+    if (widget->CanDeleteSaveSlot()) tips.Add({GameKey::SaveDelete, "ui_save_slot_delete", true, false});
+    if (widget->CanImportSaveSlot())
+        tips.Add({importSaveGameKey, importSaveTipLocale, true, !MireInput::HasKeyboardKey(importSaveGameKey)});
     mireButtonTips->Print(tips);
 }
 
