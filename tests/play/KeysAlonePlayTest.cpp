@@ -245,6 +245,24 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
     }
 }
 
+// The pad's second action on a lit cell is G with the keyboard: the pockets' sticks go over into the chest.
+TEST_F(KeysAlonePlayTest, GDoesTheSecondActionOfTheLitCellOfTheChestWindow) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->AddItemToInventory(New<Item>("stick", 2));
+    const Ref<MireWindowBase> chest = OpenNearest<UIChestWindow>("chest");
+    ASSERT_TRUE(chest && chest->IsShown());
+    PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::G);
+    RunFor(0.3f);
+    if (MireUI::GetWindow<UIItemCountWindow>()->IsShown()) PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_LT(pockets->Data()->GetTotalCountInInventory("stick"), 2);
+}
+
 // The first quest's hammer lies in the yard's chest; the keys light it, and Return takes it.
 TEST_F(KeysAlonePlayTest, TheHammerIsTakenFromTheChestByKeysAlone) {
     StartNewGame();

@@ -94,7 +94,7 @@ bool UIZombieWorkerWindow::OnItemPressed2() {
     const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
     const Ref<UIItemCell> cell = CellOf(controller ? controller->FocusedItem() : nullptr);
     if (!ShowsItem(cell)) return false;
-    cell->OnPress2();
+    cell->OnGamepadPress2();
     return true;
 }
 

@@ -140,6 +140,7 @@ public:
     void OnOut();
     void OnPress();
     void OnPress2();
+    void PressSecondly(bool pressed);
     void OnDown();
     void OnGamepadOver();
     void OnGamepadOut();

@@ -101,10 +101,12 @@ void UIItemCell::OnPress() {
 }
 
 // Only the right button or the pad's second key sends the secondary press; any other still touches the grid.
-void UIItemCell::OnPress2() {
+void UIItemCell::OnPress2() { PressSecondly(WentDownThisFrame(KeyCode::Mouse1)); }
+
+void UIItemCell::PressSecondly(bool pressed) {
     if (widgetState == ItemRelatedWidgetState::Disabled) return;
     OnWidgetPress();
-    if (isInteractable && WentDownThisFrame(KeyCode::Mouse1)) OnItemCellPress2(this);
+    if (isInteractable && pressed) OnItemCellPress2(this);
 }
 
 void UIItemCell::OnDown() {
@@ -121,7 +123,8 @@ void UIItemCell::OnGamepadOut() { OnOut(); }
 
 void UIItemCell::OnGamepadPress() { OnPress(); }
 
-void UIItemCell::OnGamepadPress2() { OnPress2(); }
+// The pad's and the keyboard's key for the lit cell: no mouse button went down.
+void UIItemCell::OnGamepadPress2() { PressSecondly(true); }
 
 void UIItemCell::OnPointerEnter(const PointerEvent&) { OnOver(); }
 
