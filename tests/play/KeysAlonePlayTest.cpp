@@ -263,6 +263,30 @@ TEST_F(KeysAlonePlayTest, GDoesTheSecondActionOfTheLitCellOfTheChestWindow) {
     EXPECT_LT(pockets->Data()->GetTotalCountInInventory("stick"), 2);
 }
 
+// H unfolds the lit building's cost as the pad's Y does, and folds it back from there.
+TEST_F(KeysAlonePlayTest, HUnfoldsTheCostOfTheLitBuildingAndFoldsItBack) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    const Ref<MireWindowBase> desk = OpenNearest<UIBuildingWindow>("build_desk");
+    ASSERT_TRUE(desk && desk->IsShown());
+    PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::DownArrow);
+    const Ref<GamepadNavigationItem> building = Focused(desk);
+    ASSERT_TRUE(building);
+    const auto foot = [&] { return desk->ButtonTips()->GetComponent<TextLabel>()->Text(); };
+    EXPECT_NE(foot().find("[H] " + MireLocBase::L("tip_unfold")), std::string::npos) << foot();
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_NE(Focused(desk), building) << "the focus goes into the cost";
+    EXPECT_NE(foot().find("[H] " + MireLocBase::L("tip_fold")), std::string::npos) << foot();
+    Screenshot("keys_build_desk_unfolded");
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_EQ(Focused(desk), building) << "folded back onto its building";
+}
+
 // The first quest's hammer lies in the yard's chest; the keys light it, and Return takes it.
 TEST_F(KeysAlonePlayTest, TheHammerIsTakenFromTheChestByKeysAlone) {
     StartNewGame();
