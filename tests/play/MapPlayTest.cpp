@@ -273,6 +273,106 @@ TEST_P(MapScreenTest, AnIconsHintStaysInsideTheVisibleMap) {
     EXPECT_GT(shownHints, 1);
 }
 
+// The map page panned as far as it goes, with every zone walked so that no cloud hides the picture's edge.
+class MapEdgeTest : public MapScreenTest {
+protected:
+    enum class Edge { North, South, West, East };
+
+    Ref<MapPageWidget> OpenTheWholeMap() {
+        const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+        knowledge->UnlockCharTab(CharPage::Map);
+        knowledge->knownMapZones.Add("temple_grounds");
+        knowledge->knownMapZones.Add("quarry_fields");
+        PressKey(KeyCode::M);
+        RunFor(0.3f);
+        const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+        return window->IsShown() ? window->GetComponentInChildren<MapPageWidget>() : nullptr;
+    }
+
+    static Rect View() { return RectTransform::Of(FindShown("Scroll/Viewport"))->WorldRect(); }
+
+    // How much of the view's outermost line of pixels on that edge is the cream of a parchment rim.
+    float RimShareAt(Edge edge, const std::string& name) {
+        constexpr Color32 PARCHMENT{220, 199, 156, 255};
+        Canvas::ForceUpdateCanvases();
+        const Picture picture = Screenshot(name);
+        const Rect view = View();
+        const bool alongX = edge == Edge::North || edge == Edge::South;
+        int line = 0;
+        if (edge == Edge::North) line = Math::ToInt(view.YMax()) - 1;
+        if (edge == Edge::South) line = Math::ToInt(view.YMin());
+        if (edge == Edge::West) line = Math::ToInt(view.XMin());
+        if (edge == Edge::East) line = Math::ToInt(view.XMax()) - 1;
+        const int from = Math::ToInt(alongX ? view.XMin() : view.YMin());
+        const int to = Math::ToInt(alongX ? view.XMax() : view.YMax());
+        int rim = 0;
+        for (int along = from; along < to; ++along) {
+            const Color32 pixel = alongX ? picture.At(along, line) : picture.At(line, along);
+            if (pixel.r == PARCHMENT.r && pixel.g == PARCHMENT.g && pixel.b == PARCHMENT.b) ++rim;
+        }
+        return to > from ? static_cast<float>(rim) / static_cast<float>(to - from) : 0;
+    }
+
+    std::string ShotName(const char* what) const {
+        return Format("map_edge_{0}_{1}x{2}", what, GetParam().width, GetParam().height);
+    }
+};
+
+// Panned by the keys to each edge, the view ends where the map does: no strip of the picture's parchment rim shows.
+TEST_P(MapEdgeTest, PannedByTheKeysToEachEdgeTheViewEndsAtTheMapsEdge) {
+    ApplyScreenSize(GetParam().width, GetParam().height);
+    const Ref<MapPageWidget> page = OpenTheWholeMap();
+    ASSERT_TRUE(page);
+    struct Push {
+        KeyCode key;
+        Edge edge;
+        Vector2 way;  // the way the push brings the land into view
+        const char* name;
+    };
+    const Push pushes[] = {{KeyCode::W, Edge::North, {0, 1}, "north"},
+                           {KeyCode::A, Edge::West, {-1, 0}, "west"},
+                           {KeyCode::S, Edge::South, {0, -1}, "south"},
+                           {KeyCode::D, Edge::East, {1, 0}, "east"}};
+    for (const Push& push : pushes) {
+        SCOPED_TRACE(push.name);
+        HoldKey(push.key);
+        RunFor(2);
+        ReleaseKey(push.key);
+        const Vector2 at = page->MapContent()->AnchoredPosition();
+        ASSERT_EQ(page->ClampContentAnchoredPosition(at - push.way * 1000), at)
+            << "the keys pan the map as far as it goes";
+        EXPECT_LT(RimShareAt(push.edge, ShotName(push.name)), 0.05f);
+    }
+}
+
+// Dragged down and turned up on the wheel, the map stops at its north edge, not at the rim around it.
+TEST_P(MapEdgeTest, DraggedOrTurnedToTheNorthTheViewEndsAtTheMapsEdge) {
+    ApplyScreenSize(GetParam().width, GetParam().height);
+    const Ref<MapPageWidget> page = OpenTheWholeMap();
+    ASSERT_TRUE(page);
+    const Rect view = View();
+    Drag(view.Center(), view.Center() - Vector2(0, view.height));
+    Step(2);
+    const float draggedTo = page->MapContent()->AnchoredPosition().y;
+    EXPECT_LT(RimShareAt(Edge::North, ShotName("north_dragged")), 0.05f);
+    EXPECT_LT(RimShareAt(Edge::South, ShotName("north_dragged")), 0.05f);
+
+    Drag(view.Center(), view.Center() + Vector2(0, view.height));
+    Step(2);
+    EXPECT_LT(RimShareAt(Edge::South, ShotName("south_dragged")), 0.05f);
+    EXPECT_LT(RimShareAt(Edge::North, ShotName("south_dragged")), 0.05f);
+    EXPECT_NE(page->MapContent()->AnchoredPosition().y, draggedTo) << "the drags pan the map";
+
+    MoveMouse(view.Center());
+    for (int notch = 0; notch < 40; ++notch) TurnWheel(1);
+    Step(2);
+    EXPECT_LT(RimShareAt(Edge::North, ShotName("north_wheel")), 0.05f);
+    EXPECT_LT(RimShareAt(Edge::South, ShotName("north_wheel")), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapEdgeTest,
+                         testing::Values(MapScreen{800, 600}, MapScreen{1280, 720}, MapScreen{1920, 1080}));
+
 INSTANTIATE_TEST_SUITE_P(Screens, MapScreenTest,
                          testing::Values(MapScreen{1024, 768}, MapScreen{1280, 720}, MapScreen{1920, 1080}));
 

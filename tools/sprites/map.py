@@ -13,7 +13,6 @@ from .inline_icons import weekdays
 
 SCENE = Path(__file__).resolve().parents[2] / "content" / "scenes" / "RuinedTemple.yaml"
 CELL_WIDTH, CELL_HEIGHT = 8, 10  # a ground cell of 0.96 x 1.2 units, at 8.33 pixels a unit
-BORDER = 6
 
 # Each kind of ground in two shades, picked by noise so that the map reads as drawn by hand.
 GROUND = {
@@ -98,11 +97,8 @@ def map_world():
         cx, cy = on_map(x, z)
         house(canvas, cx, cy, "K1234", "234ww")
         canvas.fill(rect(cx - 0.5, cy - 19, 1.5, 6) | rect(cx - 2.5, cy - 17, 5.5, 1.5), "y")
-    # Parchment round the edge and an ink line inside it, as on a drawn map.
-    canvas.fill(rect(0, 0, width, BORDER) | rect(0, height - BORDER, width, BORDER), "p")
-    canvas.fill(rect(0, 0, BORDER, height) | rect(width - BORDER, 0, BORDER, height), "p")
-    inner = rect(BORDER - 2, BORDER - 2, width - 2 * BORDER + 4, height - 2 * BORDER + 4)
-    canvas.fill(inner - rect(BORDER - 1, BORDER - 1, width - 2 * BORDER + 2, height - 2 * BORDER + 2), "d")
+    # The land runs to the picture's edge: the page pans it inside a frame of its own, so a rim drawn here would show
+    # as a strip wherever the view reaches the edge.
     return canvas
 
 
