@@ -40,6 +40,9 @@ Ref<Wgo> ViewMadeForRecord(const WgoData& record) {
 Ref<MovementComponent> WgoData::GetMovementComponent() const {
     if (movementComponent) return movementComponent;
     MadeOnFirstUse(movementComponent);
+    // The record is what its mover moves, view or no view: a villager whose scene was unloaded is sent walking all
+    // the same, and his record walks there alone. Preparing the record binds it again, which changes nothing.
+    if (!isInitialized) movementComponent->Init(const_cast<WgoData*>(this));
     if (const Ref<Wgo> view = ViewMadeForRecord(*this)) view->BindMovementComponentMadeLater();
     return movementComponent;
 }
