@@ -72,11 +72,16 @@ std::string DescribeItem(const SteamWorkshopInstalledItems::SubscribedItem& item
     return Format("{0} {1} ({2})", item.id, title, item.installed ? "installed" : "not installed");
 }
 
+// The next run looks again: its game folder and environment may be other ones.
+void ForgetScan() { State() = {}; }
+
 }  // namespace
 
 void ModLoaderDetection::Scan() {
     if (State().scanned) return;
     State().scanned = true;
+    Application::OnStopped.Remove(Unowned, &ForgetScan);
+    Application::OnStopped.Add(Unowned, &ForgetScan);
     std::string root;
     try {
         root = BepInExBridge::GameDirectory();

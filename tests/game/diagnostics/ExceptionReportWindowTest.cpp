@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/text/Unicode.h"
+#include "engine/platform/Application.h"
 #include "game/diagnostics/ExceptionReportWindow.h"
 #include "support/SceneTest.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 class ExceptionReportWindowTest : public SceneTest {
 protected:
+    // One report is shown in a run, so each test ends its run as the game does.
+    void TearDown() override {
+        SceneTest::TearDown();
+        Application::OnStopped();
+    }
+
     Ref<ExceptionReportWindow> SpawnOverlay() {
         const Ref<SceneObject> root = Spawn("extends: startup/exception_report");
         const Ref<ExceptionReportWindow> overlay = root->GetComponent<ExceptionReportWindow>();

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/platform/Application.h"
 #include "engine/reflect/Document.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +17,9 @@ namespace {
 class ModLoaderDetectionTest : public SceneTest {
 protected:
     ModLoaderDetectionTest() { BepInExBridge::SetGameDirectory(gameFolder.Root()); }
+    // The folder and the environment are looked at once in a run, so each test ends its run as the game does.
     ~ModLoaderDetectionTest() override {
+        Application::OnStopped();
         BepInExBridge::SetGameDirectory({});
         unsetenv("DOORSTOP_ENABLED");
         unsetenv("DOORSTOP_TARGET_ASSEMBLY");

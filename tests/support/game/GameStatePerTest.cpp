@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Preferences.h"
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/world/objects/WgoPartBakedDataCollection.h"
@@ -11,8 +12,9 @@ namespace {
 //
 // The balance: a test may put rows of its own in place of the shipped ones. The settings: they are read from the
 // home folder of the test that first asks for them, and tests change a tier, a language or a volume; each test reads
-// them anew, as each launch of the game does. The parts' baked data: tests put a collection of their own in place of
-// the shipped one; the next use after a test loads the shipped one again.
+// them anew, as each launch of the game does. The preferences: tests set switches of their own, and a launch reads
+// them from its data folder, without what an earlier run set and never saved. The parts' baked data: tests put a
+// collection of their own in place of the shipped one; the next use after a test loads the shipped one again.
 class GameStatePerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { balanceBefore = GameBalance::Current(); }
 
@@ -20,6 +22,7 @@ class GameStatePerTest : public testing::EmptyTestEventListener {
         if (GameBalance::Current() != balanceBefore) GameBalance::Activate(balanceBefore);
         balanceBefore = nullptr;
         GameSettings::Forget();
+        Preferences::Reload();
         WgoPartBakedDataCollection::SetReference(nullptr);
     }
 
