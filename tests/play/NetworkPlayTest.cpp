@@ -43,6 +43,7 @@
 #include "game/world/data/WgoDataCache.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/TemporaryListener.h"
 #include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
@@ -294,10 +295,10 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     const Ref<NetworkPlayer> guest = Save()->clientPlayers[0];
     const Vector3 guestStart = guest->playerData->Position();
     bool guestWalked = false;
-    guest->playerData->charState.ValueChanged.Add(
-        {Unowned, [&](AnimationState state) { guestWalked |= state == AnimationState::Walk; }});
+    const TemporaryListener noteGuestWalk(guest->playerData->charState.ValueChanged,
+                                          [&](AnimationState state) { guestWalked |= state == AnimationState::Walk; });
     bool hasStarted = false;
-    MainGame::OnGameStarted.Add({Unowned, [&] { hasStarted = true; }});
+    const TemporaryListener noteStart(MainGame::OnGameStarted, [&] { hasStarted = true; });
     Press("Buttons/Start");
     WaitFor([&] { return hasStarted; }, "the host's start");
     ASSERT_EQ(StarterWorldIds().find("none"), std::string::npos) << "the host plays the starter world";
@@ -453,7 +454,7 @@ TEST_F(NetworkPlayTest, ClientSide) {
     Screenshot("net_lobby_client");
 
     bool hasStarted = false;
-    MainGame::OnGameStarted.Add({Unowned, [&] { hasStarted = true; }});
+    const TemporaryListener noteStart(MainGame::OnGameStarted, [&] { hasStarted = true; });
     WaitFor([&] { return hasStarted; }, "the start order");
     ASSERT_TRUE(Save()->hostPlayer);
     Report(StarterWorldIds());
