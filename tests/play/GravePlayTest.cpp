@@ -187,6 +187,25 @@ TEST_F(GravePlayTest, TheRowsShowTheBodysSkullsAndTheDecorationsWreathsWithWhatO
     EXPECT_EQ(IconsIn("Quality/Rows/BodyWhite", "skull"), 7) << "icons of the last opening went back to the pool";
 }
 
+// The strip over the body says it is the grave's quality, and its track stands only when a slider fills it.
+TEST_F(GravePlayTest, TheQualityStripIsCaptionedAndItsTrackShowsOnlyWhenFilled) {
+    ASSERT_TRUE(GoToGrave());
+    ASSERT_LE(Grave()->Quality(), 0) << "the shipped grave starts with nothing on it";
+    ASSERT_TRUE(OpenWindow());
+    Screenshot("grave-window-quality-strip");
+    const Ref<SceneObject> caption = FindShown("Quality/Box/Caption");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->GetComponent<TextLabel>()->Text(), MireLocBase::L("ui_grave_quality"));
+    EXPECT_FALSE(FindShown("Quality/Column")) << "an empty track reads as a scroll bar";
+
+    MireUI::GetWindow<UIGraveWindow>()->Close();
+    RunFor(0.2f);
+    Grave()->GetInventory()->AddItemToInventory(New<Item>("tombstone_wood", 1));
+    ASSERT_GT(Grave()->Quality(), 0);
+    ASSERT_TRUE(OpenWindow());
+    EXPECT_TRUE(FindShown("Quality/Column/White"));
+}
+
 // A body carried to one of the dug graves is buried there: the grave is filled over it, the village's certificate for
 // the dead falls beside it, and the first burial counts.
 TEST_F(GravePlayTest, ABodyLoweredIntoADugGraveIsBuriedAndItsCertificateLeftBeside) {

@@ -234,6 +234,12 @@ void UIGraveWindow::DrawSliders(float quality, int redSkulls) {
         skullsSliderRed->SetValueWithoutNotify(value);
         skullsSliderRed->GetSceneObject()->SetActive(quality < 0 && value > 0);
     }
+    DrawWhiteSlider(quality, red);
+    ShowSliderTrackWhileFilled();
+}
+
+void UIGraveWindow::DrawWhiteSlider(float quality, int red) {
+    const float redShare = static_cast<float>(red) / MAX;
     if (!skullsSliderWhite) return;
     if (quality <= 0 || redShare >= 1) {
         skullsSliderWhite->GetSceneObject()->SetActive(false);
@@ -247,6 +253,15 @@ void UIGraveWindow::DrawSliders(float quality, int redSkulls) {
     const float value = AdjustForTopOffset(skullsSliderWhite, fill, skullsSliderWhiteTopOffset);
     skullsSliderWhite->SetValueWithoutNotify(value);
     skullsSliderWhite->GetSceneObject()->SetActive(value > 0);
+}
+
+// An empty track beside the number would pass for a scroll bar, so it goes with its sliders.
+void UIGraveWindow::ShowSliderTrackWhileFilled() {
+    const auto isShown = [](const Weak<Slider>& slider) { return slider && slider->GetSceneObject()->IsActiveSelf(); };
+    const Weak<Slider>& any = skullsSliderWhite ? skullsSliderWhite : skullsSliderRed;
+    const Ref<Transform> track = any ? any->GetTransform()->Parent() : nullptr;
+    if (!track || track == GetTransform()) return;
+    track->GetSceneObject()->SetActive(isShown(skullsSliderRed) || isShown(skullsSliderWhite));
 }
 
 float UIGraveWindow::AdjustForTopOffset(const Weak<Slider>& slider, float value, float topOffset) const {

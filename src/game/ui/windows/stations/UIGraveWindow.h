@@ -82,6 +82,8 @@ private:
     void DrawQuality(float quality);
     void DrawTopBackground(float quality);
     void DrawSliders(float quality, int redSkulls);
+    void DrawWhiteSlider(float quality, int redSkulls);
+    void ShowSliderTrackWhileFilled();
     float AdjustForTopOffset(const Weak<Slider>& slider, float value, float topOffset) const;
     static void ShowCounter(const Weak<TextLabel>& counter, bool isShown, int value);
 
