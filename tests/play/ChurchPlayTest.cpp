@@ -3,22 +3,29 @@
 #include "engine/input/Pad.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/SermonDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/rendering/animation/AnimationComponent.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/town/ChurchZombieActivity.h"
 #include "game/town/SermonResultData.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -29,10 +36,12 @@
 #include "game/ui/windows/stations/UIPrayWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/interactions/InteractionInfo.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -131,6 +140,10 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
     RunFor(0.3f);
     EXPECT_EQ(Keeper()->GetResInt("sermon_ready"), 0) << "the sermon is used up";
     EXPECT_EQ(DonationBox()->GetGameResInt("money"), result->Money());
+    MoveMouse(CenterOnScreen(FindShown("Content/Gifts/Money")->GetComponent<RectTransform>()));
+    Step(2);
+    EXPECT_TRUE(TooltipSays(MireLocBase::L("tt_pray_money"))) << "the report tells where its money waits";
+    Screenshot("pray-report-money-tooltip");
     EXPECT_TRUE(Report()->RewardBlock()->IsActiveSelf());
     const List<Ref<Item>> shown = Report()->Data()->RewardItems;
     ASSERT_EQ(shown.Count(), 1);
@@ -158,6 +171,43 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
         EXPECT_TRUE(row.text.empty()) << "the empty box still offers: " << row.text;
     }
     Screenshot("donation_box_emptied");
+}
+
+// How high on the screen, in pixels from its foot, the highest corner of the pictures standing under that object
+// reaches; the shadows on the ground are left out.
+float ScreenTopOf(const Ref<SceneObject>& root) {
+    const Vector3 ground = root->GetTransform()->Position();
+    const float up =
+        CameraSystem::WorldToScreenPoint(ground + Vector3(0, 1, 0)).y > CameraSystem::WorldToScreenPoint(ground).y
+            ? 1.0f
+            : -1.0f;
+    float top = -1e9f;
+    for (const Ref<SpriteRenderer>& renderer : root->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!renderer->sprite || !renderer->GetSceneObject()->IsActiveInHierarchy()) continue;
+        if (renderer->pose == SpritePose::Ground) continue;
+        const Bounds bounds = renderer->GetBounds();
+        for (const float x : {bounds.Min().x, bounds.Max().x})
+            for (const float y : {bounds.Min().y, bounds.Max().y})
+                for (const float z : {bounds.Min().z, bounds.Max().z})
+                    top = std::max(top, up * CameraSystem::WorldToScreenPoint({x, y, z}).y);
+    }
+    return top;
+}
+
+// The box is small, and the keeper who walks up to it from the nave stands in front of it: its top must still show
+// above his head, with the hint over both.
+TEST_F(ChurchPlayTest, TheDonationBoxShowsOverTheKeeperWhoStandsBeforeIt) {
+    GoToTheChapel();
+    DonationBox()->SetGameRes("money", 12);
+    WgoEvents::AddInteractionEvent(*DonationBox(), MireConsts::DONATION_BOX_SERMON_EVENT_ID);
+    const Ref<Wgo> box = ViewOf("donation_box");
+    WalkUpTo(box);
+    ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), box) << "the keeper stands in reach";
+    ASSERT_LT(player->GetTransform()->Position().z, box->GetTransform()->Position().z) << "and in front of it";
+    Screenshot("donation-box-in-reach");
+    const float boxTop = ScreenTopOf(box->GetSceneObject());
+    const float keeperTop = ScreenTopOf(player->GetSceneObject());
+    EXPECT_GT(boxTop, keeperTop + 8) << "box " << boxTop << ", keeper " << keeperTop;
 }
 
 TEST_F(ChurchPlayTest, AFailedSermonsReportShowsNoRewardsAndClosingItGivesNone) {

@@ -19,6 +19,7 @@
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/Param.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/windows/character/PerkWidget.h"
 #include "game/ui/windows/character/PerkWidgetData.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
@@ -90,6 +91,11 @@ REFLECT(UIPrayReportWindow, MireWindowBase) {
 void UIPrayReportWindow::Init() {
     MireWindow::Init();
     if (const Ref<MireButton> button = okButton) button->onClick.Add(this, [this] { Close(); });
+    // The sermon's money is not paid here: it waits in the donation box, whose only hint is a coin bubble.
+    for (const Ref<TextLabel>& label : {Ref<TextLabel>(moneyLabel), Ref<TextLabel>(moneyBonusLabel)}) {
+        const Ref<SceneObject> line = LineOf(label);
+        if (line) UIMouseTooltip::Attach(line, "tt_pray_money", {}, true, true);
+    }
 }
 
 Ref<SceneObject> UIPrayReportWindow::LineOf(const Ref<TextLabel>& label) {
