@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "engine/input/KeyCode.h"
@@ -11,6 +12,7 @@
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -101,6 +103,34 @@ TEST_F(StationGalleryPlayTest, TheCorpseTablesWithABodyOnThemFitAtEverySize) {
             CloseAll();
         }
     });
+}
+
+// With the keyboard the foot names the keys of the window's own actions; no frame's bottom edge may hide it.
+TEST_F(StationGalleryPlayTest, EachWindowsFootStandsUnderItsFrameAtEverySize) {
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("stick", 2));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } windows[] = {
+        {"chest", [this] { ASSERT_TRUE(UseObject("chest")); }},
+        {"build desk", [this] { ASSERT_TRUE(UseObject("build_desk")); }},
+        {"resurrection", [this] { OpenWithABodyOn("resurrection_table_1"); }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        window.open();
+        PressKey(KeyCode::DownArrow);
+        RunFor(0.3f);
+        const Ref<MireWidgetBase> shown = MireWindowsStackController::ActiveWindow();
+        ASSERT_TRUE(shown);
+        for (const auto& size : SIZES) {
+            ApplyScreenSize(size[0], size[1]);
+            const std::string name = Format("{0}x{1}", size[0], size[1]);
+            ExpectTheFootUnderTheFrame(shown, size[1], name);
+            LookAt(std::string("foot-") + window.name + "-" + name);
+        }
+        CloseAll();
+    }
 }
 
 TEST_F(StationGalleryPlayTest, TheWindowBeforeAFightFitsAtEverySize) {

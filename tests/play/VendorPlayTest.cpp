@@ -21,6 +21,7 @@
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/GalleryPlayTest.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -97,18 +98,10 @@ TEST_F(VendorPlayTest, TheFootOfTheTradeStandsUnderItsFrameAtEverySize) {
     ASSERT_TRUE(window);
     PressKey(KeyCode::DownArrow);
     ClickAt(CenterOnScreen(CellShowing(window->VendorInventoryWidget(), "flour")), KeyCode::Mouse1);
-    const Ref<Transform> frame = window->GetTransform()->Find("Frame");
-    const Ref<Transform> foot = window->GetTransform()->Find("Tips");
-    ASSERT_TRUE(frame && foot);
     for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}}) {
         ApplyScreenSize(width, height);
         const std::string size = Format("{0}x{1}", width, height);
-        ASSERT_TRUE(foot->GetSceneObject()->IsActiveInHierarchy()) << size;
-        const Rect frameRect = RectTransform::Of(frame->GetSceneObject())->WorldRect();
-        const Rect footRect = RectTransform::Of(foot->GetSceneObject())->WorldRect();
-        EXPECT_LE(footRect.YMax(), frameRect.YMin()) << size << ": the foot over the frame's bottom edge";
-        EXPECT_GE(footRect.YMin(), 0) << size;
-        EXPECT_LE(frameRect.YMax(), static_cast<float>(height)) << size;
+        ExpectTheFootUnderTheFrame(window, height, size);
         Screenshot("vendor-foot-" + size);
     }
 }

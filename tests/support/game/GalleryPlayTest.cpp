@@ -11,6 +11,7 @@
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/gameflow/MainGame.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/windows/MireWidget.h"
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/world/data/GameSceneData.h"
@@ -85,6 +86,18 @@ void GalleryPlayTest::ExpectTheFootInsideTheFrame(const Ref<MireWindowBase>& win
     const Rect tips = RectTransform::Of(foot->GetSceneObject())->WorldRect();
     EXPECT_EQ(frame.Intersection(tips), tips)
         << "the foot at " << tips.ToString() << ", the frame at " << frame.ToString();
+}
+
+void ExpectTheFootUnderTheFrame(const Ref<MireWidgetBase>& window, int screenHeight, const std::string& size) {
+    const Ref<Transform> frame = window->GetTransform()->Find("Frame");
+    const Ref<Transform> foot = window->GetTransform()->Find("Tips");
+    ASSERT_TRUE(frame && foot) << size;
+    ASSERT_TRUE(foot->GetSceneObject()->IsActiveInHierarchy()) << size << ": the foot names the keys";
+    const Rect frameRect = RectTransform::Of(frame->GetSceneObject())->WorldRect();
+    const Rect footRect = RectTransform::Of(foot->GetSceneObject())->WorldRect();
+    EXPECT_LE(footRect.YMax(), frameRect.YMin()) << size << ": the foot over the frame's bottom edge";
+    EXPECT_GE(footRect.YMin(), 0) << size;
+    EXPECT_LE(frameRect.YMax(), static_cast<float>(screenHeight)) << size;
 }
 
 }  // namespace hollowmere

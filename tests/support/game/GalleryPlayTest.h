@@ -6,8 +6,9 @@
 #include "support/game/YardPlayTest.h"
 
 namespace MirelightTechnology {
+class MireWidgetBase;
 class MireWindowBase;
-}
+}  // namespace MirelightTechnology
 
 namespace hollowmere {
 
@@ -37,5 +38,8 @@ protected:
     // The tips of the window's keys lie within its own frame, clear of whatever window it was opened over.
     static void ExpectTheFootInsideTheFrame(const Ref<MireWindowBase>& window);
 };
+
+// The tips of a window's keys at the screen's foot lie under its frame's bottom edge, and both stay on the screen.
+void ExpectTheFootUnderTheFrame(const Ref<MireWidgetBase>& window, int screenHeight, const std::string& size);
 
 }  // namespace hollowmere
