@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/CraftDef.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -23,6 +24,9 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -54,8 +58,7 @@ protected:
     static std::string TipsWithoutAKey(const Ref<MireWindowBase>& window) {
         const Ref<MireButtonTipsStr> foot = window->ButtonTips();
         if (!foot || !foot->CachedTips()) return "no foot";
-        const List<GameKey> shared{GameKey::Select,   GameKey::Back,     GameKey::DpadUp,
-                                   GameKey::DpadDown, GameKey::DpadLeft, GameKey::DpadRight};
+        const List<GameKey> shared{GameKey::Select, GameKey::Back};
         std::string missing;
         for (const MireGameKeyTip& tip : foot->CachedTips()->Items()) {
             if (shared.Contains(tip.key) || !tip.ToString().empty()) continue;
@@ -243,6 +246,42 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         PressKey(Escape);
         RunFor(0.5f);
     }
+}
+
+// The d-pad's steps of a count are the walking keys with the keyboard, and the foot names them so.
+TEST_F(KeysAlonePlayTest, TheFootNamesTheWalkingKeysThatStepTheCraftCount) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("wood", 6));
+    keeper->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+
+    ASSERT_TRUE(OpenNearest<UICraftWindow>("workbench"));
+    const Ref<UICraftPreviewItemCell> plank =
+        MireUI::GetWindow<UICraftWindow>()->CraftPreviewItemCells().Find([](const Weak<UICraftPreviewItemCell>& cell) {
+            return cell->Data() && cell->Data()->CraftDef && cell->Data()->CraftDef->id == "plank";
+        });
+    ASSERT_TRUE(plank);
+    ClickAt(CenterOnScreen(plank->ItemCell()));
+    RunFor(0.3f);
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(setup->IsShown()) << "a click on a recipe sets it up";
+    const Ref<GamepadNavigationItem> output = setup->OutputItem()->GetUIItemCell()->GetGamepadNavigationItem();
+    const auto outputFocused = [&] { return setup->GetGamepadNavigationController()->FocusedItem() == output; };
+    for (int presses = 0; presses < 8 && !outputFocused(); ++presses) PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(outputFocused()) << "the keys reach the count's cell";
+    RunFor(0.3f);
+    EXPECT_EQ(TipsWithoutAKey(setup), "");
+    const auto foot = [&] { return setup->ButtonTips()->GetComponent<TextLabel>()->Text(); };
+    EXPECT_NE(foot().find("[W] +"), std::string::npos) << foot();
+    EXPECT_EQ(foot().find("[S] -"), std::string::npos) << "one plank can't be fewer: " << foot();
+    // Up raises the count as the pad's d-pad does, and the way down opens.
+    PressKey(KeyCode::UpArrow);
+    RunFor(0.3f);
+    EXPECT_NE(foot().find("[S] -"), std::string::npos) << foot();
+    Screenshot("keys_foot_craft_setup");
 }
 
 // The pad's second action on a lit cell is G with the keyboard: the pockets' sticks go over into the chest.

@@ -16,6 +16,15 @@ std::string uiSelectLocale = "Select";
 std::string uiBackLocale = "Back";
 bool selectAndBackLocalesInitialized = false;
 
+// The keys that walk the keeper do with the keyboard what the d-pad does with a pad.
+GameKey KeyboardKeyOf(GameKey key) {
+    if (key == GameKey::DpadUp) return GameKey::Up;
+    if (key == GameKey::DpadDown) return GameKey::Down;
+    if (key == GameKey::DpadLeft) return GameKey::Left;
+    if (key == GameKey::DpadRight) return GameKey::Right;
+    return key;
+}
+
 void WarnWithoutLocales() {
     if (selectAndBackLocalesInitialized) return;
     Log::Warning("Locales for Select & Back requires initialization. Please call once InitSelectAndBackLocales");
@@ -48,8 +57,10 @@ std::string MireGameKeyTip::GetIcon(GameKey key, GameKeyIconType iconType) {
 }
 
 std::string MireGameKeyTip::ToString() const {
-    if (gamepadOnly && !MireInput::IsGamepadActive()) return {};
-    std::string icon = GetIcon(key, active ? GameKeyIconType::Default : GameKeyIconType::Inactive);
+    const bool withGamepad = MireInput::IsGamepadActive();
+    if (gamepadOnly && !withGamepad) return {};
+    std::string icon =
+        GetIcon(withGamepad ? key : KeyboardKeyOf(key), active ? GameKeyIconType::Default : GameKeyIconType::Inactive);
     // A key's name in brackets needs the room that a button's picture has around it.
     if (icon.ends_with(']')) icon += ' ';
     const std::string caption = translate ? MireLocBase::L(text) : text;

@@ -258,7 +258,7 @@ void UIAlchemyWindow::TickCraftCountHold() {
 int UIAlchemyWindow::GetCraftCountHoldDirection() {
     const int pointer = HoldRepeatValueChanger::GetPointerHoldDirection(plusBtn, minusBtn);
     if (pointer != 0) return pointer;
-    if (!MireInput::IsGamepadActive() || !IsResultFocused(GetGamepadNavigationController()->FocusedItem())) return 0;
+    if (!IsResultFocused(GetGamepadNavigationController()->FocusedItem())) return 0;
     const int axis = HoldRepeatValueChanger::GetAxisHoldDirection(false);
     const Ref<MireButton> plus = plusBtn;
     const Ref<MireButton> minus = minusBtn;
@@ -272,7 +272,7 @@ int UIAlchemyWindow::GetCraftCountHoldDirection() {
 
 bool UIAlchemyWindow::IsResultFocused(const Ref<GamepadNavigationItem>& item) {
     const Ref<UIItemCell> cell = result;
-    if (!MireInput::IsGamepadActive() || !cell || !item) return false;
+    if (!cell || !item) return false;
     const Ref<GamepadNavigationItem> own = cell->GetGamepadNavigationItem();
     return own == item && own->Active();
 }
@@ -354,8 +354,8 @@ void UIAlchemyWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     List<MireGameKeyTip> tips{MireGameKeyTip::Select(), MireGameKeyTip::Back()};
     if (HasAlchemyBoosts()) tips.Add(MireGameKeyTip{GameKey::AlchemyBoost, "ui_boost", true, false});
     if (IsResultFocused(item)) {
-        tips.Add(MireGameKeyTip{GameKey::DpadRight, "+", IsUsable(plusBtn), true, false});
-        tips.Add(MireGameKeyTip{GameKey::DpadLeft, "-", IsUsable(minusBtn), true, false});
+        tips.Add(MireGameKeyTip{GameKey::DpadRight, "+", IsUsable(plusBtn), false, false});
+        tips.Add(MireGameKeyTip{GameKey::DpadLeft, "-", IsUsable(minusBtn), false, false});
     }
     mireButtonTips->Print(tips, "  ");
 }

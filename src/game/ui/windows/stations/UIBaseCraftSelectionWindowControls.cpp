@@ -40,6 +40,8 @@ void UIBaseCraftSelectionWindow::ChangeCraftCount(int delta) {
     UpdateRequirements();
     UpdateCraftCountElementsInteractableStatus();
     UpdateButtonsInteractableState();
+    // The foot greys the step that the new count can no longer take.
+    PrintTips();
 }
 
 void UIBaseCraftSelectionWindow::TickCraftCountHold() {
@@ -78,7 +80,7 @@ bool UIBaseCraftSelectionWindow::IsOutputCellFocused() {
 }
 
 bool UIBaseCraftSelectionWindow::CanChangeCraftCountWithGamepad() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    if (!GetGamepadNavigationController()->FocusedItem()) return false;
     if (!plusCraftButton || !plusCraftButton->GetSceneObject()->IsActiveInHierarchy()) return false;
     return IsOutputCellFocused();
 }
@@ -137,13 +139,13 @@ GameKeyDelegates UIBaseCraftSelectionWindow::GetGameKeyDelegates() {
 
 // A focused need with other items takes up and down for itself; the output cell takes them for the count.
 bool UIBaseCraftSelectionWindow::OnDpadUpPressed() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    if (!GetGamepadNavigationController()->FocusedItem()) return false;
     if (LetsPadPickNeedItems() && PressFocusedNeedCellButton(true)) return true;
     return IsShownAndUsable(plusCraftButton) && IsOutputCellFocused();
 }
 
 bool UIBaseCraftSelectionWindow::OnDpadDownPressed() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    if (!GetGamepadNavigationController()->FocusedItem()) return false;
     if (LetsPadPickNeedItems() && PressFocusedNeedCellButton(false)) return true;
     return IsShownAndUsable(minusCraftButton) && IsOutputCellFocused();
 }
@@ -172,7 +174,7 @@ void UIBaseCraftSelectionWindow::UpdateGamepadDependentStuff() {
 void UIBaseCraftSelectionWindow::AddCraftCountGamepadTips(List<MireGameKeyTip>& tips) {
     const auto addTip = [&](GameKey key, std::string text, const Weak<MireButton>& button) {
         if (!button || !button->GetSceneObject()->IsActiveInHierarchy()) return;
-        tips.Add(MireGameKeyTip{key, std::move(text), button->Interactable(), true, true});
+        tips.Add(MireGameKeyTip{key, std::move(text), button->Interactable(), false, true});
     };
     addTip(GameKey::DpadUp, "+", plusCraftButton);
     addTip(GameKey::DpadDown, "-", minusCraftButton);

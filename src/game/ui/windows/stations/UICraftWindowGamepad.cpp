@@ -64,7 +64,6 @@ Ref<UICraftQueueElementWidget> UICraftWindow::FocusedRow() const {
 
 bool UICraftWindow::OnSwitchZonePressed() {
     if (!isQueueUiEnabled) return false;
-    if (!MireInput::IsGamepadActive()) return true;
     if (isQueueSelectedOnGamepad) {
         GetGamepadNavigationController()->FocusOnFirstActive(CRAFT_LIST_GROUP);
         isQueueSelectedOnGamepad = false;
@@ -77,14 +76,14 @@ bool UICraftWindow::OnSwitchZonePressed() {
 
 // In the queue the stick's up and down belong to the count, through the hold below.
 bool UICraftWindow::OnDpadDown() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    if (!GetGamepadNavigationController()->FocusedItem()) return false;
     if (!isQueueUiEnabled || !isQueueSelectedOnGamepad) return false;
     const Ref<UICraftQueueElementWidget> row = FocusedRow();
     return row && IsUsable(row->MinusCraftButton());
 }
 
 bool UICraftWindow::OnDpadUp() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    if (!GetGamepadNavigationController()->FocusedItem()) return false;
     if (!isQueueUiEnabled || !isQueueSelectedOnGamepad) return false;
     const Ref<UICraftQueueElementWidget> row = FocusedRow();
     return row && IsUsable(row->PlusCraftButton());
@@ -180,8 +179,8 @@ void UICraftWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (item) {
         const Ref<UICraftQueueElementWidget> row = isQueueUiEnabled ? RowOfItem(item) : nullptr;
         if (row) {
-            tips.Add({GameKey::DpadUp, "+"});
-            tips.Add({GameKey::DpadDown, "-"});
+            tips.Add({GameKey::DpadUp, "+", true, false});
+            tips.Add({GameKey::DpadDown, "-", true, false});
             if (IsUsable(row->QueueUpButton())) tips.Add({GameKey::CraftWindowQueueLeft, "<", true, false, false});
             if (IsUsable(row->QueueDownButton())) tips.Add({GameKey::CraftWindowQueueRight, ">", true, false, false});
         } else {

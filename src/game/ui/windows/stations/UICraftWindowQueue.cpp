@@ -92,8 +92,7 @@ void UICraftWindow::OnRemovedFromQueue(Ref<CraftElementBase> element) {
     const Ref<UICraftQueueElementWidget> row = craftQueueElements[index];
     const Ref<GamepadNavigationItem> focused = GetGamepadNavigationController()->FocusedItem();
     const Ref<UIItemCell> output = row->OutputItem();
-    const bool hadFocus =
-        MireInput::IsGamepadActive() && focused && output && focused == output->GetGamepadNavigationItem();
+    const bool hadFocus = focused && output && focused == output->GetGamepadNavigationItem();
     RemoveQueueWidget(row);
     if (hadFocus) {
         isQueueSelectedOnGamepad = !craftQueueElements.IsEmpty();

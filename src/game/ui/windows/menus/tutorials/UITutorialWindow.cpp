@@ -198,9 +198,9 @@ void UITutorialWindow::PrintTips() {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
     if (nextButton->GetSceneObject()->IsActiveSelf())
-        tips.Add({GameKey::DpadRight, "tip_next", nextButton->Interactable()});
+        tips.Add({GameKey::DpadRight, "tip_next", nextButton->Interactable(), false});
     if (prevButton->GetSceneObject()->IsActiveSelf())
-        tips.Add({GameKey::DpadLeft, "tip_prev", prevButton->Interactable()});
+        tips.Add({GameKey::DpadLeft, "tip_prev", prevButton->Interactable(), false});
     tips.Add(MireGameKeyTip::Back(isOkBtnAvailable));
     mireButtonTips->Print(tips);
 }
