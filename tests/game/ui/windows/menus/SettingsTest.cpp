@@ -129,7 +129,9 @@ TEST_F(SettingsTest, ChangingTheLanguageRelabelsTheWindowAndKeepsThePositions) {
     EXPECT_EQ(Shown<UISwitchButton>("ScreenMode")->CurrentFieldIndex(), screenMode);
     EXPECT_EQ(Shown<TextLabel>("Content/Ok/MouseFace/Label")->Text(), "OK");
     EXPECT_EQ(Shown<TextLabel>("Rows/Voices/Label")->Text(), "Stimmen");
-    EXPECT_EQ(Shown<TextLabel>("Content/Controls/MouseFace/Label")->Text(), "Steuerung");
+    // With the keyboard in use the button's face also names its key, ahead of the caption.
+    const std::string controls = Shown<TextLabel>("Content/Controls/MouseFace/Label")->Text();
+    EXPECT_TRUE(controls.ends_with("Steuerung")) << controls;
     Screenshot("settings_de");
 }
 
