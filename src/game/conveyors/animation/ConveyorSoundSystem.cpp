@@ -468,11 +468,11 @@ void ConveyorSoundSystem::PlaySounds() {
 
 void ConveyorSoundSystem::SetPausedAll(bool paused) {
     for (ClusterVoice& voice : activeVoices.Items()) {
-        if (!IsPlaying(voice.handler)) continue;
+        if (!voice.handler) continue;
         if (paused) {
-            voice.handler->Pause();
+            voice.handler->PauseIfActive();
         } else {
-            voice.handler->UnPause();
+            voice.handler->UnPauseIfActive();
         }
     }
 }
