@@ -30,6 +30,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/LogCapture.h"
 #include "support/game/Localized.h"
 #include "support/game/YardPlayTest.h"
 
@@ -175,6 +176,36 @@ TEST_F(AlchemyPlayTest, TheRunesFillTheFlaskAndBrewingTakesIngredientsAndFlasksO
     for (const Ref<CraftElementBase>& element : crafts->CraftElementsQueue()) brewed += element->Count();
     EXPECT_EQ(brewed, 2) << "both mixes are on the table";
     EXPECT_FALSE(Table()->Worker()) << "the table lets the keeper go";
+}
+
+// The potion is rolled when Brew starts the mix and fixed once more when the keeper has worked it out, each roll with
+// its line in the log; nothing comes out before the work is done, and then the keeper's stock gains one potion.
+TEST_F(AlchemyPlayTest, APotionIsRolledWhenBrewStartsAndAgainWhenWorkedOutAndComesOutOnce) {
+    constexpr std::string_view POTION_ROLLED = "Made craft output as common item [energy_potion]";
+    const auto potions = [] {
+        return Stock("energy_potion") + Table()->GetInventory()->Data()->GetTotalCountInInventory("energy_potion") +
+               DroppedCount("energy_potion");
+    };
+    const auto rolls = [&](const LogCapture& captured) {
+        int count = 0;
+        for (const LogEntry& entry : captured.Entries()) count += entry.text.find(POTION_ROLLED) != std::string::npos;
+        return count;
+    };
+    PutInAnEnergyPotion();
+    LogCapture captured;
+    Brew();
+    const Ref<CraftComponent> crafts = Table()->GetCraftComponent();
+    ASSERT_TRUE(crafts->IsStarted());
+    EXPECT_EQ(rolls(captured), 1) << "Brew starts the mix";
+    EXPECT_EQ(potions(), 0) << "nothing is brewed before the work";
+    RunFor(2);
+    EXPECT_EQ(potions(), 0) << "nor while the keeper stands idle";
+
+    WalkUpTo(ViewOf("alchemy_workbench"));
+    WorkUntilDone(crafts);
+    RunFor(0.5f);
+    EXPECT_EQ(rolls(captured), 2) << captured.ToString();
+    EXPECT_EQ(potions(), 1) << "the worked-out mix gives its one potion";
 }
 
 // A brewing mix is worked with the work key whatever the keeper's learning, so the table's label offers that key

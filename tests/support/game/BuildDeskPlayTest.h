@@ -88,14 +88,6 @@ protected:
         RunFor(0.3f);
     }
 
-    static int DroppedCount(std::string_view itemId) {
-        int count = 0;
-        for (const Ref<DropData>& drop : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->droppedItems) {
-            if (drop->GetItem() && drop->GetItem()->id == itemId) count += drop->GetItem()->Count();
-        }
-        return count;
-    }
-
     // Not a preview or a ghost.
     static Ref<WgoData> PlacedRecordOf(std::string_view wgoId) {
         for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {

@@ -9,6 +9,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -18,6 +19,7 @@
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -70,6 +72,14 @@ bool YardPlayTest::ShowsPicture(const Ref<Wgo>& view, std::string_view sprite) {
     return view->GetComponentsInChildren<SpriteRenderer>().Any([sprite](const Ref<SpriteRenderer>& drawn) {
         return drawn->sprite && drawn->sprite->Name() == sprite && drawn->GetSceneObject()->IsActiveInHierarchy();
     });
+}
+
+int YardPlayTest::DroppedCount(std::string_view itemId) {
+    int count = 0;
+    for (const Ref<DropData>& drop : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->droppedItems) {
+        if (drop->GetItem() && drop->GetItem()->id == itemId) count += drop->GetItem()->Count();
+    }
+    return count;
 }
 
 void YardPlayTest::WorkUntilDone(const Ref<CraftComponent>& craft) {

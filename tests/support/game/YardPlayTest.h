@@ -36,6 +36,8 @@ protected:
 
     // A new body of that kind.
     static Ref<Item> NewBody(std::string_view kind);
+    // How many of the item lie dropped on the ground of the yard's scene.
+    static int DroppedCount(std::string_view itemId);
     // Whether a shown part of the object draws the picture of that name.
     static bool ShowsPicture(const Ref<Wgo>& view, std::string_view sprite);
     // Holds the work key until the station's started craft is done, as a player works it by hand.
