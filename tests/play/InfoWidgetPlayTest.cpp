@@ -12,9 +12,7 @@
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
-#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
-#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
@@ -22,6 +20,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {
@@ -182,10 +181,8 @@ TEST_F(InfoWidgetPlayTest, TheFurnacesWindowOpensWithItsPanelFollowingItsFuel) {
     MoveMouse(bread->ItemCell()->GetRectTransform()->WorldRect().Center());
     Step(2);
     std::string effect;
-    for (const Ref<UITooltipTextWidget>& line :
-         UITooltip::Instance()->GetSceneObject()->GetComponentsInChildren<UITooltipTextWidget>()) {
-        const std::string text = line->GetComponent<TextLabel>()->Text();
-        if (text.find(Localized("ui_effect_on_use")) != std::string::npos) effect = text;
+    for (const std::string& line : ShownTooltipLines()) {
+        if (line.find(Localized("ui_effect_on_use")) != std::string::npos) effect = line;
     }
     EXPECT_NE(effect.find("+15-30"), std::string::npos) << effect;
     Screenshot("furnace_window");

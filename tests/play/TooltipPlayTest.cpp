@@ -3,7 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
@@ -27,7 +26,6 @@
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UITooltipCraftItemCell.h"
 #include "game/ui/tooltips/widgets/UITooltipNeedsItemWidget.h"
-#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
@@ -37,6 +35,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {
@@ -54,16 +53,6 @@ protected:
     static Ref<UITooltip> Tooltip() { return UITooltip::Instance(); }
 
     static bool IsShown() { return Tooltip() && Tooltip()->GetSceneObject()->IsActiveInHierarchy(); }
-
-    // The texts of the lines the bubble shows, top to bottom.
-    static List<std::string> ShownLines() {
-        List<std::string> lines;
-        for (const Ref<UITooltipTextWidget>& line :
-             Tooltip()->GetSceneObject()->GetComponentsInChildren<UITooltipTextWidget>()) {
-            lines.Add(line->GetComponent<TextLabel>()->Text());
-        }
-        return lines;
-    }
 
     static Ref<UIItemCell> CellShowing(const std::string& itemId) {
         for (const Ref<UIItemCell>& cell : Scenes::FindComponents<UIItemCell>()) {
@@ -156,7 +145,7 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
     HoverRect(RectTransform::Of(energy));
     ASSERT_TRUE(IsShown());
     EXPECT_EQ(Tooltip()->Target(), RectTransform::Of(energy));
-    const List<std::string> lines = ShownLines();
+    const List<std::string> lines = ShownTooltipLines();
     ASSERT_EQ(lines.Count(), 2);
     EXPECT_EQ(lines[0], Localized("energy"));
     Screenshot("tooltip_energy_icon");
@@ -168,7 +157,7 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
         EXPECT_FLOAT_EQ(Tooltip()->GetComponent<CanvasGroup>()->Alpha(), 1) << "frame " << frame;
     }
     EXPECT_EQ(Tooltip()->Target(), RectTransform::Of(insanity));
-    EXPECT_EQ(ShownLines()[0], Localized("insanity"));
+    EXPECT_EQ(ShownTooltipLines()[0], Localized("insanity"));
 
     // Turned away from the kitchen oven a step south of him, the keeper has nothing in reach for the pad's button to
     // open.
@@ -186,7 +175,7 @@ TEST_F(TooltipPlayTest, ItemCellsExplainFoodToolsAndIngredientsInOrder) {
 
     HoverRect(CellShowing("baked_fish")->GetRectTransform());
     ASSERT_TRUE(IsShown());
-    List<std::string> lines = ShownLines();
+    List<std::string> lines = ShownTooltipLines();
     ASSERT_GE(lines.Count(), 3);
     EXPECT_EQ(lines[0], Localized("baked_fish"));
     EXPECT_EQ(lines[1], Localized("baked_fish_d"));
@@ -197,13 +186,13 @@ TEST_F(TooltipPlayTest, ItemCellsExplainFoodToolsAndIngredientsInOrder) {
     Screenshot("tooltip_food");
 
     HoverRect(CellShowing("axe")->GetRectTransform());
-    lines = ShownLines();
+    lines = ShownTooltipLines();
     EXPECT_EQ(lines[0], Localized("axe"));
     EXPECT_NE(IndexOfLineContaining(lines, Localized("ui_mastery")), -1);
     Screenshot("tooltip_tool");
 
     HoverRect(CellShowing("red_mushroom")->GetRectTransform());
-    lines = ShownLines();
+    lines = ShownTooltipLines();
     EXPECT_EQ(lines[0], Localized("red_mushroom"));
     const int runes = IndexOfLineContaining(lines, Localized("item_runes"));
     EXPECT_GT(runes, 1) << "after the description";
@@ -213,7 +202,7 @@ TEST_F(TooltipPlayTest, ItemCellsExplainFoodToolsAndIngredientsInOrder) {
     Progression::Knowledge()->CompleteOneTimeCraft(GameBalance::GetSurveyDefForItemOrNull("red_mushroom"));
     HoverRect(CellShowing("axe")->GetRectTransform());
     HoverRect(CellShowing("red_mushroom")->GetRectTransform());
-    lines = ShownLines();
+    lines = ShownTooltipLines();
     const int studied = IndexOfLineContaining(lines, Localized("item_runes"));
     ASSERT_GT(studied, 1);
     EXPECT_EQ(lines[studied].find("???"), std::string::npos)
@@ -299,7 +288,7 @@ TEST_F(TooltipPlayTest, TechRewardChipsExplainACraftABuildingAndAPerk) {
     ASSERT_TRUE(craft);
     HoverRect(craft->GetRectTransform());
     ASSERT_TRUE(IsShown());
-    List<std::string> lines = ShownLines();
+    List<std::string> lines = ShownTooltipLines();
     EXPECT_EQ(lines[0], Localized("ui_create") + ": " + Localized("plank"));
     EXPECT_NE(IndexOfLineContaining(lines, Localized("plank_d")), -1);
     EXPECT_NE(IndexOfLineContaining(lines, Localized("workbench")), -1) << "where the craft is made";
@@ -320,7 +309,7 @@ TEST_F(TooltipPlayTest, TechRewardChipsExplainACraftABuildingAndAPerk) {
     const Ref<LinkedEntityWidget> perk = ChipFor(LinkedEntityType::PerkDef, "field_wise");
     ASSERT_TRUE(perk);
     HoverRect(perk->GetRectTransform());
-    lines = ShownLines();
+    lines = ShownTooltipLines();
     ASSERT_GE(lines.Count(), 2);
     EXPECT_NE(lines[0].find(Localized("field_wise")), std::string::npos);
     EXPECT_NE(IndexOfLineContaining(lines, Localized("field_wise_d")), -1) << "the perk's description";
@@ -352,7 +341,7 @@ TEST_F(TooltipPlayTest, ARecipeShowsItsLockByTheWorkersMasteryAndWhatItNeedsAgai
     const Ref<CraftDef> craft = plank->Data()->CraftDef;
     const bool enough = player->GetMasteryLevelForTalentBranch("talent_orange", craft) >= craft->talentLock;
     const Ref<TextStyle> lockStyle = enough ? Tooltip()->headerBoldTextStyle : Tooltip()->headerBoldTextStyleNotEnough;
-    const std::string header = ShownLines()[0];
+    const std::string header = ShownTooltipLines()[0];
     EXPECT_NE(header.find(Localized("plank")), std::string::npos) << header;
     EXPECT_NE(header.find(lockStyle->ApplyStyleToString(Format("{0}", craft->talentLock))), std::string::npos)
         << "the lock in the look of the worker's mastery: " << header;
@@ -369,11 +358,12 @@ TEST_F(TooltipPlayTest, ARecipeShowsItsLockByTheWorkersMasteryAndWhatItNeedsAgai
     const Ref<UICraftPreviewItemCell> axe = RecipeCell(window, "axe");
     ASSERT_TRUE(axe);
     HoverRect(axe->ItemCell()->GetRectTransform());
-    EXPECT_EQ(IndexOfLineContaining(ShownLines(), Localized("tool_rack")), -1) << "the yard's bench has its rack";
+    EXPECT_EQ(IndexOfLineContaining(ShownTooltipLines(), Localized("tool_rack")), -1)
+        << "the yard's bench has its rack";
     bench->Data()->RemoveWorkbenchExtension(ViewOf("tool_rack")->Data()->UniqueId());
     HoverRect(plank->ItemCell()->GetRectTransform());
     HoverRect(axe->ItemCell()->GetRectTransform());
-    const List<std::string> lines = ShownLines();
+    const List<std::string> lines = ShownTooltipLines();
     const int missing = IndexOfLineContaining(lines, Localized("required_extension"));
     ASSERT_NE(missing, -1);
     EXPECT_NE(lines[missing].find(Localized("tool_rack")), std::string::npos) << lines[missing];

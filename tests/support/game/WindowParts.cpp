@@ -4,6 +4,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 
 namespace hollowmere {
 
@@ -29,6 +30,16 @@ List<std::string> ShownTooltipTexts() {
     for (const Ref<TextLabel>& label : tooltip->GetSceneObject()->GetComponentsInChildren<TextLabel>())
         texts.Add(label->Text());
     return texts;
+}
+
+List<std::string> ShownTooltipLines() {
+    List<std::string> lines;
+    const Ref<UITooltip> tooltip = UITooltip::Instance();
+    if (!tooltip || !tooltip->GetSceneObject()->IsActiveInHierarchy()) return lines;
+    for (const Ref<UITooltipTextWidget>& line :
+         tooltip->GetSceneObject()->GetComponentsInChildren<UITooltipTextWidget>())
+        lines.Add(line->GetComponent<TextLabel>()->Text());
+    return lines;
 }
 
 bool TooltipSays(const std::string& text) {

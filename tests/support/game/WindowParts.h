@@ -15,6 +15,8 @@ Rect ShownTooltip();
 
 // The texts of the shared tooltip's lines, top to bottom; empty while it is hidden.
 List<std::string> ShownTooltipTexts();
+// The texts of the shown tooltip's text lines alone, top to bottom, without the labels of its other widgets.
+List<std::string> ShownTooltipLines();
 // Whether one of the shown tooltip's lines holds that text.
 bool TooltipSays(const std::string& text);
 

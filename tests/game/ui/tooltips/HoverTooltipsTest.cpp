@@ -3,12 +3,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
-#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
+#include "support/game/WindowParts.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -26,15 +25,6 @@ protected:
 
     static bool IsShown() { return UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy(); }
 
-    static List<std::string> ShownLines() {
-        List<std::string> lines;
-        for (const auto& line :
-             UITooltip::Instance()->GetSceneObject()->GetComponentsInChildren<UITooltipTextWidget>()) {
-            lines.Add(line->GetComponent<TextLabel>()->Text());
-        }
-        return lines;
-    }
-
     void Hover(Vector2 point) {
         MoveMouse(point);
         Step(2);
@@ -51,12 +41,12 @@ TEST_F(HoverTooltipsTest, AHoverTextShowsOnlyWhatExistsInTheLanguage) {
 
     Hover({200, 200});
     ASSERT_TRUE(IsShown());
-    EXPECT_EQ(ShownLines().Count(), 2) << "header and body";
-    EXPECT_EQ(ShownLines()[0], Localized("energy"));
+    EXPECT_EQ(ShownTooltipLines().Count(), 2) << "header and body";
+    EXPECT_EQ(ShownTooltipLines()[0], Localized("energy"));
 
     Hover({400, 200});
     EXPECT_EQ(UITooltip::Instance()->Target(), headless) << "handed over to the neighbour";
-    EXPECT_EQ(ShownLines().Count(), 1) << "a header without a text is left out";
+    EXPECT_EQ(ShownTooltipLines().Count(), 1) << "a header without a text is left out";
 
     Hover({600, 200});
     Step(2);
