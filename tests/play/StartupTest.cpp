@@ -237,11 +237,11 @@ TEST_F(StartupTest, AnUnknownScreenModeCostsOnlyTheModeAndIsTold) {
 TEST_F(StartupTest, StoredBindingsGiveAKeyTakenTwiceToTheLastChangeAndTheOthersTheirOwnKeys) {
     StoreBindings({GameKey::Up, GameKey::Left, GameKey::Interaction, GameKey::Action, GameKey::Attack,
                    GameKey::Inventory, GameKey::Map},
-                  KeyCode::K);
+                  KeyCode::L);
 
     BootToMenu();
 
-    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::K) << "the last change keeps the key";
+    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::L) << "the last change keeps the key";
     const std::pair<GameKey, KeyCode> shipped[] = {{GameKey::Up, KeyCode::W},          {GameKey::Left, KeyCode::A},
                                                    {GameKey::Interaction, KeyCode::E}, {GameKey::Action, KeyCode::F},
                                                    {GameKey::Attack, KeyCode::Space},  {GameKey::Inventory, KeyCode::I},
@@ -251,8 +251,8 @@ TEST_F(StartupTest, StoredBindingsGiveAKeyTakenTwiceToTheLastChangeAndTheOthersT
     }
     EXPECT_FALSE(log.Contains("left without a key"));
     const Ref<GameSettings> settings = GameSettings::Instance();
-    const auto holdsK = [](const KeyBindingForSave& binding) { return binding.keyCode == KeyCode::K; };
-    EXPECT_EQ(settings->keyboardKeybindings.FindAll(holdsK).Count(), 1) << "what is stored next is what is in effect";
+    const auto holdsL = [](const KeyBindingForSave& binding) { return binding.keyCode == KeyCode::L; };
+    EXPECT_EQ(settings->keyboardKeybindings.FindAll(holdsL).Count(), 1) << "what is stored next is what is in effect";
 }
 
 // A file that puts every action on one key leaves a keyboard player every action but one, and always the menu.
@@ -276,14 +276,14 @@ TEST_P(OneKeyForEveryActionTest, LeavesEveryOtherActionItsShippedKeyAndTheMenuBo
     ReleaseKey(KeyCode::W);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OneKeyForEveryActionTest, testing::Values(KeyCode::K, KeyCode::Escape, KeyCode::Tab),
+INSTANTIATE_TEST_SUITE_P(Keys, OneKeyForEveryActionTest, testing::Values(KeyCode::L, KeyCode::Escape, KeyCode::Tab),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
 
 // A file that hands the menu's key to another action still leaves the menu its key.
 TEST_F(StartupTest, StoredBindingsNeverLeaveTheMenuWithoutAKey) {
     StoreSettings(Format(R"({{"keyboardKeybindings": [{{"gameKeyValue": {0}, "keyCode": {3}}},)"
                          R"( {{"gameKeyValue": {1}, "keyCode": {3}}}, {{"gameKeyValue": {2}, "keyCode": {4}}}]}})",
-                         GameKey::InGameMenu.value, GameKey::Map.value, GameKey::Up.value, static_cast<int>(KeyCode::K),
+                         GameKey::InGameMenu.value, GameKey::Map.value, GameKey::Up.value, static_cast<int>(KeyCode::L),
                          static_cast<int>(KeyCode::Escape)));
 
     BootToMenu();
@@ -291,7 +291,7 @@ TEST_F(StartupTest, StoredBindingsNeverLeaveTheMenuWithoutAKey) {
     EXPECT_EQ(KeyOf(GameKey::InGameMenu), KeyCode::Escape);
     EXPECT_EQ(KeyOf(GameKey::Back), KeyCode::Escape);
     EXPECT_EQ(KeyOf(GameKey::Up), KeyCode::W);
-    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::K);
+    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::L);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "left the menu without a key"));
 }
 
