@@ -182,6 +182,7 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
     } windows[] = {
         {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
         {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }},
+        {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }},
         {"quest tree",
          [this] {
              PressKey(KeyCode::J);
@@ -205,6 +206,42 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
         PressKey(KeyCode::Escape);
         RunFor(0.5f);
     }
+}
+
+// At the workbench the arrows step from recipe to recipe, and Return sets up the lit plank.
+TEST_F(KeysAlonePlayTest, ReturnSetsUpTheRecipeTheArrowsLitAtTheWorkbench) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("wood", 6));
+    keeper->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    ASSERT_TRUE(OpenNearest<UICraftWindow>("workbench"));
+    const Ref<UICraftWindow> bench = MireUI::GetWindow<UICraftWindow>();
+    ASSERT_TRUE(bench->IsShown());
+    const auto litRecipe = [&]() -> Ref<UICraftPreviewItemCell> {
+        const Ref<GamepadNavigationItem> focused = Focused(bench);
+        return bench->CraftPreviewItemCells().Find([&](const Weak<UICraftPreviewItemCell>& recipe) {
+            return focused && recipe && recipe->ItemCellGamepadNavigationItem() == focused;
+        });
+    };
+    PressKey(KeyCode::DownArrow);
+    const Ref<UICraftPreviewItemCell> first = litRecipe();
+    ASSERT_TRUE(first) << "the first arrow lights a recipe, not " << FocusedIn(bench);
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    ASSERT_TRUE(litRecipe());
+    EXPECT_NE(litRecipe(), first);
+    Screenshot("keys_workbench_recipe_lit");
+    for (int press = 0; press < 16 && litRecipe() && litRecipe()->Data()->CraftDef->id != "plank"; ++press) {
+        PressKey(KeyCode::LeftArrow);
+    }
+    ASSERT_TRUE(litRecipe() && litRecipe()->Data()->CraftDef->id == "plank");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_TRUE(MireUI::GetWindow<UICraftSelectionWindow>()->IsShown()) << "Return sets the lit recipe up";
+    Screenshot("keys_workbench_recipe_setup");
 }
 
 // What a pad's foot offers in a window, the keyboard's foot names a key for, wherever the keys move the focus.

@@ -18,11 +18,13 @@ public:
     void Disable(bool rememberFocused);
     void UpdateGamepadDependentStuff();
     void Update();
+    // Moves the focus one step, or with the keyboard lights the window's first item while nothing has the focus. A
+    // window that takes an arrow for itself hands it on here where it has no use for it.
+    bool Navigate(GUIDirection direction, GameKey key);
 
 private:
     void AddNavigationKey(GameKey key, GUIDirection direction);
     bool SelectFocusedItem();
-    bool Navigate(GUIDirection direction, GameKey key);
     // Switches the focus on where the window prefers it, or on its first item.
     void EnableNavigation();
     // With the keyboard the focus lights up at the first arrow key and goes out when the mouse moves, so that the

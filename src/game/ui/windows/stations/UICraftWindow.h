@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/HoldRepeatValueChanger.h"
 #include "game/ui/framework/windows/IUIWindowCustomOperable.h"
 #include "game/ui/windows/stations/CraftSetupCallback.h"
@@ -62,6 +63,7 @@ public:
     bool OnSwitchZonePressed();
     bool OnDpadDown();
     bool OnDpadUp();
+    bool WalkKeyMovesFocus(GUIDirection direction, GameKey key);
     bool OnQueueRight() { return TryMoveFocusedQueueItem(true); }
     bool OnQueueLeft() { return TryMoveFocusedQueueItem(false); }
     bool TryMoveFocusedQueueItem(bool moveRight);

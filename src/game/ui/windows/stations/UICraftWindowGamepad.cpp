@@ -30,9 +30,10 @@ GameKeyDelegates UICraftWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = UIBaseCraftWindow::GetGameKeyDelegates();
     keys.Set(GameKey::CraftWindowZoneSwitch, {this, &UICraftWindow::OnSwitchZonePressed});
     keys.Set(GameKey::DpadDown, {this, &UICraftWindow::OnDpadDown});
-    keys.Set(GameKey::Down, {this, &UICraftWindow::OnDpadDown});
+    keys.Set(GameKey::Down,
+             {this, [this] { return OnDpadDown() || WalkKeyMovesFocus(GUIDirection::Down, GameKey::Down); }});
     keys.Set(GameKey::DpadUp, {this, &UICraftWindow::OnDpadUp});
-    keys.Set(GameKey::Up, {this, &UICraftWindow::OnDpadUp});
+    keys.Set(GameKey::Up, {this, [this] { return OnDpadUp() || WalkKeyMovesFocus(GUIDirection::Up, GameKey::Up); }});
     keys.Set(GameKey::CraftWindowQueueRight, {this, [this] { return OnQueueRight(); }});
     keys.Set(GameKey::CraftWindowQueueLeft, {this, [this] { return OnQueueLeft(); }});
     keys.Set(GameKey::RightClick, {this, [this] { return OnPressedBack(); }});
@@ -87,6 +88,11 @@ bool UICraftWindow::OnDpadUp() {
     if (!isQueueUiEnabled || !isQueueSelectedOnGamepad) return false;
     const Ref<UICraftQueueElementWidget> row = FocusedRow();
     return row && IsUsable(row->PlusCraftButton());
+}
+
+// Outside the queue the walking keys step through the recipes as the other arrows do.
+bool UICraftWindow::WalkKeyMovesFocus(GUIDirection direction, GameKey key) {
+    return mireWindowInputController->Navigate(direction, key);
 }
 
 bool UICraftWindow::TryMoveFocusedQueueItem(bool moveRight) {
