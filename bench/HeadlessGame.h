@@ -5,9 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
+#include "game/localization/MireLocBase.h"
+#include "game/ui/framework/input/LocaleReplacementRuleSet.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 

@@ -8,11 +8,11 @@
 #include "FirstDayGame.h"
 #include "engine/platform/Files.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/localization/MireLoc.h"
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/ModsCsv.h"
 #include "game/mods/ModsFeatures.h"
 #include "game/mods/ModsPaths.h"
-#include "game/ui/framework/localization/MireLoc.h"
 
 namespace hollowmere {
 namespace {

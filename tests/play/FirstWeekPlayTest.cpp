@@ -1,4 +1,4 @@
-#include "game/ui/framework/localization/MireLoc.h"
+#include "game/localization/MireLoc.h"
 #include "support/game/PlayLanguage.h"
 #include "support/game/YardWorkersWeek.h"
 

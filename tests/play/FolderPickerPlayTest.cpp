@@ -7,11 +7,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/localization/MireLoc.h"
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/workshop/UIFolderPickerWindow.h"
 #include "game/mods/workshop/Win32FolderPicker.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
-#include "game/ui/framework/localization/MireLoc.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {

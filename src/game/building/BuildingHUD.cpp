@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/MireLocBase.h"
 #include "game/navigation/physics/DockPoint.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -10,7 +11,6 @@
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/GameKey.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/world/objects/Wgo.h"
 

@@ -13,9 +13,9 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/NeedItemData.h"
 #include "game/items/OutputItems.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 

@@ -7,7 +7,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/MireConsts.h"
 #include "game/items/OutputItems.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/tooltips/Param.h"
 
 namespace hollowmere {

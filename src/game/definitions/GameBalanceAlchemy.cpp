@@ -5,7 +5,7 @@
 #include "game/definitions/MireConsts.h"
 #include "game/items/NeedItemData.h"
 #include "game/items/OutputItems.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

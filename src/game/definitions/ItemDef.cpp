@@ -6,9 +6,9 @@
 #include "game/definitions/MireConsts.h"
 #include "game/definitions/PerkDef.h"
 #include "game/definitions/TechDef.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

@@ -8,11 +8,11 @@
 #include "game/definitions/TalentExpLevelDef.h"
 #include "game/definitions/TalentLevelUpDef.h"
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/fights/FlagInteractionHints.h"
 
+#include "game/localization/MireLoc.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
-#include "game/ui/framework/localization/MireLoc.h"
 
 namespace hollowmere {
 

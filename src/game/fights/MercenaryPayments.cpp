@@ -2,8 +2,8 @@
 
 #include "game/definitions/MercenariesDef.h"
 #include "game/definitions/MireConstsFighting.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/AnswerData.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 

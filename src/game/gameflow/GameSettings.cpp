@@ -5,13 +5,13 @@
 #include "game/audio/MireAudio.h"
 #include "game/audio/speech/VoiceOverSettings.h"
 #include "game/foundation/platform/StoreClient.h"
+#include "game/localization/MireLoc.h"
+#include "game/localization/MireLocBase.h"
 #include "game/mods/VoiceOverModLoader.h"
 #include "game/rendering/platform/GpuGraphicsTierDetector.h"
 #include "game/rendering/platform/PlatformFeatures.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/SaveSystem.h"
-#include "game/ui/framework/localization/MireLoc.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

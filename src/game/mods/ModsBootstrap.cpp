@@ -13,8 +13,8 @@
 #include "game/mods/code/CodeModHost.h"
 #include "game/mods/code/CodeModLayout.h"
 #include "game/mods/languages/LanguageModLoader.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 

@@ -10,6 +10,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/MireLocBase.h"
 #include "game/mods/ModsFeatures.h"
 #include "game/mods/ModsPaths.h"
 #include "game/mods/UICodeModsWindow.h"
@@ -18,12 +19,11 @@
 #include "game/mods/code/CodeModHost.h"
 #include "game/mods/code/CodeModLoc.h"
 #include "game/mods/languages/LanguageModLoader.h"
+#include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/LocalizedComponents.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 
 namespace MirelightTechnology {

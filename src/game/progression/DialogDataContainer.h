@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "game/ui/framework/localization/MireLoc.h"
+#include "game/localization/MireLoc.h"
 
 namespace hollowmere {
 

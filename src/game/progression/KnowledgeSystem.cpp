@@ -9,9 +9,9 @@
 #include "game/definitions/TechDef.h"
 #include "game/definitions/VendorDef.h"
 #include "game/foundation/ListExtensions.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/windows/character/CharPage.h"
 
 namespace hollowmere {

@@ -3,10 +3,10 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/QuestDef.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestCheck.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

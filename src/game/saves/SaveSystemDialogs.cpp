@@ -1,5 +1,5 @@
+#include "game/localization/MireLocBase.h"
 #include "game/saves/SaveSystem.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"

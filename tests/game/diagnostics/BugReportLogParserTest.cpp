@@ -2,7 +2,7 @@
 #include "game/diagnostics/bugreport/BugReportCatalog.h"
 #include "game/diagnostics/bugreport/BugReportLogParser.h"
 #include "game/diagnostics/bugreport/BugReportText.h"
-#include "game/ui/framework/localization/MireLoc.h"
+#include "game/localization/MireLoc.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
 

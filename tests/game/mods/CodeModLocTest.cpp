@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/localization/MireLoc.h"
 #include "game/mods/code/CodeModLoc.h"
-#include "game/ui/framework/localization/MireLoc.h"
 
 namespace MirelightTechnology {
 namespace {

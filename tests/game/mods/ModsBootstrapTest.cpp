@@ -2,13 +2,13 @@
 
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
+#include "game/localization/LanguageModHooks.h"
+#include "game/localization/MireLoc.h"
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/ModsFeatures.h"
 #include "game/mods/ModsPaths.h"
 #include "game/mods/VoiceOverModLoader.h"
 #include "game/mods/languages/LanguageModLoader.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
-#include "game/ui/framework/localization/MireLoc.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 

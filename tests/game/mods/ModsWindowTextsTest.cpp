@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Files.h"
+#include "game/localization/LanguageModHooks.h"
 #include "game/mods/ModsPaths.h"
 #include "game/mods/UICodeModsWindow.h"
 #include "game/mods/VoiceOverModLoader.h"
 #include "game/mods/languages/LanguageModLoader.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
 #include "support/TemporaryFolder.h"
 
 namespace MirelightTechnology {

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneObject.h"
+#include "game/localization/MireLoc.h"
 #include "game/navigation/graphs/TeleportMilestoneInteractionHandler.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
-#include "game/ui/framework/localization/MireLoc.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/ProgressionTest.h"

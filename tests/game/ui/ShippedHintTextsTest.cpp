@@ -4,8 +4,8 @@
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/items/NeedItemData.h"
-#include "game/ui/framework/localization/MireLoc.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLoc.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/tooltips/TooltipLines.h"
 #include "support/game/WindowTest.h"
 

@@ -1,5 +1,5 @@
 #include "engine/scene/SceneObject.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 #include "game/world/interactions/InteractionInfo.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ResurrectionInteractionHandler.h"

@@ -1,6 +1,6 @@
 #include "support/game/Localized.h"
 
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 
 namespace hollowmere {
 

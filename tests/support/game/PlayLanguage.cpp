@@ -5,9 +5,9 @@
 #include "engine/platform/Files.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/localization/MireLoc.h"
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/ModsPaths.h"
-#include "game/ui/framework/localization/MireLoc.h"
 #include "support/game/Localized.h"
 
 namespace hollowmere {

@@ -5,8 +5,8 @@
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
 #include "game/items/Item.h"
+#include "game/ui/framework/input/LocaleReplacementRuleSet.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 

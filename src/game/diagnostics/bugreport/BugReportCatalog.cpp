@@ -1,7 +1,7 @@
 #include "game/diagnostics/bugreport/BugReportCatalog.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 
 namespace hollowmere {
 

@@ -8,7 +8,7 @@
 #include "game/diagnostics/bugreport/BugReportText.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/GameSettings.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 
 namespace hollowmere::BugReportCollector {
 namespace {

@@ -12,12 +12,12 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/diagnostics/bugreport/BugReportCatalog.h"
 #include "game/diagnostics/bugreport/BugReportScreenshot.h"
+#include "game/localization/LanguageModHooks.h"
+#include "game/localization/MireLocBase.h"
+#include "game/ui/framework/LocalizedComponents.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
-#include "game/ui/framework/localization/LocalizedComponents.h"
-#include "game/ui/framework/localization/MireLocBase.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 
 namespace hollowmere {

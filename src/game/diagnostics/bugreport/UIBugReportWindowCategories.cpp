@@ -8,10 +8,10 @@
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/diagnostics/bugreport/UIBugReportWindow.h"
+#include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/LocalizedComponents.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 
 namespace hollowmere {

@@ -8,7 +8,7 @@
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/diagnostics/bugreport/UIBugReportWindow.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/windows/GenericWindowLayout.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"

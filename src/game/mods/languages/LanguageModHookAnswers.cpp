@@ -5,12 +5,12 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/ArabicTextPreprocessor.h"
+#include "game/localization/MireLoc.h"
 #include "game/mods/ModsPaths.h"
 #include "game/mods/code/CodeModLoader.h"
 #include "game/mods/languages/LanguageModState.h"
-#include "game/ui/framework/localization/ArabicTextPreprocessor.h"
-#include "game/ui/framework/localization/LocalizedComponents.h"
-#include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/LocalizedComponents.h"
 
 namespace MirelightTechnology {
 

@@ -6,6 +6,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/text/Font.h"
+#include "game/localization/ArabicShaper.h"
+#include "game/localization/LanguageModHooks.h"
+#include "game/localization/MireLoc.h"
 #include "game/mods/ModsCsv.h"
 #include "game/mods/ModsDocumentation.h"
 #include "game/mods/ModsPaths.h"
@@ -13,9 +16,6 @@
 #include "game/mods/code/CodeModLoader.h"
 #include "game/mods/languages/LanguageModState.h"
 #include "game/ui/framework/TextStyle.h"
-#include "game/ui/framework/localization/ArabicShaper.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
-#include "game/ui/framework/localization/MireLoc.h"
 
 namespace MirelightTechnology {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/localization/MireLocBase.h"
 #include "game/mods/languages/LanguageModManifest.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace engine {
 class Font;

@@ -5,10 +5,10 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/MireLocBase.h"
 #include "game/net/lobby/LobbyHelper.h"
 #include "game/net/lobby/UILobbyWindow.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 

@@ -13,8 +13,8 @@
 #include "game/definitions/TalentExpLevelDef.h"
 #include "game/progression/TalentData.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 
 namespace hollowmere {

@@ -6,7 +6,7 @@
 #include "game/foundation/platform/Platform.h"
 #include "game/rendering/cinematics/CinematicsCommonObject.h"
 #include "game/rendering/platform/ResolutionConfig.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/framework/TextStyleComponent.h"
 
 namespace hollowmere {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/WorldText.h"
+#include "game/localization/MireLocBase.h"
 #include "game/rendering/cinematics/CinematicsCommonObject.h"
 #include "game/rendering/cinematics/CinematicsTextWidget.h"
 #include "game/rendering/timeline/TimelineAudioTracks.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireWidgetContainer.h"
 

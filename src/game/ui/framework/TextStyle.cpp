@@ -6,10 +6,10 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextLabel.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
-#include "game/ui/framework/localization/MireFontData.h"
-#include "game/ui/framework/localization/TextShaderSetup.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/localization/LanguageModHooks.h"
+#include "game/localization/MireFontData.h"
+#include "game/localization/TextShaderSetup.h"
+#include "game/ui/framework/TextStyleComponent.h"
 
 namespace MirelightTechnology {
 namespace {

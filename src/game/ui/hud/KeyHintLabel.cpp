@@ -3,10 +3,10 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/foundation/platform/MirePlatformDependentElement.h"
 #include "game/foundation/platform/Platform.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere::KeyHintLabel {
 

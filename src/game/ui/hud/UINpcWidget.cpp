@@ -7,10 +7,10 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/GameResDisplayConfig.h"
 
 namespace hollowmere {

@@ -16,9 +16,9 @@
 #include "game/audio/speech/VoiceOverPlayer.h"
 #include "game/audio/speech/VoiceOverSettings.h"
 #include "game/foundation/SceneComponentExtensions.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/hud/SpeechBubblePreset.h"
 #include "game/ui/hud/speech/SpeechBubbleSettings.h"
 

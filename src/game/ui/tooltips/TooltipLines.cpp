@@ -1,9 +1,9 @@
 #include "game/ui/tooltips/TooltipLines.h"
 
 #include "engine/core/text/Strings.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 
 namespace hollowmere::TooltipLines {

@@ -7,8 +7,8 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/localization/MireLoc.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {

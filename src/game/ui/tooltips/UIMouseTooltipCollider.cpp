@@ -6,10 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/MireAudio.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/localization/MireLocBase.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/camera/MainCamera.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 

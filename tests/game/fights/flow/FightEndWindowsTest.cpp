@@ -8,8 +8,8 @@
 #include "game/fights/flow/FightEndWindows.h"
 #include "game/fights/flow/FightEndingAnimation.h"
 #include "game/items/NeedItemData.h"
-#include "game/ui/framework/localization/LocalizedComponents.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
+#include "game/ui/framework/LocalizedComponents.h"
 #include "support/LabelFaults.h"
 #include "support/game/WindowTest.h"
 

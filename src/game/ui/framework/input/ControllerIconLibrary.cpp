@@ -5,9 +5,9 @@
 #include "game/foundation/platform/Platform.h"
 #include "game/foundation/platform/StoreClient.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace MirelightTechnology {
 namespace {

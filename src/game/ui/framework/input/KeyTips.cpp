@@ -1,13 +1,13 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireButtonTipStrTester.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGamepadDependentElement.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace MirelightTechnology {
 namespace {

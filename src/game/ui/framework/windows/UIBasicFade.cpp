@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/foundation/MireTimer.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/GUIElements.h"
 
 namespace hollowmere {

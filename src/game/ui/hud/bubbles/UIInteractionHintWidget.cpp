@@ -5,10 +5,10 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/ItemType.h"
+#include "game/localization/MireLocBase.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/hud/bars/UIToolIcon.h"
 #include "game/ui/windows/stations/UITalentIcon.h"
 

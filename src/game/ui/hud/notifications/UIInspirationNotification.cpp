@@ -7,9 +7,9 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/InspirationDef.h"
 #include "game/foundation/MirePooler.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 

@@ -6,7 +6,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/foundation/MirePooler.h"
 #include "game/items/Item.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {

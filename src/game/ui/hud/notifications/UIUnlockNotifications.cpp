@@ -11,9 +11,9 @@
 #include "game/definitions/TechDef.h"
 #include "game/foundation/MirePooler.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/text/Unicode.h"
 #include "engine/reflect/Reflect.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 
 namespace hollowmere {
 

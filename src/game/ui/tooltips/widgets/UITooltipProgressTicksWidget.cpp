@@ -7,7 +7,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/PerkDef.h"
 #include "game/items/Item.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/tooltips/PartVisibility.h"
 #include "game/ui/tooltips/ProgressBarWiget_Simplified.h"
 #include "game/ui/windows/inventory/UIItemCell.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/TextStyle.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/framework/TextStyleComponent.h"
 
 namespace hollowmere {
 

@@ -3,9 +3,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 

@@ -6,12 +6,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/PerkDef.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/PerkData.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {

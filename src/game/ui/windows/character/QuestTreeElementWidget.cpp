@@ -6,9 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/definitions/QuestDef.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/QuestCheck.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {

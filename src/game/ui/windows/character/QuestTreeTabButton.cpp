@@ -3,9 +3,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/LocalizedComponents.h"
 
 namespace hollowmere {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/definitions/TechDef.h"
+#include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/LocalizedComponents.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/input/GameKey.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 
 namespace hollowmere {
 

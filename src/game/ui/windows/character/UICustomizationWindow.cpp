@@ -5,6 +5,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/customization/CustomizablePart.h"
 #include "game/player/customization/PlayerCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
@@ -12,7 +13,6 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/windows/character/UICharacterOptionSwitcher.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 

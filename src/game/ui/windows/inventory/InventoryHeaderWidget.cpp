@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/items/Inventory.h"
+#include "game/localization/MireLocBase.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {

@@ -16,11 +16,11 @@
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCellOptionalParts.h"
 

@@ -6,8 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameShutdown.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/GUIElements.h"
 
 namespace hollowmere {

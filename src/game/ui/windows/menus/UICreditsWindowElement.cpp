@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/framework/TextStyleComponent.h"
 
 namespace hollowmere {
 

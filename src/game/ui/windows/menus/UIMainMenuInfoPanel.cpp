@@ -7,8 +7,8 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/ui/windows/stations/BodyTableWindowParts.h"

@@ -5,8 +5,8 @@
 #include "game/definitions/CraftDef.h"
 #include "game/diagnostics/RuntimeDevApi.h"
 #include "game/items/NeedItemData.h"
+#include "game/localization/MireLocBase.h"
 #include "game/rendering/EasySpritesCollection.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/windows/stations/UIAlchemyBoostsWindow.h"
 #include "game/ui/windows/stations/UICraftItemCellData.h"
 

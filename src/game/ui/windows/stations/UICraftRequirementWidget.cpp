@@ -7,8 +7,8 @@
 #include "game/items/Item.h"
 #include "game/progression/PerkData.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/UITooltip.h"
 

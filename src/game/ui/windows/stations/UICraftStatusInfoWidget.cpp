@@ -4,9 +4,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 

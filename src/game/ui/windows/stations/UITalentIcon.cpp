@@ -4,8 +4,8 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/TalentDef.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 
 namespace hollowmere {
 

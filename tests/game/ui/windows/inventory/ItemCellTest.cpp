@@ -14,7 +14,7 @@
 #include "game/items/SerializedItemProperty.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/TextStyle.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/windows/inventory/InventoryUIItemMoveOpHandler.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
-#include "game/ui/framework/localization/MireLoc.h"
+#include "game/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"

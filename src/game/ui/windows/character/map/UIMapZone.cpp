@@ -4,11 +4,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/UIHierarchy.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 

@@ -18,9 +18,9 @@
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/saves/GameSave.h"
 #include "game/town/VendorSystem.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/tooltips/Param.h"
 #include "game/ui/tooltips/UITooltip.h"
 

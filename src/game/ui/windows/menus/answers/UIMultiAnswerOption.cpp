@@ -20,8 +20,8 @@
 #include "game/saves/GameSave.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerIcon.h"
 

@@ -5,8 +5,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 

@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/Item.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

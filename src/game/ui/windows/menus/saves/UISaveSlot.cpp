@@ -5,15 +5,15 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
 #include "game/gameflow/LaunchArguments.h"
+#include "game/localization/CultureDateFormat.h"
+#include "game/localization/MireLocBase.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/CultureDateFormat.h"
-#include "game/ui/framework/localization/MireLocBase.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 
 namespace hollowmere {
 namespace {

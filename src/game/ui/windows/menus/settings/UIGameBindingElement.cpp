@@ -4,11 +4,11 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/localization/MireLocBase.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/ScrollDrivers.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
-#include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 
 namespace hollowmere {

@@ -1,7 +1,7 @@
-#include "game/ui/framework/localization/ArabicTextPreprocessor.h"
+#include "game/localization/ArabicTextPreprocessor.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/ui/framework/localization/ArabicShaper.h"
+#include "game/localization/ArabicShaper.h"
 
 namespace MirelightTechnology {
 

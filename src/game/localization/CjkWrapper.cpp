@@ -1,4 +1,4 @@
-#include "game/ui/framework/localization/CjkWrapper.h"
+#include "game/localization/CjkWrapper.h"
 
 #include "engine/core/text/Unicode.h"
 

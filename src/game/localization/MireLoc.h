@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 
 namespace MirelightTechnology {
 

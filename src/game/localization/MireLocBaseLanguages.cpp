@@ -1,7 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Locale.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
-#include "game/ui/framework/localization/MireLoc.h"
+#include "game/localization/LanguageModHooks.h"
+#include "game/localization/MireLoc.h"
 
 namespace MirelightTechnology {
 namespace {

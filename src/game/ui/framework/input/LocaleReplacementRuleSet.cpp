@@ -1,4 +1,4 @@
-#include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
+#include "game/ui/framework/input/LocaleReplacementRuleSet.h"
 
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 

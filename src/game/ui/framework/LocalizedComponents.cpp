@@ -1,12 +1,12 @@
-#include "game/ui/framework/localization/LocalizedComponents.h"
+#include "game/ui/framework/LocalizedComponents.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/LanguageModHooks.h"
 #include "game/ui/framework/TextStyle.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
 
 namespace MirelightTechnology {
 

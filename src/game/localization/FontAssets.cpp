@@ -2,9 +2,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/text/Font.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
-#include "game/ui/framework/localization/MireFontData.h"
-#include "game/ui/framework/localization/TextShaderSetup.h"
+#include "game/localization/LanguageModHooks.h"
+#include "game/localization/MireFontData.h"
+#include "game/localization/TextShaderSetup.h"
 
 namespace MirelightTechnology {
 namespace {

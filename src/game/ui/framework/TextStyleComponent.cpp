@@ -1,10 +1,10 @@
-#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/framework/TextStyleComponent.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace MirelightTechnology {
 

@@ -1,11 +1,11 @@
-#include "game/ui/framework/localization/MireLoc.h"
+#include "game/localization/MireLoc.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/text/Regex.h"
 #include "engine/platform/Locale.h"
 #include "engine/reflect/Document.h"
 #include "engine/reflect/Reflect.h"
-#include "game/ui/framework/localization/LanguageModHooks.h"
+#include "game/localization/LanguageModHooks.h"
 
 namespace MirelightTechnology {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/framework/localization/ArabicShaper.h"
+#include "game/localization/ArabicShaper.h"
 
 #include "engine/core/text/Unicode.h"
 

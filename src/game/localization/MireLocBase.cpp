@@ -1,4 +1,4 @@
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/text/Regex.h"

@@ -1,4 +1,4 @@
-#include "game/ui/framework/localization/CultureDateFormat.h"
+#include "game/localization/CultureDateFormat.h"
 
 namespace MirelightTechnology {
 namespace {
