@@ -7,7 +7,11 @@ defines members of class C goes to C's m where C has one; any other call goes to
 the source tree that defines m, and to none where several do. A call through a base's virtual therefore reaches the
 base's file, not an override's. Files that hold members of one class are one unit and may call each other.
 
+With --modules it lists instead the pairs of modules of src/game that include each other's headers both ways, each
+with the headers of its thinner side, and does not fail: docs/architecture.md says why each pair stands.
+
 usage: tools/file_pairs.py [FOLDER] [--why] [--same-class]   (run from the checkout; FOLDER is src/game/conveyors)
+       tools/file_pairs.py --modules
   --why         shows what each file of a pair reaches the other through
   --same-class  lists the pairs within one class too
 """
@@ -124,7 +128,37 @@ def pairs_in(folder, within_one_class):
     return pairs, reaches
 
 
+GAME_INCLUDE = re.compile(r'#include\s+"game/(\w+)/([^"]+)"')
+
+
+def module_includes():
+    """module -> module it includes -> the headers it includes there."""
+    includes = defaultdict(lambda: defaultdict(set))
+    game = SOURCE_TREE / "game"
+    for path in sources_under(game):
+        module = Path(path).relative_to(game).parts[0]
+        for target, header in GAME_INCLUDE.findall(Path(path).read_text(encoding="utf-8")):
+            if target != module:
+                includes[module][target].add(header)
+    return includes
+
+
+def print_module_pairs():
+    includes = module_includes()
+    modules = sorted(includes)
+    for index, a in enumerate(modules):
+        for b in modules[index + 1 :]:
+            if b not in includes[a] or a not in includes[b]:
+                continue
+            thin, thick = (a, b) if len(includes[a][b]) <= len(includes[b][a]) else (b, a)
+            headers = ", ".join(sorted(includes[thin][thick]))
+            print(f"{a} <-> {b}: {thin} -> {thick}: {headers}")
+    return 0
+
+
 def main(arguments):
+    if "--modules" in arguments:
+        return print_module_pairs()
     folders = [argument for argument in arguments if not argument.startswith("--")]
     folder = folders[0] if folders else "src/game/conveyors"
     pairs, reaches = pairs_in(folder, "--same-class" in arguments)
