@@ -175,6 +175,21 @@ bool Path::IsInside(std::string_view path, std::string_view folder) {
     return !error && !way.empty() && *way.begin() != "..";
 }
 
+bool Path::IsInsideWithoutLinks(std::string_view path, std::string_view folder) {
+    std::error_code error;
+    const fs::path root = fs::absolute(folder, error).lexically_normal();
+    const fs::path target = fs::absolute(path, error).lexically_normal();
+    if (error) return false;
+    const fs::path way = target.lexically_relative(root);
+    if (way.empty() || way == "." || *way.begin() == "..") return false;
+    fs::path step = root;
+    for (const fs::path& part : way) {
+        step /= part;
+        if (fs::is_symlink(fs::symlink_status(step, error))) return false;
+    }
+    return true;
+}
+
 bool File::Exists(const std::string& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
@@ -183,6 +198,12 @@ bool File::Exists(const std::string& path) {
 bool File::IsLink(const std::string& path) {
     std::error_code ignored;
     return fs::is_symlink(path, ignored);
+}
+
+bool File::IsUnsharedOwnFile(const std::string& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) return false;
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == geteuid();
 }
 
 int64_t File::Size(const std::string& path) {
@@ -323,6 +344,13 @@ void Folder::Move(const std::string& from, const std::string& to) {
 
 void Folder::Delete(const std::string& path) {
     Attempt("delete", path, [&] { fs::remove_all(path); });
+}
+
+bool Folder::DeleteIfEmpty(const std::string& path) {
+    AnnounceChange("delete", path);
+    if (rmdir(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (errno == ENOTEMPTY || errno == EEXIST) return false;
+    Fail("delete", path, LastSystemError());
 }
 
 std::vector<std::string> Folder::Files(const std::string& path, std::string_view ending, SearchDepth depth) {

@@ -25,6 +25,10 @@ public:
     static std::string Full(std::string_view path);
     // Whether `path` stays within `folder` once ".." and links are followed: the test for names from outside.
     static bool IsInside(std::string_view path, std::string_view folder);
+    // Whether `path` lies below `folder` by its own names, and no folder on the way down from `folder`, nor `path`
+    // itself, is a link: the test before the game deletes or moves what it keeps in a folder of its own, since a link
+    // the player or anyone else set there could lead anywhere. `folder` itself may be a link.
+    static bool IsInsideWithoutLinks(std::string_view path, std::string_view folder);
 };
 
 enum class Overwrite { No, Yes };
@@ -34,6 +38,9 @@ public:
     static bool Exists(const std::string& path);
     // Whether the last part of `path` is a link, to a file or a folder, whether or not what it names exists.
     static bool IsLink(const std::string& path);
+    // Whether `path` is a plain file of this user's that has no other name: not a link, and no hard link elsewhere
+    // shares its contents. Only such a file can be one the game wrote into a folder of its own.
+    static bool IsUnsharedOwnFile(const std::string& path);
     static int64_t Size(const std::string& path);
     static DateTime ModifiedUtc(const std::string& path);
 
@@ -88,6 +95,8 @@ public:
     static void Move(const std::string& from, const std::string& to);
     // Deletes everything inside too. A missing folder is no error.
     static void Delete(const std::string& path);
+    // Deletes the folder only when nothing is left in it; false when something is. A missing folder is no error.
+    static bool DeleteIfEmpty(const std::string& path);
 
     // Both give paths that begin with `path`, sorted. `ending` is what the file's name has to end with.
     static std::vector<std::string> Files(const std::string& path, std::string_view ending = {},

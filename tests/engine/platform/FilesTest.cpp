@@ -108,6 +108,47 @@ TEST_F(FilesTest, IsInsideSeesThroughDotsAndLinks) {
     }
 }
 
+// What the game deletes in a folder of its own must be reached without a link on any folder of the way.
+TEST_F(FilesTest, IsInsideWithoutLinksRefusesALinkAnywhereBelowTheFolder) {
+    const std::string data = folder.PathOf("data");
+    Folder::Create(data + "/queue/report");
+    Folder::Create(folder.PathOf("elsewhere/report"));
+    std::filesystem::create_directory_symlink(folder.PathOf("elsewhere"), data + "/linked");
+    std::filesystem::create_symlink(folder.PathOf("elsewhere/report"), data + "/queue/planted");
+    std::filesystem::create_directory_symlink(data, folder.PathOf("data-link"));
+
+    EXPECT_TRUE(Path::IsInsideWithoutLinks(data + "/queue/report", data));
+    EXPECT_TRUE(Path::IsInsideWithoutLinks(data + "/queue/missing", data)) << "a name not there yet is no link";
+    EXPECT_TRUE(Path::IsInsideWithoutLinks(folder.PathOf("data-link/queue"), folder.PathOf("data-link")));
+    for (const char* name : {"linked/report", "linked", "queue/planted", "queue/../../elsewhere", "", "."}) {
+        EXPECT_FALSE(Path::IsInsideWithoutLinks(Path::Combine(data, name), data)) << name;
+    }
+}
+
+TEST_F(FilesTest, OnlyAPlainFileWithOneNameIsUnshared) {
+    const std::string own = folder.PathOf("own.txt");
+    File::WriteText(own, "mine");
+    EXPECT_TRUE(File::IsUnsharedOwnFile(own));
+    std::filesystem::create_hard_link(own, folder.PathOf("second-name.txt"));
+    EXPECT_FALSE(File::IsUnsharedOwnFile(own));
+    std::filesystem::create_symlink(folder.PathOf("second-name.txt"), folder.PathOf("link.txt"));
+    EXPECT_FALSE(File::IsUnsharedOwnFile(folder.PathOf("link.txt")));
+    EXPECT_FALSE(File::IsUnsharedOwnFile(folder.PathOf("missing.txt")));
+    EXPECT_FALSE(File::IsUnsharedOwnFile(folder.Root()));
+}
+
+TEST_F(FilesTest, DeleteIfEmptyKeepsAFolderThatHoldsAnything) {
+    const std::string kept = folder.PathOf("kept");
+    Folder::Create(kept);
+    File::WriteText(kept + "/note.txt", "x");
+    EXPECT_FALSE(Folder::DeleteIfEmpty(kept));
+    EXPECT_TRUE(File::Exists(kept + "/note.txt"));
+    File::Delete(kept + "/note.txt");
+    EXPECT_TRUE(Folder::DeleteIfEmpty(kept));
+    EXPECT_FALSE(Folder::Exists(kept));
+    EXPECT_TRUE(Folder::DeleteIfEmpty(kept)) << "a missing folder is no error";
+}
+
 // A link planted where the game writes must not carry the write to the file it points at.
 TEST_F(FilesTest, WritesNeverGoThroughAPlantedLink) {
     const std::string elsewhere = folder.PathOf("elsewhere.txt");

@@ -127,7 +127,8 @@ TEST_F(BugReportUploadTest, AReportThatCannotBeSentWaitsForTheNextLaunch) {
     EXPECT_TRUE(Folder::Exists(BugReportUploader::PendingRoot() + "-damaged"));
 }
 
-// Only the tracker's own answer takes a report: 201 with its JSON. A redirect to another host or port is not
+// Only the tracker's own answer takes a report: 201 with its JSON, and only its own refusal, an object naming the
+// reason, drops one. A redirect to another host or port is not
 // followed, one that would drop the body is not followed either, another success or a page in the tracker's place is
 // no answer, and a time-out of the server may pass: each keeps the report for the next launch.
 TEST_F(BugReportUploadTest, AnAnswerThatIsNotTheTrackersKeepsTheReport) {
@@ -152,7 +153,10 @@ TEST_F(BugReportUploadTest, AnAnswerThatIsNotTheTrackersKeepsTheReport) {
         {202, "{}", ""},
         {204, "", ""},
         {201, "<html>Welcome</html>", ""},
+        {201, "", ""},
         {404, "<html>Not Found</html>", ""},
+        {404, "{}", ""},
+        {404, R"({"detail": "no such route"})", ""},
         {400, "", ""},
         {408, "", "", 4},
     };
@@ -201,7 +205,7 @@ TEST_F(BugReportUploadTest, ARedirectOnTheSameHostIsFollowedWithTheReport) {
 }
 
 // A queued report is held to a new report's limits: a part over its own is left out unread and named, a part that is
-// a link to a file elsewhere is not followed, and a report dated in the future is dropped unsent.
+// a link or a hard link to a file elsewhere is not sent, and a report dated in the future is dropped unsent.
 TEST_F(BugReportUploadTest, AQueuedReportIsHeldToTheLimitsOfANewOne) {
     const std::string root = BugReportUploader::PendingRoot();
     const std::string queued = Path::Combine(root, "11111111111111111111111111111111");
@@ -214,6 +218,7 @@ TEST_F(BugReportUploadTest, AQueuedReportIsHeldToTheLimitsOfANewOne) {
     const std::string secret = home.Write("elsewhere/notes.txt", "the player's own notes");
     File::Delete(Path::Combine(queued, "screenshot.png"));
     std::filesystem::create_symlink(secret, Path::Combine(queued, "screenshot.png"));
+    std::filesystem::create_hard_link(secret, Path::Combine(queued, "previous-log.zip"));
 
     const std::string fromTheFuture = Path::Combine(root, "22222222222222222222222222222222");
     BugReportUploader::WritePending(fromTheFuture, {R"({"title":"Later"})"});
@@ -233,9 +238,86 @@ TEST_F(BugReportUploadTest, AQueuedReportIsHeldToTheLimitsOfANewOne) {
     EXPECT_EQ(ParseJson(requests[0].report)["title"].AsText(), "The crypt door");
     EXPECT_EQ(WriteJson(ParseJson(requests[0].report)["extra"]), R"({"omittedFiles":["save"]})");
     ASSERT_EQ(requests[0].files.Count(), 1);
-    EXPECT_EQ(requests[0].files[0], "log:log.zip") << "neither the oversized save nor the linked picture went";
+    EXPECT_EQ(requests[0].files[0], "log:log.zip") << "neither the oversized save nor the linked files went";
     EXPECT_TRUE(Folder::Subfolders(root).empty()) << "the one was sent, the other dropped";
     EXPECT_EQ(File::ReadText(secret), "the player's own notes");
+}
+
+// The queue's folder, or a report's folder in it, made a link to a folder of the player's: nothing there is sent,
+// deleted or moved, however old it looks, and nothing is queued into it either.
+TEST_F(BugReportUploadTest, AQueueReachedThroughALinkLeavesThePlayersFoldersAlone) {
+    const std::string players = home.PathOf("photos");
+    const std::string oldFolder = Path::Combine(players, "2025-06-holiday");
+    const std::string damagedLooking = Path::Combine(players, "drafts");
+    home.Write("photos/2025-06-holiday/report.json", R"({"title":"looks queued"})");
+    home.Write("photos/2025-06-holiday/beach.png", "sand");
+    home.Write("photos/drafts/report.json", "\xFF not a report");
+    const auto june2025 = std::filesystem::file_time_type::clock::now() - std::chrono::days(560);
+    std::filesystem::last_write_time(oldFolder, june2025);
+
+    const std::string root = BugReportUploader::PendingRoot();
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"the queue itself", [&] { std::filesystem::create_directory_symlink(players, root); }},
+        {"each report",
+         [&] {
+             Folder::Create(root);
+             std::filesystem::create_directory_symlink(oldFolder, Path::Combine(root, "aaaa"));
+             std::filesystem::create_directory_symlink(damagedLooking, Path::Combine(root, "bbbb"));
+         }},
+        {"the damaged reports' folder",
+         [&] {
+             Folder::Create(root);
+             std::filesystem::create_directory_symlink(players, root + "-damaged");
+             Folder::Create(Path::Combine(root, "cccc"));
+             File::WriteText(Path::Combine(root, "cccc/report.json"), "\xFF not a report");
+         }},
+    };
+    LoopbackTracker tracker({{201, "{}"}, {201, "{}"}, {201, "{}"}});
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(root);
+        std::filesystem::remove(root + "-damaged");
+        test.plant();
+        const auto flushed = std::make_shared<bool>(false);
+        [](std::shared_ptr<bool> done) -> Task<> {
+            co_await BugReportUploader::FlushPending();
+            *done = true;
+        }(flushed);
+        StepUntil([&] { return *flushed; });
+        EXPECT_TRUE(tracker.Requests().IsEmpty());
+        EXPECT_EQ(File::ReadText(Path::Combine(oldFolder, "report.json")), R"({"title":"looks queued"})");
+        EXPECT_EQ(File::ReadText(Path::Combine(oldFolder, "beach.png")), "sand");
+        EXPECT_TRUE(File::Exists(Path::Combine(damagedLooking, "report.json")));
+        EXPECT_EQ(Folder::Subfolders(players).size(), 2u) << "nothing was moved in";
+    }
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directory_symlink(players, root);
+    EXPECT_FALSE(BugReportUploader::QueueIfNeeded({R"({"title":"x"})"}, true));
+    EXPECT_EQ(Folder::Subfolders(players).size(), 2u);
+}
+
+// An expired report loses the files the game wrote; a file someone else put beside them keeps the folder.
+TEST_F(BugReportUploadTest, AnExpiredReportKeepsWhatTheGameDidNotWrite) {
+    const std::string folder = Path::Combine(BugReportUploader::PendingRoot(), "dddd");
+    BugReportUploader::WritePending(folder, {R"({"title":"Old"})", std::vector<uint8_t>{1}});
+    File::WriteText(Path::Combine(folder, "created.txt"), "2020-01-01T00:00:00.0000000Z");
+    File::WriteText(Path::Combine(folder, "letter.txt"), "the player's");
+    LoopbackTracker tracker({});
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    const auto flushed = std::make_shared<bool>(false);
+    [](std::shared_ptr<bool> done) -> Task<> {
+        co_await BugReportUploader::FlushPending();
+        *done = true;
+    }(flushed);
+    StepUntil([&] { return *flushed; });
+    EXPECT_FALSE(File::Exists(Path::Combine(folder, "report.json")));
+    EXPECT_FALSE(File::Exists(Path::Combine(folder, "screenshot.png")));
+    EXPECT_EQ(File::ReadText(Path::Combine(folder, "letter.txt")), "the player's");
 }
 
 // A tracker asking to wait for years does not hold the player: the report is kept at once.

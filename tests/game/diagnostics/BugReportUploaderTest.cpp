@@ -71,8 +71,8 @@ TEST_F(BugReportUploaderTest, OnlyAListOfKnownCategoriesReplacesTheBuiltInOnes) 
 
 // A queued report comes back as it was written; a part dropped later stays dropped once written again.
 TEST_F(BugReportUploaderTest, APendingReportIsKeptOnDiskUntilItExpires) {
-    TemporaryFolder folder;
-    const std::string pending = folder.PathOf("pending/3f2a");
+    TemporaryHome home;
+    const std::string pending = Path::Combine(BugReportUploader::PendingRoot(), "3f2a");
     Payload payload{R"({"title":"Lost key"})", std::vector<uint8_t>{1, 2}, std::vector<uint8_t>{3}};
     payload.saveInfo = std::vector<uint8_t>{'{', '}'};
     payload.saveInfoFileName = "slot_1.info";

@@ -43,8 +43,23 @@ void WriteOrDelete(const std::string& path, const std::optional<std::vector<uint
     }
 }
 
-// Only a plain file of the folder is read: a link could hand the tracker any file of this machine.
-bool IsReadableFile(const std::string& path) { return File::Exists(path) && !File::IsLink(path); }
+// Only a plain file of the folder with no other name is read: a link, or a hard link made beside a file elsewhere,
+// could hand the tracker any file of this machine.
+bool IsReadableFile(const std::string& path) { return File::IsUnsharedOwnFile(path); }
+
+// Every name the game writes into a report's folder; deleting a report deletes these and nothing else.
+std::vector<std::string> OwnFileNames() {
+    std::vector<std::string> names = {REPORT_FILE, SAVE_INFO_NAME_FILE, CREATED_FILE};
+    for (const PartFile& file : PART_FILES) names.emplace_back(file.fileName);
+    return names;
+}
+
+void DeleteOwnFiles(const std::string& folder) {
+    for (const std::string& name : OwnFileNames()) {
+        const std::string path = Path::Combine(folder, name);
+        if (File::Exists(path) || File::IsLink(path)) File::Delete(path);
+    }
+}
 
 std::optional<std::vector<uint8_t>> ReadOptional(const std::string& path) {
     if (!IsReadableFile(path)) return {};
@@ -109,8 +124,14 @@ std::optional<Payload> ReadPending(const std::string& folder) {
     return payload;
 }
 
+bool IsInsideDataFolder(const std::string& path) { return Path::IsInsideWithoutLinks(path, Application::DataFolder()); }
+
 bool QueueIfNeeded(const Payload& payload, bool queue) {
     if (!queue) return false;
+    if (!IsInsideDataFolder(PendingRoot())) {
+        Log::Warning("[BugReporter] Could not queue the report: {0} is a link or lies behind one.", PendingRoot());
+        return false;
+    }
     try {
         const std::string folder = Path::Combine(PendingRoot(), Guid::NewGuid().ToString("N"));
         WritePending(folder, payload);
@@ -134,8 +155,17 @@ bool IsExpired(const std::string& folder, DateTime nowUtc) {
 }
 
 void DeleteFolder(const std::string& folder) {
+    if (!IsInsideDataFolder(folder)) {
+        Log::Warning("[BugReporter] Left a pending report alone that is a link or lies behind one: {0}", folder);
+        return;
+    }
     try {
-        if (Folder::Exists(folder)) Folder::Delete(folder);
+        if (!Folder::Exists(folder)) return;
+        DeleteOwnFiles(folder);
+        if (!Folder::DeleteIfEmpty(folder)) {
+            Log::Warning("[BugReporter] Kept a pending report's folder that holds files the game did not write: {0}",
+                         folder);
+        }
     } catch (const std::exception& failure) {
         Log::Warning("[BugReporter] Could not delete a pending report: {0}", failure.what());
     }

@@ -77,15 +77,21 @@ bool IsJsonObject(std::string_view json) {
 
 bool IsClientError(int64_t status) { return status >= 400 && status < 500 && status != 408 && status != 429; }
 
+// The tracker refuses with a JSON object that names its reason under "error", or, for a request too large, the part
+// under "part". Any other object, even an empty one, may come from whatever answered in its place.
+bool IsTrackersRefusal(const BugReportResult& result) {
+    if (!IsJsonObject(result.rawBody)) return false;
+    return !result.errorCode.empty() || (result.status == 413 && !result.part.empty());
+}
+
 // The tracker takes a report with 201 and says what it thinks in a JSON object. A redirect the request did not
-// follow, any other success, or a page served in the tracker's place (a hotel's sign-in page, a proxy's "not found")
-// has not taken the report, and has not refused it either, whatever its status says.
+// follow, any other success, an empty 201, or a page served in the tracker's place (a hotel's sign-in page, a proxy's
+// "not found") has not taken the report, and has not refused it either, whatever its status says.
 bool IsForeignAnswer(const BugReportResult& result) {
-    const bool isTrackersBody = IsJsonObject(result.rawBody);
     if (result.status >= 300 && result.status < 400) return true;
-    if (result.status == 201) return !result.rawBody.empty() && !isTrackersBody;
+    if (result.status == 201) return !IsJsonObject(result.rawBody);
     if (result.status >= 200 && result.status < 300) return true;
-    return IsClientError(result.status) && !isTrackersBody;
+    return IsClientError(result.status) && !IsTrackersRefusal(result);
 }
 
 double RealNow() { return Time::UnscaledTimeAsDouble(); }
@@ -106,8 +112,14 @@ BugReportResult Queue(const Payload& payload, bool queueOnFailure, BugReportResu
 
 // A damaged report would fail at every launch and hold up the ones behind it, so it is moved out of the queue.
 void SetAside(const std::string& folder) {
+    const std::string aside = PendingRoot() + "-damaged";
+    if (!IsInsideDataFolder(aside)) {
+        Log::Warning("[BugReporter] Could not set a damaged pending report aside: {0} is a link or lies behind one",
+                     aside);
+        DeleteFolder(folder);
+        return;
+    }
     try {
-        const std::string aside = PendingRoot() + "-damaged";
         Folder::Create(aside);
         Folder::Move(folder, Path::Combine(aside, Path::FileName(folder)));
         Log::Warning("[BugReporter] Set a damaged pending report aside: {0}", Path::FileName(folder));
@@ -232,12 +244,21 @@ Task<> FlushPending() {
     std::vector<std::string> folders;
     try {
         if (!Folder::Exists(PendingRoot())) co_return;
+        if (!IsInsideDataFolder(PendingRoot())) {
+            Log::Warning("[BugReporter] Left the pending reports alone: {0} is a link or lies behind one.",
+                         PendingRoot());
+            co_return;
+        }
         folders = Folder::Subfolders(PendingRoot());
     } catch (const std::exception& failure) {
         Log::Warning("[BugReporter] Could not read pending reports: {0}", failure.what());
         co_return;
     }
     for (const std::string& folder : folders) {
+        if (!IsInsideDataFolder(folder)) {
+            Log::Warning("[BugReporter] Left a pending report alone that is a link: {0}", Path::FileName(folder));
+            continue;
+        }
         if (IsExpired(folder, DateTime::UtcNow())) {
             DeleteFolder(folder);
             continue;

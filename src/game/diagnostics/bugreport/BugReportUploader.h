@@ -80,7 +80,8 @@ int64_t Total(const Payload& payload);
 // The first kinds of problem the tracker offers, up to the window's limit, or none when its answer names none.
 std::optional<List<BugReportCategory>> ParseCategories(std::string_view json);
 
-// Keeps a report that could not be sent for the next launch. False when even that failed: the report is lost.
+// Keeps a report that could not be sent for the next launch. False when even that failed, or the queue's folder is a
+// link or lies behind one: the report is lost.
 bool QueueIfNeeded(const Payload& payload, bool queue);
 std::string PendingRoot();
 void WritePending(const std::string& folder, const Payload& payload);
@@ -90,6 +91,10 @@ std::optional<Payload> ReadPending(const std::string& folder);
 // Older than a week, counted from when it was queued; a date still to come was not written by the game and counts
 // as expired too.
 bool IsExpired(const std::string& folder, DateTime nowUtc);
+// Whether the game may delete or move `path`: it lies in the data folder and no folder on the way is a link.
+bool IsInsideDataFolder(const std::string& path);
+// Deletes the files the game writes into a report's folder, then the folder if nothing else is left in it. A folder
+// outside the data folder, or reached through a link, is left alone.
 void DeleteFolder(const std::string& folder);
 
 }  // namespace BugReportUploader

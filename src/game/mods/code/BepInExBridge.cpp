@@ -117,6 +117,7 @@ std::string BepInExBridge::FindNestedInstall(const std::string& gameDir) {
             return Strings::CompareIgnoreCase(Path::FileName(a), Path::FileName(b)) < 0;
         });
         for (const std::string& folder : folders) {
+            if (File::IsLink(folder)) continue;
             if (File::Exists(Path::Combine(folder, DoorstopFileName)) &&
                 File::Exists(Path::Combine(folder, CoreModule))) {
                 return folder;
@@ -136,7 +137,8 @@ void BepInExBridge::MoveContents(const std::string& source, const std::string& t
     }
     for (const std::string& folder : Folder::Subfolders(source)) {
         const std::string destination = Path::Combine(target, Path::FileName(folder));
-        if (Folder::Exists(destination)) {
+        // A link is moved as the link it is; what it leads to is not the install's to empty.
+        if (Folder::Exists(destination) && !File::IsLink(folder)) {
             MoveContents(folder, destination);
         } else if (!File::Exists(destination)) {
             Folder::Move(folder, destination);
@@ -146,6 +148,8 @@ void BepInExBridge::MoveContents(const std::string& source, const std::string& t
 
 void BepInExBridge::DeleteEmptyTree(const std::string& dir) {
     try {
+        // A link's folder lies elsewhere, however empty; the link itself stays too.
+        if (File::IsLink(dir)) return;
         for (const std::string& folder : Folder::Subfolders(dir)) DeleteEmptyTree(folder);
         if (IsFolderEmpty(dir)) Folder::Delete(dir);
     } catch (const std::exception&) {

@@ -57,6 +57,14 @@ bool TryDelete(const std::string& path) {
     }
 }
 
+// A record's path is read back from the state file, which anyone may edit: only a file of the mod-loader's folder,
+// reached without a link, can be one that the sync copied there.
+bool IsInsideLoaderFolder(const std::string& folder, const std::string& relative) {
+    if (Path::IsInsideWithoutLinks(Path::Combine(folder, relative), folder)) return true;
+    Say("Forgot " + relative + ": it leads outside " + folder);
+    return false;
+}
+
 // The records of "state.json" by key, in file order; a repeated key keeps its first place and its last record.
 struct StateMap {
     OrderedMap<std::string, WorkshopSyncFileRecord> byKey;
@@ -192,6 +200,7 @@ int WorkshopSyncCore::Apply(const std::string& gameDir, const List<WorkshopSyncS
         }
         if (IsConfigPath(record.relativePath)) continue;
         ++changes;
+        if (!IsInsideLoaderFolder(GameBepInExDir(gameDir), record.relativePath)) continue;
         if (TryDelete(Path::Combine(GameBepInExDir(gameDir), record.relativePath))) {
             Say("Removed " + record.relativePath + " (item " + record.id + ")");
         } else {

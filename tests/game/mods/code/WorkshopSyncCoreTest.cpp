@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
 #include "game/mods/code/BepInExBridge.h"
@@ -75,6 +77,43 @@ TEST_F(WorkshopSyncCoreTest, ASourceWhoseFolderLeadsOutsideItsModIsRefused) {
     EXPECT_FALSE(File::Exists(Loader("plugins/S.dll")));
     EXPECT_FALSE(Folder::Exists(Loader("plugins/secret")));
     EXPECT_EQ(lines.Count(), 2) << Strings::Join("\n", lines);
+}
+
+// The state file is read back from the game's folder, where anyone may edit it: a record leading out of the loader's
+// folder, by its name or through a link, deletes nothing there and is forgotten.
+TEST_F(WorkshopSyncCoreTest, AnEditedStateDeletesNothingOutsideTheLoadersFolder) {
+    temp.Write("mods/a/BepInEx/plugins/A/A.dll", "a");
+    EXPECT_EQ(WorkshopSyncCore::Apply(Game(), {{"100", temp.PathOf("mods/a"), "", ""}}), 1);
+    const std::string outside = temp.Write("home/notes.txt", "the player's");
+    std::filesystem::create_directory_symlink(temp.PathOf("home"), Loader("plugins/linked"));
+    const std::string statePath = WorkshopSyncCore::StatePath(Game());
+    std::string state = File::ReadText(statePath);
+    for (const char* planted : {"../../home/notes.txt", "plugins/linked/notes.txt"}) {
+        state = Strings::Replace(state, "plugins/A/A.dll", planted);
+        File::WriteText(statePath, state);
+        WorkshopSyncCore::Apply(Game(), {});
+        EXPECT_EQ(File::ReadText(outside), "the player's") << planted;
+        EXPECT_FALSE(Strings::Contains(File::ReadText(statePath), planted));
+        state = Strings::Replace(state, planted, "plugins/A/A.dll");
+    }
+}
+
+// A folder beside the game that is a link to elsewhere is no nested installation to move up, however it looks.
+TEST_F(WorkshopSyncCoreTest, ALinkedFolderIsNoNestedInstallation) {
+    Folder::Delete(temp.PathOf("game/BepInEx"));
+    temp.Write("elsewhere/BepInEx/core/BepInEx.dll", "core");
+    temp.Write("elsewhere/BepInEx/plugins/Empty/.keep", "");
+    File::Delete(temp.PathOf("elsewhere/BepInEx/plugins/Empty/.keep"));
+    temp.Write("elsewhere/winhttp.dll", "theirs");
+    std::filesystem::create_directory_symlink(temp.PathOf("elsewhere"), temp.PathOf("game/Linked"));
+    BepInExBridge::SetGameDirectory(Game());
+
+    BepInExBridge::MoveNestedInstallUp();
+
+    EXPECT_FALSE(BepInExBridge::IsInstalled());
+    EXPECT_TRUE(File::Exists(temp.PathOf("elsewhere/BepInEx/core/BepInEx.dll")));
+    EXPECT_TRUE(Folder::Exists(temp.PathOf("elsewhere/BepInEx/plugins/Empty")));
+    BepInExBridge::SetGameDirectory({});
 }
 
 TEST_F(WorkshopSyncCoreTest, TheSourceListIsWrittenInItsExactLayoutAndReadBack) {
