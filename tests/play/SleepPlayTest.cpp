@@ -42,6 +42,7 @@
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UISleepFade.h"
+#include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/notifications/UIQuestNotifications.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
@@ -54,6 +55,7 @@
 #include "game/world/interactions/ScriptInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/Localized.h"
 
 namespace hollowmere {
 namespace {
@@ -92,6 +94,20 @@ protected:
     static Ref<EnergySystem> Energy() { return MainGame::GetPlayerData()->energySystem; }
     static Ref<UISleepFade> SleepFade() { return MireUI::Get<UISleepFade>(); }
     static float TimeMultiplier() { return MainGame::GetUpdateManager()->TimeMultiplier(); }
+
+    static std::string SpokenThought() {
+        for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+            if (bubble) return bubble->TextToDisplay();
+        }
+        return {};
+    }
+
+    static bool IsThoughtBeingTyped() {
+        for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+            if (bubble && bubble->GetTextAnimator().IsAnimating()) return true;
+        }
+        return false;
+    }
 
     void PressInteraction() {
         HoldKey(KeyCode::E);
@@ -273,15 +289,48 @@ TEST_F(SleepPlayTest, TwoDaysAwakeGiveLackOfSleepAndTheNextSleepTakesItAway) {
     RunUntil([] { return !Energy()->IsSleeping(); }, 60);
 }
 
-TEST_F(SleepPlayTest, AKeeperWhoIsNotTiredStaysUpAndSaysSo) {
-    PlayerEnergyGameResSystem::GetSystem()->Set(PlayerEnergyGameResSystem::GetSystem()->Max());
-    PressInteraction();
-    RunFor(0.6f);
-    EXPECT_FALSE(Energy()->IsSleeping());
-    EXPECT_FALSE(Energy()->IsInTransitionBetweenSleep());
-    EXPECT_TRUE(player->IsControlsEnabled());
-    SetDrawing(Drawing::On);
-    Screenshot("bed_not_tired");
+// However rested, the keeper can always end his day in bed: at dusk, deep in the night, or in the morning after a
+// night spent awake. Only by day, and up since that day's dawn, does he stay up, and he says why.
+TEST_F(SleepPlayTest, ARestedKeeperSleepsAtNightOrAfterANightAwakeAndByDaySaysWhyHeStaysUp) {
+    struct Case {
+        const char* when;
+        float timeOfDay;
+        float daysAwake;
+        bool sleeps;
+    };
+    const Case cases[] = {
+        {"at dusk on the first day", 0.76f, 0.5f, true},
+        {"after midnight", 0.1f, 0.6f, true},
+        {"in the morning after a night awake", 0.3f, 1.0f, true},
+        {"in the afternoon of a day begun in bed", 0.6f, 0.3f, false},
+    };
+    for (const Case& bedtime : cases) {
+        SCOPED_TRACE(bedtime.when);
+        PlayerEnergyGameResSystem::GetSystem()->Set(PlayerEnergyGameResSystem::GetSystem()->Max());
+        EnvironmentEngine::Instance()->SetTimeOfDay(bedtime.timeOfDay);
+        Energy()->timeWithoutSleep = bedtime.daysAwake;
+        const int day = MainGame::Instance()->GetGameSave()->environmentData->Day();
+        PressInteraction();
+        if (!bedtime.sleeps) {
+            RunUntil([] { return !SpokenThought().empty(); }, 2);
+            EXPECT_EQ(SpokenThought(), Localized("player_not_tired")) << "he says why he stays up";
+            RunUntil([] { return !IsThoughtBeingTyped(); }, 5);
+            EXPECT_FALSE(Energy()->IsSleeping());
+            EXPECT_FALSE(Energy()->IsInTransitionBetweenSleep());
+            EXPECT_TRUE(player->IsControlsEnabled());
+            SetDrawing(Drawing::On);
+            Screenshot("bed_not_tired");
+            SetDrawing(Drawing::Skipped);
+            continue;
+        }
+        RunUntil([] { return Energy()->IsSleeping(); }, 3);
+        RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 60);
+        EXPECT_EQ(EnvironmentEngine::Instance()->GetTimeOfDayType(), TimeOfDayType::Day) << "up in the morning";
+        EXPECT_LT(Energy()->timeWithoutSleep, 0.01f);
+        EXPECT_LE(MainGame::Instance()->GetGameSave()->environmentData->Day(), day + 1);
+        player->SetPosition(BED_POSITION + Vector3(0, 0, -1.2f), true, true);
+        WalkUpToTheBed();
+    }
 }
 
 TEST_F(SleepPlayTest, AnUpgradedBedShowsTheRegularBedOnTheDarkScreen) {

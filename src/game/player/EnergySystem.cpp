@@ -1,6 +1,7 @@
 #include "game/player/EnergySystem.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/foundation/platform/Platform.h"
 #include "game/gameflow/MainGame.h"
@@ -67,6 +68,13 @@ float EnergySystem::GetSleepTimeMultiplier() {
 
 bool EnergySystem::HasLackOfSleep() { return Perks()->HasPerk(LACK_OF_SLEEP_PERK); }
 
+// Awake for longer than today has lasted, the keeper was up when the day turned at midnight.
+bool EnergySystem::IsBedtime() const {
+    const Ref<EnvironmentEngine> clock = EnvironmentEngine::Existing();
+    if (!clock) return false;
+    return IsNight() || timeWithoutSleep > clock->Data()->TimeOfDay();
+}
+
 void EnergySystem::StartSleeping(Callback<> onSleepEndedByEnergy, Callback<> onSleepDidNotStartedCallback,
                                  bool withoutSavingGame, bool sleepWithMaxEnergy, SleepAnimType sleepAnimType,
                                  float sleepDuration) {
@@ -74,7 +82,7 @@ void EnergySystem::StartSleeping(Callback<> onSleepEndedByEnergy, Callback<> onS
     sleepWithoutSavingGame = withoutSavingGame;
     remainingSleepTime = sleepDuration;
 
-    if (Energy()->HasMax() && !sleepWithMaxEnergy && !HasLackOfSleep()) {
+    if (Energy()->HasMax() && !sleepWithMaxEnergy && !HasLackOfSleep() && !IsBedtime()) {
         Log::Message("[EnergySystem]: player tried started sleeping, but it is not required");
         onSleepDidNotStartedCallback();
         return;

@@ -20,12 +20,15 @@ public:
 
     static float GetSleepTimeMultiplier();
     static bool HasLackOfSleep();
+    // Night, or the keeper has been up since before the last midnight: he may go to bed rested, so that every day
+    // can end with the save that waking makes.
+    bool IsBedtime() const;
 
     bool IsSleeping() const { return isSleeping; }
     bool IsResting() const { return isResting; }
     bool IsInTransitionBetweenSleep() const { return isInTransitionBetweenSleep; }
 
-    // A player with full energy does not fall asleep unless short of sleep or `sleepWithMaxEnergy` is set.
+    // A player with full energy does not fall asleep unless short of sleep, at bedtime or `sleepWithMaxEnergy` is set.
     // `sleepDuration` is the least that the sleep lasts, in real seconds; negative for no minimum.
     void StartSleeping(Callback<> onSleepEndedByEnergy = {}, Callback<> onSleepDidNotStartedCallback = {},
                        bool withoutSavingGame = false, bool sleepWithMaxEnergy = false,
