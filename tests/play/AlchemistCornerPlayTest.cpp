@@ -7,6 +7,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"

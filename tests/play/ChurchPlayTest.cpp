@@ -16,6 +16,7 @@
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/localization/MireLocBase.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/progression/PerkSystemData.h"

@@ -2,6 +2,7 @@
 #include "engine/input/Pad.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"

@@ -9,8 +9,6 @@ namespace engine::Time {
 
 namespace {
 
-constexpr float SHORTEST_PHYSICS_STEP = 0.0001f;
-
 // Totals are doubles, because a float loses the length of a frame after some days of play.
 struct Clock {
     double now = 0;

@@ -3,6 +3,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftSystemData.h"
 #include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/roles/ZombieConveyorCrafterRole.h"
 #include "support/game/ZombieFixture.h"

@@ -6,6 +6,7 @@
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingLevel.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/windows/fights/UIPrefightSquadWidget.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"

@@ -6,6 +6,8 @@
 
 namespace hollowmere {
 
+void ConveyorLookGroup::MarkUnsynced(ConveyorCellAnimator& follower) { unsynced.Add(&follower); }
+
 int ConveyorLookGroup::AddRollers(const ConveyorCellAnimator& follower,
                                   const List<std::pair<int, Ref<SpriteRenderer>>>& found) {
     const int first = static_cast<int>(rollers.size());

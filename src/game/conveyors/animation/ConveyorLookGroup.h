@@ -13,7 +13,7 @@ class ConveyorCellAnimator;
 class ConveyorLookGroup : public Object {
 public:
     // A follower whose rollers or items changed is given the look again at the lead's next update.
-    void MarkUnsynced(ConveyorCellAnimator& follower) { unsynced.Add(&follower); }
+    void MarkUnsynced(ConveyorCellAnimator& follower);
 
     // The followers show the lead's series of frames, so that a new driving frame is dealt to all their rollers in
     // one walk over them, without visiting the pieces. A follower's rollers lie side by side; it knows where.

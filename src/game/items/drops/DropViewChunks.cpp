@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
+#include "game/items/drops/DropViewAtomBase.h"
 #include "game/streaming/chunks/ChunkManager.h"
 
 namespace hollowmere {

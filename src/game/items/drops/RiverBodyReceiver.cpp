@@ -8,6 +8,8 @@
 
 namespace hollowmere {
 
+Ref<Wgo> RiverBodyReceiver::GetWgo() const { return wgo.Get(); }
+
 REFLECT(RiverBodyReceiver, Behaviour) {
     FIELD(splineContainer);
     FIELD(throwHeightCurve);

@@ -29,7 +29,7 @@ public:
     bool TryEvaluatePose(int splineIndex, float t, Vector3& position) const;
     Vector3 GetDynamicBubblePos(Vector3 playerPosition) const;
 
-    Ref<Wgo> GetWgo() const { return wgo.Get(); }
+    Ref<Wgo> GetWgo() const;
     const Curve& ThrowHeightCurve() const { return throwHeightCurve; }
     float ThrowDuration() const { return throwDuration; }
     float FlowSpeed() const { return flowSpeed; }

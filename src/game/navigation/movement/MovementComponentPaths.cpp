@@ -4,6 +4,7 @@
 #include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/navigation/graphs/GraphHelper.h"
 #include "game/navigation/graphs/SceneGraphsData.h"
+#include "game/navigation/movement/IMovable.h"
 #include "game/navigation/movement/MovementComponent.h"
 #include "game/navigation/movement/MovementSystem.h"
 

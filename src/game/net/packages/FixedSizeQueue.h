@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "engine/core/Exception.h"
+#include "game/Prelude.h"
 
 namespace hollowmere {
 

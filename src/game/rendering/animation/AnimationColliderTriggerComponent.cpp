@@ -6,6 +6,12 @@
 
 namespace hollowmere {
 
+Ref<Animator> AnimationColliderTriggerData::GetAnimator() const { return animator.Get(); }
+
+void AnimationColliderTriggerData::SetAnimator(const Ref<Animator>& value) { animator = value; }
+
+bool AnimationColliderTriggerData::IsSetupCompleted() const { return animator && !trigger.empty(); }
+
 REFLECT(AnimationColliderTriggerData, ColliderTriggerDataBase) { FIELD(trigger); }
 
 REFLECT(AnimationColliderTriggerComponent, ColliderTriggerComponentBase) {

@@ -13,13 +13,13 @@ class AnimationColliderTriggerData : public ColliderTriggerDataBase {
 public:
     std::string trigger;
 
-    Ref<Animator> GetAnimator() const { return animator.Get(); }
-    void SetAnimator(const Ref<Animator>& value) { animator = value; }
+    Ref<Animator> GetAnimator() const;
+    void SetAnimator(const Ref<Animator>& value);
     // The names that a trigger may be chosen from.
     static const List<std::string>& Triggers() { return triggerNamesArray; }
     static void PublishTriggers(List<std::string> names) { triggerNamesArray = std::move(names); }
 
-    bool IsSetupCompleted() const override { return animator && !trigger.empty(); }
+    bool IsSetupCompleted() const override;
     void TriggerSetAction() override;
     void TriggerResetAction() override;
 

@@ -14,6 +14,7 @@
 #include "game/town/TownZone.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/windows/MireWidget.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/world/data/WorldZoneData.h"

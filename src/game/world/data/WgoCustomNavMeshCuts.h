@@ -13,7 +13,7 @@ class WgoPartData;
 // record starts it again when it is prepared.
 class WgoCustomNavMeshCuts : public Object {
 public:
-    explicit WgoCustomNavMeshCuts(WgoData& record) : record(&record) {}
+    explicit WgoCustomNavMeshCuts(WgoData& record);
 
     bool IsTracked() const { return isTracked; }
     void Begin();

@@ -71,6 +71,8 @@ void WgoData::SyncCustomNavMeshCutUnit() {
     if (customNavMeshCuts) customNavMeshCuts->Sync();
 }
 
+WgoCustomNavMeshCuts::WgoCustomNavMeshCuts(WgoData& record) : record(&record) {}
+
 void WgoCustomNavMeshCuts::Begin() {
     EnsureTracking();
     Sync();

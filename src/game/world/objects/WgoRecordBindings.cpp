@@ -2,6 +2,7 @@
 
 #include "game/audio/MireAudio.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/definitions/WGODef.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"

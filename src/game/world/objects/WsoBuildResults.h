@@ -3,6 +3,10 @@
 #include "engine/assets/AssetHandle.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace hollowmere {
 
 class ConstructorPart;

@@ -4,6 +4,7 @@
 #include "engine/reflect/Cloner.h"
 #include "engine/reflect/FieldPath.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/reflect/TypeInfo.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"

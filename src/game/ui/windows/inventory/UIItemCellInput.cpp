@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
+#include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"

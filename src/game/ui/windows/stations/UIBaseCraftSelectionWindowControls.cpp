@@ -1,3 +1,4 @@
+#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
 #include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 
 namespace hollowmere {

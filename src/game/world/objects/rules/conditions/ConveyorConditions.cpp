@@ -4,6 +4,7 @@
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/gameflow/MainGame.h"
+#include "game/world/data/WgoData.h"
 #include "game/world/objects/rules/ConditionalDrawerContext.h"
 
 namespace hollowmere {
