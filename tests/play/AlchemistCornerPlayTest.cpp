@@ -155,6 +155,37 @@ TEST_F(AlchemistCornerPlayTest, TheImprovedWellHandsOverItsWater) {
     EXPECT_EQ(dropped + Carried("water"), 3) << "the well's three waters lie at its foot or in the keeper's bag";
 }
 
+// Held, the action key draws the bucket again and again: every draw puts two waters in the trough, which the
+// interaction key hands over, and the blue knowledge it teaches comes to the keeper.
+TEST_F(AlchemistCornerPlayTest, TheImprovedWellIsDrawnByHandForWaterAndBlueKnowledge) {
+    const Ref<WgoData> well = Record("well_upgrade");
+    const auto trough = [well] { return well->GetInventory()->Data()->GetTotalCountInInventory("water"); };
+    const auto keepers = [] {
+        int water = Carried("water");
+        for (const Ref<DropData>& drop : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->droppedItems) {
+            if (drop->GetItem()->id == "water") water += drop->GetItem()->Count();
+        }
+        return water;
+    };
+    Use("well_upgrade");
+    ASSERT_EQ(trough(), 0) << "the first waters taken";
+    const int carried = keepers();
+    const int energy = Keeper()->GetResInt("energy");
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return trough() >= 4; }, 30);
+    ReleaseKey(KeyCode::F);
+    EXPECT_GE(trough(), 4) << "two draws";
+    EXPECT_LT(Keeper()->GetResInt("energy"), energy) << "drawing is work";
+    Screenshot("well-drawn");
+    RunUntil([] { return Keeper()->GetResInt("tech_blue") > 0; }, 10);
+    EXPECT_GE(Keeper()->GetResInt("tech_blue"), 1) << "the draws taught blue knowledge";
+    const int drawn = trough();
+    PressKey(KeyCode::E);
+    RunFor(1);
+    EXPECT_EQ(trough(), 0);
+    EXPECT_EQ(keepers(), carried + drawn) << "the drawn water lies at the keeper's feet or in his bag";
+}
+
 // The keeper ticks the berries at the lift, pulls the lever, and the crane's swing hands them to the storehouse.
 TEST_F(AlchemistCornerPlayTest, TheLiftsCraneCarriesWhatIsTickedToTheStorehouse) {
     const Ref<WgoData> lift = Record("cargo_lift");

@@ -147,14 +147,16 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
     Screenshot("pray-report-money-tooltip");
     EXPECT_TRUE(Report()->RewardBlock()->IsActiveSelf());
     const List<Ref<Item>> shown = Report()->Data()->RewardItems;
-    ASSERT_EQ(shown.Count(), 1);
-    EXPECT_TRUE(Report()->RewardCells()[0]->GetSceneObject()->IsActiveSelf());
+    ASSERT_EQ(shown.Count(), 2) << "a basket of berries and a little faith";
+    for (int cell = 0; cell < shown.Count(); ++cell)
+        EXPECT_TRUE(Report()->RewardCells()[cell]->GetSceneObject()->IsActiveSelf());
     Screenshot("pray-report-success");
 
     ClickAt(CenterOnScreen(Report()->OkButton()));
     RunFor(0.3f);
     EXPECT_FALSE(Report()->IsShown());
-    EXPECT_EQ(DropsOf("berries"), shown[0]->Count()) << "the items dropped are those the report showed";
+    for (const Ref<Item>& reward : shown)
+        EXPECT_EQ(DropsOf(reward->id), reward->Count()) << "the items dropped are those the report showed";
     EXPECT_TRUE(MainGame::Instance()->GetGameSave()->perkSystemData->HasPerk("blessed"));
 
     // The donation box holds the sermon's money until the keeper takes it.

@@ -242,8 +242,8 @@ Names RenewableGoods(const ItemTable& items) {
     for (size_t before = 0; before != renewable.size();) {
         before = renewable.size();
         for (const Recipe& recipe : recipes) {
-            const bool met = std::ranges::all_of(
-                recipe.needs, [&](const std::string& need) { return items.IsMet(need, renewable); });
+            const bool met = std::ranges::all_of(recipe.needs,
+                                                 [&](const std::string& need) { return items.IsMet(need, renewable); });
             if (met) renewable.insert(recipe.gives.begin(), recipe.gives.end());
         }
         for (const Document& formula : formulas) {
@@ -306,8 +306,8 @@ TEST_F(RenewableSourcesTest, EveryKnowledgeThatATechAsksForCanBeEarnedAgain) {
     const Names renewable = RenewableGoods(items);
     bool paid[3] = {};
     for (const Recipe& recipe : RepeatableRecipes()) {
-        const bool met = std::ranges::all_of(recipe.needs,
-                                             [&](const std::string& need) { return items.IsMet(need, renewable); });
+        const bool met =
+            std::ranges::all_of(recipe.needs, [&](const std::string& need) { return items.IsMet(need, renewable); });
         for (int colour = 0; colour < 3; ++colour) paid[colour] |= met && recipe.knowledge[colour] > 0;
     }
     const Names comeBack = ObjectsThatComeBack();
@@ -322,8 +322,8 @@ TEST_F(RenewableSourcesTest, EveryKnowledgeThatATechAsksForCanBeEarnedAgain) {
     for (const Document& tech : BalanceRows("techDefs")) {
         for (int colour = 0; colour < 3; ++colour) {
             if (IntOf(tech, prices[colour]) > 0)
-                EXPECT_TRUE(paid[colour]) << tech["id"].AsText() << " asks for " << colours[colour]
-                                          << " knowledge that nothing pays again";
+                EXPECT_TRUE(paid[colour])
+                    << tech["id"].AsText() << " asks for " << colours[colour] << " knowledge that nothing pays again";
         }
     }
 }
