@@ -76,6 +76,7 @@ void NetworkSession::OnCreate() {
 }
 
 void NetworkSession::OnDestroy() {
+    ShutdownNow();
     CloseLink(true);
     closingLinks.clear();
     if (singleton == this) singleton = nullptr;
@@ -129,6 +130,7 @@ bool NetworkSession::Listen(bool asHost) {
     link = std::move(opened);
     role = asHost ? Role::Host : Role::Client;
     lastDisconnectReason = NetworkDisconnectReason::None;
+    connectingPolls = 0;
     localClientId = SERVER_CLIENT_ID;
     if (asHost) {
         nextClientId = SERVER_CLIENT_ID + 1;
@@ -143,6 +145,18 @@ void NetworkSession::Shutdown(bool discardMessageQueue) {
     if (role == Role::None) return;
     const bool wasHost = IsHost();
     CloseLink(discardMessageQueue);
+    OnClientStopped(wasHost);
+    if (wasHost) OnServerStopped(true);
+}
+
+void NetworkSession::ShutdownNow() {
+    if (role == Role::None) return;
+    for (size_t index = 0; index < link->host->peerCount; ++index) {
+        ENetPeer* peer = &link->host->peers[index];
+        if (peer->state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(peer, 0);
+    }
+    const bool wasHost = IsHost();
+    CloseLink(true);
     OnClientStopped(wasHost);
     if (wasHost) OnServerStopped(true);
 }
@@ -178,6 +192,7 @@ bool NetworkSession::WaitForTraffic(int milliseconds) const {
 
 void NetworkSession::Poll() {
     ServiceClosingLinks();
+    CountConnectingPoll();
     ENetEvent event{};
     while (link && enet_host_service(link->host, &event, 0) > 0) {
         switch (event.type) {
@@ -190,6 +205,15 @@ void NetworkSession::Poll() {
             case ENET_EVENT_TYPE_NONE: break;
         }
     }
+}
+
+// A host that never answers is given up after the transport's count of polls, whatever the clock says.
+void NetworkSession::CountConnectingPoll() {
+    const Ref<NetworkTransport> transport = Transport();
+    if (role != Role::Client || isClientConnected || !transport || transport->connectTimeoutPolls <= 0) return;
+    if (++connectingPolls <= transport->connectTimeoutPolls) return;
+    Log::Warning("No host answered at {0}:{1}", transport->address, transport->port);
+    StopAfterLosingHost();
 }
 
 void NetworkSession::Flush() {
@@ -250,6 +274,8 @@ void NetworkSession::HandleDisconnect(void* peer, uint32_t reason) {
 // The host went away, or never answered: the client stops as if it had been shut down.
 void NetworkSession::StopAfterLosingHost() {
     const bool wasConnected = isClientConnected;
+    if (!wasConnected && lastDisconnectReason == NetworkDisconnectReason::None)
+        lastDisconnectReason = NetworkDisconnectReason::Unreachable;
     CloseLink(true);
     if (wasConnected) OnClientDisconnected(SERVER_CLIENT_ID);
     OnClientStopped(false);

@@ -39,6 +39,8 @@ enum class NetworkDisconnectReason : uint32_t {
     None = 0,              // the other side left, or shut down
     MalformedMessage = 1,  // the client sent a message that the host could not read
     Flooding = 2,          // the client asked for more than the host gives one client
+    GameInProgress = 3,    // the host's game is under way and takes nobody new
+    Unreachable = 4,       // on the client only: no host answered at the address in time
 };
 
 // Thrown by a handler on the host when a client asks for more than it may: the host lets that client go.
@@ -78,6 +80,8 @@ public:
     bool StartClient();
     // Kept messages are still delivered before the connections close, unless they are to be discarded.
     void Shutdown(bool discardMessageQueue = false);
+    // At once, for a program that is going away: the peers are told, but nothing that waits is delivered.
+    void ShutdownNow();
     // On the host: ends one remote client's connection and forgets it at once, so nothing more of it is read.
     void DisconnectClient(uint64_t clientId, NetworkDisconnectReason reason);
     // On a client: why the host ended its last connection.
@@ -136,6 +140,7 @@ private:
     void DeliverFromRemoteClient(uint64_t sender, std::string_view name, const MessageHandler& handler,
                                  NetworkMessageReader& reader);
     void StopAfterLosingHost();
+    void CountConnectingPoll();
     void CloseLink(bool discardMessageQueue);
     void ServiceClosingLinks();
     void* PeerOf(uint64_t clientId) const;
@@ -146,6 +151,7 @@ private:
     Role role = Role::None;
     bool isClientConnected = false;
     NetworkDisconnectReason lastDisconnectReason = NetworkDisconnectReason::None;
+    int connectingPolls = 0;  // polls of a client that the host has not welcomed yet
     uint64_t localClientId = 0;
     uint64_t nextClientId = 1;
     std::unique_ptr<Link> link;

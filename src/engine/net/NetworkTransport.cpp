@@ -12,6 +12,7 @@ REFLECT(NetworkTransport, Behaviour) {
     FIELD(maxMessageBytesFromClients);
     FIELD(maxMessageBytesFromHost);
     FIELD(peerTimeoutMilliseconds);
+    FIELD(connectTimeoutPolls);
 }
 
 void NetworkTransport::SetConnectionData(std::string ip, uint16_t portNumber) {

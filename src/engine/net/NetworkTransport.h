@@ -20,6 +20,9 @@ public:
     int maxMessageBytesFromHost = 64 * 1024 * 1024;
     // How long a peer may go without acknowledging before it counts as gone; 0 keeps the library's own limits.
     int peerTimeoutMilliseconds = 0;
+    // Polls, one a frame, that a client waits for the host's welcome before it gives the address up; 0 waits as long
+    // as the library does.
+    int connectTimeoutPolls = 600;
 
     void SetConnectionData(std::string ip, uint16_t portNumber);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
 #include "game/Prelude.h"
@@ -149,6 +151,10 @@ public:
     void InitNetwork();
     void PrepareGameForNetwork(Ref<GameSave> save, Ref<NetworkPlayer> networkPlayer, bool isHost);
     void SpawnPlayer(Ref<NetworkPlayer> player);
+    // Takes away the body of a networked player who left; true when there was one.
+    bool DespawnPlayer(int clientId);
+    void DespawnNetworkPlayers();
+    int NetworkPlayerBodyCount() const { return static_cast<int>(networkPlayerBodies.size()); }
     // Enters the world of a save that PrepareGameForNetwork has made ready, and loads its entry scene.
     Task<> StartNetworkGame();
 
@@ -214,6 +220,8 @@ private:
     bool backgroundPreloadRegistered = false;  // stays set, so the pools are filled once per run
     float gameSceneLoadProgress = 0;
     GameState gameState = GameState::MainMenu;
+    // The bodies of the other machines' players, by their network id; none outside a networked game.
+    std::map<int, Weak<SceneObject>> networkPlayerBodies;
 };
 
 }  // namespace hollowmere

@@ -5,6 +5,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/FlyingTechPoint.h"
 #include "game/navigation/graphs/GlobalNavigationManager.h"
+#include "game/net/lobby/LobbyHelper.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/WispController.h"
@@ -65,6 +66,8 @@ Task<> MainGame::GoToMenuAfterFadeIn(Ref<UIFade> fadeElement, Callback<> onFadeI
     GlobalNavigationManager::Instance()->ClearAll();
     SetMainMenuEnabledState(true);
     guiElements->Clear();
+    // The other machines are told, and the next host or join starts afresh.
+    LobbyHelper::Leave();
     OnGoToMainMenu();
 
     StopRunningGame();

@@ -382,48 +382,4 @@ float MainGame::SampleLoadActivity() {
            pipeline->GetStageProgress(LoadingStage::GameplaySceneLoad);
 }
 
-void MainGame::PrepareGameForNetwork(Ref<GameSave> save, Ref<NetworkPlayer> networkPlayer, bool isHost) {
-    // A client plays its own record of the host's save; the host's record moves the host's body.
-    if (!isHost) save->playerData = networkPlayer->playerData;
-    gameSave = save;
-    entrySceneToLoadCached = EntrySceneToLoad();
-    save->PrepareForGame();
-    save->zombieSystemData->ResumeCrafterWorkAfterLoad();
-    if (isHost) save->hostPlayer = networkPlayer;
-    SetPlayerData(save->playerData);
-    playerUniqueCommandHolder->RegisterData(networkPlayer);
-    playerController->PreparePlayerForGame(save->playerData);
-    if (!isHost) SpawnPlayer(save->hostPlayer);
-}
-
-Task<> MainGame::StartNetworkGame() {
-    try {
-        SetMainMenuEnabledState(false);
-        SetMainMenuMixer(false);
-        if (!co_await AwaitBackgroundPreloadAsync() || GameShutdown::IsRequested()) co_return;
-        EnterGame();
-        if (!co_await AwaitGameplaySceneLoadAsync(false) || GameShutdown::IsRequested()) co_return;
-        FreeMemory::GiveBackAtFrameEnd();
-        OnGameStarted();
-        co_return;
-    } catch (const OperationCanceledException&) {
-        if (GameShutdown::IsRequested()) co_return;
-        Log::CurrentException();
-    } catch (...) {
-        Log::CurrentException();
-    }
-    AbandonStart();
-}
-
-void MainGame::InitNetwork() { NetworkStartup::InitIfRequested(); }
-
-void MainGame::SpawnPlayer(Ref<NetworkPlayer> player) {
-    const Ref<PlayerPhysicalBody> body =
-        Instantiate(playerTemplate)->GetComponentInChildren<PlayerPhysicalBody>(Inactive::Include);
-    body->InitNetworkPlayer(player);
-    player->SubscribeToPlayerDataChanges(body);
-    body->GetSceneObject()->SetActive(true);
-    Log::Message("Spawned player for network player");
-}
-
 }  // namespace hollowmere

@@ -29,6 +29,8 @@ public:
     virtual void DeInit() = 0;
     virtual bool StartHostGame(std::string ip, uint16_t port) = 0;
     virtual bool ConnectToHost(std::string ip, uint16_t port) = 0;
+    // Ends hosting or the connection to the host, whichever runs; the peers are told.
+    virtual void DisconnectFromHost() = 0;
 
     Event<> OnServerStarted;
     Event<> OnServerStopped;

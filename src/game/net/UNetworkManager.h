@@ -32,7 +32,7 @@ public:
     bool ConnectToHost(std::string ip, uint16_t port) override;
 
     void StartClient();
-    void DisconnectFromHost();
+    void DisconnectFromHost() override;
     void DisconnectClient() {}
 
     void NotifyConnectionStatus(uint64_t clientId, ConnectionNotificationManager::ConnectionStatus status);

@@ -7,10 +7,16 @@
 #include "game/net/NetworkPlayer.h"
 #include "game/net/channels/NetworkMessageChannelManager.h"
 #include "game/net/channels/OrderMessage.h"
+#include "game/net/lobby/UIConnectToHostGameWindow.h"
 #include "game/net/lobby/UILobbyWindow.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
 
 namespace hollowmere {
 
@@ -39,6 +45,7 @@ std::optional<std::string> LobbyHelper::GetLocalIpAddress() { return LocalIpAddr
 
 void LobbyHelper::Host_Init() {
     connectedClients.clear();
+    isGameStarted = false;
     // A new save reads the world it is building through the running game, so it runs first.
     const Ref<GameSave> save = New<GameSave>();
     const Ref<MainGame> game = MainGame::Instance();
@@ -63,6 +70,24 @@ void LobbyHelper::SubscribeToConnections() {
 void LobbyHelper::ForgetRun() {
     connectedClients.clear();
     isSubscribed = false;
+    isSubscribedAsClient = false;
+    isGameStarted = false;
+    isLeaving = false;
+}
+
+void LobbyHelper::Leave() {
+    const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
+    isLeaving = true;
+    if (network) Guarded([&] { network->DisconnectFromHost(); });
+    isLeaving = false;
+    connectedClients.clear();
+    isGameStarted = false;
+    if (const Ref<MainGame> game = MainGame::Instance()) game->DespawnNetworkPlayers();
+}
+
+std::string LobbyHelper::PlayerName(uint64_t clientId) {
+    if (clientId == NetworkSession::SERVER_CLIENT_ID) return MireLocBase::L("net_host_name");
+    return MireLocBase::L("net_guest_name", clientId);
 }
 
 void LobbyHelper::Host_OnClientConnected(uint64_t clientId) {
@@ -70,6 +95,10 @@ void LobbyHelper::Host_OnClientConnected(uint64_t clientId) {
     if (!session || !session->IsHost() || clientId == session->LocalClientId()) return;
     if (connectedClients.contains(clientId)) {
         Log::Warning("Client [{0}] is already in the lobby", clientId);
+        return;
+    }
+    if (isGameStarted) {
+        Host_RefuseClient(clientId);
         return;
     }
     const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
@@ -80,12 +109,33 @@ void LobbyHelper::Host_OnClientConnected(uint64_t clientId) {
     OnClientAdded(clientId);
 }
 
-// A client who left holds up no start, and its id may come again.
+// Its keeper would stand in the world unseen by the guest, and the guest would wait in a lobby for ever.
+void LobbyHelper::Host_RefuseClient(uint64_t clientId) {
+    Log::Message("Client [{0}] was turned away: the game has begun", clientId);
+    NetworkSession::Singleton()->DisconnectClient(clientId, NetworkDisconnectReason::GameInProgress);
+}
+
+// A client who left holds up no start, and its keeper leaves the world with it.
 void LobbyHelper::Host_OnClientDisconnected(uint64_t clientId) {
     if (connectedClients.erase(clientId) == 0) return;
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
     if (lobby && lobby->IsShown()) lobby->RemoveUserInfo(clientId);
+    Host_RemovePlayer(clientId);
+    Log::Message("Client [{0}] has left the game", clientId);
+    if (isGameStarted) {
+        UINotificator::Instance()->ShowSimpleTextNotification(
+            "net_player_left", MireLocBase::L("net_player_left", PlayerName(clientId)));
+    }
     if (!connectedClients.empty() && Host_AreAllClientsSynced()) OnAllClientsSynced();
+}
+
+void LobbyHelper::Host_RemovePlayer(uint64_t clientId) {
+    const int id = static_cast<int>(clientId);
+    const Ref<MainGame> game = MainGame::Instance();
+    if (const Ref<GameSave> save = game->GetGameSave()) {
+        save->clientPlayers.RemoveAll([id](const Ref<NetworkPlayer>& player) { return player->clientId == id; });
+    }
+    game->DespawnPlayer(id);
 }
 
 void LobbyHelper::Host_SyncGameSaves() {
@@ -109,14 +159,25 @@ bool LobbyHelper::Host_AreAllClientsSynced() {
 }
 
 void LobbyHelper::Host_StartGame() {
+    isGameStarted = true;
     MainGame::Instance()->StartNetworkGame();
     for (const auto& [clientId, isSynced] : std::map(connectedClients))
         PublishOrder(OrderMessageType::ForceStartGame, clientId);
 }
 
+void LobbyHelper::Client_Init() {
+    connectedClients.clear();
+    isGameStarted = false;
+    if (isSubscribedAsClient) return;
+    MireNetwork::GetNetworkManager()->OnClientStopped.Add({Unowned, &LobbyHelper::Client_OnHostLost});
+    isSubscribedAsClient = true;
+}
+
 void LobbyHelper::Client_InitGameSave(Ref<GameSave> save) {
     MainGame::Instance()->SetGameSave(save);
     PublishOrder(OrderMessageType::ConfirmGameSave, 0);
+    const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    if (lobby && lobby->IsShown()) lobby->ShowSaveArrived(save);
 }
 
 void LobbyHelper::Client_StartGame() {
@@ -126,7 +187,48 @@ void LobbyHelper::Client_StartGame() {
     Ref<NetworkPlayer> player;
     if (!save || !save->GetClient(LocalClientId(), player, false)) return;
     game->PrepareGameForNetwork(save, player, false);
+    isGameStarted = true;
     game->StartNetworkGame();
+}
+
+void LobbyHelper::Client_OnHostLost() {
+    if (isLeaving) return;
+    const Ref<NetworkSession> session = NetworkSession::Singleton();
+    const NetworkDisconnectReason reason = session ? session->LastDisconnectReason() : NetworkDisconnectReason::None;
+    const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    const bool wasInLobby = lobby && lobby->IsShown();
+    const bool wasInGame = std::exchange(isGameStarted, false);
+    if (wasInLobby) lobby->Close();
+    const Ref<UIConnectToHostGameWindow> connect = MireUI::GetWindow<UIConnectToHostGameWindow>();
+    if (wasInLobby && reason == NetworkDisconnectReason::Unreachable) {
+        connect->Open(nullptr);
+        connect->ShowErrorText(MireLocBase::L("net_unreachable", connect->EnteredAddress()));
+        return;
+    }
+    if (wasInLobby && reason == NetworkDisconnectReason::GameInProgress) {
+        connect->Open(nullptr);
+        connect->ShowErrorText(MireLocBase::L("net_game_in_progress"));
+        return;
+    }
+    const bool wasEnded = reason == NetworkDisconnectReason::None;
+    ShowHostLost(MireLocBase::L(wasEnded ? "net_host_left" : "net_host_ended"), wasInGame && !wasInLobby);
+}
+
+// In a game the word comes first and the way back to the menu with it; from the lobby the menu is already there.
+void LobbyHelper::ShowHostLost(std::string text, bool isInGame) {
+    Log::Message("The host is gone: the networked game has ended");
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    Callback<> onOk{Unowned, [] { MireUI::GetWindow<UIDialogWindow>()->Close(); }};
+    if (isInGame) {
+        onOk = {Unowned, [] {
+                    MireUI::GetWindow<UIDialogWindow>()->Close();
+                    MainGame::Instance()->GoToMenu();
+                }};
+    } else {
+        MireUI::GetWindow<UIMainMenuWindow>()->Open(nullptr);
+    }
+    const UIDialogWindowData::ButtonData ok(onOk, MireLocBase::L("btn_ok"), {}, true, GameKey::Select);
+    dialog->Open(New<UIDialogWindowData>(MireLocBase::L("net_game_ended_header"), std::move(text), ok));
 }
 
 }  // namespace hollowmere

@@ -29,8 +29,16 @@ public:
     static bool Host_AreAllClientsSynced();
     static void Host_StartGame();
 
+    static void Client_Init();
     static void Client_InitGameSave(Ref<GameSave> save);
     static void Client_StartGame();
+    // The host went away, refused this machine or never answered; leaving by one's own choice is no loss.
+    static void Client_OnHostLost();
+
+    // Ends this machine's part in the networked game, host or client, so that the next host or join starts afresh.
+    static void Leave();
+    // What the players see of each other: "Host", or "Guest" with the client's number.
+    static std::string PlayerName(uint64_t clientId);
 
     // Back to how a run begins.
     static void ForgetRun();
@@ -40,9 +48,16 @@ public:
 
 private:
     static void SubscribeToConnections();
+    static void Host_RefuseClient(uint64_t clientId);
+    static void Host_RemovePlayer(uint64_t clientId);
+    static void ShowHostLost(std::string text, bool isInGame);
 
     static inline std::map<uint64_t, bool> connectedClients;
     static inline bool isSubscribed = false;
+    static inline bool isSubscribedAsClient = false;
+    // The host's game has begun: nobody new can join it, since the guests hold the save of its start.
+    static inline bool isGameStarted = false;
+    static inline bool isLeaving = false;
 };
 
 }  // namespace hollowmere

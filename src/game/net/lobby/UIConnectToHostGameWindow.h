@@ -8,6 +8,7 @@ namespace hollowmere {
 class UIConnectToHostGameWindow : public UINetworkAddressWindow {
 protected:
     bool StartNetwork(std::string ip, uint16_t port) override;
+    void OnNetworkStarted() override;
 
 private:
     REFLECTED(UIConnectToHostGameWindow);

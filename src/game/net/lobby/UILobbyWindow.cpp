@@ -7,7 +7,9 @@
 #include "game/localization/MireLocBase.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/lobby/LobbyHelper.h"
+#include "game/net/NetworkPlayer.h"
 #include "game/net/lobby/UIUserInfo.h"
+#include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -20,13 +22,25 @@ REFLECT(UILobbyWindow, MireWindowBase) {
     FIELD(syncBtn);
     FIELD(startBtn);
     FIELD(startBtnLabel);
+    FIELD(leaveBtn);
+    FIELD(leaveBtnLabel);
     FIELD(userInfoTemplate);
 }
+
+namespace {
+
+uint64_t LocalClientId() {
+    const Ref<NetworkSession> session = NetworkSession::Singleton();
+    return session ? session->LocalClientId() : NetworkSession::SERVER_CLIENT_ID;
+}
+
+}  // namespace
 
 void UILobbyWindow::Init() {
     MireWindow::Init();
     startBtn->onClick.Add(this, &UILobbyWindow::OnStartBtnClicked);
     syncBtn->onClick.Add(this, &UILobbyWindow::OnSyncBtnClicked);
+    leaveBtn->onClick.Add(this, &UILobbyWindow::OnLeaveBtnClicked);
     userInfoTemplate->GetSceneObject()->SetActive(false);
 }
 
@@ -36,8 +50,11 @@ void UILobbyWindow::Open(Ref<UILobbyWidgetData> record) {
     syncBtn->GetSceneObject()->SetActive(isHost);
     startBtn->SetInteractable(false);
     SetStartCaption(isHost ? "net_wait_for_sync" : "net_wait_for_host");
+    leaveBtnLabel->SetText(MireLocBase::L(isHost ? "net_leave" : "net_cancel"));
     if (!isHost) {
-        MireNetwork::GetNetworkManager()->OnClientStopped.Add(this, &UILobbyWindow::OnHostLost);
+        AddUserInfo(NetworkSession::SERVER_CLIENT_ID);
+        UpdateUserInfo(NetworkSession::SERVER_CLIENT_ID);
+        MireNetwork::GetNetworkManager()->OnClientStarted.Add(this, &UILobbyWindow::OnConnectedToHost);
         return;
     }
     if (record && record->isNewGame) {
@@ -57,7 +74,7 @@ void UILobbyWindow::SetStartCaption(std::string_view textId) { startBtnLabel->Se
 void UILobbyWindow::AddUserInfo(uint64_t id) {
     if (userInfoObjects.contains(id)) throw ArgumentException(Format("The lobby already shows client {0}", id));
     const Ref<UIUserInfo> row = SceneComponentExtensions::Copy(userInfoTemplate, {}, true);
-    row->Init(std::to_string(id), "");
+    row->Init(LobbyHelper::PlayerName(id), id == LocalClientId() ? MireLocBase::L("net_you") : std::string());
     row->Deactivate();
     userInfoObjects[id] = row;
 }
@@ -67,6 +84,20 @@ void UILobbyWindow::AddJoinedClient(uint64_t id) {
     AddUserInfo(id);
     startBtn->SetInteractable(false);
     SetStartCaption("net_wait_for_sync");
+}
+
+// The host has welcomed this machine: from now on it is a player of the lobby, and leaves rather than cancels.
+void UILobbyWindow::OnConnectedToHost() {
+    if (!userInfoObjects.contains(LocalClientId())) AddUserInfo(LocalClientId());
+    leaveBtnLabel->SetText(MireLocBase::L("net_leave"));
+}
+
+void UILobbyWindow::ShowSaveArrived(const Ref<GameSave>& save) {
+    for (const Ref<NetworkPlayer>& player : save->clientPlayers.Snapshot()) {
+        const auto id = static_cast<uint64_t>(player->clientId);
+        if (!userInfoObjects.contains(id)) AddUserInfo(id);
+    }
+    UpdateUserInfo(LocalClientId());
 }
 
 void UILobbyWindow::RemoveUserInfo(uint64_t id) {
@@ -107,21 +138,28 @@ void UILobbyWindow::Unsubscribe() {
     LobbyHelper::OnClientSynced.Remove(this, &UILobbyWindow::UpdateUserInfo);
 }
 
-// A client whose host went away has nothing to wait for: it goes back to the menu.
-void UILobbyWindow::OnHostLost() {
+void UILobbyWindow::OnLeaveBtnClicked() {
     Close();
+    LobbyHelper::Leave();
     MireUI::GetWindow<UIMainMenuWindow>()->Open(nullptr);
+}
+
+bool UILobbyWindow::OnPressedBack() {
+    OnLeaveBtnClicked();
+    return true;
+}
+
+void UILobbyWindow::DestroyRows() {
+    for (const auto& [id, row] : std::exchange(userInfoObjects, {})) {
+        if (row) Destroy(row->GetSceneObject());
+    }
 }
 
 void UILobbyWindow::Close() {
     if (const Ref<INetworkManager> network = MireNetwork::GetNetworkManager())
-        network->OnClientStopped.Remove(this, &UILobbyWindow::OnHostLost);
-    if (isHost) {
-        for (const auto& [id, row] : std::exchange(userInfoObjects, {})) {
-            if (row) Destroy(row->GetSceneObject());
-        }
-        Unsubscribe();
-    }
+        network->OnClientStarted.Remove(this, &UILobbyWindow::OnConnectedToHost);
+    DestroyRows();
+    if (isHost) Unsubscribe();
     MireWindow::Close();
 }
 

@@ -10,6 +10,7 @@ class TextLabel;
 
 namespace hollowmere {
 
+class GameSave;
 class UIUserInfo;
 
 class UILobbyWidgetData : public MireWidgetDataBase {
@@ -34,6 +35,11 @@ public:
     void UpdateUserInfo(uint64_t id);
     void OnSyncBtnClicked();
     void OnStartBtnClicked();
+    // Leaves the networked game for the menu; Back does the same.
+    void OnLeaveBtnClicked();
+    bool OnPressedBack() override;
+    // On a client: the host's save is here, and with it the other players.
+    void ShowSaveArrived(const Ref<GameSave>& save);
 
     const std::map<uint64_t, Weak<UIUserInfo>>& UserInfoObjects() const { return userInfoObjects; }
 
@@ -42,12 +48,15 @@ private:
 
     void SetStartCaption(std::string_view textId);
     void AddJoinedClient(uint64_t id);
+    void OnConnectedToHost();
+    void DestroyRows();
     void Unsubscribe();
-    void OnHostLost();
 
     Weak<MireButton> syncBtn;
     Weak<MireButton> startBtn;
     Weak<TextLabel> startBtnLabel;
+    Weak<MireButton> leaveBtn;
+    Weak<TextLabel> leaveBtnLabel;
     Weak<UIUserInfo> userInfoTemplate;
     std::map<uint64_t, Weak<UIUserInfo>> userInfoObjects;
     bool isHost = false;

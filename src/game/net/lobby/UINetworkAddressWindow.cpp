@@ -41,8 +41,15 @@ std::optional<uint16_t> UINetworkAddressWindow::ParsePort(std::string_view text)
 }
 
 void UINetworkAddressWindow::ShowError(std::string_view textId) {
-    if (!errorLabel) return;
-    errorLabel->SetText(textId.empty() ? std::string() : MireLocBase::L(textId));
+    ShowErrorText(textId.empty() ? std::string() : MireLocBase::L(textId));
+}
+
+void UINetworkAddressWindow::ShowErrorText(std::string text) {
+    if (errorLabel) errorLabel->SetText(std::move(text));
+}
+
+std::string UINetworkAddressWindow::EnteredAddress() const {
+    return ipAddressInputField->Text() + ":" + portInputField->Text();
 }
 
 // A start that fails is logged and the window stays, so that another address or port can be tried.

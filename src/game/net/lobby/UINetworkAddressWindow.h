@@ -20,6 +20,10 @@ public:
 
     void OnStartButtonClicked();
     void AutoFillIp();
+    // A line of what went wrong, already in the player's language; empty clears it.
+    void ShowErrorText(std::string text);
+    // The address and port as they stand in the fields.
+    std::string EnteredAddress() const;
 
     // A whole number from 0 to 65535, or none.
     static std::optional<uint16_t> ParsePort(std::string_view text);

@@ -3,7 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "game/localization/MireLocBase.h"
 
 namespace hollowmere {
 
@@ -20,8 +19,9 @@ REFLECT(UIUserInfo, Behaviour) {
     FIELD(bgImage);
 }
 
-void UIUserInfo::Init(std::string id, std::string ip) {
-    userId->SetText(MireLocBase::L("net_user_id") + id);
+// The row names the player as the players know each other, rather than by a bare number.
+void UIUserInfo::Init(std::string name, std::string ip) {
+    userId->SetText(std::move(name));
     userIp->SetText(std::move(ip));
 }
 

@@ -13,7 +13,7 @@ namespace hollowmere {
 // One row of the lobby: white once its client holds the save, grey while it waits.
 class UIUserInfo : public Behaviour {
 public:
-    void Init(std::string id, std::string ip);
+    void Init(std::string name, std::string ip);
     void Activate();
     void Deactivate();
 
