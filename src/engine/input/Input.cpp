@@ -25,6 +25,7 @@ std::array<ButtonState, FIRST_PAD_CODE> keys;
 FrameInput frame;
 std::optional<Vector2> mousePosition;
 bool isTextInputActive = false;
+bool isTextInputOffered = false;
 InputDevice activeDevice = InputDevice::KeyboardAndMouse;
 
 // Codes come from stored settings, so they may be any number.
@@ -78,6 +79,7 @@ void InputReceiver::Reset() {
     frame = {};
     mousePosition.reset();
     isTextInputActive = false;
+    isTextInputOffered = false;
     activeDevice = InputDevice::KeyboardAndMouse;
     Pads::DisconnectAll();
 }
@@ -102,9 +104,8 @@ void InputReceiver::operator()(const KeyChanged& event) const {
     activeDevice = InputDevice::KeyboardAndMouse;
 }
 
-void InputReceiver::operator()(const TextTyped& event) const {
-    if (isTextInputActive) frame.typedText += event.text;
-}
+// Kept whether or not a field has the keyboard yet: a click earlier in the frame may be giving it one.
+void InputReceiver::operator()(const TextTyped& event) const { frame.typedText += event.text; }
 
 void InputReceiver::operator()(const MouseMoved& event) const {
     // The first report only says where the pointer has been lying.
@@ -160,12 +161,25 @@ Vector2 Input::MouseDelta() { return frame.mouseDelta; }
 
 Vector2 Input::WheelDelta() { return frame.wheelDelta; }
 
-const std::string& Input::TypedText() { return frame.typedText; }
+const std::string& Input::TypedText() {
+    static const std::string NOTHING;
+    return isTextInputActive ? frame.typedText : NOTHING;
+}
 
 bool Input::IsTextInputActive() { return isTextInputActive; }
 
+bool Input::IsSystemTextInputOn() { return isTextInputActive || isTextInputOffered; }
+
 void Input::SetTextInputActive(bool active) {
-    if (std::exchange(isTextInputActive, active) != active) SystemDevices::SetTextInputActive(active);
+    const bool wasOn = IsSystemTextInputOn();
+    isTextInputActive = active;
+    if (wasOn != IsSystemTextInputOn()) SystemDevices::SetTextInputActive(!wasOn);
+}
+
+void Input::SetTextInputOffered(bool offered) {
+    const bool wasOn = IsSystemTextInputOn();
+    isTextInputOffered = offered;
+    if (wasOn != IsSystemTextInputOn()) SystemDevices::SetTextInputActive(!wasOn);
 }
 
 void Input::BeginFrame() {

@@ -32,10 +32,16 @@ public:
     // Notches turned in this frame; y is positive away from the player, x to the right.
     static Vector2 WheelDelta();
 
-    // What was typed in this frame. Text only arrives while text input is on, since that may bring up an input method.
+    // What was typed in this frame, while text input is on. The system only reports text while text input is on or
+    // offered, since that may bring up an input method.
     static const std::string& TypedText();
     static bool IsTextInputActive();
     static void SetTextInputActive(bool active);
+    // A text field is on screen. The system then reports text even before a field takes the keyboard, so that keys
+    // typed in the frame of the click that focuses it are kept.
+    static void SetTextInputOffered(bool offered);
+    // Whether the system is asked to report text: while text input is on or offered.
+    static bool IsSystemTextInputOn();
 
     // The device that the player touched last.
     static inline Event<InputDevice> OnActiveDeviceChanged;

@@ -87,7 +87,7 @@ Uint16 ToMotorSpeed(float level) { return level > 0 ? std::min(level, 1.0f) * SD
 }  // namespace
 
 void SystemDevices::Open() {
-    SetTextInputActive(Input::IsTextInputActive());
+    SetTextInputActive(Input::IsSystemTextInputOn());
     if (!Window::IsHeadless()) OpenPads();
 }
 

@@ -231,5 +231,27 @@ TEST_F(PointerTest, TextFieldKeepsItsCaretInView) {
     EXPECT_EQ(Shown("Text")->WorldRect(), Shown("Area")->WorldRect());
 }
 
+// At a low frame rate a click and every key typed after it may come within one frame, a digit twice among them.
+TEST_F(PointerTest, TextFieldKeepsEveryKeyOfASlowFrame) {
+    Show("{extends: controls/text_field, TextField: {contentType: Integer}}");
+    const Ref<TextField> field = Shown<TextField>("Root");
+    const auto typeInOneFrame = [](std::string_view digits) {
+        for (const char digit : digits) {
+            const auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (digit - '0'));
+            PostDeviceEvent(KeyChanged{key, true});
+            PostDeviceEvent(TextTyped{std::string(1, digit)});
+            PostDeviceEvent(KeyChanged{key, false});
+        }
+    };
+    MoveMouse(CenterOnScreen(field));
+    PostDeviceEvent(KeyChanged{KeyCode::Mouse0, true});
+    PostDeviceEvent(KeyChanged{KeyCode::Mouse0, false});
+    typeInOneFrame("477");
+    Step();
+    typeInOneFrame("67");
+    Step(10);
+    EXPECT_EQ(field->Text(), "47767");
+}
+
 }  // namespace
 }  // namespace engine

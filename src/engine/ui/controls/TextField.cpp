@@ -13,6 +13,7 @@ namespace {
 constexpr float BLINK_SECONDS = 1;
 
 Weak<TextField> focusedField;
+int enabledFieldCount = 0;  // while there are any, text input is offered
 
 bool IsInsideCharacter(const std::string& text, size_t place) {
     return place < text.size() && (static_cast<unsigned char>(text[place]) & 0xC0) == 0x80;
@@ -121,7 +122,13 @@ void TextField::DispatchKeys() {
 
 void TextField::OnEnable() {
     Selectable::OnEnable();
+    Input::SetTextInputOffered(++enabledFieldCount > 0);
     ShowText();
+}
+
+void TextField::OnDisable() {
+    Selectable::OnDisable();
+    Input::SetTextInputOffered(--enabledFieldCount > 0);
 }
 
 void TextField::ReadKeys() {

@@ -52,6 +52,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnRectChanged() override { ShowCaret(); }
 
 private:
