@@ -1,11 +1,5 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "engine/net/NetworkSession.h"
 #include "engine/net/NetworkTransport.h"
@@ -44,22 +38,13 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/TemporaryListener.h"
-#include "support/game/MenuPlayTest.h"
+#include "support/game/TwoMachinePlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The client's half runs in a second process of this program, started by the host's half.
-constexpr const char* PORT_VARIABLE = "HOLLOWMERE_NET_TEST_PORT";
-constexpr const char* REPORT_VARIABLE = "HOLLOWMERE_NET_TEST_REPORT";
 constexpr const char* CLIENT_TEST = "NetworkPlayTest.ClientSide";
-
-// Play time that the other process may take to reach the next step; each frame also waits a little on the socket.
-constexpr int MAX_WAIT_FRAMES = 60 * 60 * 10;
-constexpr int WAIT_MILLISECONDS = 2;
-constexpr int PEER_TIMEOUT_MILLISECONDS = 5 * 60 * 1000;
-constexpr int WALK_FRAMES = 30;
-constexpr float WALKED_DISTANCE = 0.5f;
 
 constexpr std::string_view PLACED_WGO = "net_signpost";
 constexpr Vector3 PLACED_AT{3, 0, -2};
@@ -69,66 +54,8 @@ constexpr Vector3 BUILT_AT{-6.4f, 0, -7.2f};
 constexpr float GRID_SLACK = 1.2f;
 constexpr std::array<Vector3, 3> GAP_PLACES = {Vector3{4, 0, -3}, Vector3{5, 0, -3}, Vector3{6, 0, -3}};
 
-class NetworkPlayTest : public MenuPlayTest {
+class NetworkPlayTest : public TwoMachinePlayTest {
 protected:
-    void SetUp() override {
-        MenuPlayTest::SetUp();
-        arguments = Application::Arguments();
-        Application::SetArguments({"hollowmere", "--network"});
-    }
-
-    void TearDown() override {
-        if (child > 0) kill(child, SIGKILL);
-        MenuPlayTest::TearDown();
-        Application::SetArguments(arguments);
-    }
-
-    // Steps frames until the condition holds, waiting on the network between them; the other process sets the pace.
-    void WaitFor(const std::function<bool()>& condition, std::string_view what) {
-        for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
-            if (condition()) return;
-            Step();
-            if (const Ref<NetworkSession> session = NetworkSession::Singleton())
-                session->WaitForTraffic(WAIT_MILLISECONDS);
-            if (child > 0 && waitpid(child, &childStatus, WNOHANG) == child) {
-                child = 0;
-                ADD_FAILURE() << "The client ended early:\n" << ChildOutput();
-                throw std::runtime_error("no client");
-            }
-        }
-        FAIL() << "Never happened: " << what << "\n" << ChildOutput();
-    }
-
-    void OpenFromMenu(std::string_view button, std::string_view port, const std::string& screenshot) {
-        BootToMenu();
-        // Either process may stand still for seconds, when it takes a picture or the machine is busy, while the other
-        // waits for it; the library would take that for a peer gone.
-        const Ref<NetworkTransport> transport = Scenes::FindComponent<NetworkTransport>(Inactive::Include);
-        ASSERT_TRUE(transport);
-        transport->peerTimeoutMilliseconds = PEER_TIMEOUT_MILLISECONDS;
-        Press(button);
-        Shown<TextField>("AddressRow/Address")->SetText("127.0.0.1");
-        Shown<TextField>("Content/Port")->SetText(std::string(port));
-        Screenshot(screenshot);
-        Press("StartRow/Start");
-        RunUntil([] { return MireUI::GetWindow<UILobbyWindow>()->IsShown(); });
-    }
-
-    // Holds the keys until the keeper has walked a step: after a start the keeper may wait a while for control.
-    void Walk(Vector2 direction) {
-        const Vector3 from = Save()->playerData->Position();
-        Steer(direction);
-        WaitFor([&] { return (Save()->playerData->Position() - from).Magnitude() > WALKED_DISTANCE; }, "a walk");
-        Step(WALK_FRAMES);
-        Steer({});
-        Step(10);
-    }
-
-    static Ref<GameSave> Save() { return MainGame::Instance()->GetGameSave(); }
-    static Ref<UNetworkManager> Manager() { return As<UNetworkManager>(MireNetwork::GetNetworkManager()); }
-    static bool IsConnected() { return Is<ConnectedToHostState>(MireNetwork::GetConnectionManager()->CurrentState()); }
-    static bool IsOffline() { return Is<OfflineState>(MireNetwork::GetConnectionManager()->CurrentState()); }
-
     static Ref<WgoData> PlacedAt(Vector3 position) {
         for (const Ref<WgoData>& wgo : Save()->GetWorldData()->GetWgoDataList(PLACED_WGO)->Snapshot()) {
             if ((wgo->Position() - position).Magnitude() < 0.01f) return wgo;
@@ -182,64 +109,15 @@ protected:
         ASSERT_TRUE(built);
         Screenshot("net_game_host_built");
         BuildController::Instance()->DisableBuildMode();
-        WaitFor([&] { return ClientReported("built " + built->UniqueId().ToString()); }, "the sawhorse on the client");
+        WaitFor([&] { return GuestReported("built " + built->UniqueId().ToString()); }, "the sawhorse on the client");
 
         EnterBuildModeAt(BuildData::GetDataForRemove(), built->Position());
         PressKey(KeyCode::Mouse0);
         RunFor(0.3f);
         EXPECT_FALSE(BuiltNear(BUILT_AT));
         BuildController::Instance()->DisableBuildMode();
-        WaitFor([&] { return ClientReported("pulled down " + built->UniqueId().ToString()); },
+        WaitFor([&] { return GuestReported("pulled down " + built->UniqueId().ToString()); },
                 "the sawhorse gone on the client");
-    }
-
-    // The body that stands for the other machine's player.
-    static Ref<PlayerPhysicalBody> RemoteBody() {
-        for (const Ref<PlayerPhysicalBody>& body : Scenes::FindComponents<PlayerPhysicalBody>()) {
-            if (body->GetComponent<PlayerController>() != MainGame::GetPlayerController()) return body;
-        }
-        return nullptr;
-    }
-
-    // Everything the copy needs is made before the fork: between fork and exec only plain system calls are safe.
-    void StartClient(uint16_t port) {
-        reportPath = home.PathOf("client_report.txt");
-        outputPath = home.PathOf("client_output.txt");
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string filter = std::string("--gtest_filter=") + CLIENT_TEST;
-        std::vector<std::string> environment = {std::string(PORT_VARIABLE) + "=" + std::to_string(port),
-                                                std::string(REPORT_VARIABLE) + "=" + reportPath};
-        for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-        std::vector<char*> environmentPointers;
-        for (std::string& entry : environment) environmentPointers.push_back(entry.data());
-        environmentPointers.push_back(nullptr);
-        std::array<char*, 3> commandLine = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()),
-                                            nullptr};
-        const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(output, 0);
-        child = fork();
-        if (child == 0) {
-            dup2(output, STDOUT_FILENO);
-            dup2(output, STDERR_FILENO);
-            execve(self.c_str(), commandLine.data(), environmentPointers.data());
-            _exit(127);
-        }
-        close(output);
-        ASSERT_GT(child, 0);
-    }
-
-    bool ClientReported(std::string_view line) const {
-        std::ifstream report(reportPath);
-        for (std::string entry; std::getline(report, entry);) {
-            if (entry == line) return true;
-        }
-        return false;
-    }
-
-    std::string ChildOutput() const {
-        std::ifstream output(outputPath);
-        std::string text((std::istreambuf_iterator<char>(output)), {});
-        return text.size() > 20000 ? text.substr(text.size() - 20000) : text;
     }
 
     // Which of the gap's places the client's adds named, in the order they ran.
@@ -263,24 +141,13 @@ protected:
         }
         return ids;
     }
-
-    static void Report(std::string_view line) {
-        std::ofstream report(std::getenv(REPORT_VARIABLE), std::ios::app);
-        report << line << std::endl;
-    }
-
-    pid_t child = 0;
-    int childStatus = 0;
-    std::string reportPath;
-    std::string outputPath;
-    std::vector<std::string> arguments;
 };
 
 TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     OpenFromMenu("Column/HostGame", "0", "net_host_window");
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
     ASSERT_EQ(lobby->UserInfoObjects().size(), 1u);
-    StartClient(NetworkSession::Singleton()->BoundPort());
+    StartGuest(NetworkSession::Singleton()->BoundPort(), CLIENT_TEST);
 
     WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the client's row");
     EXPECT_FALSE(lobby->UserInfoObjects().at(1)->IsActivated());
@@ -302,15 +169,15 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     Press("Buttons/Start");
     WaitFor([&] { return hasStarted; }, "the host's start");
     ASSERT_EQ(StarterWorldIds().find("none"), std::string::npos) << "the host plays the starter world";
-    WaitFor([&] { return ClientReported(StarterWorldIds()); }, "the client in the host's world");
-    WaitFor([&] { return ClientReported("walked"); }, "the client's walk");
+    WaitFor([&] { return GuestReported(StarterWorldIds()); }, "the client in the host's world");
+    WaitFor([&] { return GuestReported("walked"); }, "the client's walk");
     WaitFor([&] { return (guest->playerData->Position() - guestStart).Magnitude() > 0.3f; }, "the guest moving here");
     EXPECT_TRUE(guestWalked);
     ASSERT_TRUE(RemoteBody());
     EXPECT_LT((RemoteBody()->GetTransform()->Position() - guest->playerData->Position()).Magnitude(), 0.5f);
 
     Walk({1, 0});
-    WaitFor([&] { return ClientReported("saw host walk"); }, "the client seeing the host walk");
+    WaitFor([&] { return GuestReported("saw host walk"); }, "the client seeing the host walk");
     Screenshot("net_game_host");
 
     const Ref<WorldDataProxyTargeted> world = DynamicProxyFactory::CreateClassTargeted(Save()->GetWorldData());
@@ -318,10 +185,10 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     world->AddWgoData(New<WgoData>(std::string(PLACED_WGO), PLACED_AT, sceneId));
     const Ref<WgoData> placed = PlacedAt(PLACED_AT);
     ASSERT_TRUE(placed);
-    WaitFor([&] { return ClientReported("added " + placed->UniqueId().ToString()); }, "the object on the client");
+    WaitFor([&] { return GuestReported("added " + placed->UniqueId().ToString()); }, "the object on the client");
     world->RemoveWgoDataFromGameScene(placed);
     EXPECT_FALSE(PlacedAt(PLACED_AT));
-    WaitFor([&] { return ClientReported("removed " + placed->UniqueId().ToString()); }, "the removal on the client");
+    WaitFor([&] { return GuestReported("removed " + placed->UniqueId().ToString()); }, "the removal on the client");
     BuildAndPullDownASawhorse();
 
     // The first two of three packages never reach the client, as if they were lost on the way.
@@ -333,7 +200,7 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     }
     hosting->AddDestinationClient(1);
     world->AddWgoData(New<WgoData>(std::string(PLACED_WGO), GAP_PLACES[2], sceneId));
-    WaitFor([&] { return ClientReported("gap filled"); }, "the missing packages on the client");
+    WaitFor([&] { return GuestReported("gap filled"); }, "the missing packages on the client");
     EXPECT_TRUE(log.Contains("Missing Package #"));
 
     Manager()->DisconnectFromHost();
@@ -341,11 +208,8 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     EXPECT_FALSE(Manager()->IsCoopGame());
     EXPECT_TRUE(Manager()->IsHost());
     EXPECT_TRUE(Manager()->OtherClients().IsEmpty());
-    WaitFor([&] { return ClientReported("offline"); }, "the client going offline");
-    while (waitpid(child, &childStatus, 0) != child) {
-    }
-    child = 0;
-    EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 0) << ChildOutput();
+    WaitFor([&] { return GuestReported("offline"); }, "the client going offline");
+    EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
 
     Walk({-1, 0});
 }
@@ -444,10 +308,9 @@ TEST_F(NetworkPlayTest, AGuestsUnreadableMessageLeavesTheHostsLobbyOpen) {
 }
 
 TEST_F(NetworkPlayTest, ClientSide) {
-    const char* port = std::getenv(PORT_VARIABLE);
-    if (!port) GTEST_SKIP() << "Runs only as the client of HostAndClientPlayOneWorld";
+    if (!IsGuestProcess()) GTEST_SKIP() << "Runs only as the client of HostAndClientPlayOneWorld";
     alarm(600);
-    OpenFromMenu("Column/JoinGame", port, "net_connect_window");
+    OpenFromMenu("Column/JoinGame", PortToJoin(), "net_connect_window");
     EXPECT_FALSE(FindShown("Buttons/Sync"));
     EXPECT_EQ(Shown<TextLabel>("Buttons/Start/Label")->Text(), Localized("net_wait_for_host"));
     EXPECT_FALSE(Shown<MireButton>("Buttons/Start")->Interactable());

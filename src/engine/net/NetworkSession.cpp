@@ -193,6 +193,7 @@ bool NetworkSession::WaitForTraffic(int milliseconds) const {
 void NetworkSession::Poll() {
     ServiceClosingLinks();
     CountConnectingPoll();
+    FollowPeerTimeout();
     ENetEvent event{};
     while (link && enet_host_service(link->host, &event, 0) > 0) {
         switch (event.type) {
@@ -250,6 +251,16 @@ void NetworkSession::ApplyPeerTimeout(void* peer) const {
     if (!transport || transport->peerTimeoutMilliseconds <= 0) return;
     const auto limit = static_cast<enet_uint32>(transport->peerTimeoutMilliseconds);
     enet_peer_timeout(static_cast<ENetPeer*>(peer), 0, limit, limit);
+}
+
+void NetworkSession::FollowPeerTimeout() {
+    const Ref<NetworkTransport> transport = Transport();
+    if (!link || !transport || transport->peerTimeoutMilliseconds == followedPeerTimeout) return;
+    followedPeerTimeout = transport->peerTimeoutMilliseconds;
+    for (size_t index = 0; index < link->host->peerCount; ++index) {
+        ENetPeer* peer = &link->host->peers[index];
+        if (peer->state != ENET_PEER_STATE_DISCONNECTED) ApplyPeerTimeout(peer);
+    }
 }
 
 void NetworkSession::HandleDisconnect(void* peer, uint32_t reason) {

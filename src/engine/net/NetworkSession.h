@@ -133,6 +133,8 @@ private:
     void HandleConnect(void* peer);
     // Gives the peer the transport's time-out, when it sets one.
     void ApplyPeerTimeout(void* peer) const;
+    // A time-out changed on the transport holds for the peers already connected too.
+    void FollowPeerTimeout();
     void HandleDisconnect(void* peer, uint32_t reason);
     void HandlePacket(void* peer, std::span<const uint8_t> bytes);
     void HandleWelcome(std::span<const uint8_t> body);
@@ -152,6 +154,7 @@ private:
     bool isClientConnected = false;
     NetworkDisconnectReason lastDisconnectReason = NetworkDisconnectReason::None;
     int connectingPolls = 0;  // polls of a client that the host has not welcomed yet
+    int followedPeerTimeout = 0;
     uint64_t localClientId = 0;
     uint64_t nextClientId = 1;
     std::unique_ptr<Link> link;

@@ -123,8 +123,8 @@ void LobbyHelper::Host_OnClientDisconnected(uint64_t clientId) {
     Host_RemovePlayer(clientId);
     Log::Message("Client [{0}] has left the game", clientId);
     if (isGameStarted) {
-        UINotificator::Instance()->ShowSimpleTextNotification(
-            "net_player_left", MireLocBase::L("net_player_left", PlayerName(clientId)));
+        UINotificator::Instance()->ShowSimpleTextNotification("net_player_left",
+                                                              MireLocBase::L("net_player_left", PlayerName(clientId)));
     }
     if (!connectedClients.empty() && Host_AreAllClientsSynced()) OnAllClientsSynced();
 }

@@ -6,8 +6,8 @@
 #include "game/foundation/SceneComponentExtensions.h"
 #include "game/localization/MireLocBase.h"
 #include "game/net/MireNetwork.h"
-#include "game/net/lobby/LobbyHelper.h"
 #include "game/net/NetworkPlayer.h"
+#include "game/net/lobby/LobbyHelper.h"
 #include "game/net/lobby/UIUserInfo.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -32,6 +32,12 @@ namespace {
 uint64_t LocalClientId() {
     const Ref<NetworkSession> session = NetworkSession::Singleton();
     return session ? session->LocalClientId() : NetworkSession::SERVER_CLIENT_ID;
+}
+
+// A client learns its own id only once the host has welcomed it.
+bool IsThisMachine(uint64_t id) {
+    const Ref<NetworkSession> session = NetworkSession::Singleton();
+    return session && session->IsConnectedClient() && id == session->LocalClientId();
 }
 
 }  // namespace
@@ -74,7 +80,7 @@ void UILobbyWindow::SetStartCaption(std::string_view textId) { startBtnLabel->Se
 void UILobbyWindow::AddUserInfo(uint64_t id) {
     if (userInfoObjects.contains(id)) throw ArgumentException(Format("The lobby already shows client {0}", id));
     const Ref<UIUserInfo> row = SceneComponentExtensions::Copy(userInfoTemplate, {}, true);
-    row->Init(LobbyHelper::PlayerName(id), id == LocalClientId() ? MireLocBase::L("net_you") : std::string());
+    row->Init(LobbyHelper::PlayerName(id), IsThisMachine(id) ? MireLocBase::L("net_you") : std::string());
     row->Deactivate();
     userInfoObjects[id] = row;
 }

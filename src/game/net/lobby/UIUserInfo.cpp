@@ -25,6 +25,8 @@ void UIUserInfo::Init(std::string name, std::string ip) {
     userIp->SetText(std::move(ip));
 }
 
+std::string UIUserInfo::ShownName() const { return userId->Text(); }
+
 void UIUserInfo::Activate() {
     isActivated = true;
     bgImage->SetColor(SYNCED_COLOR);

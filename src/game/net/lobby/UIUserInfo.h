@@ -18,6 +18,8 @@ public:
     void Deactivate();
 
     bool IsActivated() const { return isActivated; }
+    // The player's name as the row shows it.
+    std::string ShownName() const;
 
 private:
     REFLECTED(UIUserInfo);
