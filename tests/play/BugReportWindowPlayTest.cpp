@@ -410,6 +410,21 @@ TEST_F(BugReportWindowPlayTest, APadMovesOverTheFieldsKindsAndButtons) {
 
 // The letters typed into the report are no orders for the keeper, in either field; once the window is closed the same
 // keys walk him again.
+TEST_F(BugReportWindowPlayTest, WithTheKeyboardTheFirstArrowLightsTheTitle) {
+    LoopbackTracker tracker({});
+    StartGameWithTracker(tracker.BaseUrl());
+    StandInTheYard();
+    HoldKey(KeyCode::LeftShift);
+    PressKey(KeyCode::F5);
+    ReleaseKey(KeyCode::LeftShift);
+    Step(2);
+    ASSERT_TRUE(Window()->IsShown());
+    Field("Title")->EndEditing();  // as a click beside the fields does
+    Step(1);
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(PadFocus(), "Title");
+}
+
 TEST_F(BugReportWindowPlayTest, TypingInTheFieldsNeverMovesTheKeeper) {
     LoopbackTracker tracker({});
     StartGameWithTracker(tracker.BaseUrl());

@@ -10,6 +10,7 @@
 #include "game/building/BuildMoveHelper.h"
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
+#include "game/building/RemovePointer.h"
 #include "game/building/WgoBuildPointer.h"
 #include "game/building/WorkbenchAdditionWorldIconPresenter.h"
 #include "game/crafting/CraftComponent.h"
@@ -305,12 +306,20 @@ TEST_F(BuildModePlayTest, RemovingASawhorseTakesItAtOnceAndDropsWhatItCost) {
 
 TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMarkBack) {
     ChooseModeAtDesk(BuildingDef::BuildingMode::Remove);
+    const auto outlinedMarks = [] {
+        const Ref<RemovePointer> remover = As<RemovePointer>(Controller()->GetBuildPointer()->PointerObject());
+        List<Rect> outlines;
+        List<Ref<IBuildRemovable>> tinted;
+        if (remover) remover->AddPersistentSelection(outlines, tinted);
+        return outlines.Count();
+    };
     PointAt(WORKBENCH_SPOT);
     Click();
     const Ref<CraftComponent> craft = YardWorkbench()->GetCraftComponent();
     ASSERT_TRUE(craft);
     EXPECT_TRUE(craft->IsDestroyingCraftActive());
     EXPECT_EQ(CountOf("workbench"), 1);
+    EXPECT_EQ(outlinedMarks(), 1) << "the marked workbench keeps its outline";
     const Ref<SceneObject> hint = FindShown("BuildingHUD/Mouse/Build/Label");
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->GetComponent<TextLabel>()->Text(), Localized("remove")) << "the key's hint names what it does";
@@ -322,6 +331,7 @@ TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMark
     Click();
     EXPECT_FALSE(craft->IsDestroyingCraftActive());
     EXPECT_EQ(CountOf("workbench"), 1);
+    EXPECT_EQ(outlinedMarks(), 0) << "and loses it with the mark";
 
     Click();
     ASSERT_TRUE(SaveAndContinue());

@@ -2,6 +2,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
@@ -199,6 +201,25 @@ TEST_F(DropsPlayTest, AFullInventoryStopsTheDropsShowsTheNoticeOnceAndLeavesThem
         EXPECT_TRUE(view->IsAutoCollectBlocked());
     }
     EXPECT_EQ(ShownNotices("inventory_is_full"), 1) << "the notice shows once";
+}
+
+TEST_F(DropsPlayTest, ADropLargerThanTheRoomLeftGivesWhatFitsAndLeavesTheRestLying) {
+    const int stack = GameBalance::Me()->GetData<ItemDef>("stone")->stackCount;
+    ASSERT_GT(stack, 2);
+    data->inventory->AddItemToInventory(New<Item>("stone", stack - 2));
+    while (data->inventory->CanAddItemToInventory("axe", 1)) data->inventory->AddItemToInventory(New<Item>("axe"));
+    ASSERT_EQ(InInventory("stone"), stack - 2);
+    const Ref<DropData> stones =
+        New<DropData>(New<Item>("stone", 5), data->Position() + Vector3{1.2f, 0, 0}, data->currentGameSceneId);
+    SceneData()->AddDrop(stones);
+    RunFor(0.8f);
+    HoldKey(KeyCode::D);
+    RunFor(0.8f);
+    ReleaseKey(KeyCode::D);
+    RunFor(0.5f);
+    EXPECT_EQ(InInventory("stone"), stack) << "the two that fit are taken";
+    EXPECT_EQ(stones->Count(), 3) << "and the three left lie on the ground";
+    EXPECT_TRUE(ViewOf(stones->GetItem()));
 }
 
 TEST_F(DropsPlayTest, TwoNearbyStacksOfOneItemMergeAndShowTheSum) {

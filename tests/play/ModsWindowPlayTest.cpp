@@ -330,6 +330,18 @@ TEST_F(ModsWindowCodeModPlayTest, AModWithAProblemLightsTheBadgeAndIsSwitchedOff
     EXPECT_TRUE(ShownWindow()) << "a click on the dimmed screen keeps the window";
 }
 
+TEST_F(ModsWindowCodeModPlayTest, WithTheKeyboardTheFirstArrowLightsTheFirstTile) {
+    BootToMenu();
+    AddModMissingADependency("Lantern");
+    CodeModHost::RunStartup();
+    UICodeModsWindow::OpenWindow({Unowned, [] {}});
+    Step(2);
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(window), window->Tiles()[0].item);
+}
+
 TEST_F(ModsWindowCodeModPlayTest, ClosingTheWindowPutsTheBadgeOutUntilANewProblemArises) {
     BootToMenu();
     AddModMissingADependency("Lantern");

@@ -191,6 +191,7 @@ TEST_F(SquadFightPlayTest, TheMeadowIsWonWithTheGuardsPikesAndTheSquadsWeaponsDr
 
     RunUntil([&] { return Fights()->WasFinishedOnce(); }, 150);
     EXPECT_FALSE(Fights()->WereWeLost());
+    EXPECT_FALSE(base->IsMercenaryPayed()) << "the won fight used up the guard's contract";
     RunFor(1);
     Screenshot("fight_meadow_won_by_the_squads");
     const int pikes = tally->dealt["npc_town_barracks_mercenary_1 with long_pike"] +

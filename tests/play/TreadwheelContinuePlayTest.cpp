@@ -98,6 +98,7 @@ protected:
             walker->SetPosition(Wheel()->Position() + Vector3(isLeft ? -0.8f : 0.8f, 0, -0.1f));
             walker->SetMovableDirection(
                 DirectionExtensions::ConvertToVector2XZ(isLeft ? Direction::Right : Direction::Left));
+            walker->SetIsInteractable(true);  // standing there, the keeper could take it up
         }
         MainGame::Instance()->gameSave->SetGameSaveVer("1.012.3");
     }

@@ -160,6 +160,15 @@ TEST_F(WorkshopCreatorPlayTest, APadOpensTheCreatePopupFromTheFocusedTile) {
         << inPopup->GetSceneObject()->Path();
 }
 
+TEST_F(WorkshopCreatorPlayTest, WithTheKeyboardTheFirstArrowLightsAnItem) {
+    BootInCreatorMode();
+    PressShiftF11();
+    const Ref<UISteamWorkshopCreatorWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    PressKey(KeyCode::DownArrow);
+    EXPECT_TRUE(window->GetGamepadNavigationController()->FocusedItem());
+}
+
 TEST_F(WorkshopCreatorPlayTest, WithoutTheStoreShiftF11OnlySaysSo) {
     BootInCreatorMode();
     WorkshopStoreClient::Reset();

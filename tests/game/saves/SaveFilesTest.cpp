@@ -363,6 +363,30 @@ TEST_F(SaveFiles, AListingPassesOverAnUnreadableSummary) {
 }
 
 // A small device of its own is mounted over the data folder, which needs the right to mount.
+// A game continued from a backup saves into the backup's slot, so every backup, the oldest too, is known for one.
+TEST(SaveSlotNames, EachBackupLeadsBackToItsSlotAndNothingElseDoes) {
+    const struct {
+        const char* name;
+        const char* origin;
+        int generation;
+    } cases[] = {
+        {"S", "S", 0},
+        {"S_backup_1", "S", 1},
+        {"S_backup_3", "S", 3},
+        {"S_backup_0", "S_backup_0", 0},
+        {"S_backup_4", "S_backup_4", 0},
+        {"S_backup_12", "S_backup_12", 0},
+        {"S_backup_", "S_backup_", 0},
+        {"A_backup_2_backup_3", "A_backup_2", 3},
+    };
+    static_assert(SaveSlotFiles::BACKUP_COUNT == 3, "the rows name the oldest backup");
+    for (const auto& row : cases) {
+        const auto [origin, generation] = SaveSlotFiles::OriginOf(row.name);
+        EXPECT_EQ(origin, row.origin) << row.name;
+        EXPECT_EQ(generation, row.generation) << row.name;
+    }
+}
+
 TEST(SaveSpace, UnderAHundredMegabytesFreeTheSaveIsRefusedAndNoFileChanges) {
     constexpr int SAVED = 1;
     constexpr int FILES_CHANGED = 2;

@@ -1,4 +1,10 @@
 #include "engine/scene/SceneObject.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/GameBalance.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/localization/MireLocBase.h"
 #include "game/world/interactions/InteractionInfo.h"
 #include "game/world/objects/Wgo.h"
@@ -34,6 +40,48 @@ TEST_F(ZombieHandlersTest, TakingAWorkingZombieReleasesItAndGivesItToThePlayer) 
     EXPECT_EQ(Player()->OverheadItem(), zombie->zombieItem);
     EXPECT_TRUE(Zombies()->zombieDrops.Contains(zombie));
     EXPECT_FALSE(World()->GetWgoData(zombie->UniqueId()));
+}
+
+// A kiln that its zombie keeps firing: bricks from clay, without the keeper.
+class ZombieAtAKilnTest : public ZombieHandlersTest {
+protected:
+    void SetUp() override {
+        std::string rows = BALANCE;
+        rows = Strings::Replace(rows, "itemDefs:\n",
+                                "itemDefs:\n  - {id: clay, stackCount: 20}\n  - {id: brick, stackCount: 20}\n");
+        rows = Strings::Replace(
+            rows, "wgoDefs:\n",
+            "wgoDefs:\n  - {id: kiln, interactionType: Craft, isAutoCrafter: true, canInsertZombie: true, "
+            "craftInventorySize: 10, autocraftTickDuration: 1}\n");
+        rows +=
+            "craftDefs:\n  - {id: brick, craftsIn: [kiln], isAuto: true, needItems: [clay=5], outputItems: [brick=4], "
+            "duration: 2}\n";
+        StartWorld(rows);
+        kiln = Home()->AddWgoData("kiln", {4, 0, 1});
+    }
+
+    // Fires one batch of bricks until the kiln waits for them to be taken out.
+    void FireBricksToTheEnd() const {
+        const Ref<CraftComponent> craft = kiln->GetCraftComponent();
+        kiln->CraftInventory()->AddItemToInventory(New<Item>("clay", 5));
+        const auto params = New<CraftParamsData>("brick", kiln, CraftParamsData::CraftParamsType::Common, -1);
+        craft->AddToQueue(New<CraftElement>("brick", 1, GameBalance::GetCraftDefBase("brick")->needItems, params));
+        craft->TryStartCurCraft(true, nullptr);
+        for (int step = 0; step < 20 && !craft->HasPreFinishUpdate(); ++step) craft->Update(1);
+        craft->PreFinishUpdate(CraftComponent::FINISH_HELD_TIME);
+        ASSERT_EQ(craft->Status(), CraftComponentStatus::ReadyToFinishAutoCraft);
+    }
+
+    Ref<WgoData> kiln;
+};
+
+TEST_F(ZombieAtAKilnTest, LiftingTheWorkerOffAFinishedCraftCollectsIt) {
+    log.ExpectError("couldn't find a MireAudio object");
+    FireBricksToTheEnd();
+    const Ref<ZombieWgoData> zombie = MakePlaced();
+    zombie->AttachToStationWgoData(kiln->UniqueId(), zombie->zombieItem, {});
+    EXPECT_TRUE(HandlerFor<ZombieInteractionHandler>(zombie)->Interact({}));
+    EXPECT_EQ(kiln->GetCraftComponent()->Status(), CraftComponentStatus::Finished) << "the bricks are taken out";
 }
 
 TEST_F(ZombieHandlersTest, AFreeFighterIsFreeAgainWhenTaken) {
