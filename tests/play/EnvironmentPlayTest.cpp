@@ -102,7 +102,7 @@ TEST_F(EnvironmentPlayTest, InTheYardANewGameRunsTheClockUnderTheOutdoorLight) {
 
     const float before = record->TimeOfDay();
     RunFor(3);
-    EXPECT_NEAR(record->TimeOfDay() - before, 3.0f / 600, 0.002f) << "ten minutes to the day";
+    EXPECT_NEAR(record->TimeOfDay() - before, 3.0f / 900, 0.002f) << "fifteen minutes to the day";
 
     const Ref<WeatherSystem> weather = WeatherSystem::Instance();
     clock->SetTimeOfDayPreset("church");

@@ -49,12 +49,12 @@ TEST_F(FirstDayPlayTest, TheCellAtANewGamesStartReadsOnEveryScreen) {
     }
 }
 
-// A new game begins at dawn. A new player, who reads every text and looks for every place, takes about three times
-// as long over the first day's list as this walk through it, and still has daylight to spare at its end; the
-// night's sleep then takes him from the first day to the second morning.
-TEST_F(FirstDayPlayTest, ANewGameBeginsAtDawnAndLeavesASlowerKeeperDaylightForTheFirstDaysList) {
+// A new game begins at dawn. A new player, who reads every text and looks for every place, takes four times as long
+// over each step of the first day's list as this walk through it, and is still done with daylight to spare; the
+// night's sleep then takes him to the second morning at dawn, with the whole of its daylight ahead.
+TEST_F(FirstDayPlayTest, ANewPlayerAtFourTimesTheScriptedPaceEndsTheFirstDaysListBeforeNightfall) {
     constexpr float DAWN = 0.25f;
-    constexpr float SLOWER_PACE = 3;
+    constexpr float NEW_PLAYERS_PACE = 4;
     constexpr float MARGIN = 0.05f;  // of a day: over an hour of the clock
 
     StartANewGameFromTheMenu();
@@ -62,20 +62,21 @@ TEST_F(FirstDayPlayTest, ANewGameBeginsAtDawnAndLeavesASlowerKeeperDaylightForTh
     EXPECT_EQ(Clock()->Day(), 1);
     EXPECT_NEAR(start, DAWN, 0.01f) << "the first day begins at dawn";
 
-    DoTheFirstDaysList();
-    const float took = Clock()->TimeOfDay() - start;
-    const float slowerKeepersEnd = start + SLOWER_PACE * took;
-    EXPECT_LT(slowerKeepersEnd, NIGHTFALL - MARGIN)
-        << "the list took " << took << " of a day from " << start << "; three times that ends at " << slowerKeepersEnd;
+    DoTheFirstDaysList(NEW_PLAYERS_PACE);
+    const float done = Clock()->TimeOfDay();
+    const float daySeconds = EnvironmentEngine::Instance()->gameplayDayInMinutes * 60;
+    const std::string figures = Format("the list began at {0} and was done at {1}, {2} real seconds before nightfall",
+                                       start, done, (NIGHTFALL - done) * daySeconds);
+    RecordProperty("first_days_list", figures);
+    Log::Message("[FirstDay] {0}", figures);
+    EXPECT_EQ(Clock()->Day(), 1) << figures;
+    EXPECT_LT(done, NIGHTFALL - MARGIN) << figures;
+    Look("a_new_players_evening");
 
-    // The afternoon as the slower keeper would spend it, up to the moment that he is done.
-    RunUntilTheClockReaches(slowerKeepersEnd);
-    EXPECT_EQ(EnvironmentEngine::Instance()->GetTimeOfDayType(), TimeOfDayType::Day);
-    Look("a_slower_keepers_evening");
+    StayUpUntilNightfall();
     SleepInTheHut();
     EXPECT_EQ(Clock()->Day(), 2) << "the first sleep is the first night's";
-    EXPECT_EQ(EnvironmentEngine::Instance()->GetTimeOfDayType(), TimeOfDayType::Day)
-        << "he wakes in the morning, at " << Clock()->TimeOfDay();
+    EXPECT_NEAR(Clock()->TimeOfDay(), DAWN, 0.02f) << "he wakes at dawn, with the second day's light ahead";
 }
 
 // The short way through with nothing but the pad: the menu, the walk out and a craft at the sawhorse.

@@ -37,18 +37,29 @@ protected:
         SleepInTheHut();
     }
 
-    // The first day's quests, from the cell to the last before the night's sleep.
-    void DoTheFirstDaysList() {
-        LeaveTheCellarByTheLadder();
-        TalkToThePedlar();
-        FellATree();
+    // The first day's quests, from the cell to the last before the night's sleep. At a slower pace each step takes
+    // that many times as long on the clock: the keeper stands reading and looking about for the rest of it.
+    void DoTheFirstDaysList(float pace = 1) {
+        const auto step = [&](auto&& play) {
+            const float began = Clock()->TimeOfDay();
+            play();
+            LingerFor((pace - 1) * (Clock()->TimeOfDay() - began));
+        };
+        step([&] { LeaveTheCellarByTheLadder(); });
+        step([&] { TalkToThePedlar(); });
+        step([&] { FellATree(); });
         EXPECT_TRUE(QuestDone("fell_a_tree"));
-        CarryTheLogsToTheWoodpile();
-        TakeTheHammerAndBerriesFromTheChest();
-        MakePlanksAtTheWorkbench();
-        PutThePlanksInTheChest();
-        LearnMasonry();
-        EatBerries();
+        step([&] { CarryTheLogsToTheWoodpile(); });
+        step([&] { TakeTheHammerAndBerriesFromTheChest(); });
+        step([&] { MakePlanksAtTheWorkbench(); });
+        step([&] { PutThePlanksInTheChest(); });
+        step([&] { LearnMasonry(); });
+        step([&] { EatBerries(); });
+    }
+
+    // Stands still while that much of the day goes by.
+    void LingerFor(float dayFraction) {
+        if (dayFraction > 0) RunUntilTheClockReaches(Clock()->TimeOfDay() + dayFraction);
     }
 
     static Ref<EnvironmentData> Clock() { return EnvironmentEngine::Instance()->Data(); }
