@@ -11,6 +11,8 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MireConsts.h"
 #include "game/definitions/SermonDef.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -174,6 +176,36 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
         EXPECT_TRUE(row.text.empty()) << "the empty box still offers: " << row.text;
     }
     Screenshot("donation_box_emptied");
+}
+
+// Without a sermon ready the stand has the keeper say why: on the day of pride, once its dawn has come, that the
+// day's sermon is held; before that dawn and on the other days of the week, that the day of pride is the day for one.
+TEST_F(ChurchPlayTest, WithoutASermonReadyTheStandSaysWhetherTodaysIsHeldOrWhenTheNextComes) {
+    struct Case {
+        const char* when;
+        int daysLater;
+        float timeOfDay;
+        const char* thought;
+    };
+    const Case cases[] = {
+        {"the day of pride's afternoon", 0, 0.6f, "sermon_held_thought"},
+        {"the next morning", 1, 0.3f, "sermon_not_ready_thought"},
+        {"the next day of pride before its dawn", 5, 0.1f, "sermon_not_ready_thought"},
+    };
+    GoToTheChapel();
+    const Ref<EnvironmentData> clock = EnvironmentEngine::Instance()->Data();
+    const int prideDay = clock->Day();
+    for (const Case& asked : cases) {
+        SCOPED_TRACE(asked.when);
+        while (clock->Day() < prideDay + asked.daysLater) clock->AddToDay();
+        EnvironmentEngine::Instance()->SetTimeOfDay(asked.timeOfDay);
+        Keeper()->SetRes("sermon_ready", 0);
+        UseTheStand();
+        RunUntil([] { return !SpokenThought().empty(); }, 2);
+        EXPECT_EQ(SpokenThought(), Localized(asked.thought));
+        EXPECT_FALSE(PrayWindow()->IsShown());
+        RunUntil([] { return SpokenThought().empty(); }, 15);
+    }
 }
 
 // How high on the screen, in pixels from its foot, the highest corner of the pictures standing under that object

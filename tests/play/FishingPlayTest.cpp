@@ -74,13 +74,6 @@ protected:
         return window;
     }
 
-    static std::string Thought() {
-        for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
-            if (bubble) return bubble->TextToDisplay();
-        }
-        return {};
-    }
-
     int Caught(std::string_view fishId) const {
         int count = 0;
         for (const Ref<DropData>& drop :
@@ -111,8 +104,8 @@ TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
     FaceThePond();
     // Held, so that the frame on which the thought appears is the first one looked at.
     HoldKey(KeyCode::E);
-    RunUntil([] { return !Thought().empty(); }, 2);
-    EXPECT_EQ(Thought(), Localized("fishing_no_rod"));
+    RunUntil([] { return !SpokenThought().empty(); }, 2);
+    EXPECT_EQ(SpokenThought(), Localized("fishing_no_rod"));
     EXPECT_FALSE(MireUI::GetWindow<UIFishingWindow>()->IsShown());
     size_t typed = 0;
     for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
@@ -127,7 +120,7 @@ TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
             typed = now;
             Step();
         }
-        EXPECT_EQ(label->Text(), Thought());
+        EXPECT_EQ(label->Text(), SpokenThought());
         // The pond's hint gives way to the keeper's word on it, so that neither covers the other.
         Ref<UIObjectBubble> hint;
         const bool hintShown =
@@ -138,7 +131,7 @@ TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
     ReleaseKey(KeyCode::E);
     Screenshot("fishing-no-rod");
 
-    RunUntil([] { return Thought().empty(); }, 10);
+    RunUntil([] { return SpokenThought().empty(); }, 10);
     RunFor(0.2f);
     Ref<UIObjectBubble> hint;
     ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint))

@@ -42,7 +42,6 @@
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UISleepFade.h"
-#include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/notifications/UIQuestNotifications.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
@@ -94,20 +93,6 @@ protected:
     static Ref<EnergySystem> Energy() { return MainGame::GetPlayerData()->energySystem; }
     static Ref<UISleepFade> SleepFade() { return MireUI::Get<UISleepFade>(); }
     static float TimeMultiplier() { return MainGame::GetUpdateManager()->TimeMultiplier(); }
-
-    static std::string SpokenThought() {
-        for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
-            if (bubble) return bubble->TextToDisplay();
-        }
-        return {};
-    }
-
-    static bool IsThoughtBeingTyped() {
-        for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
-            if (bubble && bubble->GetTextAnimator().IsAnimating()) return true;
-        }
-        return false;
-    }
 
     void PressInteraction() {
         HoldKey(KeyCode::E);

@@ -24,6 +24,7 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
@@ -173,6 +174,18 @@ int GamePlayTest::ShownNotices(std::string_view textId) {
             return notice && notice->LocalizationKey() == textId;
         })
         .Count();
+}
+
+std::string GamePlayTest::SpokenThought() {
+    for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+        if (bubble) return bubble->TextToDisplay();
+    }
+    return {};
+}
+
+bool GamePlayTest::IsThoughtBeingTyped() {
+    return UISpeechBubble::ActiveBubbles().Values().Any(
+        [](const Weak<UISpeechBubble>& bubble) { return bubble && bubble->GetTextAnimator().IsAnimating(); });
 }
 
 void GamePlayTest::PlacePlayerInTheYard() {

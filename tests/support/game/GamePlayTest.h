@@ -38,6 +38,11 @@ protected:
     // The text notices of that text id in the corner's stack; a new game tells the way out of the cell there.
     static int ShownNotices(std::string_view textId);
 
+    // The whole text of the speech bubble on screen, typed out or not, or nothing while none shows.
+    static std::string SpokenThought();
+    // A bubble on screen is still typing its text.
+    static bool IsThoughtBeingTyped();
+
     // The view of the loaded object with that id nearest to the keeper, or none.
     static Ref<Wgo> ViewOf(std::string_view wgoId);
     // The first text of the interaction hint over that object, or nothing while it shows none.

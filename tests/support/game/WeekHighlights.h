@@ -194,9 +194,23 @@ protected:
         Look("sermon_report");
         Press(report->OkButton()->GetSceneObject(), PadButton::South);
         RunUntil([&] { return !report->IsShown() && HasControl(); }, 5);
+        EXPECT_EQ(SpokenThought(), "") << "closing the report leaves the stand alone";
+        SayTheDaysSermonIsHeld();
         if (RecordOf("donation_box")->GetGameResInt("money") > 0) TakeTheDonations();
         LeaveTheChapel();
         ExpectSavesAlike("a sermon held");
+    }
+
+    // Asked again once its sermon is held, the stand has the keeper think that the day's sermon is preached, and not
+    // that the day of pride is still to come.
+    void SayTheDaysSermonIsHeld() {
+        WalkUpTo("prayer_stand");
+        PressInteraction();
+        RunUntil([] { return !SpokenThought().empty(); }, 2);
+        EXPECT_EQ(SpokenThought(), Localized("sermon_held_thought"));
+        RunUntil([] { return !IsThoughtBeingTyped(); }, 5);
+        Look("sermon_held_thought");
+        EXPECT_FALSE(IsOpen<UIPrayWindow>());
     }
 
     // Reads both milestones of the yard, which lights them on the map, and travels from the east one back to the
