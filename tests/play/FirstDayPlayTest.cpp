@@ -1,10 +1,19 @@
+#include <gmock/gmock.h>
+
 #include <vector>
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConsts.h"
+#include "game/definitions/TechDef.h"
+#include "game/foundation/GameRes.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/hud/notifications/UIQuestNotifications.h"
+#include "game/ui/windows/character/UIQuestInfoWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "support/LabelFaults.h"
 #include "support/game/FirstDayPlay.h"
@@ -77,6 +86,60 @@ TEST_F(FirstDayPlayTest, ANewPlayerAtFourTimesTheScriptedPaceEndsTheFirstDaysLis
     SleepInTheHut();
     EXPECT_EQ(Clock()->Day(), 2) << "the first sleep is the first night's";
     EXPECT_NEAR(Clock()->TimeOfDay(), DAWN, 0.02f) << "he wakes at dawn, with the second day's light ahead";
+}
+
+// The texts of the panels in the corner's stack that tell of a quest begun or done.
+std::vector<std::string> QuestNotices() {
+    std::vector<std::string> texts;
+    for (const Ref<UIBaseNotification>& shown : UINotificator::Instance()->DisplayingItems()) {
+        if (!Is<UIQuestNotification>(shown)) continue;
+        std::string text;
+        for (const Ref<TextLabel>& label : shown->GetComponentsInChildren<TextLabel>()) text += label->Text() + " ";
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+bool IsShownText(const std::string& text) {
+    return Scenes::FindComponents<TextLabel>().Any([&](const Ref<TextLabel>& label) {
+        return label->GetSceneObject()->IsActiveInHierarchy() && label->Text().find(text) != std::string::npos;
+    });
+}
+
+// Each quest notice says which quest began or was done. A click on the masonry step's notice opens that step in the
+// quest tree, whose text says what the tech costs.
+TEST_F(FirstDayPlayTest, QuestNoticesNameTheirQuestsAndTheMasonryStepSaysWhatItCosts) {
+    using testing::Contains;
+    using testing::HasSubstr;
+    StartANewGameFromTheMenu();
+    LeaveTheCellarByTheLadder();
+    TalkToThePedlar();
+    FellATree();
+    CarryTheLogsToTheWoodpile();
+    TakeTheHammerAndBerriesFromTheChest();
+    MakePlanksAtTheWorkbench();
+    EXPECT_THAT(QuestNotices(), Contains(HasSubstr(Localized("saw_planks"))));
+    EXPECT_THAT(QuestNotices(), Contains(HasSubstr(Localized("learn_masonry"))));
+    SetDrawing(Drawing::On);
+    Look("quest_notices_named");
+    SetDrawing(Drawing::Skipped);
+    const Ref<UIBaseNotification> masonry =
+        UINotificator::Instance()->DisplayingItems().Find([](const Ref<UIBaseNotification>& shown) {
+            return Is<UIQuestStartNotification>(shown) &&
+                   shown->GetComponentsInChildren<TextLabel>().Any(
+                       [](const Ref<TextLabel>& label) { return label->Text() == Localized("learn_masonry"); });
+        });
+    ASSERT_TRUE(masonry) << "the masonry step's notice";
+    ClickOn(masonry->GetSceneObject());
+    RunUntil(IsOpen<UIQuestInfoWindow>, 2);
+    RunFor(0.3f);
+    const int price =
+        GameBalance::Me()->GetDataOrNull<TechDef>("masonry")->PriceRes().GetInt(MireConsts::TECH_RED_SPHERE);
+    EXPECT_TRUE(IsShownText(Localized("quest_open_learn_masonry_d")));
+    EXPECT_THAT(Localized("quest_open_learn_masonry_d"), HasSubstr(Format(" {0} ", price)))
+        << "the step says how many red points masonry costs";
+    SetDrawing(Drawing::On);
+    Look("masonry_step");
 }
 
 // The short way through with nothing but the pad: the menu, the walk out and a craft at the sawhorse.

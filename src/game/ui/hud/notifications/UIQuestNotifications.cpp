@@ -2,8 +2,10 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/QuestDef.h"
 #include "game/foundation/MirePooler.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/QuestData.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -14,6 +16,7 @@ namespace hollowmere {
 REFLECT(UIQuestNotification, UIBaseNotification) {
     FIELD(button);
     FIELD(portrait);
+    FIELD(nameLabel);
     FIELD(toReplace);
 }
 REFLECT(UIQuestStartNotification, UIQuestNotification) {}
@@ -28,6 +31,7 @@ void UIQuestNotification::OpenQuestTree() { QuestTreePageWidget::OpenWindowFromS
 
 void UIQuestNotification::Draw() {
     const Ref<QuestDef> definition = questData ? questData->Definition() : nullptr;
+    if (nameLabel) nameLabel->SetText(questData ? MireLocBase::L(questData->id) : "");
     if (!portrait || !definition) return;
     portrait->SetSprite(definition->Portrait());
     ImageExtensions::BlueColorReplace(portrait, toReplace);

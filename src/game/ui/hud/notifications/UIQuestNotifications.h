@@ -4,7 +4,8 @@
 
 namespace engine {
 class Image;
-}
+class TextLabel;
+}  // namespace engine
 
 namespace MirelightTechnology {
 class MireButton;
@@ -14,8 +15,8 @@ namespace hollowmere {
 
 class QuestData;
 
-// A quest that started or ended. A click opens the quest on the character window's quest page; the wording is the
-// template's own.
+// A quest that started or ended, by its name under the template's wording. A click opens the quest on the character
+// window's quest page.
 class UIQuestNotification : public UIBaseNotification {
 public:
     void SetQuestData(Ref<QuestData> value) { questData = std::move(value); }
@@ -31,6 +32,7 @@ private:
 
     Weak<MireButton> button;
     Weak<Image> portrait;
+    Weak<TextLabel> nameLabel;
     Color toReplace{1, 1, 1, 0};
     Ref<QuestData> questData;
 };
