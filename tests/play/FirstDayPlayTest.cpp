@@ -12,11 +12,14 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/hud/HUD.h"
 #include "game/ui/hud/notifications/UIQuestNotifications.h"
+#include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "support/LabelFaults.h"
 #include "support/game/FirstDayPlay.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {
@@ -140,6 +143,20 @@ TEST_F(FirstDayPlayTest, QuestNoticesNameTheirQuestsAndTheMasonryStepSaysWhatItC
         << "the step says how many red points masonry costs";
     SetDrawing(Drawing::On);
     Look("masonry_step");
+}
+
+// The day wheel in the corner explains its pictures to the mouse resting on it: the sun and the moon for the hours,
+// the six icons for the days of the week and what each brings.
+TEST_F(FirstDayPlayTest, TheDayWheelTellsWhatItsSunMoonAndDaysMean) {
+    StartANewGameFromTheMenu();
+    LeaveTheCellarByTheLadder();
+    SetDrawing(Drawing::On);
+    MoveMouse(CenterOnScreen(MireUI::Get<HUD>()->Wheel()));
+    RunFor(0.3f);
+    EXPECT_TRUE(TooltipSays(Localized("tt_day_wheel_header")));
+    const std::string explanation = Localized("tt_day_wheel");
+    EXPECT_TRUE(TooltipSays(explanation.substr(0, explanation.find('\n')))) << "the hours";
+    Look("day_wheel_explained");
 }
 
 // The short way through with nothing but the pad: the menu, the walk out and a craft at the sawhorse.

@@ -119,6 +119,10 @@ void HUD::Init() {
         UIMouseTooltip::Attach(happinessLabel->GetSceneObject(), "tt_town_happiness", {}, true, false, {}, {});
     }
     if (energySanityBar) energySanityBar->AttachHudIconTooltips();
+    // The wheel's pictures alone would leave a new keeper guessing at the hours and the days.
+    if (wheel) {
+        UIMouseTooltip::Attach(wheel->GetSceneObject(), "tt_day_wheel", {}, true, true, {}, {}, "tt_day_wheel_header");
+    }
     if (markerTemplate) {
         magnifyingGlassWidgetPool =
             New<Pool>(Ref<Component>(markerTemplate), GetTransform(), 1, Pool::PoolType::ImmediateActivation);
