@@ -6,6 +6,7 @@
 #include "game/environment/EnvironmentEngine.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/EnergySystem.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/ui/hud/UINotificator.h"
@@ -80,6 +81,13 @@ protected:
 
     static int InChest(std::string_view itemId) {
         return RecordOf("chest")->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    static bool TheCornerTells(const std::string& text) {
+        return UINotificator::Instance()->DisplayingItems().Any([&](const Ref<UIBaseNotification>& shown) {
+            const Ref<UISimpleTextWithIconNotification> told = As<UISimpleTextWithIconNotification>(shown);
+            return told && told->Text() == text;
+        });
     }
 
     // The corner's notice of the way out of the cell, while it shows.
@@ -214,8 +222,10 @@ protected:
         ASSERT_TRUE(Record()->HasOverheadItem());
     }
 
+    // Each log stacked, the corner tells how full the woodpile is now.
     void CarryTheLogsToTheWoodpile() {
-        const int stacked = RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood");
+        const Ref<Item> pile = RecordOf("woodpile")->GetInventory()->Data();
+        const int stacked = pile->GetTotalCountInInventory("wood");
         for (int log = 0; log < 2; ++log) {
             LiftALog();
             if (log == 0) Look("carrying_a_log");
@@ -223,6 +233,9 @@ protected:
             PressInteraction();
             RunFor(0.3f);
             EXPECT_FALSE(Record()->HasOverheadItem()) << "stacked";
+            const std::string told =
+                MireLocBase::L("notice_stacked", Localized("woodpile"), stacked + log + 1, pile->InventorySize());
+            EXPECT_TRUE(TheCornerTells(told)) << told;
         }
         EXPECT_EQ(RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood"), stacked + 2);
         Look("woodpile");

@@ -1,5 +1,7 @@
 #include "game/expressions/functions/CarriedItemFunctions.h"
 
+#include <limits>
+
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/GardenInteractionHandler.h"
 #include "game/definitions/CraftDef.h"
@@ -9,9 +11,11 @@
 #include "game/expressions/functions/FunctionHelpers.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieSystemData.h"
 
@@ -107,12 +111,27 @@ ExpressionValue CanPlayerFertilize(const Arguments&) {
     return GardenInteractionHandler::HasFreeFertilizerPerkSlot(bed);
 }
 
+// A store with room for more than one of the kind says how full the stack has made it, so that the keeper need not
+// open it to count; a grave or a table that takes a single body says nothing.
+void TellHowFullTheStoreIs(const Ref<WgoData>& station, const Ref<ItemDef>& kind) {
+    const Ref<Inventory> inventory = station->GetInventory();
+    if (!kind || !inventory) return;
+    const Ref<Item> store = inventory->Data();
+    const int held = store->GetTotalCountInInventory(kind->id);
+    const int room = store->CanAddItemCountToInventory(kind, std::numeric_limits<int>::max() / 2);
+    if (held == 0 || held + room <= 1) return;
+    const std::string text = MireLocBase::L("notice_stacked", MireLocBase::L(station->id), held, held + room);
+    UINotificator::Instance()->ShowSimpleTextWithIconNotification("notice_stacked", kind->iconId, text);
+}
+
 bool InsertOverheadItem() {
     const Ref<WgoData> station = ScopeWgo();
     if (!station) return false;
     const Ref<Item> item = MireExpressionEvaluationScope::GetOverheadItemForMutation();
     if (!item) return false;
+    const Ref<ItemDef> kind = item->Definition();
     Player()->InsertOverheadItemTo(station, item);
+    TellHowFullTheStoreIs(station, kind);
     return true;
 }
 

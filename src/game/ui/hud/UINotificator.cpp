@@ -260,9 +260,14 @@ void UINotificator::ShowSimpleTextNotificationOneTime(const std::string& locale)
 }
 
 void UINotificator::ShowSimpleTextWithIconNotification(const std::string& locale, std::string iconId) {
+    ShowSimpleTextWithIconNotification(locale, std::move(iconId), MireLocBase::L(locale));
+}
+
+void UINotificator::ShowSimpleTextWithIconNotification(const std::string& locale, std::string iconId,
+                                                       std::string text) {
     const auto notification = TakePanel<UISimpleTextWithIconNotification>();
     if (!notification) return;
-    notification->SetText(MireLocBase::L(locale));
+    notification->SetText(std::move(text));
     notification->SetLocalizationKey(locale);
     notification->SetIconId(std::move(iconId));
     ShowNotification(notification);

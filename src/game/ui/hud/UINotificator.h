@@ -30,6 +30,8 @@ public:
     void ShowSimpleTextNotification(const std::string& locale, int value);
     void ShowSimpleTextNotificationOneTime(const std::string& locale);
     void ShowSimpleTextWithIconNotification(const std::string& locale, std::string iconId);
+    // The same with a text already put together from that text id.
+    void ShowSimpleTextWithIconNotification(const std::string& locale, std::string iconId, std::string text);
     void ShowNewBodyNotification(const std::string& bodyId);
     void ShowMoneyNotification(int money);
 
