@@ -14,10 +14,12 @@
 #include "game/player/SSM.h"
 #include "game/player/StaminaSystem.h"
 #include "game/progression/KnowledgeSystem.h"
+#include "game/progression/PhraseData.h"
 #include "game/progression/Progression.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
@@ -25,6 +27,7 @@
 #include "game/world/data/WgoDataEvents.h"
 #include "game/world/interactions/IInteractionHandler.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -226,7 +229,18 @@ bool PlayerInputHandler::TryCallFireEvent(InteractionType type) {
 
 void PlayerInputHandler::DropCarriedItem() const {
     const Ref<PlayerData> data = GetPlayerData();
-    if (data->HasOverheadItem()) data->DropOverheadItem();
+    if (!data->HasOverheadItem() || KeepsZombieForAFullPost()) return;
+    data->DropOverheadItem();
+}
+
+bool PlayerInputHandler::KeepsZombieForAFullPost() const {
+    const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction();
+    const Ref<WGOInteractionHandlerBase> handler =
+        wgo ? As<WGOInteractionHandlerBase>(wgo->InteractionHandler()) : nullptr;
+    const std::string refusal = handler ? handler->CarriedZombieRefusal() : std::string();
+    if (refusal.empty()) return false;
+    Bubble::Talk(PhraseData{.isPlayer = true, .text = refusal, .speechType = SpeechBubbleType::Think});
+    return true;
 }
 
 void PlayerInputHandler::OpenCharacterWindow(CharPage page) {

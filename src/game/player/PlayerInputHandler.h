@@ -49,7 +49,10 @@ private:
     bool CanStartWeaponAttack(bool ranged) const;
     bool IsTabOpen(CharPage page) const;
     static void TellWhatOpensTheTab(CharPage page);
+    // Puts down what the keeper carries, except a zombie at a post that has no room for him: that he keeps, and
+    // thinks why.
     void DropCarriedItem() const;
+    bool KeepsZombieForAFullPost() const;
 
     Weak<PlayerController> playerController;
     Weak<PlayerInteractionComponent> interactionComponent;

@@ -8,6 +8,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/progression/PhraseData.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
@@ -68,7 +69,11 @@ InteractionInfos StationInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty()) return infos;
     if (!HasWorker()) {
-        infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
+        if (HasInsertableZombieOverhead()) {
+            infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
+        } else if (!CarriesAZombie()) {
+            infos.Add(InteractionInfo::Note(MireLocBase::L("hint_bring_a_zombie")));
+        }
         return infos;
     }
     Ref<ZombieWgoData> away;

@@ -6,6 +6,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropSystem.h"
+#include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/ui/windows/character/UIZombieWorkerWindowData.h"
@@ -36,7 +37,20 @@ bool ZombieInteractionHandler::IsTakenThroughWorkPoint() const {
     return std::ranges::find(WORK_POINT_HOSTS, std::string_view(host->id)) != std::end(WORK_POINT_HOSTS);
 }
 
-bool ZombieInteractionHandler::HasInteraction(const Ref<PlayerController>&) { return !IsTakenThroughWorkPoint(); }
+bool ZombieInteractionHandler::HasFreeShoulders() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    return player && player->HasFreeOverheadSlot();
+}
+
+bool ZombieInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
+    return !IsTakenThroughWorkPoint() && HasFreeShoulders();
+}
+
+std::string ZombieInteractionHandler::CarriedZombieRefusal() {
+    const Ref<ZombieWgoData> zombie = Zombie();
+    if (!zombie || !zombie->AttachedWgoData() || !CarriesAZombie()) return {};
+    return "zombie_station_taken";
+}
 
 bool ZombieInteractionHandler::HasInteraction2(const Ref<PlayerController>&) { return !IsTakenThroughWorkPoint(); }
 
@@ -82,7 +96,7 @@ bool ZombieInteractionHandler::Interact2(const Ref<PlayerController>&) {
 InteractionInfos ZombieInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty() || !Zombie()) return infos;
-    infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
+    if (HasFreeShoulders()) infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
     infos.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action)));
     return infos;
 }

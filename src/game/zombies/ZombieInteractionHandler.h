@@ -14,6 +14,8 @@ public:
     bool HasInteraction(const Ref<PlayerController>& interactor) override;
     bool HasInteraction2(const Ref<PlayerController>& interactor) override;
     InteractionInfos FormInteractionInfo() override;
+    // A zombie at its post has no room beside it for the one carried.
+    std::string CarriedZombieRefusal() override;
 
 private:
     REFLECTED(ZombieInteractionHandler);
@@ -21,6 +23,8 @@ private:
     Ref<ZombieWgoData> Zombie() const;
     // A zombie of a work point is taken through the work point.
     bool IsTakenThroughWorkPoint() const;
+    // Taking a zombie needs the keeper's shoulders free: he never swaps it for what he carries.
+    static bool HasFreeShoulders();
     static void CollectHostOutput(const Ref<WgoData>& host);
 };
 

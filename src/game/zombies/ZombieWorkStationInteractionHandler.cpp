@@ -9,6 +9,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/rendering/animation/AnimationComponent.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/ui/windows/character/UIZombieWorkerWindowData.h"
@@ -104,8 +105,11 @@ InteractionInfos ZombieWorkStationInteractionHandler::FormInteractionInfo() {
 
 void ZombieWorkStationInteractionHandler::AddHints(InteractionInfos& infos) {
     if (!HasWorker()) {
-        if (CanPutZombie())
+        if (CanPutZombie()) {
             infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
+        } else if (!CarriesAZombie()) {
+            infos.Add(InteractionInfo::Note(MireLocBase::L("hint_bring_a_zombie")));
+        }
         return;
     }
     if (HasFreeCarrySlot()) infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));

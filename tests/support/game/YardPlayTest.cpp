@@ -15,6 +15,7 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -33,6 +34,13 @@ void YardPlayTest::SetUp() {
     MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
     player = MainGame::GetPlayerController();
     RunFor(0.5f);
+}
+
+std::string YardPlayTest::Thought() {
+    for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+        if (bubble) return bubble->TextToDisplay();
+    }
+    return {};
 }
 
 void YardPlayTest::WalkUpTo(const Ref<Wgo>& object) {

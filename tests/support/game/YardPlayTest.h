@@ -34,6 +34,8 @@ protected:
         return window && window->IsShown() ? window : nullptr;
     }
 
+    // What the speech bubble on screen says, or nothing while none shows.
+    static std::string Thought();
     // A new body of that kind.
     static Ref<Item> NewBody(std::string_view kind);
     // How many of the item lie dropped on the ground of the yard's scene.

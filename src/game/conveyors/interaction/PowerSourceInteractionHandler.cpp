@@ -73,6 +73,12 @@ InteractionInfos PowerSourceInteractionHandler::FormInteractionInfo() {
     return {};
 }
 
+std::string PowerSourceInteractionHandler::CarriedZombieRefusal() {
+    if (!CarriesAZombie() || CanPutZombie()) return {};
+    if (!HasNotOccupiedDockPoints()) return "zombie_treadwheel_full";
+    return WGOInteractionHandlerBase::CarriedZombieRefusal();
+}
+
 bool PowerSourceInteractionHandler::Interact(const Ref<PlayerController>& interactor) {
     if (WGOInteractionHandlerBase::Interact(interactor)) return true;
     const bool puts = CanPutZombie();

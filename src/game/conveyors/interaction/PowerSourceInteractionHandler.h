@@ -12,6 +12,7 @@ public:
     bool Interact(const Ref<PlayerController>& interactor) override;
     bool HasInteraction(const Ref<PlayerController>& interactor) override;
     InteractionInfos FormInteractionInfo() override;
+    std::string CarriedZombieRefusal() override;
 
     bool HasNotOccupiedDockPoints() const;
     bool HasOccupiedDockPoints() const;

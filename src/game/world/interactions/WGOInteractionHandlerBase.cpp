@@ -32,6 +32,7 @@ namespace hollowmere {
 namespace {
 
 constexpr const char* ZOMBIE_ITEM_GROUP = "zombie";
+constexpr const char* ZOMBIE_STATION_TAKEN = "zombie_station_taken";
 constexpr const char* SEED_MASTERY_LOCK = "seed_mastery_lock";
 
 bool IsHandOrNone(ItemType toolType) { return toolType == ItemType::Hand || toolType == ItemType::None; }
@@ -160,11 +161,31 @@ bool WGOInteractionHandlerBase::HasInteraction2() { return HasInteraction2(Inter
 
 InteractionInfos WGOInteractionHandlerBase::GetInteractionInfos() {
     InteractionInfos infos = FormInteractionInfo();
+    if (const std::string refusal = CarriedZombieRefusal(); !refusal.empty())
+        infos.Add(InteractionInfo::Note(MireLoc::L(refusal)));
     for (int i = 0; i < infos.list.Count(); ++i) {
         InteractionInfo& info = infos.list[i];
         if (!info.text.empty()) info.text = FixSpace(info.text);
     }
     return infos;
+}
+
+bool WGOInteractionHandlerBase::CarriesAZombie() const {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    Ref<Item> carried;
+    return player && player->TryGetOverheadItem(
+                         [](const Ref<Item>& item) {
+                             const Ref<ItemDef> itemDefinition = item->Definition();
+                             return itemDefinition && itemDefinition->IsInGroup(ZOMBIE_ITEM_GROUP);
+                         },
+                         carried);
+}
+
+std::string WGOInteractionHandlerBase::CarriedZombieRefusal() {
+    const Ref<WGODef> definition = Definition();
+    if (!definition || !definition->canInsertZombie || !CarriesAZombie()) return {};
+    Ref<Item> zombieItem;
+    return TryGetInsertableZombieOverhead(zombieItem) ? std::string() : std::string(ZOMBIE_STATION_TAKEN);
 }
 
 bool WGOInteractionHandlerBase::HasInsertableZombieOverhead() {

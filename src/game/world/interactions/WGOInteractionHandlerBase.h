@@ -36,6 +36,10 @@ public:
     virtual InteractionInfos FormInteractionInfo();
     // Whether the player carries a zombie that may be put onto this object.
     virtual bool TryGetInsertableZombieOverhead(Ref<Item>& zombieItem);
+    // Where the object puts zombies to work but has no room for the one the keeper carries, the text id of his
+    // thought that says why; empty where it takes him, or carries nothing of the kind.
+    virtual std::string CarriedZombieRefusal();
+    bool CarriesAZombie() const;
 
     // The forms without a player, for callers that hold the handler as a plain `IInteractionHandler`. Only the
     // `HasInteraction` pair passes on the player that targets the object now.

@@ -1,0 +1,148 @@
+#include <array>
+
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/physics/DockPointData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
+#include "support/game/ZombieYardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A zombie on the keeper's shoulders, brought to the posts that put zombies to work: each side of a post takes him,
+// and a post with no room says why and leaves him on the keeper's shoulders instead of on the grass.
+class CarriedZombiePlayTest : public ZombieYardPlayTest {
+protected:
+    struct Side {
+        const char* name;
+        Vector3 start;  // from the post
+        KeyCode walk;
+    };
+    static constexpr std::array<Side, 4> SIDES = {{{"north", {0, 0, 2}, KeyCode::S},
+                                                   {"south", {0, 0, -2}, KeyCode::W},
+                                                   {"east", {2, 0, 0}, KeyCode::A},
+                                                   {"west", {-2, 0, 0}, KeyCode::D}}};
+
+    // Two steps off that side, then the walking key towards the post until the keeper stands against it.
+    void WalkInFrom(const Ref<WgoData>& post, const Side& side) {
+        player->SetPosition(post->Position() + side.start, true, true);
+        RunFor(0.5f);
+        HoldKey(side.walk);
+        RunFor(0.8f);
+        ReleaseKey(side.walk);
+        RunFor(0.3f);
+    }
+
+    static bool IsCarryingAZombie() { return MainGame::GetPlayerData()->HasOverheadItem(); }
+
+    static int Walkers(const Ref<WgoData>& wheel) {
+        int walkers = 0;
+        for (int dock = 0; dock < 2; ++dock) {
+            if (!wheel->MainWgoPartData()->GetDockPointByIndex(dock)->OccupiedBy().IsEmpty()) ++walkers;
+        }
+        return walkers;
+    }
+
+    std::string HintNotes() const {
+        const Ref<Wgo> under = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+        const Ref<WGOInteractionHandlerBase> handler =
+            under ? As<WGOInteractionHandlerBase>(under->InteractionHandler()) : nullptr;
+        std::string notes;
+        if (!handler) return notes;
+        for (const InteractionInfo& row : handler->GetInteractionInfos().list) {
+            if (row.isNote) notes += row.text;
+        }
+        return notes;
+    }
+};
+
+TEST_F(CarriedZombiePlayTest, EverySideOfTheTreadwheelTakesTheCarriedZombie) {
+    const Ref<WgoData> wheel = Record("conveyor_power_source");
+    CarryNewZombie();
+    for (const Side& side : SIDES) {
+        WalkInFrom(wheel, side);
+        PressInteraction();
+        EXPECT_EQ(Walkers(wheel), 1) << "put on from the " << side.name;
+        EXPECT_FALSE(IsCarryingAZombie()) << side.name;
+        PressInteraction();
+        EXPECT_EQ(Walkers(wheel), 0) << "taken off again from the " << side.name;
+        ASSERT_TRUE(IsCarryingAZombie()) << side.name;
+    }
+    EXPECT_EQ(DroppedCount("body_zombie"), 0);
+}
+
+TEST_F(CarriedZombiePlayTest, AFullTreadwheelSaysSoAndLeavesTheZombieCarried) {
+    const Ref<WgoData> wheel = Record("conveyor_power_source");
+    for (int walker = 0; walker < 2; ++walker) {
+        CarryNewZombie();
+        WalkInFrom(wheel, SIDES[1]);
+        PressInteraction();
+    }
+    ASSERT_EQ(Walkers(wheel), 2);
+    CarryNewZombie();
+    for (const Side& side : SIDES) {
+        WalkInFrom(wheel, side);
+        EXPECT_EQ(HintNotes(), Localized("zombie_treadwheel_full")) << "the hint from the " << side.name;
+        PressInteraction();
+        EXPECT_TRUE(IsCarryingAZombie()) << "kept on the shoulders at the " << side.name;
+        EXPECT_EQ(Thought(), Localized("zombie_treadwheel_full")) << side.name;
+        if (side.walk == KeyCode::W) Screenshot("treadwheel_full_keeps_the_zombie");
+    }
+    EXPECT_EQ(DroppedCount("body_zombie"), 0) << "no zombie left on the grass";
+    EXPECT_EQ(Walkers(wheel), 2);
+}
+
+TEST_F(CarriedZombiePlayTest, APostWithItsZombieSaysSoAndLeavesTheNextOneCarried) {
+    for (const char* postId : {"zombie_garden_station", "zombie_supplier_station"}) {
+        const Ref<WgoData> post = Record(postId);
+        ASSERT_TRUE(post) << postId;
+        CarryNewZombie();
+        ASSERT_TRUE(StandAt(postId));
+        PressInteraction();
+        ASSERT_TRUE(post->Worker()) << postId;
+        CarryNewZombie();
+        WalkInFrom(post, SIDES[1]);  // the post's zombie may stand nearer than the post itself
+        EXPECT_EQ(HintNotes(), Localized("zombie_station_taken")) << postId;
+        PressInteraction();
+        EXPECT_TRUE(IsCarryingAZombie()) << postId;
+        EXPECT_EQ(Thought(), Localized("zombie_station_taken")) << postId;
+        MainGame::GetPlayerData()->RemoveOverheadItem();
+    }
+    EXPECT_EQ(DroppedCount("body_zombie"), 0);
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+// With empty hands the posts say what they are for, and offer nothing to do that the keeper can't.
+TEST_F(CarriedZombiePlayTest, AnEmptyPostAsksForAZombieOnlyWhileNoneIsCarried) {
+    for (const char* postId : {"zombie_garden_station", "zombie_supplier_station"}) {
+        ASSERT_TRUE(StandAt(postId));
+        const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(
+            player->GetPlayerInteractionComponent()->WgoUnderInteraction()->InteractionHandler());
+        const InteractionInfos rows = handler->GetInteractionInfos();
+        ASSERT_EQ(rows.list.Count(), 1) << postId;
+        EXPECT_TRUE(rows.list.First().isNote) << postId;
+        EXPECT_EQ(rows.list.First().text, WGOInteractionHandlerBase::FixSpace(Localized("hint_bring_a_zombie")));
+        if (std::string_view(postId) == "zombie_supplier_station") Screenshot("caretakers_post_with_empty_hands");
+
+        CarryNewZombie();
+        RunFor(0.3f);
+        const InteractionInfos carrying = handler->GetInteractionInfos();
+        ASSERT_EQ(carrying.list.Count(), 1) << postId;
+        EXPECT_TRUE(carrying.list.First().text.ends_with(Localized("hint_put_zombie"))) << postId;
+        MainGame::GetPlayerData()->RemoveOverheadItem();
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
