@@ -26,6 +26,8 @@
 #include "game/progression/PhraseData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/Bubble.h"
+#include "game/ui/windows/character/UIZombieWorkerWindow.h"
+#include "game/ui/windows/character/UIZombieWorkerWindowData.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
@@ -294,8 +296,7 @@ bool CraftInteractionHandler::HasInteraction2(const Ref<PlayerController>& playe
     if (IsDestroyCraftActive()) return true;
     if (IsConveyorAutoCrafter()) return false;
     if (IsAutoCrafterReadyToCollect() || CanPlayerStartZombieServicedCraft()) return true;
-    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data->Worker());
-    if (zombie && zombie->CrafterCurrentOrder()) return true;
+    if (As<ZombieWgoData>(data->Worker())) return true;  // its orders are handed over, or else it is inspected
     return HasOneTimeCraftStarted();
 }
 
@@ -309,11 +310,20 @@ bool CraftInteractionHandler::Interact2(const Ref<PlayerController>& player) {
         CollectFinishedAutoCraft(player);
     } else if (CanPlayerStartZombieServicedCraft()) {
         StartZombieServicedCraft(player);
+    } else if (const Ref<ZombieWgoData> zombie = ZombieWithoutOrders()) {
+        MireUI::GetWindow<UIZombieWorkerWindow>()->Open(New<UIZombieWorkerWindowData>(zombie));
     } else {
         FulfilCrafterOrders();
     }
     ResetInteractionState(player);
     return true;
+}
+
+// A crafter zombie that asks the keeper for nothing can be looked at through its station, where it stands behind.
+Ref<ZombieWgoData> CraftInteractionHandler::ZombieWithoutOrders() const {
+    const Ref<WgoData> station = Data();
+    const Ref<ZombieWgoData> zombie = station ? As<ZombieWgoData>(station->Worker()) : nullptr;
+    return zombie && !zombie->CrafterCurrentOrder() ? zombie : nullptr;
 }
 
 // The player hands over from their own stock what the station's crafter zombie asked for. An order that cannot be
@@ -400,6 +410,8 @@ InteractionInfos CraftInteractionHandler::FormInteractionInfo() {
         const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data->Worker());
         if (const Ref<OrderBase> order = zombie ? zombie->CrafterCurrentOrder() : nullptr) {
             infos.Add(InteractionInfo(LocalizeHintWithActionIcon(order->GetInteractionHint(), GameKey::Action)));
+        } else if (ZombieWithoutOrders()) {
+            infos.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action)));
         }
         const bool showsToolRow = !isAutoCrafter && hasCrafts && craft->HasCraftsInQueue() && !HasInsertedWorker();
         if (!showsToolRow) return infos;

@@ -9,6 +9,7 @@ class CraftDef;
 class CraftElement;
 class CraftParamsData;
 class NeedItemData;
+class ZombieWgoData;
 
 // What the player can do at a station that crafts, and at an object that a destroy craft takes down. The
 // interaction key opens the recipes; the action key collects a finished automatic craft or starts a queued one.
@@ -48,6 +49,7 @@ private:
     void StartZombieServicedCraft(const Ref<PlayerController>& player);
     void PutZombieOnStation(const Ref<PlayerController>& player, const Ref<Item>& zombieItem);
     void FulfilCrafterOrders();
+    Ref<ZombieWgoData> ZombieWithoutOrders() const;
     void CloseCraftWindow();
 
     Weak<CraftComponent> assignedCraftComponent;

@@ -8,7 +8,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/progression/PhraseData.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"

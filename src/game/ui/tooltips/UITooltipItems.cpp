@@ -351,6 +351,10 @@ void UITooltip::ShowItemCell(const Ref<UIItemCell>& cell) {
         ShowCraftOutputCell(cell);
         return;
     }
+    if (!cell->ShowsSomething() && !cell->EmptySlotTooltip().empty()) {
+        ShowSimpleInfo(cell, MireLocBase::L(cell->EmptySlotTooltip()));
+        return;
+    }
     const Ref<Item> item = cell->DisplayingItem();
     Ref<ItemDef> definition = item ? item->Definition() : nullptr;
     if (!definition && cell->DisplayingItemCount()) definition = cell->DisplayingItemCount()->Def();

@@ -22,6 +22,7 @@
 #include "game/ui/windows/character/ZombieEquipmentInventoryWidget.h"
 #include "game/ui/windows/character/ZombieProgressionWidget.h"
 #include "game/ui/windows/character/ZombieWindowTabButton.h"
+#include "game/ui/windows/character/ZombieWorkNeedText.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -53,6 +54,7 @@ REFLECT(UIZombieWorkerWindow, MireWindowBase) {
     FIELD(redSpheresLabel);
     FIELD(greenSpheresLabel);
     FIELD(blueSpheresLabel);
+    FIELD(workNeedLabel);
 }
 
 namespace {
@@ -134,6 +136,7 @@ void UIZombieWorkerWindow::RedrawTalentIcons() {
         const int mastery = zombie->GetMasteryLevelForTalentBranch(talents[i], nullptr);
         talentWidgets[i]->Draw(New<TalentWidgetData>(talents[i], mastery));
     }
+    RedrawWorkNeed();
 }
 
 void UIZombieWorkerWindow::RedrawSkulls() {
@@ -175,7 +178,16 @@ void UIZombieWorkerWindow::RedrawCharacterTab() {
     if (characterTabButton) characterTabButton->UpdateState(true, canvas.Get());
     if (perksTabButton) perksTabButton->UpdateState(false, canvas.Get());
     lastOpenedPerksTab = false;
+    RedrawWorkNeed();
     RefreshContentFitters();
+}
+
+void UIZombieWorkerWindow::RedrawWorkNeed() {
+    if (!workNeedLabel || !data) return;
+    const std::string need = ZombieWorkNeedText::Describe(ZombieWorkNeed::ForPost(data->zombieWgoData),
+                                                          ZombieWorkNeedText::Where::InItsWindow);
+    workNeedLabel->SetText(need);
+    workNeedLabel->GetSceneObject()->SetActive(!need.empty());
 }
 
 void UIZombieWorkerWindow::RedrawPerksTab() {

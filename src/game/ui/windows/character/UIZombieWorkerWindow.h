@@ -48,6 +48,8 @@ public:
     void RedrawPerksTabLabel();
     void RedrawName();
     void RedrawSpheres();
+    // What the zombie lacks to work at its post; nothing shows while it lacks nothing.
+    void RedrawWorkNeed();
     // Lets the barracks recount when the zombie is one of its fighters.
     void RedrawMilitaryBaseWorldZoneWidget();
 
@@ -98,6 +100,7 @@ private:
     Weak<TextLabel> redSpheresLabel;
     Weak<TextLabel> greenSpheresLabel;
     Weak<TextLabel> blueSpheresLabel;
+    Weak<TextLabel> workNeedLabel;
 };
 
 }  // namespace hollowmere

@@ -38,7 +38,7 @@ public:
     void ReplaceItem(Ref<UIItemCell> pickedCell);
     void UpgradeCollar(Ref<UIItemCell> pickedCell);
 
-    void OpenPicker(const Ref<UIItemCell>& cell, ItemCondition filter);
+    void OpenPicker(const Ref<UIItemCell>& cell, ItemCondition filter, bool offersTheBelt = false);
     // Gives the shown item back to the player's inventories and the storages of the zone he is in.
     void UnequipToPlayer(const Ref<UIItemCell>& cell);
     void ClearEquippedReference(const Ref<Item>& item);

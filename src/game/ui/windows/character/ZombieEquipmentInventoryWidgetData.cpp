@@ -5,6 +5,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/ZombieEquipmentInventoryWidget.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -69,8 +70,10 @@ void ZombieEquipmentInventoryWidgetData::OnArmorCellPressed(Ref<UIItemCell> cell
     OpenPicker(cell, {Unowned, &ZombieEquipmentInventoryWidgetData::IsArmor});
 }
 
+// The keeper's belt is offered after his pockets: the tools he works with hang there, and a spare in the pockets
+// comes first.
 void ZombieEquipmentInventoryWidgetData::OnToolCellPressed(Ref<UIItemCell> cell) {
-    OpenPicker(cell, {Unowned, &ZombieEquipmentInventoryWidgetData::IsTool});
+    OpenPicker(cell, {Unowned, &ZombieEquipmentInventoryWidgetData::IsTool}, true);
 }
 
 void ZombieEquipmentInventoryWidgetData::OnWeaponCellPressed(Ref<UIItemCell> cell) {
@@ -83,15 +86,19 @@ void ZombieEquipmentInventoryWidgetData::OnToolCellPressed2(Ref<UIItemCell> cell
 
 void ZombieEquipmentInventoryWidgetData::OnWeaponCellPressed2(Ref<UIItemCell> cell) { UnequipToPlayer(cell); }
 
-void ZombieEquipmentInventoryWidgetData::OpenPicker(const Ref<UIItemCell>& cell, ItemCondition filter) {
+void ZombieEquipmentInventoryWidgetData::OpenPicker(const Ref<UIItemCell>& cell, ItemCondition filter,
+                                                    bool offersTheBelt) {
     const Ref<Item> shown = cell ? cell->DisplayingItem() : nullptr;
     ItemCellAction onPicked{this, &ZombieEquipmentInventoryWidgetData::InsertItem};
     if (shown && !shown->IsEmpty()) {
         itemToReplace = shown;
         onPicked = {this, &ZombieEquipmentInventoryWidgetData::ReplaceItem};
     }
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const Ref<MultiInventory> stores = New<MultiInventory>(keeper, false);
+    if (offersTheBelt) stores->inventoryList.Add(keeper->toolBeltInventory);
     const Ref<UIMultiInventoryWindowData> picker =
-        New<UIMultiInventoryWindowData>(MainGame::GetPlayerData(), std::move(onPicked), std::move(filter), false);
+        New<UIMultiInventoryWindowData>(stores, std::move(onPicked), std::move(filter));
     MireUI::GetWindow<UIMultiInventoryWindow>()->Open(picker);
     currentMultiInventory = picker->GetMultiInventory();
 }

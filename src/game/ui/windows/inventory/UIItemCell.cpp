@@ -43,6 +43,7 @@ REFLECT(UIItemCell, UIBehaviour, IPoolable) {
     FIELD(nonInteractable);
     FIELD(button);
     FIELD(colors);
+    FIELD(emptySlotTooltip);
 }
 
 UIItemCell::UIItemCell() : optionalParts(std::make_unique<UIItemCellOptionalParts>(*this)) {}
@@ -342,7 +343,7 @@ bool UIItemCell::ShowsSomething() const {
 
 void UIItemCell::ShowTooltipFollowUp() {
     if (!isHovered) return;
-    if (!CustomTooltipShowAction && !ShowsSomething()) {
+    if (!CustomTooltipShowAction && !ShowsSomething() && emptySlotTooltip.empty()) {
         if (UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) {
             isHovered = false;
             UITooltip::Hide();

@@ -62,6 +62,8 @@ public:
     // When set, the tooltip calls it in place of the item's own tooltip.
     Callback<void(Ref<UIItemCell>)> CustomTooltipShowAction;
     std::string ExtraRedTooltipLocId;
+    // The text id of what an empty slot tells of itself; none for a cell that shows nothing while empty.
+    const std::string& EmptySlotTooltip() const { return emptySlotTooltip; }
     // Tells the owning grid that the cell was touched, even when it is not interactable.
     Event<> OnWidgetPress;
 
@@ -218,6 +220,7 @@ private:
     Weak<Image> nonInteractable;
     Weak<MireButton> button;
     Ref<ImageColors> colors;
+    std::string emptySlotTooltip;
 
     ItemRelatedWidgetState widgetState = ItemRelatedWidgetState::NotSet;
     bool isSelected = false;

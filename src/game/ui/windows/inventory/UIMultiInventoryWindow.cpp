@@ -27,8 +27,15 @@ void UIMultiInventoryWindowData::Construct(const Ref<PlayerData>& playerData, It
                                            ItemCondition itemsAvailableCondition, bool addCurrentPlayerWorldZone,
                                            std::string customHeaderId,
                                            Callback<std::string(Ref<Item>)> extraRedTooltipLocIdProvider) {
+    Construct(New<MultiInventory>(playerData, addCurrentPlayerWorldZone), std::move(onCellClicked),
+              std::move(itemsAvailableCondition), std::move(customHeaderId), std::move(extraRedTooltipLocIdProvider));
+}
+
+void UIMultiInventoryWindowData::Construct(Ref<MultiInventory> stores, ItemCellAction onCellClicked,
+                                           ItemCondition itemsAvailableCondition, std::string customHeaderId,
+                                           Callback<std::string(Ref<Item>)> extraRedTooltipLocIdProvider) {
     multiInventoryWidgetData = New<MultiInventoryWidgetData>(MultiInventoryWidgetMode::Default);
-    multiInventory = New<MultiInventory>(playerData, addCurrentPlayerWorldZone);
+    multiInventory = std::move(stores);
     const ItemCellAction press{Unowned, [onCellClicked](Ref<UIItemCell> cell) {
                                    if (onCellClicked) onCellClicked(cell);
                                    MireAudio::PlayAndForget("gui_click");

@@ -17,6 +17,9 @@ public:
     void Construct(const Ref<PlayerData>& playerData, ItemCellAction onCellClicked,
                    ItemCondition itemsAvailableCondition, bool addCurrentPlayerWorldZone,
                    std::string customHeaderId = {}, Callback<std::string(Ref<Item>)> extraRedTooltipLocIdProvider = {});
+    // Picks from those stores, in their order.
+    void Construct(Ref<MultiInventory> stores, ItemCellAction onCellClicked, ItemCondition itemsAvailableCondition,
+                   std::string customHeaderId = {}, Callback<std::string(Ref<Item>)> extraRedTooltipLocIdProvider = {});
 
     Ref<MultiInventoryWidgetData> GetMultiInventoryWidgetData() const { return multiInventoryWidgetData; }
     Ref<MultiInventory> GetMultiInventory() const { return multiInventory; }

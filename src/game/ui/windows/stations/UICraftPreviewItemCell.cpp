@@ -163,9 +163,10 @@ Ref<UICraftStatusInfoWidgetData> UICraftPreviewItemCell::WhyItCannotStart() cons
     const auto [status, tool] = CraftDefExtensions::WhyCraftCannotStart(data->CraftDef, data->WgoData);
     if (status == CraftStatus::OK || status == CraftStatus::Other) return nullptr;
     const Ref<Sprite> icon = CraftStatusIconHelper::GetCraftStatusIcon(
-        status, status == CraftStatus::DoesntHaveRequiredTool ? tool : ItemType::None);
-    return New<UICraftStatusInfoWidgetData>(UICraftStatusInfoWidgetData::DescribeStatus(status), Alignment::Center,
-                                            Ref<TextStyle>(), icon);
+        status, status == CraftStatus::DoesntHaveRequiredTool ? tool : ItemType::None,
+        data->WgoData->Definition()->talent);
+    const std::string reason = UICraftStatusInfoWidgetData::DescribeStatusFor(status, data->WgoData, data->CraftDef);
+    return New<UICraftStatusInfoWidgetData>(reason, Alignment::Center, Ref<TextStyle>(), icon);
 }
 
 void UICraftPreviewItemCell::UpdateLocks() {

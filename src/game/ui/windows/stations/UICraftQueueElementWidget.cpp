@@ -324,7 +324,9 @@ void UICraftQueueElementWidget::HandleCountChange() {
 std::string UICraftQueueElementWidget::DefineDescriptionForCraftStatus() const {
     const CraftStatus status =
         data && data->CraftQueueElement ? data->CraftQueueElement->GetCraftStatus() : CraftStatus::OK;
-    return UICraftStatusInfoWidgetData::DescribeStatus(status);
+    const Ref<CraftElementBase> element = data ? data->CraftQueueElement : nullptr;
+    return UICraftStatusInfoWidgetData::DescribeStatusFor(status, data ? data->WgoData : nullptr,
+                                                          element ? element->Def() : nullptr);
 }
 
 void UICraftQueueElementWidget::ShowTooltip(Ref<UIItemCell> cell) {

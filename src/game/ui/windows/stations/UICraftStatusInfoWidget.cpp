@@ -7,6 +7,9 @@
 #include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/windows/character/ZombieWorkNeedText.h"
+#include "game/world/data/WgoData.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 
@@ -32,6 +35,17 @@ std::string UICraftStatusInfoWidgetData::DescribeStatus(CraftStatus status) {
     }
 }
 
+// A zombie at the station is told what it lacks in words that say how the keeper gives it that.
+std::string UICraftStatusInfoWidgetData::DescribeStatusFor(CraftStatus status, const Ref<WgoData>& station,
+                                                           const Ref<CraftDefBase>& craft) {
+    const bool asksOfTheWorker =
+        status == CraftStatus::NotEnoughMastery || status == CraftStatus::DoesntHaveRequiredTool;
+    const Ref<ZombieWgoData> zombie = station && asksOfTheWorker ? As<ZombieWgoData>(station->Worker()) : nullptr;
+    const ZombieWorkNeed need = ZombieWorkNeed::ForCraft(zombie, station, craft);
+    return need.IsMet() ? DescribeStatus(status)
+                        : ZombieWorkNeedText::Describe(need, ZombieWorkNeedText::Where::Elsewhere);
+}
+
 namespace {
 
 // A copied sprite carries the mark of its copy in its name; the inline picture wants the original's.
@@ -50,7 +64,8 @@ std::string IconNameOf(const Ref<Sprite>& sprite) {
 void UICraftStatusInfoWidget::Redraw() {
     MireWidget::Redraw();
     if (!data || !label) return;
-    label->SetText(UIExtensions::FontIcon(IconNameOf(data->StatusIcon)) + ": " + data->Text);
+    const std::string icon = IconNameOf(data->StatusIcon);
+    label->SetText(icon.empty() ? data->Text : UIExtensions::FontIcon(icon) + " " + data->Text);
     label->SetAlignment(data->TextAlignment);
     if (data->TextStyle) data->TextStyle->ApplyStyle(label);
 }

@@ -14,6 +14,8 @@ class TextStyle;
 
 namespace hollowmere {
 
+class CraftDefBase;
+class WgoData;
 enum class CraftStatus;
 
 // The line under a queued craft's tooltip that tells why it waits.
@@ -28,6 +30,9 @@ public:
 
     // What the player reads for a craft that cannot start for that reason, in the current language.
     static std::string DescribeStatus(CraftStatus status);
+    // The same for that craft at that station, in the words of its worker's need where a zombie works it.
+    static std::string DescribeStatusFor(CraftStatus status, const Ref<WgoData>& station,
+                                         const Ref<CraftDefBase>& craft);
 };
 
 class UICraftStatusInfoWidget : public MireWidget<UICraftStatusInfoWidgetData> {
