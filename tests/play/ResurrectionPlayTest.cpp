@@ -222,6 +222,34 @@ TEST_F(ResurrectionPlayTest, TheFirstTimeTheWindowOpensItsFootNamesThePrepareKey
     EXPECT_NE(tip.find("[G] " + Localized("ui_prepare")), std::string::npos) << tip;
 }
 
+// A new keeper's first body, with neither the fluid nor a collar to hand: the window names both at once, and the
+// prepare button's tooltip says where each is found.
+TEST_F(ResurrectionPlayTest, EverythingMissingIsNamedAtOnceWithWhereItIsFound) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    MainGame::GetPlayerData()->AddOverheadItem(Corpse());
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    PressInteraction();
+    ASSERT_TRUE(MireUI::GetWindow<UIResurrectionWindow>()->IsShown());
+    const std::string both =
+        Localized("ui_resurrection_no_liquid_short") + ", " + Localized("ui_resurrection_no_collar_short");
+    EXPECT_EQ(FindShown("Frame/Content/Reason")->GetComponent<TextLabel>()->Text(),
+              MireLoc::L("ui_resurrection_missing", both));
+    Hover("Frame/Content/Prepare");
+    RunFor(0.5f);
+    EXPECT_TRUE(TooltipSays(Localized("ui_resurrection_no_liquid")));
+    EXPECT_TRUE(TooltipSays(Localized("ui_resurrection_no_collar")));
+    Screenshot("resurrection-everything-missing");
+
+    PressKey(KeyCode::Escape);
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("embalming_fluid", 1));
+    PressInteraction();
+    EXPECT_EQ(FindShown("Frame/Content/Reason")->GetComponent<TextLabel>()->Text(),
+              MireLoc::L("ui_resurrection_missing", Localized("ui_resurrection_no_collar_short")))
+        << "what is brought leaves the list";
+}
+
 TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
@@ -257,10 +285,12 @@ TEST_F(ResurrectionPlayTest, AnOverfullTableSaysItHasNoRoomAndRaisesNothing) {
                          New<MultiInventory>(MainGame::GetPlayerData(), true));
     RunFor(0.2f);
 
-    ExpectReads(window->GetTransform()->Find("Frame/Content/Reason")->GetSceneObject(), "ui_resurrection_no_room");
+    EXPECT_EQ(window->GetTransform()->Find("Frame/Content/Reason")->GetSceneObject()->GetComponent<TextLabel>()->Text(),
+              MireLoc::L("ui_resurrection_missing", Localized("ui_resurrection_no_room_short")));
     const Ref<SceneObject> prepare = window->GetTransform()->Find("Frame/Content/Prepare")->GetSceneObject();
     MoveMouse(RectTransform::Of(prepare)->WorldRect().Center());
     RunFor(0.3f);
+    EXPECT_TRUE(TooltipSays(Localized("ui_resurrection_no_room")));
     Screenshot("resurrection-window-no-room");
     PressKey(KeyCode::Mouse0);
     RunFor(0.3f);

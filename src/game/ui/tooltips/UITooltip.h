@@ -159,7 +159,8 @@ public:
                                    const std::string& headerPrefix);
     static void AddTownBuildingWidgets(Records& records, const Ref<TownBuildingDef>& townBuilding, bool addHeader);
     static void ShowExhumeButtonWidget(const Ref<MireButton>& button);
-    static void ShowResurrectionPrepareButtonWidget(const Ref<MireButton>& button, const std::string& reasonId);
+    // A line for each text id.
+    static void ShowResurrectionPrepareButtonWidget(const Ref<MireButton>& button, const List<std::string>& reasonIds);
 
     // ---- Text styles, for the builders ----
 

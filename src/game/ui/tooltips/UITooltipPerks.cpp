@@ -241,10 +241,10 @@ void UITooltip::ShowExhumeButtonWidget(const Ref<MireButton>& button) {
     ShowRecordsAt(std::move(records), button->GetRectTransform());
 }
 
-void UITooltip::ShowResurrectionPrepareButtonWidget(const Ref<MireButton>& button, const std::string& reasonId) {
-    if (!button) return;
+void UITooltip::ShowResurrectionPrepareButtonWidget(const Ref<MireButton>& button, const List<std::string>& reasonIds) {
+    if (!button || reasonIds.IsEmpty()) return;
     Records records;
-    AddLine(records, L(reasonId), &UITooltip::descriptionTextStyle);
+    for (const std::string& reasonId : reasonIds) AddLine(records, L(reasonId), &UITooltip::descriptionTextStyle);
     ShowRecordsAt(std::move(records), button->GetRectTransform());
 }
 

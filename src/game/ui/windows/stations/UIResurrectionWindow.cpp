@@ -47,6 +47,17 @@ constexpr std::string_view TABLE_ID = "resurrection_table_1";
 
 std::string Localized(const std::string& id) { return id.empty() ? std::string() : MireLocBase::L(id); }
 
+// "Missing: embalming fluid, a collar": the short names of the reasons, whose whole words the prepare button's
+// tooltip gives.
+std::string MissingList(const List<std::string>& reasons) {
+    std::string names;
+    for (const std::string& reason : reasons) {
+        if (!names.empty()) names += ", ";
+        names += MireLocBase::L(reason + "_short");
+    }
+    return names.empty() ? names : MireLocBase::L("ui_resurrection_missing", names);
+}
+
 void SetActive(const Weak<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -172,7 +183,7 @@ void UIResurrectionWindow::RedrawLite() {
     RedrawCollar();
     const bool canStart = data->CanStartResurrection();
     if (prepareResurrectionButton) prepareResurrectionButton->SetInteractable(canStart);
-    if (reasonLabel) reasonLabel->SetText(canStart ? std::string() : Localized(data->cantStartResurrectionReason));
+    if (reasonLabel) reasonLabel->SetText(canStart ? std::string() : MissingList(data->CantStartResurrectionReasons()));
     if (nextStepLabel)
         nextStepLabel->SetText(canStart ? MireLocBase::L("ui_resurrection_rises_in_sleep") : std::string());
     UpdateResurrectionTip();
@@ -201,12 +212,12 @@ bool UIResurrectionWindow::StartResurrectionButtonPressed() {
 
 void UIResurrectionWindow::ShowCantStartResurrectionDialog() {
     if (!data) return;
-    std::string reason;
-    data->CanStartResurrectionWithReason(reason);
-    if (reason.empty()) return;
+    const List<std::string> reasons = data->CantStartResurrectionReasons();
+    if (reasons.IsEmpty()) return;
+    std::string text;
+    for (const std::string& reason : reasons) text += (text.empty() ? "" : "\n") + MireLocBase::L(reason);
     const UIDialogWindowData::ButtonData ok({Unowned, [] {}}, MireLocBase::L("btn_ok"));
-    MireUI::GetWindow<UIDialogWindow>()->Open(
-        New<UIDialogWindowData>(MireLocBase::L("ui_prepare"), MireLocBase::L(reason), ok));
+    MireUI::GetWindow<UIDialogWindow>()->Open(New<UIDialogWindowData>(MireLocBase::L("ui_prepare"), text, ok));
 }
 
 void UIResurrectionWindow::OnPrepareResurrectionNotInteractableOver() {

@@ -67,7 +67,10 @@ public:
     void Construct(Ref<WgoData> table);
 
     bool CanStartResurrection();
+    // The first of the reasons below, or none.
     bool CanStartResurrectionWithReason(std::string& reason);
+    // The text id of everything that is missing, all at once, each of which says where it is found.
+    List<std::string> CantStartResurrectionReasons();
     // The six main organs are there and none of them is a surgeon's mistake.
     bool HasAllMainOrgans() const;
     void TakeBody();

@@ -141,7 +141,7 @@ bool UIResurrectionWindowData::HasAllMainOrgans() const {
 
 void UIResurrectionWindowData::ShowResurrectionPrepareButtonTooltip(Ref<MireButton> button) {
     CanStartResurrectionWithReason(cantStartResurrectionReason);
-    UITooltip::ShowResurrectionPrepareButtonWidget(button, cantStartResurrectionReason);
+    UITooltip::ShowResurrectionPrepareButtonWidget(button, CantStartResurrectionReasons());
 }
 
 bool UIResurrectionWindowData::CanStartResurrection() {
@@ -151,18 +151,24 @@ bool UIResurrectionWindowData::CanStartResurrection() {
 bool UIResurrectionWindowData::CanStartResurrectionWithReason(std::string& reason) {
     reason.clear();
     if (!TableItemOfGroup("zombie")->IsEmpty()) return false;
-    if (!HasAllMainOrgans()) {
-        reason = "ui_resurrection_no_organs";
-    } else if (!Wgo->GetCraftableMultiInventory(false)->HasItemsById(craftElementBodyToZombie->Requirements())) {
-        reason = "ui_resurrection_no_liquid";
-    } else if (!Collar || Collar->IsEmpty()) {
-        reason = "ui_resurrection_no_collar";
-    } else if (!Collar->Definition() || !Collar->Definition()->SkullsInBorders(WhiteSkulls, RedSkulls)) {
-        reason = "ui_resurrection_insufficient_collar";
-    } else if (!TableHasRoomForRaisedBody()) {
-        reason = "ui_resurrection_no_room";
-    }
+    const List<std::string> reasons = CantStartResurrectionReasons();
+    if (!reasons.IsEmpty()) reason = reasons.First();
     return reason.empty();
+}
+
+List<std::string> UIResurrectionWindowData::CantStartResurrectionReasons() {
+    List<std::string> reasons;
+    if (!TableItemOfGroup("zombie")->IsEmpty()) return reasons;
+    if (!HasAllMainOrgans()) reasons.Add("ui_resurrection_no_organs");
+    if (!Wgo->GetCraftableMultiInventory(false)->HasItemsById(craftElementBodyToZombie->Requirements()))
+        reasons.Add("ui_resurrection_no_liquid");
+    if (!Collar || Collar->IsEmpty()) {
+        reasons.Add("ui_resurrection_no_collar");
+    } else if (!Collar->Definition() || !Collar->Definition()->SkullsInBorders(WhiteSkulls, RedSkulls)) {
+        reasons.Add("ui_resurrection_insufficient_collar");
+    }
+    if (bodyItem && !TableHasRoomForRaisedBody()) reasons.Add("ui_resurrection_no_room");
+    return reasons;
 }
 
 // The raised body takes the corpse's place: in the slot the corpse leaves, which a table holding no more than its
