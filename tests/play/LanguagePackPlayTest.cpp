@@ -227,5 +227,26 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
     Screenshot("rtl-leave-1280x720");
 }
 
+// Each font a pack may ask for by name ships with the game: the menu is drawn in it.
+TEST_F(LanguagePackPlayTest, EveryShippedFontThatAPackMayNameDrawsTheMenu) {
+    BootToMenu();
+    const Ref<TextLabel> exit = MenuLabelShowing(MireLoc::L("ui_exit_game"));
+    ASSERT_TRUE(exit);
+    const Ref<Font> shippedFont = exit->GetFont();
+    SetDrawing(Drawing::On);
+    for (const char* font : {"japanese", "chinese", "korean", "handjet"}) {
+        SCOPED_TRACE(font);
+        const std::string folder = Path::Combine(ModsPaths::LanguagesRoot(), Format("pack_{0}", font));
+        Folder::Create(folder);
+        File::WriteText(Path::Combine(folder, "language.json"), Format(R"({{"name": "{0}", "font": "{0}"}})", font));
+        ChooseLanguage(Format("pack_{0}", font));
+        Step(3);
+        ASSERT_EQ(MireLoc::CurrentLang(), Format("pack_{0}", font));
+        EXPECT_NE(exit->GetFont(), shippedFont) << "the pack's font, not the game's";
+        EXPECT_EQ(exit->GetFont()->Name(), font);
+        Screenshot(Format("language-pack-font-{0}", font));
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -256,5 +256,50 @@ TEST_F(OvenPlayTest, TheKitchenRangeCooksAPotByItselfAndKeepsItUntilCollected) {
     EXPECT_EQ(Dropped("mushroom_stew"), 1);
 }
 
+// What the pond and the pits bring in goes into the yard's ovens: a carp is baked at the range or in the furnace, the
+// furnace blows flasks from sand and fires clay into blocks. The goods lie in the yard's chest, as the keeper leaves
+// them there.
+TEST_F(OvenPlayTest, TheYardsOvensBakeACarpAndTheFurnaceTurnsSandAndClayIntoFlasksAndBlocks) {
+    struct Case {
+        const char* stationId;
+        const char* craftId;
+        const char* goodId;
+        int goods;
+        const char* madeId;
+        int made;
+    };
+    const Case cases[] = {{"kitchen_oven", "kitchen_carp", "carp", 1, "baked_carp", 1},
+                          {"furnace", "baked_carp", "carp", 1, "baked_carp", 1},
+                          {"furnace", "blown_flask", "sand", 2, "alchemy_flask", 3},
+                          {"furnace", "fired_clay_block", "clay", 3, "stone_block", 1}};
+    const Ref<WgoData> chest = MainGame::GetWorldData()->GetWgoData("chest");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.craftId);
+        const Ref<Wgo> station = ViewOf(test.stationId);
+        ASSERT_TRUE(station);
+        if (station->Data()->id == "furnace") station->Data()->GetInventory()->AddItemToInventory(New<Item>("fire", 2));
+        chest->GetInventory()->AddItemToInventory(New<Item>(test.goodId, test.goods));
+        const int before = Dropped(test.madeId);
+        QueueAt(station, test.craftId);
+        const Ref<CraftComponent> craft = station->Data()->GetCraftComponent();
+        RunFor(1.5f);
+        ASSERT_EQ(craft->Status(), CraftComponentStatus::Started) << "the chest's goods went in";
+        RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 60);
+        RunUntil(
+            [&] {
+                std::cout << "status " << static_cast<int>(craft->Status()) << std::endl;
+                return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft;
+            },
+            30);
+        WalkUpTo(station);
+        PressKey(KeyCode::F);
+        RunFor(0.5f);
+        EXPECT_EQ(Dropped(test.madeId), before + test.made);
+    }
+    player->GetPlayerData()->SetRes("energy", 10);
+    player->GetPlayerData()->UseItem(New<Item>("baked_carp", 1));
+    EXPECT_GT(player->GetPlayerData()->GetRes("energy"), 10) << "a baked carp feeds the keeper";
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -21,7 +22,9 @@
 #include "game/progression/Progression.h"
 #include "game/progression/QuestData.h"
 #include "game/progression/QuestSystemData.h"
+#include "game/saves/GameSave.h"
 #include "game/saves/SaveSystem.h"
+#include "game/town/VendorSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
@@ -275,6 +278,8 @@ TEST_F(WindowGalleryPlayTest, TheMainMenuAndItsWindowsFitAtEverySize) {
     });
 }
 
+Ref<VendorSystem> Vendors() { return MainGame::Instance()->GetGameSave()->vendorSystem; }
+
 // The first of the trader's shown cells that offers the item, or none.
 Ref<UIItemCell> WareCellOf(const Ref<UIVendorWindow>& wares, std::string_view itemId) {
     for (const Ref<InventoryWidget>& grid : wares->VendorInventoryWidget()->DrawnInventories()) {
@@ -311,6 +316,42 @@ TEST_F(WindowGalleryPlayTest, ThePedlarsAnswersAndWaresFitAtEverySize) {
         CloseAll();
         RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 15);
     });
+}
+
+// Turned down to its end, the pedlar's list shows its last row whole above the list's lower edge: his first cart with
+// the wares to come under it, and his full cart once the meadow is held.
+TEST_F(WindowGalleryPlayTest, ThePedlarsCartScrollsToItsLastRowWholeAtEverySize) {
+    const Ref<UIVendorWindow> wares = MireUI::GetWindow<UIVendorWindow>();
+    const auto look = [&](const std::string& suffix) {
+        WalkUpTo(ViewOf("pedlar"));
+        PressKey(KeyCode::E);
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        for (const Ref<UIMultiAnswerOption>& answer : UIMultiAnswer::Shown().First()->AnswerOptions()) {
+            if (answer->AnswerId() == "pedlar_offer_trade") ClickAt(CenterOnScreen(answer));
+        }
+        RunUntil([&] { return wares->IsShown(); }, 5);
+        const Ref<Transform> list = wares->VendorInventoryWidget()->GetTransform()->Find("List/Viewport");
+        ASSERT_TRUE(list);
+        MoveMouse(CenterOnScreen(RectTransform::Of(list->GetSceneObject())));
+        for (int notch = 0; notch < 30; ++notch) TurnWheel(-1);
+        RunFor(1);
+        LookAt(Format("pedlar-wares-end-tier{0}{1}", Vendors()->GetVendor("pedlar")->CurTier(), suffix));
+        const Rect viewport = RectTransform::Of(list->GetSceneObject())->WorldRect();
+        float lowest = viewport.YMax();
+        for (const Ref<InventoryWidget>& grid : wares->VendorInventoryWidget()->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                if (!cell->GetSceneObject()->IsActiveInHierarchy()) continue;
+                lowest = std::min(lowest, RectTransform::Of(cell->GetSceneObject())->WorldRect().YMin());
+            }
+        }
+        EXPECT_GE(lowest, viewport.YMin())
+            << "the last row's foot at " << lowest << ", the list's edge at " << viewport.YMin();
+        CloseAll();
+        RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 15);
+    };
+    ForEachSize(look);
+    Vendors()->ForceLevelUpVendor("pedlar");
+    ForEachSize(look);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ protected:
 
     // The table's window takes the fluid from the keeper's pockets, and the collar from the picker its slot opens;
     // the pad's action button prepares.
-    void PrepareTheResurrection() {
+    void PrepareTheResurrection(std::string_view collarId = "collar_copper") {
         PressInteraction();
         RunUntil(IsOpen<UIResurrectionWindow>, 2);
         RunFor(0.3f);
@@ -101,13 +101,14 @@ protected:
         RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
         RunFor(0.3f);
         Look("collar_picker");
-        PickCell("collar_copper");
+        const int collars = Pockets(collarId);
+        PickCell(collarId);
         RunUntil([] { return !IsOpen<UIMultiInventoryWindow>(); }, 2);
         Look("resurrection_ready");
         Press(FindShown("Frame/Content/Prepare"), PadButton::West);
         RunUntil([] { return !IsOpen<UIResurrectionWindow>(); }, 2);
         EXPECT_EQ(RecordOf("resurrection_table_1")->GetGameResInt("resurrection_prepared"), 1);
-        EXPECT_EQ(Pockets("collar_copper"), 0);
+        EXPECT_EQ(Pockets(collarId), collars - 1);
         ExpectSavesAlike("the resurrection prepared");
     }
 

@@ -65,6 +65,7 @@ protected:
         ASSERT_TRUE(window);
         Look("trade_window");
         const int money = Record()->GetResInt("money");
+        const int standing = Record()->GetNPCRep("pedlar_REP");
         const int berries = Pockets("berries");
         ASSERT_GT(berries, 1);
         MoveOneIntoTheDeal(window->PlayerInventoryWidget(), "berries");
@@ -85,6 +86,7 @@ protected:
         EXPECT_EQ(Pockets("worm"), 2);
         EXPECT_EQ(Pockets("sermon_plain"), 1);
         EXPECT_LT(Record()->GetResInt("money"), money);
+        EXPECT_EQ(Record()->GetNPCRep("pedlar_REP"), standing + 2) << "the rod and the sermon from his cart please him";
         LeaveTheWindow();
         EXPECT_FALSE(IsOpen<UIVendorWindow>());
         ExpectSavesAlike("traded with the pedlar");

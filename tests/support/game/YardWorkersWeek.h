@@ -8,6 +8,47 @@ namespace hollowmere {
 // belt's.
 class YardWorkersWeek : public YardWorkersPlay {
 protected:
+    // From the hut on the second morning to the sixth night's sleep: a body raised on each of the three mornings that
+    // bring one, the workers put to the bench, the caretakers' post, the garden and the treadwheel, a fish, an order,
+    // the milestones, a potion and a belt.
+    void PlayTheSecondToTheSixthDay() {
+        // The second day: the first body comes, and the pedlar sells a rod for the pond.
+        LeaveTheHut();
+        RaiseTheMorningsBody("first_body");
+        ComeBackFromTheMorgue();
+        TradeWithThePedlar();
+        FishAtThePond();
+        FellATreeInTheWood(Logs::CarriedHome);
+        SleepTheNight();
+
+        // The third day: the first worker at the bench, a second body, and the village's first order.
+        LeaveTheHut();
+        GoToTheMorgue();
+        PutTheZombieOnTheWorkbench(TakeTheZombieFromTheTable());
+        RaiseTheMorningsBody("second_body");
+        ComeBackFromTheMorgue();
+        FillAnOrderFromThePalette();
+        FellATreeInTheWood(Logs::CarriedHome);
+        SleepTheNight();
+
+        // The fourth day: a caretaker for the bench, a third body, and the milestones read.
+        LeaveTheHut();
+        const Ref<ZombieWgoData> caretaker = RaiseACaretaker();
+        TravelBetweenTheMilestones();
+        FellATreeInTheWood(Logs::LeftLying);
+        SleepTheNight();
+
+        // The fifth day: a gardener for the garden.
+        const Ref<ZombieWgoData> gardener = PlayTheGardenersDay();
+
+        // The sixth day: a potion brewed, the gardener and the caretaker walk the treadwheel, a belt runs from the
+        // pallet to the belt chest, and a saw bench set in that line saws a log from the wood.
+        LeaveTheHut();
+        BrewAtTheAlchemyTable();
+        ComeBackFromTheAlchemistsCorner();
+        RunTheBeltFromTheTreadwheel(gardener, caretaker);
+    }
+
     // The morning's zombie taken to the caretakers' post, where it fetches for the bench, and the next body raised.
     Ref<ZombieWgoData> RaiseACaretaker() {
         GoToTheMorgue();
