@@ -331,14 +331,15 @@ TEST_F(CloudSyncTest, APlainAddressOfAnotherMachineKeepsTheClientOff) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "MR Cloud Sync: the service address must use HTTPS"));
 }
 
-// The service's answer may name the save's address, but only one of its own: a save offered from another host, or in
-// plain text from another machine, is not fetched, and the local save stays.
-TEST_F(CloudSyncTest, ADownloadFromAnotherHostIsNotFetched) {
+// The service's answer may name the save's address, but only one of its own: a save offered from another host or
+// another port of its own, or in plain text from another machine, is not fetched, and the local save stays.
+TEST_F(CloudSyncTest, ADownloadFromAnotherHostOrPortIsNotFetched) {
     RegisterTheFirstDevice();
     LoopbackCloudService stranger;
     stranger.ServeDownload("Day 99|a stranger's world");
     const std::string strangerPort = stranger.FileAddress().substr(stranger.FileAddress().rfind(':'));
-    for (const std::string& address : {"http://localhost" + strangerPort, std::string("http://files.example/save")}) {
+    for (const std::string& address : {"http://localhost" + strangerPort, "http://127.0.0.1" + strangerPort,
+                                       std::string("http://files.example/save")}) {
         SCOPED_TRACE(address);
         service.SetFileAddress(address);
         std::map<std::string, std::string> settings;

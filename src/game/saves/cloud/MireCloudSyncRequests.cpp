@@ -187,7 +187,9 @@ void MireCloudSync::ProcessResultLinkMe(const MireCloudSyncServerReply& reply) {
 bool MireCloudSync::IsTheServicesOwnAddress(std::string_view url) {
     const std::optional<WebAddress> download = WebAddress::Parse(url);
     const std::optional<WebAddress> service = WebAddress::Parse(ServerUrl());
-    return download && service && WebAddress::IsSecureOrThisMachine(url) && download->host == service->host;
+    if (!download || !service || !WebAddress::IsSecureOrThisMachine(url)) return false;
+    // Another port of the same host may be another program, and another scheme another server.
+    return download->scheme == service->scheme && download->host == service->host && download->port == service->port;
 }
 
 Task<> MireCloudSync::ProcessResultSync(MireCloudSyncServerReply reply) {
