@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/platform/Files.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -26,6 +27,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
 #include "game/ui/windows/menus/saves/UISaveSlot.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/MenuPlayTest.h"
 #include "support/game/SaveAsOnWaking.h"
 
@@ -201,13 +203,76 @@ TEST_P(MissingPartTest, IsADamagedSaveWhoseBackupContinueOffers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, MissingPartTest,
-    testing::Values(MissingPart{"environmentData", [](GameSave& save) { save.environmentData = nullptr; }},
-                    MissingPart{"playerData", [](GameSave& save) { save.playerData = nullptr; }},
-                    MissingPart{"playerData.customization",
-                                [](GameSave& save) { save.playerData->customization = nullptr; }},
-                    MissingPart{"worldData", [](GameSave& save) { save.worldData = nullptr; }},
-                    MissingPart{"questSystemData", [](GameSave& save) { save.questSystemData = nullptr; }}),
+    testing::Values(
+        MissingPart{"environmentData", [](GameSave& save) { save.environmentData = nullptr; }},
+        MissingPart{"playerData", [](GameSave& save) { save.playerData = nullptr; }},
+        MissingPart{"playerData.customization", [](GameSave& save) { save.playerData->customization = nullptr; }},
+        MissingPart{"playerData.inventory", [](GameSave& save) { save.playerData->inventory = nullptr; }},
+        MissingPart{"playerData.hpComponent", [](GameSave& save) { save.playerData->hpComponent = nullptr; }},
+        MissingPart{"worldData", [](GameSave& save) { save.worldData = nullptr; }},
+        MissingPart{"worldData.gdPointsData", [](GameSave& save) { save.worldData->gdPointsData = nullptr; }},
+        MissingPart{"questSystemData", [](GameSave& save) { save.questSystemData = nullptr; }}),
     [](const auto& info) { return Strings::Replace(info.param.name, ".", "_"); });
+
+// Each saved reference of the save and of its parts, named as a damaged save names them, with where it is held.
+struct SavedReference {
+    std::string name;
+    ValueView field;
+};
+
+List<SavedReference> ReferencesOf(GameSave& save) {
+    List<SavedReference> references;
+    const auto walk = [&](Object& owner, const std::string& prefix, auto& walkInner) -> void {
+        const ValueView view(owner);
+        for (const FieldInfo& field : view.Type().Class().Fields()) {
+            if (!field.isSaved || field.type->kind != ValueKind::Ref) continue;
+            const ValueView held = field.In(view.Address());
+            references.Add({prefix + std::string(field.name), held});
+            if (prefix.empty() && held.Target()) walkInner(*held.Target(), std::string(field.name) + ".", walkInner);
+        }
+    };
+    walk(save, "", walk);
+    return references;
+}
+
+// A crafted save lacking any one reference of its parts, with its checksum made again, is either read by a start
+// that does without it, or offers its backup: no start throws on it.
+TEST_F(SaveSafetyPlayTest, ASaveWithoutAnyOfItsReferencesStartsOrOffersItsBackup) {
+    const std::string name = SaveDays(2)->slotName;
+    ReturnToMenu();
+    const std::string body = PathOf(name + SaveSystem::DATA_FILE_EXTENSION);
+    const std::vector<uint8_t> whole = File::ReadBytes(body);
+    const Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(SaveSystem::DATA_FILE_EXTENSION);
+    const auto read = [&] { return As<GameSave>(serializer->Deserialize(TypeOf<GameSave>(), whole)); };
+    const List<SavedReference> references = ReferencesOf(*read());
+    EXPECT_GE(references.Count(), 30);
+    int offeredBackups = 0;
+    for (int index = 0; index < references.Count(); ++index) {
+        const std::string part = references[index].name;
+        SCOPED_TRACE(part);
+        const Ref<GameSave> crafted = read();
+        ReferencesOf(*crafted)[index].field.SetTarget(nullptr);
+        File::WriteBytes(body, serializer->Serialize(crafted));
+
+        ClickContinue();
+        RunUntil([] { return OpenDialog() != nullptr || (!IsMainMenuShown() && MainGame::Instance()->gameSave); }, 15);
+        RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 15);
+        if (OpenDialog()) {
+            ++offeredBackups;
+            EXPECT_TRUE(crafted->MissingParts().Contains(part));
+            EXPECT_EQ(DialogText(),
+                      Strings::Replace(MireLocBase::L("ui_save_damaged_backup"), "%1", std::to_string(firstDay)));
+            PressKey(KeyCode::Escape);
+            RunFor(0.5f);
+            EXPECT_FALSE(OpenDialog());
+        } else {
+            ASSERT_FALSE(IsMainMenuShown()) << "neither started nor offered the backup";
+            EXPECT_FALSE(crafted->MissingParts().Contains(part));
+            ReturnToMenu();
+        }
+    }
+    if (offeredBackups > 0) log.ExpectError("reads without parts that a game needs");
+}
 
 INSTANTIATE_TEST_SUITE_P(Saves, ClockSetBackTest, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Numbered" : "FromBeforeTheNumbers"; });

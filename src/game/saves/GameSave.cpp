@@ -1,6 +1,9 @@
 #include "game/saves/GameSave.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/TypeInfo.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/crafting/CraftSystemData.h"
 #include "game/definitions/ConstDef.h"
@@ -202,32 +205,48 @@ void GameSave::DescribeIn(SaveSlotData& slotData) const {
     slotData.hasTownCitizens = true;
 }
 
-List<std::string> GameSave::MissingParts() const {
-    const std::pair<std::string_view, bool> parts[] = {
-        {"worldData", bool(worldData)},
-        {"environmentData", bool(environmentData)},
-        {"gameLogicSystemData", bool(gameLogicSystemData)},
-        {"playerData", bool(playerData)},
-        {"playerData.customization", playerData && playerData->customization},
-        {"talentSystemData", bool(talentSystemData)},
-        {"perkSystemData", bool(perkSystemData)},
-        {"knowledgeSystem", bool(knowledgeSystem)},
-        {"globalEventsSystem", bool(globalEventsSystem)},
-        {"questSystemData", bool(questSystemData)},
-        {"vendorSystem", bool(vendorSystem)},
-        {"craftSystemData", bool(craftSystemData)},
-        {"movementSystemData", bool(movementSystemData)},
-        {"zombieSystemData", bool(zombieSystemData)},
-        {"conveyorSystemData", bool(conveyorSystemData)},
-        {"militaryBaseData", bool(militaryBaseData)},
-        {"wgoCustomDeathSystemData", bool(wgoCustomDeathSystemData)},
-        {"npcLifeSimulatorData", bool(npcLifeSimulatorData)},
-        {"wgoDelayedSpawnSystemData", bool(wgoDelayedSpawnSystemData)},
-    };
-    List<std::string> missing;
-    for (const auto& [name, isThere] : parts) {
-        if (!isThere) missing.Add(std::string(name));
+namespace {
+
+// The references of the save and of its parts that a start does without: none in a sound save, or made by the start
+// itself when a save lacks them. Every other one is read by the start.
+constexpr std::string_view PARTS_A_START_MAY_LACK[] = {
+    "hostPlayer",
+    "riverDropSystemData",
+    "achievementsSystem",
+    "wgoDelayedEventSystemData",
+    "playerData.overheadItemLegacy",
+    "playerData.interactingItem",
+    "playerData.currentSermon",
+};
+
+bool MayLack(std::string_view part) {
+    return std::ranges::find(PARTS_A_START_MAY_LACK, part) != std::end(PARTS_A_START_MAY_LACK);
+}
+
+// Calls `visit(name, target)` for each saved reference that `owner` holds; the target is null for none.
+template <class Visit>
+void ForEachSavedReference(const Object& owner, Visit visit) {
+    const ConstValueView view(owner);
+    for (const FieldInfo& field : view.Type().Class().Fields()) {
+        if (field.isSaved && field.type->kind == ValueKind::Ref) visit(field.name, field.In(view.Address()).Target());
     }
+}
+
+}  // namespace
+
+// Follows the save's own description, so that a part added to the save is checked without being listed here.
+List<std::string> GameSave::MissingParts() const {
+    List<std::string> missing;
+    const auto note = [&](const std::string& part, const Object* target) {
+        if (!target && !MayLack(part)) missing.Add(part);
+    };
+    ForEachSavedReference(*this, [&](std::string_view name, const Object* part) {
+        note(std::string(name), part);
+        if (!part) return;
+        ForEachSavedReference(*part, [&](std::string_view inner, const Object* target) {
+            note(std::string(name) + "." + std::string(inner), target);
+        });
+    });
     return missing;
 }
 

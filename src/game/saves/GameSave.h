@@ -79,8 +79,9 @@ public:
     // What the summary tells of the save, all but its date and demo flag; the save stays as it is.
     void DescribeIn(SaveSlotData& slotData) const;
 
-    // The parts that a game started from this save reads, and that it lacks. A save that reads without one of them is
-    // damaged, however whole its bytes are.
+    // The parts that a game started from this save reads, and that it lacks: each reference of the save and of its
+    // parts but those a start does without. A save that reads without one of them is damaged, however whole its bytes
+    // are.
     List<std::string> MissingParts() const;
 
     void OnBeforeSerialize() override {}
