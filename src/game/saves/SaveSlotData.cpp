@@ -23,6 +23,7 @@ REFLECT(SaveSlotData, Object, ISerializableData) {
     FIELD(isDemoSave);
     FIELD(importedFromDemo);
     FIELD(saveNumber);
+    FIELD(numberedIn);
 }
 
 REFLECT(RemovedDemoSavesList) { FIELD(removedSaves); }

@@ -38,6 +38,9 @@ public:
     // Each save of the data folder is numbered above every save that was there when it was written, so the order of
     // the saves never hangs on the clock. Summaries written before the numbers came have 0.
     int saveNumber = 0;
+    // The numbering that gave `saveNumber`: this data folder's, or another machine's for a save brought from there.
+    // Empty in summaries written before numberings had ids.
+    std::string numberedIn;
 
     // Found when the slot was listed or loaded: its body does not load. Not saved.
     bool isDamaged = false;

@@ -88,14 +88,14 @@ void SaveSystem::Save(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& ga
         if (slotData->isDemoSave) slotData->slotName = GetNameForNewSlot(SaveSlotDataList());
         gameSave->PrepareToSave(slotData);
         slotData->saveNumber = NextSaveNumber();
+        slotData->numberedIn = NumberingId(true);
         postPrepareToSave(slotData, gameSave);
-        if (WriteSlot(slotData, gameSave)) {
-            callbackSuccessful();
-            isSaved = true;
-        }
+        isSaved = WriteSlot(slotData, gameSave);
     } catch (const std::exception& error) {
         Log::Error("Error during save:[{0}]", error.what());
     }
+    // What the caller does once the save is written is no part of writing it: its failure cannot unwrite the save.
+    if (isSaved) Guarded(callbackSuccessful);
     if (!isSaved) Guarded(callbackUnsuccessful);
     if (autoOnSaveStart) OnSaveWriteEnded();
 }

@@ -63,8 +63,12 @@ public:
     static bool ContinuesInBackedUpSlot(const Ref<SaveSlotData>& backup);
     static bool CanLoadSaveSlot(const Ref<SaveSlotData>& slotData);
     // The latest save first. A slot always comes before its own backups, whatever the clock said when each was
-    // written; other slots go by their save numbers, and only those saved before there were numbers by their dates.
+    // written; other slots go by their save numbers, and those without a number of this folder (saved before there
+    // were numbers, rebuilt, unreadable, or numbered on another machine) by their dates among the numbered ones.
     static Slots NewestFirst(const Slots& slots);
+    // The id of this folder's numbering of its saves, which a summary keeps beside its number; empty when there is
+    // none yet and `mayCreate` is false.
+    static std::string NumberingId(bool mayCreate);
     static bool IsSameLoadedSaveSlot(const Ref<SaveSlotData>& cachedSlotData,
                                      const Ref<SaveSlotData>& requestedSlotData);
 
