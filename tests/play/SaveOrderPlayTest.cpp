@@ -98,13 +98,16 @@ TEST_F(SaveOrderPlayTest, AGameFromAnotherMachineGoesByItsDate) {
     EXPECT_EQ(SaveSystem::GetLastSaveSlot()->slotName, newer) << "a high number from elsewhere does not pin it";
 }
 
-// A fresh game's summary rebuilt from its body tells what the lost one told, without an error.
-TEST_F(SaveOrderPlayTest, AFreshGamesRebuiltSummaryTellsWhatTheLostOneDid) {
+// A game's summary lost, and rebuilt from its body when the game starts again with no game of its own running, tells
+// what the lost one told, without an error.
+TEST_F(SaveOrderPlayTest, ASummaryRebuiltAtAFreshStartTellsWhatTheLostOneDid) {
     const std::string name = SaveDays(1)->slotName;
     ReturnToMenu();
     const Ref<SaveSlotData> written =
         SaveSystem::SaveSlotDataList().Find([&](const Ref<SaveSlotData>& slot) { return slot->slotName == name; });
+    Shutdown();
     File::Delete(PathOf(name + SaveSystem::META_FILE_EXTENSION));
+    BootToMenu();
 
     const Ref<SaveSlotData> rebuilt =
         SaveSystem::SaveSlotDataList().Find([&](const Ref<SaveSlotData>& slot) { return slot->slotName == name; });

@@ -48,9 +48,10 @@ namespace hollowmere {
 namespace {
 
 // A world without the zone leaves the figure as it was.
-void ReadZoneQuality(const WorldData& world, std::string_view zoneId, int& quality) {
+// Counted over the save's own world, which may be a save listed in the menu while another game, or none, runs.
+void ReadZoneQuality(WorldData& world, std::string_view zoneId, int& quality) {
     if (const Ref<WorldZoneData> zone = world.GetWorldZoneDataById(zoneId))
-        quality = Math::ToInt(zone->GetTotalQuality());
+        quality = Math::ToInt(zone->SavedQualityIn(world));
 }
 
 // The constant is read again before every slot, as a designer may tune it while the game runs.

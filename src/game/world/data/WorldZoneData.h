@@ -17,6 +17,7 @@ class OrderBase;
 class PlantOrder;
 class PlayerData;
 class WgoData;
+class WorldData;
 class WorldZoneBakedData;
 class WorldZoneDef;
 class ZombieWgoData;
@@ -108,6 +109,9 @@ public:
     // Quality. The plain total is also published as the player's "wz_" resource.
     float GetTotalQuality();
     float GetTotalQuality(WorldZoneWgoQualityType qualityType) const;
+    // Over the objects of `world`, which need not be the running game's: the quality a save tells of the zone, with
+    // nothing of the running game touched, as `GetTotalQuality()` does.
+    float SavedQualityIn(WorldData& world) const;
     int AdditionalQuality() const { return additionalQuality; }
     void SetAdditionalQuality(int value);
     void TryCallOnMaxQualityChangedExpressions();
@@ -161,6 +165,7 @@ private:
     REFLECTED(WorldZoneData);
 
     void PrepareNavigation();
+    float QualityOfObjectsIn(WorldData& world, WorldZoneWgoQualityType qualityType) const;
     void Admit(const Ref<WgoData>& wgoData);
     bool CountsForCustomQuality(Vector3 position) const;
     void DropFromCustomQuality(const Ref<WgoData>& wgoData);

@@ -79,14 +79,23 @@ float WorldZoneData::GetTotalQuality() {
 }
 
 float WorldZoneData::GetTotalQuality(WorldZoneWgoQualityType qualityType) const {
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    return QualityOfObjectsIn(*world, qualityType);
+}
+
+float WorldZoneData::QualityOfObjectsIn(WorldData& world, WorldZoneWgoQualityType qualityType) const {
     if (!IsContainer()) return 0;
 
-    const Ref<WorldData> world = MainGame::GetWorldData();
     const List<SGuid>& counting = HasCustomQualityZones() ? customQualityWgoDataList : wgoDataList;
     return counting.Sum([&](SGuid uniqueId) {
-        const Ref<WgoData> wgoData = world->GetWgoData(uniqueId);
+        const Ref<WgoData> wgoData = world.GetWgoData(uniqueId);
         return wgoData ? ShareOf(wgoData->Quality(), qualityType) : 0.0f;
     });
+}
+
+float WorldZoneData::SavedQualityIn(WorldData& world) const {
+    if (!IsContainer()) return 0;
+    return QualityOfObjectsIn(world, WorldZoneWgoQualityType::Any) + static_cast<float>(additionalQuality);
 }
 
 void WorldZoneData::SetAdditionalQuality(int value) {
