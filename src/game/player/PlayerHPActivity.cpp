@@ -7,6 +7,7 @@
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerResSystems.h"
 #include "game/world/data/WgoData.h"
@@ -65,8 +66,13 @@ bool PlayerHPActivity::CanUseTool(const Ref<Item>&) {
     return wgoData->Definition()->reviveOnDie || (!hpComponent->IsDeathDelayed() && CanStartActivity());
 }
 
+// A guest's hit goes to the host, whose world it is; the felled tree and its logs come back from there.
 void PlayerHPActivity::UseTool(const Ref<Item>& tool, int) {
     const bool isFirstHit = hpComponent->HasFullHp();
+    if (NetworkedWorld::IsGuest()) {
+        NetworkedWorld::SendToolHit(wgoData, GetActionDamage(tool), tool, isFirstHit);
+        return;
+    }
     hpComponent->ApplyDamage(GetActionDamage(tool));
     wgoData->NotifyApplyTool(isFirstHit);
 }

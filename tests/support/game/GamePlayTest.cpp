@@ -20,6 +20,7 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UINotificator.h"
@@ -165,6 +166,8 @@ void GamePlayTest::PlacePlayer(const std::string& sceneId, Vector3 position, con
     player->SetPosition(position, true, true);
     EnvironmentEngine::Instance()->SetTimeOfDayPreset(environmentPreset);
 }
+
+void GamePlayTest::Press(std::string_view pathEnd) { FindShown(pathEnd)->GetComponent<MireButton>()->ForceOnClick(); }
 
 int GamePlayTest::ShownNotices(std::string_view textId) {
     return UINotificator::Instance()

@@ -35,6 +35,13 @@ protected:
 
     static bool IsMainMenuShown();
 
+    template <class T>
+    static Ref<T> Shown(std::string_view pathEnd) {
+        return FindShown(pathEnd)->GetComponent<T>();
+    }
+    // Presses a button without the pointer.
+    static void Press(std::string_view pathEnd);
+
     // The text notices of that text id in the corner's stack; a new game tells the way out of the cell there.
     static int ShownNotices(std::string_view textId);
 

@@ -199,6 +199,7 @@ protected:
     void Choose(const Ref<SceneObject>& target) { usesPad ? SelectByPad(target) : ClickOn(target); }
 
     // A click on a window's button, or the pad's button that stands for it.
+    using GamePlayTest::Press;
     void Press(const Ref<SceneObject>& button, PadButton padButton) {
         usesPad ? PressButton(padButton) : ClickOn(button);
     }

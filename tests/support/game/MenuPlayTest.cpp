@@ -1,7 +1,6 @@
 #include "support/game/MenuPlayTest.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -14,7 +13,5 @@ void MenuPlayTest::StartVisibleGame() {
     RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->IsShown(); });
     RunFor(3);
 }
-
-void MenuPlayTest::Press(std::string_view pathEnd) { FindShown(pathEnd)->GetComponent<MireButton>()->ForceOnClick(); }
 
 }  // namespace hollowmere

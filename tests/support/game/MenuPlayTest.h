@@ -10,13 +10,6 @@ class MenuPlayTest : public GamePlayTest {
 protected:
     // A new game whose screen is lifted: the opening script that would do that is not written yet.
     void StartVisibleGame();
-
-    template <class T>
-    static Ref<T> Shown(std::string_view pathEnd) {
-        return FindShown(pathEnd)->GetComponent<T>();
-    }
-    // Presses a button without the pointer.
-    static void Press(std::string_view pathEnd);
 };
 
 }  // namespace hollowmere

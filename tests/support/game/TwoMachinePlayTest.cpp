@@ -54,6 +54,14 @@ void AppendLine(const std::string& path, std::string_view line) {
     file << line << std::endl;
 }
 
+std::string LastValue(const std::string& path, std::string_view prefix) {
+    std::string value;
+    for (const std::string& line : LinesOf(path)) {
+        if (line.starts_with(prefix)) value = line.substr(prefix.size());
+    }
+    return value;
+}
+
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -62,14 +70,14 @@ std::string Variable(const char* name) {
 }  // namespace
 
 void TwoMachinePlayTest::SetUp() {
-    MenuPlayTest::SetUp();
+    KeeperPlayTest::SetUp();
     arguments = Application::Arguments();
     Application::SetArguments({"hollowmere", "--network"});
 }
 
 void TwoMachinePlayTest::TearDown() {
     if (guest > 0) kill(guest, SIGKILL);
-    MenuPlayTest::TearDown();
+    KeeperPlayTest::TearDown();
     Application::SetArguments(arguments);
 }
 
@@ -180,11 +188,11 @@ bool TwoMachinePlayTest::HostTold(std::string_view line) {
 }
 
 std::string TwoMachinePlayTest::HostToldValue(std::string_view prefix) {
-    std::string value;
-    for (const std::string& line : LinesOf(Variable(HOST_REPORT_VARIABLE))) {
-        if (line.starts_with(prefix)) value = line.substr(prefix.size());
-    }
-    return value;
+    return LastValue(Variable(HOST_REPORT_VARIABLE), prefix);
+}
+
+std::string TwoMachinePlayTest::GuestReportedValue(std::string_view prefix) const {
+    return LastValue(guestReportPath, prefix);
 }
 
 Ref<GameSave> TwoMachinePlayTest::Save() { return MainGame::Instance()->GetGameSave(); }

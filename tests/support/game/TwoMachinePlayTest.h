@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/game/MenuPlayTest.h"
+#include "support/game/KeeperPlayTest.h"
 
 namespace hollowmere {
 
@@ -16,7 +16,7 @@ class UNetworkManager;
 
 // Networked play between two copies of the game: the host's half of a test starts the guest's half in a second
 // process of this program. The two sides pass each other lines through a file each.
-class TwoMachinePlayTest : public MenuPlayTest {
+class TwoMachinePlayTest : public KeeperPlayTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -36,6 +36,8 @@ protected:
     // Waits until the guest's process has ended, and tells whether it ended well.
     bool GuestEndedWell();
     bool GuestReported(std::string_view line) const;
+    // The line the guest reported last that begins so, without that beginning; empty while there is none.
+    std::string GuestReportedValue(std::string_view prefix) const;
     void TellGuest(std::string_view line) const;
     std::string GuestOutput() const;
 

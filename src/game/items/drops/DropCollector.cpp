@@ -9,6 +9,7 @@
 #include "game/items/drops/DropPoint.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/TriggerColliderComponentLinker.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/PlayerData.h"
 
 namespace hollowmere {
@@ -26,8 +27,9 @@ REFLECT(DropPoint, Behaviour) {}
 REFLECT(DropCollector, Behaviour) {}
 REFLECT(DropSearcher, Behaviour) { FIELD(collectorObjectTransform); }
 
+// What lies in a networked game's world is the host's: a guest's keeper leaves it there for the host.
 bool DropCollector::CanCollectDrop(const Ref<DropView>& view) {
-    if (!view || !view->Data() || view->IsDespawning()) return false;
+    if (!view || !view->Data() || view->IsDespawning() || NetworkedWorld::IsGuest()) return false;
     if (view->IsCollectDelayed() || view->IsTimedCollecting() || view->IsAutoCollectBlocked()) return false;
     const Ref<DropData> drop = view->Data();
     return !drop->IsRemoving() && drop->GetDropType() == DropType::Item && drop->Size() != ItemSize::Big;

@@ -5,9 +5,11 @@
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
 #include "game/localization/MireLocBase.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/world/interactions/InteractionInfo.h"
@@ -39,6 +41,10 @@ bool BigDropInteractionHandler::Interact() {
     const Ref<DropData> dropData = view ? view->Data() : nullptr;
     const Ref<Item> item = dropData ? dropData->GetItem() : nullptr;
     if (!item) return false;
+    if (NetworkedWorld::IsGuest()) {
+        UINotificator::Instance()->ShowSimpleTextNotificationOneTime("net_guest_leaves_drops");
+        return false;
+    }
     MainGame::Instance()->dropSystem->RemoveDrop(dropData, dropData->WorldId());
     MainGame::GetPlayerData()->AddOverheadItem(item);
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Serializer.h"
+#include "game/net/commands/DropCommand.h"
 #include "game/net/commands/GameCommands.h"
 
 namespace hollowmere {
@@ -44,6 +45,7 @@ struct CommandFactory::Registry {
         Add(TypeDataOf<CharMoveCommand>("CharMoveCommand", 2));
         Add(TypeDataOf<WgoDataCommand>("WgoDataCommand", 3));
         Add(TypeDataOf<WorldDataCommand>("WorldDataCommand", 4));
+        Add(TypeDataOf<DropCommand>("DropCommand", 5));
         Log::Message("Command types registered count: {0}", static_cast<int>(types.size()));
     }
 

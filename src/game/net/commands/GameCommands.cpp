@@ -1,6 +1,9 @@
 #include "game/net/commands/GameCommands.h"
 
+#include <cmath>
+
 #include "engine/reflect/Reflect.h"
+#include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -92,19 +95,38 @@ void WgoDataCommand::ApplyTool(float rate, const Ref<Item>& tool) {
     HandleCommand(this);
 }
 
-void WgoDataCommand::Execute(uint64_t, Ref<GameSave> gameSave) {
+void WgoDataCommand::Execute(uint64_t senderClientId, Ref<GameSave> gameSave) {
     Log::Message("Command: {0} [op:{1}, who:{2}, wgoId:{3}, tickRate:{4}, toolInUseGUID:{5}]", "WgoDataCommand",
                  operation, clientTriggerId, wgoUniqueId, tickRate, toolInUseGuid);
     if (operation != Operation::ApplyTool) return;
     Ref<NetworkPlayer> player;
     if (gameSave && gameSave->GetClient(static_cast<int>(clientTriggerId), player, true))
         FindTool(player->playerData, toolInUseGuid);
+    if (!IsThisMachine(static_cast<int64_t>(senderClientId))) ApplyGuestHit(gameSave);
+}
+
+// On the host, a guest's hit: its rate is the damage the guest's keeper deals. Only what has hit points to lose
+// takes it, and no more than it has.
+void WgoDataCommand::ApplyGuestHit(const Ref<GameSave>& gameSave) const {
+    if (!gameSave || !MireNetwork::GetNetworkManager()->IsHost()) return;
+    const Ref<WgoData> record = gameSave->GetWorldData()->GetWgoData(SGuid::Parse(wgoUniqueId));
+    const Ref<HPComponent> hp = record ? record->HpComponent() : nullptr;
+    if (!hp || hp->Hp() <= 0 || !std::isfinite(tickRate)) return;
+    const bool isFirstHit = hp->HasFullHp();
+    hp->ApplyDamage(std::clamp(static_cast<int>(tickRate), 0, hp->Hp()));
+    record->NotifyApplyTool(isFirstHit);
 }
 
 void WorldDataCommand::FillFrom(const Ref<WgoData>& data) {
     wgoId = data->id;
     uniqueId = data->UniqueId().ToString();
     gameSceneId = data->WorldId();
+}
+
+void WorldDataCommand::Describe(Operation change, const Ref<WgoData>& data) {
+    operation = change;
+    FillFrom(data);
+    position = data->Position();
 }
 
 void WorldDataCommand::AddWgoDataToGameScene(const Ref<WgoData>& data) {
@@ -128,10 +150,15 @@ void WorldDataCommand::ReplaceWgoDataGameScene(const Ref<WgoData>&, std::string,
     throw NotImplementedException("Replacing a world object in another scene is not sent over the network");
 }
 
-void WorldDataCommand::Execute(uint64_t, Ref<GameSave> gameSave) {
+void WorldDataCommand::Execute(uint64_t senderClientId, Ref<GameSave> gameSave) {
     Log::Message("Command: {0} [op:{1}, wgoId:{2}, uID:{3}, pos:{4}, locId:{5}]", "WorldDataCommand", operation, wgoId,
                  uniqueId, position, gameSceneId);
     if (!gameSave || !gameSave->GetWorldData()) return;
+    // The world is the host's: a guest's building stays on the guest's machine, and nobody else changes it here.
+    if (MireNetwork::GetNetworkManager()->IsHost() && !IsThisMachine(static_cast<int64_t>(senderClientId))) {
+        Log::Warning("A change to the world from client [{0}] was refused", senderClientId);
+        return;
+    }
     if (operation == Operation::RemoveWgoFromScene) RemoveFromWorld(gameSave);
     if (operation == Operation::AddWgoToScene) AddToWorld(gameSave);
 }

@@ -57,6 +57,8 @@ public:
 
 private:
     REFLECTED(WgoDataCommand);
+
+    void ApplyGuestHit(const Ref<GameSave>& gameSave) const;
 };
 
 // A world object was added to or removed from a scene.
@@ -72,6 +74,8 @@ public:
 
     void AddWgoDataToGameScene(const Ref<WgoData>& data);
     void RemoveWgoDataFromGameScene(const Ref<WgoData>& data);
+    // Fills the command for what already happened to that object here, without sending it.
+    void Describe(Operation change, const Ref<WgoData>& data);
     // Moving and replacing an object between scenes is not carried over the network.
     void MoveWgoDataToAnotherGameScene(std::string wgoId, std::string locationIdFrom, std::string locationIdTo);
     void ReplaceWgoDataGameScene(const Ref<WgoData>& wgoData, std::string locationIdFrom, std::string locationIdTo);

@@ -3,8 +3,12 @@
 #include "game/gameflow/MainGame.h"
 #include "game/net/INetworkManager.h"
 #include "game/net/MireNetwork.h"
+#include "game/net/commands/DropCommand.h"
 #include "game/net/commands/GameCommands.h"
+#include "game/net/proxies/NetworkInterceptor.h"
 #include "game/net/proxies/WorldDataProxyTargeted.h"
+#include "game/net/states/ConnectionManager.h"
+#include "game/net/states/OnlineState.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 
@@ -28,6 +32,57 @@ void KeepLook(const Ref<WgoData>& from, const Ref<WgoData>& to) {
 bool NetworkedWorld::IsHostingGuests() {
     const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
     return network && network->IsCoopGame() && network->IsHost();
+}
+
+bool NetworkedWorld::IsGuest() {
+    const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
+    return network && network->IsCoopGame() && !network->IsHost();
+}
+
+void NetworkedWorld::SendToolHit(const Ref<WgoData>& record, int damage, const Ref<Item>& tool, bool isFirstHit) {
+    const Ref<NetworkInterceptor> interceptor = New<NetworkInterceptor>();
+    interceptor->SetContextData({std::any(static_cast<float>(damage)), std::any(tool)});
+    const Ref<WgoData> proxy = DynamicProxyFactory::CreateClassTargeted(record, {interceptor});
+    proxy->NotifyApplyTool(isFirstHit);
+}
+
+namespace {
+
+// Queued for the guests only: the host has done it already.
+void SendToGuests(const Ref<Command>& command) {
+    MireNetwork::GetConnectionManager()->GetStartedHostState()->AddCommand(command);
+}
+
+void TellGuests(WorldDataCommand::Operation change, const Ref<WgoData>& record) {
+    if (!NetworkedWorld::IsHostingGuests() || !record) return;
+    const Ref<WorldDataCommand> command = New<WorldDataCommand>(MainGame::GetWorldData());
+    command->Describe(change, record);
+    SendToGuests(command);
+}
+
+void TellGuests(DropCommand::Operation change, const Ref<DropData>& drop) {
+    if (!NetworkedWorld::IsHostingGuests() || !drop) return;
+    const Ref<DropCommand> command = New<DropCommand>();
+    command->Describe(change, drop);
+    SendToGuests(command);
+}
+
+}  // namespace
+
+void NetworkedWorld::TellGuestsRemoved(const Ref<WgoData>& record) {
+    TellGuests(WorldDataCommand::Operation::RemoveWgoFromScene, record);
+}
+
+void NetworkedWorld::TellGuestsAdded(const Ref<WgoData>& record) {
+    TellGuests(WorldDataCommand::Operation::AddWgoToScene, record);
+}
+
+void NetworkedWorld::TellGuestsDropAdded(const Ref<DropData>& drop) {
+    TellGuests(DropCommand::Operation::AddDrop, drop);
+}
+
+void NetworkedWorld::TellGuestsDropRemoved(const Ref<DropData>& drop) {
+    TellGuests(DropCommand::Operation::RemoveDrop, drop);
 }
 
 Ref<WgoData> NetworkedWorld::AddWgoData(const Ref<WgoData>& record) {

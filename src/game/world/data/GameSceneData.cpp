@@ -10,6 +10,7 @@
 #include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropData.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
@@ -150,6 +151,7 @@ Ref<DropData> GameSceneData::AddDrop(Ref<Item> droppableItem, Vector3 position) 
 Ref<DropData> GameSceneData::AddDrop(Ref<DropData> drop) {
     if (drop->Count() < 1) return {};
     droppedItems.Add(drop);
+    NetworkedWorld::TellGuestsDropAdded(drop);
     OnDropAdd(drop);
     drop->TryStartAutoDestroyTimer();
     return drop;
@@ -174,6 +176,7 @@ void GameSceneData::ProcessQueuedDrops() {
 
 void GameSceneData::RemoveDrop(Ref<DropData> drop) {
     drop->MarkAsRemoving();
+    if (droppedItems.Contains(drop)) NetworkedWorld::TellGuestsDropRemoved(drop);
     droppedItems.Remove(drop);
     queuedDrops.Remove(drop);
     OnDropOnScenePreRemoved(id, drop);

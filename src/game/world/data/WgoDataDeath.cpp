@@ -8,6 +8,7 @@
 #include "game/items/OutputItems.h"
 #include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/net/MireNetwork.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataDrops.h"
@@ -69,7 +70,9 @@ bool TryReplace(const Ref<WgoData>& dead, const WGODef& definition) {
     const std::string successorId = definition.replaceToWgoOnDie->Evaluate(dead);
     if (successorId.empty()) return false;
 
+    NetworkedWorld::TellGuestsRemoved(dead);
     const Ref<WgoData> successor = PutSuccessor(dead, definition, successorId);
+    NetworkedWorld::TellGuestsAdded(successor);
     RunRules(definition.executeOnReplace, successor);
 
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(dead->Worker());
@@ -134,6 +137,7 @@ void RunLogicsAfterDeath(WgoData& wgoData) {
 
     if (!definition->reviveOnDie) {
         if (TryReplace(&wgoData, *definition)) return;
+        NetworkedWorld::TellGuestsRemoved(&wgoData);
         RunningWorld()->RemoveWgoDataFromGameScene(Ref<WgoData>(&wgoData), true);
     }
     // A member of a zone took its cuts along when it left the zone; only what is still held is released here.
