@@ -170,7 +170,8 @@ TEST_F(NetworkLeavingPlayTest, GuestWhoseLineIsCut) {
 }
 
 // Nothing listens at the port: the guest may cancel the wait, and otherwise is told the address could not be reached.
-// The port is typed as on a slow machine, all of its keys and the click on the field within one frame.
+// The port is typed as on a slow machine, all of its keys and the click on the field within one frame, and is kept
+// for the next launch.
 TEST_F(NetworkLeavingPlayTest, JoiningWhereNoHostListensSaysSoAndOffersCancel) {
     BootToMenu();
     const Ref<NetworkSession> gone = New<SceneObject>("GoneMachine")->AddComponent<NetworkSession>();
@@ -218,6 +219,13 @@ TEST_F(NetworkLeavingPlayTest, JoiningWhereNoHostListensSaysSoAndOffersCancel) {
     EXPECT_TRUE(IsOffline());
     EXPECT_FALSE(Manager()->IsCoopGame());
     Screenshot("net_connect_unreachable");
+
+    // The next launch offers the address and port of the last join.
+    Shutdown();
+    BootToMenu();
+    Press("Column/JoinGame");
+    EXPECT_EQ(Shown<TextField>("Content/Port")->Text(), port);
+    EXPECT_EQ(Shown<TextField>("AddressRow/Address")->Text(), "127.0.0.1");
 }
 
 }  // namespace

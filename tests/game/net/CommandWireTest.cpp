@@ -45,13 +45,14 @@ TEST(CommandWireTest, OneCommandIsItsClassNumberItsLengthAndItsBody) {
     EXPECT_EQ(back->animState, AnimationState::Walk);
 }
 
-TEST(CommandWireTest, TheFourCommandsKeepTheirNumbersAndOnlyMovesMarkTheirFields) {
-    const std::array<std::string_view, 4> names = {"CharacterControllerCommand", "CharMoveCommand", "WgoDataCommand",
-                                                   "WorldDataCommand"};
-    EXPECT_EQ(CommandFactory::RegisteredCount(), 4);
-    for (uint16_t id = 1; id <= 4; ++id) EXPECT_EQ(CommandFactory::GetTypeData(id).type, names[id - 1]);
+TEST(CommandWireTest, TheCommandsKeepTheirNumbersAndOnlyMovesMarkTheirFields) {
+    const std::array<std::string_view, 5> names = {"CharacterControllerCommand", "CharMoveCommand", "WgoDataCommand",
+                                                   "WorldDataCommand", "DropCommand"};
+    EXPECT_EQ(CommandFactory::RegisteredCount(), 5);
+    for (uint16_t id = 1; id <= 5; ++id) EXPECT_EQ(CommandFactory::GetTypeData(id).type, names[id - 1]);
     EXPECT_EQ(CommandFactory::GetTypeData(2).fields.Count(), 4);
     EXPECT_EQ(CommandFactory::GetTypeData(4).fields.Count(), 0);
+    EXPECT_EQ(CommandFactory::GetTypeData(5).fields.Count(), 0);
 }
 
 TEST(CommandWireTest, ACommandOfWrongShapeIsRefused) {

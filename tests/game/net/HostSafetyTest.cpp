@@ -80,6 +80,17 @@ TEST_F(HostSafetyTest, TakesNoSaveAndNoStartOrderFromAClient) {
     EXPECT_TRUE(MireNetwork::GetNetworkManager()->IsHost());
 }
 
+// Building stays on a guest's machine: the host's world takes no object from a guest's commands.
+TEST_F(HostSafetyTest, TakesNoChangeToTheWorldFromAClient) {
+    const Ref<WorldDataCommand> command = New<WorldDataCommand>();
+    command->operation = WorldDataCommand::Operation::AddWgoToScene;
+    command->wgoId = "net_signpost";
+    const Ref<CommandPackage> package = New<CommandPackage>(1);
+    package->serializedCommands.Add(CommandFactory::SerializeCommand(command));
+    Send("UCommandPackageMessageChannel", CommandPackageFormat::Write(*package));
+    PumpUntil([&] { return log.Contains(LogLevel::Warning, "A change to the world from client [1] was refused"); });
+}
+
 TEST_F(HostSafetyTest, DropsOversizedMessagesAndGoesOn) {
     Send("UCommandPackageMessageChannel", std::vector<uint8_t>(64 * 1024, 0));
     Send("UCommandPackageMessageChannel", PackageOfMarker(2));

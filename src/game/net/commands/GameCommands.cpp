@@ -153,12 +153,12 @@ void WorldDataCommand::ReplaceWgoDataGameScene(const Ref<WgoData>&, std::string,
 void WorldDataCommand::Execute(uint64_t senderClientId, Ref<GameSave> gameSave) {
     Log::Message("Command: {0} [op:{1}, wgoId:{2}, uID:{3}, pos:{4}, locId:{5}]", "WorldDataCommand", operation, wgoId,
                  uniqueId, position, gameSceneId);
-    if (!gameSave || !gameSave->GetWorldData()) return;
     // The world is the host's: a guest's building stays on the guest's machine, and nobody else changes it here.
     if (MireNetwork::GetNetworkManager()->IsHost() && !IsThisMachine(static_cast<int64_t>(senderClientId))) {
         Log::Warning("A change to the world from client [{0}] was refused", senderClientId);
         return;
     }
+    if (!gameSave || !gameSave->GetWorldData()) return;
     if (operation == Operation::RemoveWgoFromScene) RemoveFromWorld(gameSave);
     if (operation == Operation::AddWgoToScene) AddToWorld(gameSave);
 }

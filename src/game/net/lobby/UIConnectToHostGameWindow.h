@@ -8,6 +8,7 @@ namespace hollowmere {
 class UIConnectToHostGameWindow : public UINetworkAddressWindow {
 protected:
     bool StartNetwork(std::string ip, uint16_t port) override;
+    std::string_view PreferencePrefix() const override { return "NetworkJoin"; }
     void OnNetworkStarted() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/foundation/platform/MireAPI.h"
 #include "game/localization/MireLocBase.h"
 #include "game/net/lobby/LobbyHelper.h"
 #include "game/net/lobby/UILobbyWindow.h"
@@ -27,6 +28,23 @@ void UINetworkAddressWindow::Init() {
     InitCloseButton(closeButton);
     autoFillIpBtn->onClick.Add(this, &UINetworkAddressWindow::AutoFillIp);
     MireWindow::Init();
+}
+
+void UINetworkAddressWindow::Open(Ref<MireWidgetDataBase> record) {
+    const Ref<MirePlayerPrefs> preferences = MireAPI::PlayerPrefs();
+    const std::string prefix(PreferencePrefix());
+    if (preferences->HasKey(prefix + "Address"))
+        ipAddressInputField->SetText(preferences->GetString(prefix + "Address"));
+    if (preferences->HasKey(prefix + "Port")) portInputField->SetText(preferences->GetString(prefix + "Port"));
+    MireWindow::Open(std::move(record));
+}
+
+void UINetworkAddressWindow::RememberEntries() const {
+    const Ref<MirePlayerPrefs> preferences = MireAPI::PlayerPrefs();
+    const std::string prefix(PreferencePrefix());
+    preferences->SetString(prefix + "Address", ipAddressInputField->Text());
+    preferences->SetString(prefix + "Port", portInputField->Text());
+    preferences->Save();
 }
 
 void UINetworkAddressWindow::AutoFillIp() {
@@ -65,6 +83,7 @@ void UINetworkAddressWindow::OnStartButtonClicked() {
         return;
     }
     ShowError("");
+    RememberEntries();
     const Ref<UIMainMenuWindow> menu = MireUI::GetWindow<UIMainMenuWindow>();
     if (menu && menu->IsShown()) menu->CloseWithoutCallback();
     OnNetworkStarted();

@@ -8,6 +8,7 @@ namespace hollowmere {
 class UIStartHostGameWindow : public UINetworkAddressWindow {
 protected:
     bool StartNetwork(std::string ip, uint16_t port) override;
+    std::string_view PreferencePrefix() const override { return "NetworkHost"; }
     void OnNetworkStarted() override;
 
 private:
