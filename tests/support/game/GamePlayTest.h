@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "game/Prelude.h"
 #include "game/gameflow/GameApp.h"
 #include "support/PlayTest.h"
