@@ -33,6 +33,7 @@
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/GameSceneData.h"
@@ -344,9 +345,9 @@ flows:
     EXPECT_EQ(variable("shaken"), 1);
 }
 
-// The first day's pedlar: spoken to, he asks; the planks for his cart are an answer only once his quest has begun.
-// Once he has thanked the keeper for them, he shares his supper.
-TEST_F(ScriptingPlayTest, ThePedlarTakesThePlanksForHisCartOnceHisQuestAsksForThem) {
+// The first day's pedlar: spoken to, he asks; the planks for his cart are an answer only while his quest asks for
+// them, below the answers that are always there. Once he has thanked the keeper for them, he shares his supper.
+TEST_F(ScriptingPlayTest, ThePedlarTakesThePlanksForHisCartWhileHisQuestAsksForThem) {
     StartNewGame();
     PlacePlayerInTheYard();
     RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
@@ -372,23 +373,30 @@ TEST_F(ScriptingPlayTest, ThePedlarTakesThePlanksForHisCartOnceHisQuestAsksForTh
 
     askThePedlar();
     EXPECT_EQ(options(), (List<std::string>{"pedlar_offer_chat", "pedlar_offer_trade"}));
+    PressKey(KeyCode::Space);
+    RunFor(0.3f);
+    EXPECT_TRUE(UIMultiAnswer::IsShowing()) << "the key that skips a line answers nothing";
     UIMultiAnswer::Shown().First()->AnswerOptions().First()->OnItemPress();
     RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 2);
     RunFor(6);
 
     New<MireExpression>("StartQuest(\"mend_the_cart\")")->Evaluate();
     askThePedlar();
-    ASSERT_EQ(options(), (List<std::string>{"pedlar_offer_chat", "pedlar_here_are_planks", "pedlar_offer_trade"}));
+    ASSERT_EQ(options(), (List<std::string>{"pedlar_offer_chat", "pedlar_offer_trade", "pedlar_here_are_planks"}));
     SetDrawing(Drawing::On);
     Screenshot("pedlar_answers");
     SetDrawing(Drawing::Skipped);
-    UIMultiAnswer::Shown().First()->AnswerOptions()[1]->OnItemPress();
+    PressKey(KeyCode::Alpha3);
     EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("plank"), 1);
     const Ref<QuestSystemData> quests = MainGame::Instance()->GetGameSave()->questSystemData;
     RunUntil([quests] { return quests->IsQuestInStatus("mend_the_cart", QuestStatus::Completed); }, 3);
     const Ref<PerkSystemData> perks = MainGame::Instance()->GetGameSave()->perkSystemData;
     EXPECT_FALSE(perks->HasPerk("well_fed"));
     RunUntil([perks] { return perks->HasPerk("well_fed"); }, 15);
+    RunUntil([] { return !UIMultiAnswer::IsShowing() && UISpeechBubble::ActiveBubbles().IsEmpty(); }, 15);
+
+    askThePedlar();
+    EXPECT_EQ(options(), (List<std::string>{"pedlar_offer_chat", "pedlar_offer_trade"})) << "the planks are given once";
 }
 
 }  // namespace

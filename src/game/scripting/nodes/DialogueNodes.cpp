@@ -15,6 +15,7 @@
 #include "game/progression/PhraseData.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestCheck.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/nodes/HMMultiElementFlowNode.h"
 #include "game/scripting/nodes/MilitaryBaseNodes.h"
@@ -343,6 +344,7 @@ private:
         for (const AnswerOption& option : answerOptions) {
             const Ref<AnswerData> terms = TermsOf(option);
             if (terms && terms->customHideCondition) continue;
+            if (IsAnswerOfACompletedQuest(option.id)) continue;
             const Ref<AnswerVisualData> answer = New<AnswerVisualData>();
             answer->id = option.id;
             answer->hiddenByDefault = option.isLockedByDefault;
@@ -368,6 +370,13 @@ private:
         if (option.valueInput.IsConnected()) return option.valueInput.Value();
         const Ref<QuestDef> quest = GameBalance::Me()->questDefByReqPhrase.GetOrDefault(option.id);
         return quest && quest->finishCheck ? quest->finishCheck->GetAnswerDataByReqs() : nullptr;
+    }
+
+    // The answer that finished a quest is said once: offered again, it would pay and reward a second time.
+    static bool IsAnswerOfACompletedQuest(const std::string& answerId) {
+        const Ref<QuestDef> quest = GameBalance::Me()->questDefByReqPhrase.GetOrDefault(answerId);
+        const Ref<QuestSystemData> quests = quest ? Progression::Quests() : nullptr;
+        return quests && quests->IsQuestInStatus(quest->id, QuestStatus::Completed);
     }
 
     void Choose(const std::string& chosen, const Flow& flow) const {

@@ -16,8 +16,9 @@ const std::pair<GameKey, GUIDirection> NAVIGATION_KEYS[] = {
     {GameKey::DpadRight, GUIDirection::Right}, {GameKey::DpadLeft, GUIDirection::Left},
 };
 
-// Return, the interaction key that started the talk, and the key that skips speech all take the focused answer.
-const GameKey CONFIRM_KEYS[] = {GameKey::Select, GameKey::Interaction, GameKey::SpeechSkip};
+// Return and the interaction key that started the talk take the focused answer. The key that skips speech does not:
+// a player hurrying through the lines before the question would otherwise answer it unread.
+const GameKey CONFIRM_KEYS[] = {GameKey::Select, GameKey::Interaction};
 
 // Escape, or the pad's back and start buttons, leave the question unanswered.
 const GameKey BACK_KEYS[] = {GameKey::Back, GameKey::InGameMenu};

@@ -148,9 +148,10 @@ TEST_F(AnswerChooserTest, TheKeysWalkTheAnswersAndTakeOneAsThePadDoes) {
         {"Return takes the first, focused at once", {KeyCode::Return}, "pedlar_offer_chat"},
         {"Down and Return", {KeyCode::DownArrow, KeyCode::Return}, "pedlar_offer_buy"},
         {"S walks down as the arrow does, and E takes it", {KeyCode::S, KeyCode::E}, "pedlar_offer_buy"},
-        {"Up from the top wraps round to the last, and Space takes it",
-         {KeyCode::UpArrow, KeyCode::Space},
+        {"Up from the top wraps round to the last, and Return takes it",
+         {KeyCode::UpArrow, KeyCode::Return},
          "pedlar_offer_gift"},
+        {"Space, which skips a line of speech, takes no answer", {KeyCode::Space}, ""},
         {"a number takes that answer", {KeyCode::Alpha2}, "pedlar_offer_buy"},
         {"a number beyond the answers does nothing", {KeyCode::Alpha7}, ""},
     };
