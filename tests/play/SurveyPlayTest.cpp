@@ -26,6 +26,8 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -111,6 +113,33 @@ TEST_F(SurveyPlayTest, AFinishedStudyIsNotOfferedAgainAndAnItemUsedUpElsewhereIs
     study->Refresh();
     EXPECT_FALSE(study->SelectedItem);
     EXPECT_EQ(study->LabelText, Localized("craft_pick_res_hint_surv"));
+}
+
+// The picker greys what the table refuses, and the greyed item's tooltip says why.
+TEST_F(SurveyPlayTest, TheGreyedItemsOfThePickerSayWhyTheTableRefusesThem) {
+    Progression::Knowledge()->CompleteOneTimeCraft(GameBalance::GetSurveyDefForItemOrNull("marsh_herb"));
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("marsh_herb", 1));
+    UseTheTable();
+    ASSERT_TRUE(Window()->IsShown());
+    ClickAt(CenterOnScreen(Window()->MainIngredient()));
+    RunFor(0.3f);
+    ASSERT_TRUE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown());
+    const struct {
+        const char* itemId;
+        const char* reason;
+    } cases[] = {{"marsh_herb", "survey_already_studied"}, {"faith", "survey_nothing_to_learn"}};
+    for (const auto& each : cases) {
+        const Ref<UIItemCell> cell =
+            MireUI::GetWindow<UIMultiInventoryWindow>()->GetComponentsInChildren<UIItemCell>().Find(
+                [&](const Ref<UIItemCell>& shown) {
+                    return shown->DisplayingItem() && shown->DisplayingItem()->id == each.itemId;
+                });
+        ASSERT_TRUE(cell) << each.itemId;
+        MoveMouse(CenterOnScreen(cell));
+        RunFor(0.4f);
+        EXPECT_TRUE(TooltipSays(Localized(each.reason))) << each.itemId;
+        if (std::string_view(each.itemId) == "marsh_herb") Screenshot("survey-picker-studied-already");
+    }
 }
 
 // A study that breaks its item down finishes on the press, uses the item up, and keeps the window for the next one.

@@ -45,6 +45,8 @@ public:
     void OnStartSurvey();
     void OnResourcePickerPressed(Ref<UIItemCell> cell);
     bool IsItemAllowed(const Ref<Item>& item) const;
+    // The text id of why the picker greys the item; none for one it offers.
+    std::string WhyNotAllowed(const Ref<Item>& item) const;
     static Ref<CraftElementSurvey> CreateCraftElement(const Ref<Item>& selectedItem, const Ref<SurveyDef>& survey,
                                                       const Ref<hollowmere::WgoData>& station);
     bool CanStartCraft() const;

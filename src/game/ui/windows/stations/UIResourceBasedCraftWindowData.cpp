@@ -150,7 +150,15 @@ Ref<CraftElementSurvey> UIResourceBasedCraftWindowData::CreateCraftElement(const
 void UIResourceBasedCraftWindowData::OnResourcePickerPressed(Ref<UIItemCell>) {
     MireUI::GetWindow<UIMultiInventoryWindow>()->Open(New<UIMultiInventoryWindowData>(
         MainGame::GetPlayerData(), ItemCellAction{this, &UIResourceBasedCraftWindowData::OnItemPicked},
-        ItemCondition{this, [this](Ref<Item> item) { return IsItemAllowed(item); }}, true));
+        ItemCondition{this, [this](Ref<Item> item) { return IsItemAllowed(item); }}, true, std::string(),
+        Callback<std::string(Ref<Item>)>{this, [this](Ref<Item> item) { return WhyNotAllowed(item); }}));
+}
+
+// A greyed item's tooltip says why the table refuses it: studied already, or nothing the table can learn from.
+std::string UIResourceBasedCraftWindowData::WhyNotAllowed(const Ref<Item>& item) const {
+    if (!item || item->IsEmpty() || IsItemAllowed(item)) return {};
+    const Ref<SurveyDef> survey = GameBalance::GetSurveyDefForItemOrNull(item->id);
+    return survey && IsCompleted(survey) ? "survey_already_studied" : "survey_nothing_to_learn";
 }
 
 void UIResourceBasedCraftWindowData::OnItemPicked(Ref<UIItemCell> cell) {
