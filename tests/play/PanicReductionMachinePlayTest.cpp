@@ -33,6 +33,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -121,6 +122,9 @@ TEST_F(PanicReductionMachinePlayTest, OnAnotherDayTheLoadCellIsShutAndTheTextNam
     EXPECT_FALSE(Window()->WorkingImage()->GetSceneObject()->IsActiveSelf());
     EXPECT_TRUE(Window()->Data()->HasUpgrade);
     EXPECT_FALSE(Window()->UpgradeButton()->Interactable()) << "the keeper cannot pay yet";
+    MoveMouse(CenterOnScreen(Window()->LoadCell()));
+    RunFor(0.4f);
+    EXPECT_TRUE(TooltipSays(Window()->Data()->LoadDescriptionText)) << "the shut cell names its day under the pointer";
     Screenshot("pr-machine-window-closed-day");
 }
 

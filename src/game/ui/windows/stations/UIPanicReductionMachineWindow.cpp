@@ -20,6 +20,7 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/StationTestDraw.h"
@@ -140,6 +141,7 @@ void UIPanicReductionMachineWindow::DrawLoadCell() {
             cell->OnItemCellPress.Add(this, &UIPanicReductionMachineWindow::OnLoadCellPressed);
         } else {
             cell->DrawEmptyWithState(ItemRelatedWidgetState::Disabled, true);
+            cell->CustomTooltipShowAction = {this, &UIPanicReductionMachineWindow::ShowWhyNoLoad};
         }
     }
     if (const Ref<SceneObject> plus = plusMarker) plus->SetActive(data->LeftDays < 1);
@@ -184,6 +186,11 @@ bool UIPanicReductionMachineWindow::OnUpgradeKey() {
     if (!button || !button->Interactable()) return false;
     OnUpgradePressed();
     return true;
+}
+
+// The shut cell tells, under the pointer or the pad's focus, on which day it opens.
+void UIPanicReductionMachineWindow::ShowWhyNoLoad(Ref<UIItemCell> cell) {
+    if (data) UITooltip::ShowSimpleInfo(cell, data->LoadDescriptionText);
 }
 
 void UIPanicReductionMachineWindow::OnLoadCellPressed(Ref<UIItemCell>) {

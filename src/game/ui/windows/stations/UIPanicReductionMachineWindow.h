@@ -102,6 +102,7 @@ private:
     void OnUpgradePressed();
     bool OnUpgradeKey();
     void OnLoadCellPressed(Ref<UIItemCell> cell);
+    void ShowWhyNoLoad(Ref<UIItemCell> cell);
     void DrawTexts();
     void DrawUpgradeArrows();
     void DrawUpgradeViews();
