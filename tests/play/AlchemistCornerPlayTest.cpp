@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/GameBalance.h"
@@ -197,6 +198,9 @@ TEST_F(AlchemistCornerPlayTest, TheLiftsCraneCarriesWhatIsTickedToTheStorehouse)
     const Ref<UIPorterStationWindow> ticks = MireUI::GetWindow<UIPorterStationWindow>();
     ASSERT_TRUE(ticks->IsShown()) << "the lift's window lists what it may carry";
     ExpectReads(FindShown("Frame/Header/Title"), "ui_cargo_lift_title");
+    EXPECT_TRUE(ticks->GetComponentsInChildren<TextLabel>().Any([](const Ref<TextLabel>& label) {
+        return label->IsActiveAndEnabled() && label->Text() == Localized("cargo_lift_d");
+    })) << "the window says where the load comes from";
     Screenshot("cargo-lift-window");
     ticks->Close();
     RunFor(0.3f);
