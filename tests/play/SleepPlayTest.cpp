@@ -16,6 +16,7 @@
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/TimeOfDayPresets.h"
 #include "game/environment/WeatherSystem.h"
+#include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/items/Inventory.h"
@@ -43,6 +44,7 @@
 #include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UISleepFade.h"
 #include "game/ui/hud/notifications/UIQuestNotifications.h"
+#include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -51,6 +53,7 @@
 #include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "game/world/interactions/ScriptInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -576,6 +579,55 @@ TEST_F(SleepPlayTest, AfterStayingUpUntilTiredTheMorningIsSavedAndTheMenuContinu
     Click("Column/Continue");
     RunUntil([&continued] { return continued; }, 30);
     EXPECT_EQ(MainGame::Instance()->GetGameSave()->environmentData->Day(), morning);
+}
+
+// The resurrection ground holds four zombies. A night that leaves more overcrowds it: the keeper is told, and their
+// unrest wears him out. The panic reduction machine, running and improved, makes room, and the next night lifts it.
+TEST_F(SleepPlayTest, ANightWithMoreZombiesThanTheResurrectionGroundHoldsOvercrowdsItUntilTheMachineMakesRoom) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const Ref<WorldZoneData> ground = MainGame::GetWorldData()->GetWorldZoneDataById("resurrection");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(static_cast<int>(ground->GetTotalQuality()), 4) << "the resurrection table's room";
+    const auto isOvercrowded = [] {
+        return MainGame::Instance()->GetGameSave()->perkSystemData->HasPerk("debuff_excessive_zombie");
+    };
+    const auto isTold = [] {
+        return UINotificator::Instance()->DisplayingItems().Any([](const Ref<UIBaseNotification>& shown) {
+            const Ref<UISimpleTextNotification> text = As<UISimpleTextNotification>(shown);
+            return text && text->LocalizationKey() == "notice_too_many_zombies";
+        });
+    };
+    const auto sleepTheNight = [this] {
+        PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+        PressInteraction();
+        RunUntil([] { return Energy()->IsSleeping(); }, 3);
+        RunUntil([] { return !Energy()->IsSleeping(); }, 60);
+        RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+    };
+
+    keeper->SetRes("cur_zombies_count", 4);
+    sleepTheNight();
+    EXPECT_FALSE(isOvercrowded()) << "four fit";
+
+    keeper->SetRes("cur_zombies_count", 5);
+    player->SetPosition(BED_POSITION + Vector3(0, 0, -1.2f), true, true);
+    WalkUpToTheBed();
+    sleepTheNight();
+    EXPECT_TRUE(isOvercrowded());
+    EXPECT_TRUE(isTold());
+    const float rested = PlayerEnergy();
+    RunFor(21);
+    EXPECT_LT(PlayerEnergy(), rested) << "the unrest wears him out";
+
+    // Loaded, the machine runs and raises the ground's room by its first raise; improved, by the second's.
+    keeper->SetRes("pr_machine_left_active_days", 3);
+    ground->SetAdditionalQuality(keeper->GetResInt("pr_machine_zombie_cap_raise"));
+    ASSERT_TRUE(New<MireExpression>(R"(UpgradePRMachineZombieCap("resurrection", 6))")->EvaluateBool());
+    EXPECT_EQ(static_cast<int>(ground->GetTotalQuality()), 10);
+    player->SetPosition(BED_POSITION + Vector3(0, 0, -1.2f), true, true);
+    WalkUpToTheBed();
+    sleepTheNight();
+    EXPECT_FALSE(isOvercrowded()) << "the machine made room";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/input/KeyCode.h"
 #include "game/definitions/CraftDef.h"
 #include "game/environment/EnvironmentData.h"
@@ -335,22 +337,34 @@ protected:
 
     void LearnMasonry() {
         RunUntil([] { return Record()->GetRes("tech_red") >= 3; }, 10);
-        OpenTheTechTree();
-        if (usesPad) {
-            FocusMasonryByPad();
-            PressButton(PadButton::South);
-        } else {
-            Click("masonry(Available)");
-        }
-        RunFor(0.2f);
-        Look("masonry");
-        usesPad ? PressButton(PadButton::South) : Click("Buttons/Button0/MouseFace");
-        RunFor(0.3f);
-        EXPECT_TRUE(Progression::Knowledge()->IsTechUnlocked("masonry"));
-        Look("masonry_learnt");
-        LeaveTheWindow();
+        LearnTheTech("masonry", [this] { FocusMasonryByPad(); });
         EXPECT_TRUE(QuestDone("learn_masonry")) << "the tech is the step, with no stone needed";
         ExpectSavesAlike("masonry learnt");
+    }
+
+    // In the tech tree a click on the tech, or the pad's select button once its focus is led there, and the same on
+    // the question's first button, which pays for it. A tech of another tab than the first is reached by a click on
+    // that tab's button.
+    void LearnTheTech(const std::string& techId, const std::function<void()>& focusByPad = {},
+                      const std::string& tab = "") {
+        OpenTheTechTree();
+        if (!tab.empty()) {
+            Click("tech_tab_" + tab);
+            RunFor(0.3f);
+        }
+        if (usesPad) {
+            focusByPad();
+            PressButton(PadButton::South);
+        } else {
+            Click(techId + "(Available)");
+        }
+        RunFor(0.2f);
+        Look(techId);
+        usesPad ? PressButton(PadButton::South) : Click("Buttons/Button0/MouseFace");
+        RunFor(0.3f);
+        EXPECT_TRUE(Progression::Knowledge()->IsTechUnlocked(techId));
+        Look(techId + "_learnt");
+        LeaveTheWindow();
     }
 
     // The tree's focus starts on the higher tech of its first column, and masonry stands to the right of it.

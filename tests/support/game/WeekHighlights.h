@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/input/KeyCode.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/player/fishing/FishingMiniGame.h"
@@ -241,6 +243,13 @@ protected:
         TakeFromTheAlchemistsCrate();
         StudyAtTheSurveyTable("red_mushroom");
         StudyAtTheSurveyTable("marsh_herb");
+        BrewTheMix({"red_mushroom", "red_mushroom", "marsh_herb"}, "energy_potion");
+    }
+
+    // The table's three places filled from the pickers their cells open, the mix brewed and worked by hand until the
+    // potion comes out. The table is reached from the north, past the crate.
+    void BrewTheMix(const std::array<const char*, 3>& ingredients, std::string_view potionId) {
+        const int potions = Pockets(potionId);
         WalkTo(6.4f, -4.4f);
         WalkUpTo("alchemy_workbench");
         PressInteraction();
@@ -248,10 +257,9 @@ protected:
         RunFor(0.3f);
         const Ref<UIAlchemyWindow> table = MireUI::GetWindow<UIAlchemyWindow>();
         Look("alchemy_window");
-        PickThrough(table->Ingredients()[0]->cell, "red_mushroom");
-        PickThrough(table->Ingredients()[1]->cell, "red_mushroom");
-        PickThrough(table->Ingredients()[2]->cell, "marsh_herb");
-        ASSERT_TRUE(table->CreateButton()->Interactable()) << "two red runes and a green one make a potion";
+        for (size_t place = 0; place < ingredients.size(); ++place)
+            PickThrough(table->Ingredients()[place]->cell, ingredients[place]);
+        ASSERT_TRUE(table->CreateButton()->Interactable()) << "the runes of the three make " << potionId;
         Look("alchemy_mix");
         Press(table->CreateButton()->GetSceneObject(), PadButton::West);
         RunFor(0.3f);
@@ -261,7 +269,7 @@ protected:
         HoldWork();
         RunUntil([&] { return !brewing->IsStarted(); }, 30);
         ReleaseWork();
-        RunUntil([] { return Pockets("energy_potion") == 1; }, 5);
+        RunUntil([&] { return Pockets(potionId) == potions + 1; }, 5);
         Look("potion_brewed");
         ExpectSavesAlike("a potion brewed");
     }
