@@ -157,7 +157,7 @@ void MainGame::StartWithLoadedSave(const Ref<SaveSlotData>& slot, const Ref<Game
     Log::Message("Continue Game: slot{0} save version:[{1}]", slot->slotName, save->GameSaveVer());
     gameSave = save;
     continueGame = true;
-    saveSlotData = SaveSystem::SlotToContinueIn(slot);
+    saveSlotData = SaveSystem::SlotToContinueIn(slot, save->GameSaveVer());
     SetPlayerData(save->playerData);
     PlayerSkinHelper::ApplySkin(save->playerData->customization, false);
     PlayerSkinHelper::ApplyPlayerColorsByData(save->playerData->customization, false);

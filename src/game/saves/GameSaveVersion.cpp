@@ -71,6 +71,18 @@ void GameSaveVersion::SplitComparisonNumber(float value, int& numberAsInt, std::
 
 std::string GameSaveVersion::ToString() const { return engine::ToString(number) + postfix; }
 
+int GameSaveVersion::Patch() const {
+    if (!postfix.starts_with('.')) return 0;
+    const std::string_view digits = std::string_view(postfix).substr(1);
+    const std::string leading(digits.substr(0, std::min(digits.find_first_not_of("0123456789"), digits.size())));
+    int patch = 0;
+    return Strings::TryParse(leading, patch) ? patch : 0;
+}
+
+bool GameSaveVersion::IsLaterReleaseThan(const GameSaveVersion& other) const {
+    return std::pair(numberAsInt, Patch()) > std::pair(other.numberAsInt, other.Patch());
+}
+
 int GameSaveVersion::CompareTo(const GameSaveVersion& other) const {
     return SignOf(std::tie(numberAsInt, postfix) <=> std::tie(other.numberAsInt, other.postfix));
 }

@@ -29,6 +29,12 @@ public:
     float ComparisonNumber() const { return ToComparisonNumber(numberAsInt, postfix); }
     std::string ToString() const;
 
+    // The number after the second dot ("1.012.4" has 4), whatever words follow it; 0 for none.
+    int Patch() const;
+    // Whether this is a later release than `other`, by its number and patch alone: a build's own words
+    // ("1.012.4.local") make no release of their own.
+    bool IsLaterReleaseThan(const GameSaveVersion& other) const;
+
     int CompareTo(const GameSaveVersion& other) const;
     // 1001.1 stands for "1.001.1". A whole value ignores this version's postfix.
     int CompareTo(float value) const;

@@ -59,6 +59,14 @@ public:
     // goes back into the slot it backs up, which keeps the damaged save as its newest backup. Any other slot is its
     // own.
     static Ref<SaveSlotData> SlotToContinueIn(const Ref<SaveSlotData>& loaded);
+    // As above, and a game saved by a later version of the game than this one (by its summary or, `bodyVersion`, by
+    // its body) goes on in a new slot too: this version would drop what the later one stored.
+    static Ref<SaveSlotData> SlotToContinueIn(const Ref<SaveSlotData>& loaded, std::string_view bodyVersion);
+    // Whether a save of that version was written by a later version of the game than this one.
+    static bool IsFromLaterVersion(std::string_view savedVersion);
+    // Tells the player, before his game is loaded, that a later version saved it and that it goes on in a new slot;
+    // `onPlay` loads it, `onCancel` goes back.
+    static void ShowLaterVersionDialog(const Ref<SaveSlotData>& slotData, Callback<> onPlay, Callback<> onCancel);
     // Whether a game taken from that backup goes on in the slot the backup belongs to (fixed slots), not in a new one.
     static bool ContinuesInBackedUpSlot(const Ref<SaveSlotData>& backup);
     static bool CanLoadSaveSlot(const Ref<SaveSlotData>& slotData);

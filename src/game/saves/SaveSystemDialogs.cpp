@@ -1,4 +1,6 @@
+#include "game/gameflow/GameInfo.h"
 #include "game/localization/MireLocBase.h"
+#include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -59,6 +61,30 @@ void SaveSystem::ShowDamagedSaveDialog(const Ref<SaveSlotData>& slotData,
     const std::string information = Strings::Replace(MireLocBase::L(informationId), "%1", std::to_string(backup->day));
     const Ref<UIDialogWindowData> record = New<UIDialogWindowData>();
     record->Construct(MireLocBase::L("internal_error_window_header"), information, loadButton, cancelButton);
+    dialog->Open(record);
+}
+
+void SaveSystem::ShowLaterVersionDialog(const Ref<SaveSlotData>& slotData, Callback<> onPlay, Callback<> onCancel) {
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    if (!dialog) return onCancel();
+    const Callback<> close = ClosingOf(dialog);
+    const ButtonData playButton({Unowned,
+                                 [close, onPlay] {
+                                     close();
+                                     onPlay();
+                                 }},
+                                MireLocBase::L("btn_play_later_save"), {}, true, GameKey::Select, "");
+    const ButtonData cancelButton({Unowned,
+                                   [close, onCancel] {
+                                       close();
+                                       onCancel();
+                                   }},
+                                  MireLocBase::L("btn_cancel"), {}, true, GameKey::Back, "");
+    std::string information = MireLocBase::L("ui_save_later_version");
+    information = Strings::Replace(information, "%1", slotData->gameSaveVersion);
+    information = Strings::Replace(information, "%2", GameInfo::Instance()->Version());
+    const Ref<UIDialogWindowData> record = New<UIDialogWindowData>();
+    record->Construct(MireLocBase::L("ui_save_later_version_header"), information, playButton, cancelButton);
     dialog->Open(record);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/platform/Files.h"
+#include "game/gameflow/GameInfo.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotFiles.h"
 #include "game/saves/SaveSystem.h"
@@ -128,22 +129,32 @@ bool SaveSystem::ContinuesInBackedUpSlot(const Ref<SaveSlotData>& backup) {
     return generation > 0 && IsLimitedSaveSlotsEnabled() && IsLimitedSaveSlotName(origin);
 }
 
-Ref<SaveSlotData> SaveSystem::SlotToContinueIn(const Ref<SaveSlotData>& loaded) {
+Ref<SaveSlotData> SaveSystem::SlotToContinueIn(const Ref<SaveSlotData>& loaded) { return SlotToContinueIn(loaded, {}); }
+
+Ref<SaveSlotData> SaveSystem::SlotToContinueIn(const Ref<SaveSlotData>& loaded, std::string_view bodyVersion) {
     // The demo's slots are never written: their first save makes a new slot anyway.
     if (!loaded || loaded->isDemoSave) return loaded;
     const auto [origin, generation] = SaveSlotFiles::OriginOf(loaded->slotName);
-    if (generation == 0) return loaded;
-    const std::string ownName = ContinuesInBackedUpSlot(loaded) ? origin : GetNameForNewSlot(SaveSlotDataList());
+    const bool isFromLaterVersion = IsFromLaterVersion(loaded->gameSaveVersion) || IsFromLaterVersion(bodyVersion);
+    if (generation == 0 && !isFromLaterVersion) return loaded;
+    const bool staysInItsSlot = !isFromLaterVersion && ContinuesInBackedUpSlot(loaded);
+    const std::string ownName = staysInItsSlot ? origin : GetNameForNewSlot(SaveSlotDataList());
     if (ownName.empty()) {
-        Log::Error("[SaveSystem] No slot is free for the game taken from the backup [{0}]", loaded->slotName);
+        Log::Error("[SaveSystem] No slot is free for the game taken from [{0}]", loaded->slotName);
         return loaded;
     }
     const Ref<SaveSlotData> own = loaded->Copy();
     own->slotName = ownName;
     own->isDamaged = false;
-    Log::Message("[SaveSystem] The game taken from the backup [{0}] goes on in the slot [{1}]", loaded->slotName,
-                 ownName);
+    Log::Message("[SaveSystem] The game taken from [{0}] goes on in the slot [{1}]", loaded->slotName, ownName);
     return own;
+}
+
+bool SaveSystem::IsFromLaterVersion(std::string_view savedVersion) {
+    GameSaveVersion saved;
+    GameSaveVersion running;
+    return GameSaveVersion::TryParse(savedVersion, saved) &&
+           GameSaveVersion::TryParse(GameInfo::Instance()->Version(), running) && saved.IsLaterReleaseThan(running);
 }
 
 void SaveSystem::CleanUpAfterBrokenWrites() {

@@ -55,8 +55,18 @@ void ContinueOrFail(const Ref<SaveSlotData>& slot, const Ref<GameSave>& save, co
 }  // namespace
 
 void LoadBehindOverlay(Ref<SaveSlotData> slot, Callback<void(Ref<GameSave>)> onLoaded) {
-    const Callback<> whenCovered{Unowned, [slot, onLoaded] { LoadWhenCovered(slot, onLoaded); }};
-    MireUI::Get<UILoadingOverlay>()->Draw(New<LoadingWindowData>(MainGame::EntrySceneToLoad(), whenCovered, false));
+    const Callback<> cover{Unowned, [slot, onLoaded] {
+                               const Callback<> whenCovered{Unowned,
+                                                            [slot, onLoaded] { LoadWhenCovered(slot, onLoaded); }};
+                               MireUI::Get<UILoadingOverlay>()->Draw(
+                                   New<LoadingWindowData>(MainGame::EntrySceneToLoad(), whenCovered, false));
+                           }};
+    // A later version's save is told before it loads, as this one cannot keep all of it.
+    if (slot && SaveSystem::IsFromLaterVersion(slot->gameSaveVersion)) {
+        SaveSystem::ShowLaterVersionDialog(slot, cover, {Unowned, [onLoaded] { onLoaded(nullptr); }});
+        return;
+    }
+    cover();
 }
 
 void ContinueOnNextTick(Ref<SaveSlotData> slot, Callback<> onFailed, Callback<> onContinued) {
