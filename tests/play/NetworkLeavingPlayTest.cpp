@@ -18,6 +18,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "support/TemporaryListener.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/TwoMachinePlayTest.h"
 
 namespace hollowmere {
@@ -226,6 +227,14 @@ TEST_F(NetworkLeavingPlayTest, JoiningWhereNoHostListensSaysSoAndOffersCancel) {
     Press("Column/JoinGame");
     EXPECT_EQ(Shown<TextField>("Content/Port")->Text(), port);
     EXPECT_EQ(Shown<TextField>("AddressRow/Address")->Text(), "127.0.0.1");
+
+    // The longer German words keep to the window.
+    PlayIn(PlayLanguage::German);
+    Scenes::FindComponent<NetworkTransport>(Inactive::Include)->connectTimeoutPolls = CONNECT_TIMEOUT_POLLS;
+    Press("StartRow/Start");
+    Step(CONNECT_TIMEOUT_POLLS + 2);
+    EXPECT_THAT(ConnectError(), testing::StartsWith("Unter 127.0.0.1:" + port));
+    Screenshot("net_connect_unreachable_de");
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ void PublishOrder(OrderMessageType type, uint64_t clientId) {
 
 // A guest starts a little beside the host, each a step further, so that no two bodies stand in one another.
 constexpr float GUEST_SPACING = 1.2f;
+// A new world puts its keeper where the yard's kitchen range stands; the host begins on the grass before the yard.
+constexpr Vector3 HOST_START{0.5f, 0, -2.5f};
 
 void PlaceBesideHost(const Ref<PlayerData>& guest, const Ref<PlayerData>& host, int guestNumber) {
     guest->currentGameSceneId = host->currentGameSceneId;
@@ -53,6 +55,7 @@ void LobbyHelper::Host_Init() {
     save->SetupNewGameSave();
     MainGame::SetPlayerData(save->playerData);
     save->playerData->TryApplyStartState();
+    save->playerData->position.SetValue(HOST_START);
     const Ref<NetworkPlayer> hostPlayer = New<NetworkPlayer>(LocalClientId(), save->playerData);
     game->PrepareGameForNetwork(save, hostPlayer, true);
     SubscribeToConnections();
