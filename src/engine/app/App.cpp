@@ -2,16 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/app/DataFolderClaim.h"
 #include "engine/app/FramePacer.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/input/SystemDevices.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/FileLock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FreeMemory.h"
-#include "engine/platform/Locale.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -22,25 +21,7 @@
 namespace engine {
 namespace {
 
-// Two copies of the game on one data folder would write one log and each save over the other's games.
-struct AlreadyRunningException : InvalidOperationException {
-    using InvalidOperationException::InvalidOperationException;
-};
-
-std::unique_ptr<FileLock> dataFolderLock;
-
-void TakeDataFolder(const ProductInfo& product) {
-    Folder::Create(Application::DataFolder());
-    dataFolderLock = FileLock::TryTake(Path::Combine(Application::DataFolder(), "Game.lock"));
-    if (!dataFolderLock) throw AlreadyRunningException(Format("{} is already running", product.name));
-}
-
-std::string AlreadyRunningText(const std::string& productName) {
-    if (Locale::Language() == SystemLanguage::German) {
-        return Format("{} läuft bereits. Beende das andere Spiel, bevor du es noch einmal startest.", productName);
-    }
-    return Format("{} is already running. Close the other game before you start it again.", productName);
-}
+std::unique_ptr<DataFolderClaim> dataFolderClaim;
 
 void RequireContent() {
     if (!Folder::Exists(Assets::ContentFolder())) {
@@ -88,9 +69,10 @@ int App::Run(const AppSettings& settings, std::vector<std::string> arguments) {
         std::fprintf(stderr, "%s can't start: %s\n", settings.product.name.c_str(), failure.what());
         ReleaseWorld();
         CloseDevices();
-        const bool isAlreadyRunning = dynamic_cast<const AlreadyRunningException*>(&failure);
-        if (isAlreadyRunning && !settings.window.headless) {
-            Window::ShowMessageBox(settings.product.name, AlreadyRunningText(settings.product.name));
+        // Started from the desktop, the player sees no error output: what he can mend is shown in a window.
+        const auto* dataFolderProblem = dynamic_cast<const DataFolderException*>(&failure);
+        if (dataFolderProblem && !settings.window.headless) {
+            Window::ShowMessageBox(settings.product.name, dataFolderProblem->playerText);
         }
         return EXIT_FAILURE;
     }
@@ -116,15 +98,16 @@ void App::Start(const AppSettings& settings) {
     FreeMemory::KeepLargeBlocksApart();
     Application::SetProduct(settings.product);
     RequireContent();
-    TakeDataFolder(settings.product);
+    dataFolderClaim = DataFolderClaim::Take(settings.product);
     try {
         OpenDevices(settings);
         Log::OpenFile(Path::Combine(Application::DataFolder(), "Game.log"));
+        for (const std::string& warning : dataFolderClaim->Warnings()) Log::Warning("[App] {0}", warning);
         Log::Message(Assets::DescribeContentFolder());
         Physics::LoadSettings();
         LoadFirstScene(settings);
     } catch (...) {
-        dataFolderLock.reset();
+        dataFolderClaim.reset();
         throw;
     }
 }
@@ -134,7 +117,7 @@ void App::Stop() {
     ReleaseWorld();
     Guarded(Preferences::Save);
     CloseDevices();
-    dataFolderLock.reset();
+    dataFolderClaim.reset();
     Application::ForgetQuit();
     Guarded(Application::OnStopped);
 }

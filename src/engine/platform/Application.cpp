@@ -22,11 +22,14 @@ bool isAskingGuards = false;
 std::optional<int> exitCodeOfQuit;
 
 // The XDG rules have a variable ignored unless it holds an absolute path.
-std::string ProductFolder(const std::string& variable, std::string_view defaultInHome) {
+std::string ProductFolderPath(const std::string& variable, std::string_view defaultInHome) {
     std::string base = Application::EnvironmentVariable(variable);
     if (!base.starts_with('/')) base = Path::Combine(Application::EnvironmentVariable("HOME"), defaultInHome);
+    return Path::Combine(Path::Combine(base, productInfo.company), productInfo.name);
+}
 
-    std::string folder = Path::Combine(Path::Combine(base, productInfo.company), productInfo.name);
+std::string ProductFolder(const std::string& variable, std::string_view defaultInHome) {
+    std::string folder = ProductFolderPath(variable, defaultInHome);
     Folder::Create(folder);
     return folder;
 }
@@ -56,6 +59,8 @@ PlatformKind Application::GetPlatformKind() { return platformKind; }
 void Application::SetPlatformKind(PlatformKind kind) { platformKind = kind; }
 
 std::string Application::DataFolder() { return ProductFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string Application::DataFolderPath() { return ProductFolderPath("XDG_DATA_HOME", ".local/share"); }
 
 std::string Application::TemporaryFolder() { return ProductFolder("XDG_CACHE_HOME", ".cache"); }
 

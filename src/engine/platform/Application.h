@@ -32,6 +32,8 @@ public:
 
     // The player's files: "$XDG_DATA_HOME/<company>/<product>". Made when first asked for.
     static std::string DataFolder();
+    // Where the data folder is, without making it: for telling the player of a folder that cannot be made.
+    static std::string DataFolderPath();
     // Files that may vanish between runs: "$XDG_CACHE_HOME/<company>/<product>". Made when first asked for.
     static std::string TemporaryFolder();
     // The folder of the executable.

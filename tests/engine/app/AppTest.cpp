@@ -1,5 +1,7 @@
 #include <gtest/gtest-spi.h>
 
+#include <filesystem>
+
 #include "engine/app/App.h"
 #include "engine/app/FramePacer.h"
 #include "engine/assets/Assets.h"
@@ -129,6 +131,58 @@ TEST_F(AppTest, ASecondCopyOnTheSameDataFolderSaysItIsRunningAndStops) {
 
     firstCopy.reset();
     EXPECT_NO_THROW(Boot(settings)) << "once the first copy has gone, the game starts";
+}
+
+// A lock file that no lock can be taken on does not keep the game from a folder it can safely use: the folder itself
+// holds the lock, nothing is made where a link leads, the log says what to delete, and a second copy is still stopped.
+TEST_F(AppTest, ALockFileNoLockCanBeTakenOnStillLetsOneCopyPlay) {
+    Application::SetProduct(settings.product);
+    const std::string lock = Path::Combine(Application::DataFolder(), "Game.lock");
+    const std::string elsewhere = home.Write("elsewhere/notes.txt", "the player's");
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { Folder::Create(lock); }},
+        {"a link to a file elsewhere", [&] { std::filesystem::create_symlink(elsewhere, lock); }},
+        {"a dangling link", [&] { std::filesystem::create_symlink(home.PathOf("elsewhere/gone.txt"), lock); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Folder::Create(Application::DataFolder());
+        std::filesystem::remove_all(lock);
+        test.plant();
+
+        Boot(settings);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Deleting " + lock + " ends this warning"));
+        AppSettings secondCopy = settings;
+        secondCopy.afterFirstScene = {Unowned, [] { Application::Quit(); }};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(App::Run(secondCopy, {}), EXIT_FAILURE);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Game can't start: Game is already running\n");
+        Shutdown();
+
+        EXPECT_EQ(File::ReadText(elsewhere), "the player's");
+        EXPECT_FALSE(File::Exists(home.PathOf("elsewhere/gone.txt")));
+    }
+}
+
+// A data folder the game cannot make stops it with a reason the player can act on, and no window of the game.
+TEST_F(AppTest, ADataFolderThatCannotBeMadeSaysWhyAndStops) {
+    Application::SetProduct(settings.product);
+    const std::filesystem::path folder = std::filesystem::path(Application::DataFolder()).lexically_normal();
+    const std::string dataFolder = folder.has_filename() ? folder.string() : folder.parent_path().string();
+    std::filesystem::remove_all(dataFolder);
+    Folder::Create(Path::FolderOf(dataFolder));
+    File::WriteText(dataFolder, "a file where the folder should be");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(App::Run(settings, {}), EXIT_FAILURE);
+    const std::string output = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(output.starts_with("Game can't start: Game cannot write to its data folder")) << output;
+    EXPECT_FALSE(Window::IsOpen());
 }
 
 TEST_F(AppTest, WaitingInVainEndsTheTest) {

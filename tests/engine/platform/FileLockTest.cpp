@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/platform/FileLock.h"
 #include "support/TemporaryFolder.h"
@@ -24,6 +25,19 @@ TEST_F(FileLockTest, IsHeldByOneHolderAtATimeAndFreeOnceLetGo) {
     first.reset();
 
     EXPECT_TRUE(FileLock::TryTake(path));
+}
+
+TEST_F(FileLockTest, AFolderCanBeLockedAndALinkIsNeverFollowed) {
+    std::unique_ptr<FileLock> first = FileLock::TryTakeFolder(folder.Root());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(FileLock::TryTakeFolder(folder.Root()));
+    first.reset();
+    EXPECT_TRUE(FileLock::TryTakeFolder(folder.Root()));
+
+    const std::string target = folder.PathOf("elsewhere.txt");
+    std::filesystem::create_symlink(target, path);
+    EXPECT_THROW(FileLock::TryTake(path), IOException);
+    EXPECT_FALSE(std::filesystem::exists(target)) << "nothing is made where the link leads";
 }
 
 // A program killed while it holds the lock, as a crash or the task manager ends it, leaves it free for the next.
