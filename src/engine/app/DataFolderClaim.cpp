@@ -24,14 +24,14 @@ std::string AlreadyRunningText(const std::string& productName) {
 std::string UnwritableFolderText(const std::string& productName, const std::string& folder) {
     if (IsGerman()) {
         return Format(
-            "{} kann nicht in seinen Ordner schreiben:\n{}\n\nDort bleiben deine Spielstände und Einstellungen. Sorge "
-            "dafür, dass es ein Ordner ist, in den du schreiben darfst, und dass der Datenträger weder voll noch "
-            "schreibgeschützt ist. Starte das Spiel dann noch einmal.",
+            "{} kann nicht in seinen Ordner schreiben:\n{}\n\nDort bleiben deine Spielstände und Einstellungen.\nSorge "
+            "dafür, dass es ein Ordner ist, in den du schreiben darfst,\nund dass der Datenträger weder voll noch "
+            "schreibgeschützt ist.\nStarte das Spiel dann noch einmal.",
             productName, folder);
     }
     return Format(
-        "{} cannot write to its folder:\n{}\n\nYour saved games and settings are kept there. Make sure it is a folder "
-        "that you may write to, on a disk that is neither full nor read-only, then start the game again.",
+        "{} cannot write to its folder:\n{}\n\nYour saved games and settings are kept there.\nMake sure it is a folder "
+        "that you may write to,\non a disk that is neither full nor read-only, then start the game again.",
         productName, folder);
 }
 

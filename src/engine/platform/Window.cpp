@@ -4,6 +4,9 @@
 #include <epoxy/gl.h>
 #include <link.h>
 
+#include <clocale>
+#include <cstdio>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -207,8 +210,14 @@ void Window::Close() {
 bool Window::IsOpen() { return state.window != nullptr; }
 
 void Window::ShowMessageBox(const std::string& title, const std::string& text) {
-    // Without a display there is nobody to show it to; the caller has printed the text already.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+    // Without a display there is nobody to show it to; the caller has printed the text already. The box reads its
+    // text in the program's character set, which has to be UTF-8 for any letter beyond plain English.
+    const std::string characterSet = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0) {
+        std::fprintf(stderr, "The message could not be shown: %s\n", SDL_GetError());
+    }
+    std::setlocale(LC_CTYPE, characterSet.c_str());
 }
 
 bool Window::IsHeadless() { return !state.HasDisplay(); }
