@@ -223,6 +223,26 @@ TEST_F(FishingPlayTest, HoldingOnTooLongBreaksTheLineAndNothingIsCaught) {
     EXPECT_EQ(Caught("perch"), 0);
 }
 
+// The bite lasts long enough for a player who sees the bob dip and hears the splash to strike: two seconds or more.
+TEST_F(FishingPlayTest, ABiteLeftUnstruckLastsTwoSecondsBeforeTheFishIsGone) {
+    GiveRodAndWorms(0);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    ASSERT_TRUE(window->OnSubmitBait());
+    RunUntil(
+        [&] {
+            return Fishing()->MiniGame() && Fishing()->MiniGame()->CurrentStage() == FishingMiniGame::Stage::Biting;
+        },
+        12);
+    const Ref<FishingMiniGame> game = Fishing()->MiniGame();
+    int frames = 0;
+    while (game->IsActive() && game->CurrentStage() == FishingMiniGame::Stage::Biting && frames < 600) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 2 * 60) << "frames of 1/60 s the bite lasted";
+    EXPECT_LT(frames, 600) << "an unstruck bite still ends";
+}
+
 TEST_F(FishingPlayTest, AFishedOutPondShowsEveryFishVeiledAndNoCast) {
     GiveRodAndWorms(2);
     const Ref<UIFishingWindow> window = OpenFishingWindow();
