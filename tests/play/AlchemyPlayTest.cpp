@@ -29,6 +29,8 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/interactions/IWGOInteractionHandler.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
 #include "support/LogCapture.h"
 #include "support/game/Localized.h"
@@ -221,6 +223,10 @@ TEST_F(AlchemyPlayTest, ABrewingMixOffersTheWorkKeyAndHoldingItBrewsTheMixOut) {
     const std::string hint = HintOver(ViewOf("alchemy_workbench"));
     EXPECT_EQ(hint.find("icon_lock"), std::string::npos) << hint;
     EXPECT_NE(hint.find(ControllerIconLibrary::GetIconId(GameKey::Action)), std::string::npos) << hint;
+    EXPECT_NE(hint.find(Localized("hint_work")), std::string::npos) << "the key is named with its work: " << hint;
+    const Ref<IWGOInteractionHandler> handler = ViewOf("alchemy_workbench")->InteractionHandler();
+    for (const InteractionInfo& row : As<WGOInteractionHandlerBase>(handler)->GetInteractionInfos().list)
+        EXPECT_FALSE(row.assignedTalent) << "no talent's mark nor mastery bar for a mix that asks none";
     Screenshot("alchemy-table-brewing-hint");
 
     HoldKey(KeyCode::F);

@@ -24,13 +24,12 @@ bool AlchemyInteractionHandler::Interact(const Ref<PlayerController>& player) {
     return true;
 }
 
-// The keeper's mastery holds no mix back: any hand at the table brews it out, so the row offers the work key and
-// keeps the lock for a craft that really asks for learning.
+// The keeper's mastery holds no mix back: any hand at the table brews it out, so the row offers the work key in
+// words, without a talent's mark and a mastery bar that it does not ask, and keeps those for a craft that does.
 InteractionInfo AlchemyInteractionHandler::BrewingHint() {
-    InteractionInfo hint = GetInteractionInfoByUsingTool(false);
     const Ref<CraftComponent> craft = Data()->GetCraftComponent();
-    if (Is<CraftElementMix>(craft->CurrentCraftElement())) hint.isEnoughMastery = true;
-    return hint;
+    if (Is<CraftElementMix>(craft->CurrentCraftElement())) return InteractionInfo(WorkHint());
+    return GetInteractionInfoByUsingTool(false);
 }
 
 bool AlchemyInteractionHandler::HasInteraction(const Ref<PlayerController>&) { return true; }
