@@ -18,6 +18,8 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -132,6 +134,9 @@ TEST_F(VendorOrdersBoardPlayTest, TheBoardTakesAnOrderIntoASlotAndPaysItsRewardO
     flour->SetState(VendorOrderState::Finished);
     window->Redraw();
     RunFor(0.1f);
+    MoveMouse(CenterOnScreen(Slot(0)));
+    RunFor(0.4f);
+    EXPECT_TRUE(TooltipSays(Localized("ui_vendor_order_done_mark"))) << "the tick is explained";
     const Ref<AchievementsSystem> achievements = AchievementsSystem::Instance();
     const int ordersDone = achievements->GetCountProgress("ach_orders_25");
     const float happiness = keeper->GetRes("happiness");
@@ -151,6 +156,9 @@ TEST_F(VendorOrdersBoardPlayTest, TheBoardTakesAnOrderIntoASlotAndPaysItsRewardO
     ASSERT_TRUE(Selection()->IsShown());
     Press(ListedCard("flour_every_week"));
     EXPECT_TRUE(Selection()->IsShown());
+    MoveMouse(CenterOnScreen(ListedCard("flour_every_week")));
+    RunFor(0.4f);
+    EXPECT_TRUE(TooltipSays(Localized("ui_vendor_order_done_this_week")));
     Selection()->Close();
     RunFor(0.2f);
     window->Close();

@@ -449,9 +449,15 @@ void UITooltip::ShowOrderWidget(const Ref<UIVendorOrderWidget>& card) {
             Format("{0}: {1}+{2}", L("ui_vendor_order_reward_tooltip"), Icon("happiness"),
                    definition->happinessReward->EvaluateInt()),
             &UITooltip::descriptionTextStyle);
-    if (definition->isUrgent) {
+    // The card's marks are explained in words: the tick of a filled order and the warning mark of an urgent one.
+    if (order->state == VendorOrderState::Finished) {
+        AddLine(records, L("ui_vendor_order_done_mark"), &UITooltip::descriptionTextStyle);
+    } else if (order->IsFinishedThisWeek()) {
+        AddLine(records, L("ui_vendor_order_done_this_week"), &UITooltip::descriptionTextStyle);
+    } else if (definition->isUrgent) {
         AddLine(records, L("ui_vendor_order_urgent_tooltip") + ": " + Icon("day_pride"),
                 &UITooltip::descriptionTextStyle);
+        AddLine(records, L("ui_vendor_order_urgent_mark"), &UITooltip::descriptionTextStyle);
     }
     ShowRecordsAt(std::move(records), card->GetRectTransform());
 }
