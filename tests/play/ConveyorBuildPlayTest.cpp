@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildData.h"
 #include "game/building/BuildManager.h"
@@ -39,6 +40,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/BuildDeskPlayTest.h"
+#include "support/game/Localized.h"
 
 namespace hollowmere {
 namespace {
@@ -236,6 +238,45 @@ TEST_F(ConveyorBuildPlayTest, TheBeltDeskOffersThePiecesOfALineAndMoveAndRemove)
     TurnWheel(-4);
     RunFor(0.5f);
     Screenshot("conveyor_belt_desk_window_scrolled");
+}
+
+// Placing a piece from far down the desk's list and leaving build mode brings the list back where it was, with
+// Move still on offer, and each entry says what its piece is for.
+TEST_F(ConveyorBuildPlayTest, TheDeskKeepsItsListWhereItWasAfterAPlacementAndSaysWhatEachPieceIsFor) {
+    GivePlayer("plank", 4);
+    const Ref<UIBuildingWindow> window = OpenBeltDesk();
+    ASSERT_TRUE(window);
+    for (const char* piece : {"conveyor_chest_cp", "conveyor_wine_beer_pallet_cp", "conveyor_chest_out_cp"}) {
+        const Ref<UIBuildingWidget> entry = EntryOf(window, piece);
+        ASSERT_TRUE(entry) << piece;
+        EXPECT_EQ(entry->Data()->Description, Localized(std::string(piece) + "_d")) << piece;
+    }
+    MoveMouse({640, 350});
+    TurnWheel(-4);
+    RunFor(0.5f);
+    const float scrolled = window->ListPosition();
+    ASSERT_LT(scrolled, 0.99f) << "the list was scrolled down";
+    const Ref<UIBuildingWidget> splitter = EntryOf(window, "conveyor_splitter_cp");
+    ASSERT_TRUE(splitter);
+    ClickAt(CenterOnScreen(splitter));
+    RunFor(0.5f);
+    ASSERT_TRUE(Controller()->IsBuildModeActive());
+    ASSERT_TRUE(PointAtAFreeSpotOfTheBelts());
+    Click();
+    Click(KeyCode::Mouse1);
+    RunFor(0.5f);
+    ASSERT_TRUE(window->IsShown()) << "leaving build mode shows the desk again";
+    EXPECT_NEAR(window->ListPosition(), scrolled, 0.01f) << "the list stays where the keeper had it";
+    const Ref<UIBuildingWidget> move =
+        EntryWhere(window, [](const BuildData& build) { return build.IsMoveSelection(); });
+    ASSERT_TRUE(move);
+    EXPECT_TRUE(move->CanBuildNow()) << "Move stays on offer";
+    const Ref<TextLabel> moveName = move->GetComponentInChildren<TextLabel>();
+    ASSERT_TRUE(moveName);
+    EXPECT_EQ(moveName->GetColor(),
+              EntryOf(window, "conveyor_cell_cp")->GetComponentInChildren<TextLabel>()->GetColor())
+        << "and reads as bright as the other entries that can be chosen, not greyed";
+    Screenshot("conveyor_belt_desk_after_a_placement");
 }
 
 // The garden's vegetable bags and the pallet of wine and beer are set down from the desk, and each opens the window

@@ -100,6 +100,9 @@ void UIBuildingWidgetData::FillDescription() {
     }
     const Ref<WGODef> definition = QualityDefinitionOf(wgoId);
     const Ref<WorldZoneDef> zone = WorldZoneData ? WorldZoneData->Definition() : nullptr;
+    // What the piece is for, where it has a text of its own, tells apart entries whose pictures look alike.
+    const std::string purposeId = BuildData->definition->id + "_d";
+    if (MireLoc::HasL(purposeId)) Description = MireLoc::L(purposeId);
     if (!zone || zone->qualityIcon.empty() || !definition) return;
     if (definition->qualityDisplayType != WGODef::QualityDisplayType::Show) return;
     const float quality = definition->quality->EvaluateFloat();

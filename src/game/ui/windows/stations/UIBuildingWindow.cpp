@@ -137,6 +137,7 @@ void UIBuildingWindow::Redraw() {
     FitFrameToRows();
     MireWindow::Redraw();
     UIExtensions::RefreshContentFitter(GetTransform());
+    RestoreListPosition();
     const bool fightRowShown = fightButtonsContainer && Ref<SceneObject>(fightButtonsContainer)->IsActiveSelf();
     if (!fightRowShown) return;
     FitAndEqualizeChildrenInHorizontalGroup(fightButtonsLayout);
@@ -215,6 +216,11 @@ void UIBuildingWindow::DrawTab(int index) {
         scroll->StopMovement();
         scroll->SetVerticalNormalizedPosition(1);
     }
+}
+
+float UIBuildingWindow::ListPosition() const {
+    const Ref<ScrollRect> scroll = scrollRect;
+    return scroll ? scroll->VerticalNormalizedPosition() : 1;
 }
 
 void UIBuildingWindow::UpdateCurrentTab(const std::string& tabId) {
@@ -382,7 +388,17 @@ void UIBuildingWindow::HideDisplayedBuildItems() {
     displayedBuildItemGUIs.Clear();
 }
 
+void UIBuildingWindow::RememberListPosition() { listMemory = {DeskDefinitionId(), currentTab, ListPosition()}; }
+
+void UIBuildingWindow::RestoreListPosition() {
+    const Ref<ScrollRect> scroll = scrollRect;
+    if (!scroll || listMemory.desk != DeskDefinitionId() || listMemory.tab != currentTab) return;
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(listMemory.position);
+}
+
 void UIBuildingWindow::Hide() {
+    RememberListPosition();
     HideDisplayedBuildItems();
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     for (const Ref<BuildingWindowTab>& tab : drawnTabs) {

@@ -52,6 +52,8 @@ public:
     void EndPreFight();
 
     const List<Ref<UIBuildingWidget>>& DisplayedBuildItems() const { return displayedBuildItemGUIs; }
+    // Where the list is scrolled: 1 at its top, 0 at its bottom.
+    float ListPosition() const;
     const List<std::string>& Tabs() const { return tabs; }
     int CurrentTab() const { return currentTab; }
     bool TabsDrawn() const { return tabsDrawn; }
@@ -66,6 +68,8 @@ private:
     void DrawTabButtons();
     void DrawFightRow();
     void FitFrameToRows();
+    void RememberListPosition();
+    void RestoreListPosition();
 
     Weak<UIInfoWidget> uiInfoWidget;
     Weak<TextLabel> titleLabel;  // the desk's own name, so that the desks are told apart
@@ -96,6 +100,13 @@ private:
     // As the window was made, with the tabs and without the fight's row.
     std::optional<std::pair<Vector2, Vector2>> listOffsets;
     std::optional<float> frameHeight;
+    // Where the list of a desk's tab was when the window went, so that coming back from placing a piece finds it.
+    struct ListMemory {
+        std::string desk;
+        int tab = -1;
+        float position = 1;
+    };
+    ListMemory listMemory;
 
     static inline OrderedMap<std::string, std::string> lastOpenedTabByWgoId;
 };
