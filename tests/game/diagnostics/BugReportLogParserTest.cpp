@@ -104,6 +104,10 @@ TEST_F(BugReportLogParserTest, EveryFallbackCategoryHasItsTextInEnglishAndGerman
         for (const BugReportCategory& category : categories) {
             EXPECT_NE(BugReportLoc::CategoryLabel(&category), "bug_report_cat_" + category.id) << category.id;
         }
+        const BugReportCategory trackersOwn{"c0", "", "Save problem"};
+        EXPECT_EQ(BugReportLoc::CategoryLabel(&trackersOwn), "Save problem") << "a kind only the tracker knows";
+        const BugReportCategory unlabelled{"c1", "", ""};
+        EXPECT_EQ(BugReportLoc::CategoryLabel(&unlabelled), "c1");
         for (const char* id : {BugReportLoc::FAILED, BugReportLoc::FAILED_RETRY, BugReportLoc::TITLE_REQUIRED}) {
             EXPECT_NE(BugReportLoc::L(id), id);
         }

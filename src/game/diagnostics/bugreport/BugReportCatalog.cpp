@@ -25,8 +25,11 @@ const List<BugReportCategory>& BugReportCatalog::FallbackCategories() {
 
 std::string BugReportLoc::L(const std::string& id) { return MireLocBase::L(id); }
 
+// Our own text where the game has one for the kind; a kind that only the tracker knows goes by the tracker's label.
 std::string BugReportLoc::CategoryLabel(const BugReportCategory* category) {
-    return L("bug_report_cat_" + (category ? category->id : std::string("bug")));
+    const std::string textId = "bug_report_cat_" + (category ? category->id : std::string("bug"));
+    if (MireLocBase::HasL(textId) || !category) return L(textId);
+    return category->label.empty() ? category->id : category->label;
 }
 
 }  // namespace hollowmere
