@@ -255,7 +255,8 @@ TEST_F(StartupTest, StoredBindingsGiveAKeyTakenTwiceToTheLastChangeAndTheOthersT
     EXPECT_EQ(settings->keyboardKeybindings.FindAll(holdsL).Count(), 1) << "what is stored next is what is in effect";
 }
 
-// A file that puts every action on one key leaves a keyboard player every action but one, and always the menu.
+// A file that puts every action on one key leaves a keyboard player every action, and always the menu: even one that
+// ships with that key, as Attack ships with Space.
 class OneKeyForEveryActionTest : public StartupTest, public testing::WithParamInterface<KeyCode> {};
 
 TEST_P(OneKeyForEveryActionTest, LeavesEveryOtherActionItsShippedKeyAndTheMenuBound) {
@@ -265,7 +266,7 @@ TEST_P(OneKeyForEveryActionTest, LeavesEveryOtherActionItsShippedKeyAndTheMenuBo
 
     const List<Ref<KeyBinding>>& live = MireInput::GetGameBindings()->keyBindings;
     const int unbound = live.CountIf([](const Ref<KeyBinding>& binding) { return binding->keyCode == KeyCode::None; });
-    EXPECT_LE(unbound, 1) << "only the action whose shipped key the last change took";
+    EXPECT_EQ(unbound, 0) << "those that ship with the one key get it back, and its holder takes its own";
     EXPECT_NE(KeyOf(GameKey::InGameMenu), KeyCode::None);
     HoldKey(KeyOf(GameKey::InGameMenu));
     EXPECT_TRUE(MireInput::GetKeyDown(GameKey::InGameMenu));
@@ -276,7 +277,8 @@ TEST_P(OneKeyForEveryActionTest, LeavesEveryOtherActionItsShippedKeyAndTheMenuBo
     ReleaseKey(KeyCode::W);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OneKeyForEveryActionTest, testing::Values(KeyCode::L, KeyCode::Escape, KeyCode::Tab),
+INSTANTIATE_TEST_SUITE_P(Keys, OneKeyForEveryActionTest,
+                         testing::Values(KeyCode::L, KeyCode::Escape, KeyCode::Tab, KeyCode::Space, KeyCode::E),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
 
 // A file that hands the menu's key to another action still leaves the menu its key.

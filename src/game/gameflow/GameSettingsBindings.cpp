@@ -82,6 +82,25 @@ void GiveBackShippedKeys(const List<Ref<KeyBinding>>& live, const SavedBindings&
     }
 }
 
+// An action left without a key because another one, which does not ship with it, holds its shipped key gets that key
+// back, and the holder takes its own shipped key, where that is free: so a file that puts every action on one key
+// leaves none of them without a key, not even those that ship with that very key.
+void ReturnShippedKeysToTheirOwners(const List<Ref<KeyBinding>>& live, const SavedBindings& stored,
+                                    const SavedBindings& shipped) {
+    for (const Ref<KeyBinding>& binding : live) {
+        const bool isUnboundByThePlayer = FindKeyCode(stored, binding->gameKey.value) == KeyCode::None;
+        if (binding->keyCode != KeyCode::None || binding->gameKey == GameKey::SpeechSkip2 || isUnboundByThePlayer) {
+            continue;
+        }
+        const std::optional<KeyCode> key = FindKeyCode(shipped, binding->gameKey.value);
+        if (!key || *key == KeyCode::None) continue;
+        const Ref<KeyBinding> holder = live.Find([&](const Ref<KeyBinding>& other) {
+            return other->keyCode == *key && FindKeyCode(shipped, other->gameKey.value) != key;
+        });
+        if (holder && TryGiveShippedKey(live, holder, shipped)) TryGiveShippedKey(live, binding, shipped);
+    }
+}
+
 // Without the menu a keyboard player could neither pause nor leave, so it always gets its shipped key back, taken
 // from any action that does not share it as shipped.
 void KeepTheMenuBound(const List<Ref<KeyBinding>>& live, const SavedBindings& shipped) {
@@ -114,6 +133,8 @@ List<std::string> PutChangesIntoEffect(const SavedBindings& bindings) {
     }
     GiveBackShippedKeys(live, bindings, shipped);
     KeepTheMenuBound(live, shipped);
+    GiveBackShippedKeys(live, bindings, shipped);
+    ReturnShippedKeysToTheirOwners(live, bindings, shipped);
     GiveBackShippedKeys(live, bindings, shipped);
 
     const Ref<KeyBinding> interaction = LiveBindingOf(live, GameKey::Interaction.value);
