@@ -297,6 +297,29 @@ TEST_F(StartupTest, StoredBindingsNeverLeaveTheMenuWithoutAKey) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "left the menu without a key"));
 }
 
+// Earlier games let a rebinding take Return from the windows' answer, and stored it so: the keyboard player who was
+// locked out gets Return back in every window, and keeps it on the action he gave it to.
+TEST_F(StartupTest, StoredBindingsThatTookTheWindowsAnswerGiveItBack) {
+    StoreSettings(Format(R"({{"keyboardKeybindings": [{{"gameKeyValue": {0}, "keyCode": 0}},)"
+                         R"( {{"gameKeyValue": {1}, "keyCode": {2}}}]}})",
+                         GameKey::Select.value, GameKey::Up.value, static_cast<int>(KeyCode::Return)));
+
+    BootToMenu();
+
+    EXPECT_EQ(KeyOf(GameKey::Select), KeyCode::Return);
+    EXPECT_EQ(KeyOf(GameKey::Up), KeyCode::Return);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "left [Select] without a key"));
+    EXPECT_EQ(GameSettings::Instance()
+                  ->keyboardKeybindings
+                  .Find([](const KeyBindingForSave& binding) { return binding.gameKeyValue == GameKey::Select.value; })
+                  .keyCode,
+              KeyCode::Return)
+        << "and the next save stores it so";
+    HoldKey(KeyCode::Return);
+    EXPECT_TRUE(MireInput::GetKey(GameKey::Select));
+    ReleaseKey(KeyCode::Return);
+}
+
 // Keys swapped between two actions in the window come back swapped.
 TEST_F(StartupTest, StoredBindingsThatSwapTwoKeysKeepBoth) {
     StoreSettings(Format(R"({{"keyboardKeybindings": [{{"gameKeyValue": {0}, "keyCode": {1}}},)"

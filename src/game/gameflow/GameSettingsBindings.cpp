@@ -41,11 +41,13 @@ Ref<KeyBinding> LiveBindingOf(const List<Ref<KeyBinding>>& live, int gameKeyValu
     return live.Find([&](const Ref<KeyBinding>& binding) { return binding->gameKey.value == gameKeyValue; });
 }
 
-// As the controls window does after every change: a key the change takes is taken from every other action.
+// As the controls window does after every change: a key the change takes is taken from every other action but the
+// keys of the windows, which share it.
 void TakeKeyFromOthers(const List<Ref<KeyBinding>>& live, const Ref<KeyBinding>& changed) {
     if (changed->keyCode == KeyCode::None) return;
     for (const Ref<KeyBinding>& other : live) {
-        if (other != changed && other->keyCode == changed->keyCode) other->keyCode = KeyCode::None;
+        const bool isTaken = other != changed && other->keyCode == changed->keyCode;
+        if (isTaken && !GameBindings::KeepsItsKey(other->gameKey)) other->keyCode = KeyCode::None;
     }
 }
 
@@ -115,6 +117,21 @@ void KeepTheMenuBound(const List<Ref<KeyBinding>>& live, const SavedBindings& sh
     Log::Warning("[GameSettings] The stored key bindings left the menu without a key; it has its own back");
 }
 
+// Earlier games let a change take the key of a window's answer or way back, which locked a keyboard player out of
+// every window for good; such a key comes back, shared with the action that took it.
+void KeepTheWindowKeysBound(const List<Ref<KeyBinding>>& live, const SavedBindings& shipped) {
+    for (const Ref<KeyBinding>& binding : live) {
+        if (!GameBindings::KeepsItsKey(binding->gameKey) || binding->keyCode != KeyCode::None) continue;
+        const std::optional<KeyCode> key = FindKeyCode(shipped, binding->gameKey.value);
+        if (!key || *key == KeyCode::None) continue;
+        binding->keyCode = *key;
+        Log::Warning(
+            "[GameSettings] The stored key bindings left [{0}] without a key, which every window needs; it "
+            "has its own back",
+            NameOf(binding));
+    }
+}
+
 // The player's stored keys go in as the controls window would have put them in, one change at a time, so a stored
 // list can never give one key to several actions: of those, the last change keeps it, and the others get their
 // shipped keys back where they are free. The second key that skips speech is no choice of the player's; it follows
@@ -136,6 +153,7 @@ List<std::string> PutChangesIntoEffect(const SavedBindings& bindings) {
     GiveBackShippedKeys(live, bindings, shipped);
     ReturnShippedKeysToTheirOwners(live, bindings, shipped);
     GiveBackShippedKeys(live, bindings, shipped);
+    KeepTheWindowKeysBound(live, shipped);
 
     const Ref<KeyBinding> interaction = LiveBindingOf(live, GameKey::Interaction.value);
     const Ref<KeyBinding> speechSkip = LiveBindingOf(live, GameKey::SpeechSkip2.value);
@@ -190,9 +208,8 @@ void GameSettings::ApplySavedGameBindings() {
             "are taken too; they are left without a key until they are bound again: {0}",
             Strings::Join(", ", unbound));
     }
-    if (!unbound.IsEmpty() || keyboardKeybindings.Count() != LiveBindings().Count()) {
-        keyboardKeybindings = CaptureLiveBindings();
-    }
+    // What the next save stores is what is in effect: a key given back stays given back.
+    if (!unbound.IsEmpty() || !IsSameAsLiveBindings(keyboardKeybindings)) keyboardKeybindings = CaptureLiveBindings();
     savedGameBindingsApplied = true;
 }
 

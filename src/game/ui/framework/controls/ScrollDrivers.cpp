@@ -42,6 +42,7 @@ REFLECT(KeyboardScrollRect, Behaviour) {
 void KeyboardScrollRect::OnEnable() {
     scrollRect = GetComponent<ScrollRect>();
     ownerWindow = FindOwnerWindow();
+    navigation = GetComponentInParent<GamepadNavigationController>(Inactive::Include);
 }
 
 Ref<MireWidgetBase> KeyboardScrollRect::FindOwnerWindow() const {
@@ -53,7 +54,11 @@ Ref<MireWidgetBase> KeyboardScrollRect::FindOwnerWindow() const {
 bool KeyboardScrollRect::CanProcessInput() const {
     if (!MireInput::IsInitialized() || MireInput::IsGamepadActive()) return false;
     if (!ownerWindow || !MireWindowsStackController::IsWindowOnTop(ownerWindow)) return false;
-    return scrollRect && scrollRect->IsActiveAndEnabled() && scrollRect->Content();
+    return scrollRect && scrollRect->IsActiveAndEnabled() && scrollRect->Content() && !KeysMoveAFocus();
+}
+
+bool KeyboardScrollRect::KeysMoveAFocus() const {
+    return navigation && navigation->IsEnabled() && navigation->FocusedItem();
 }
 
 Vector2 KeyboardScrollRect::ReadInput() const {

@@ -16,7 +16,8 @@ class GamepadNavigationController;
 class GamepadNavigationItem;
 class MireWidgetBase;
 
-// Lets the arrow keys scroll the view of its object while its window is on top.
+// Lets the arrow keys scroll the view of its object while its window is on top. While the keys move a focus in that
+// window they are the focus's, and the view follows the focus instead.
 class KeyboardScrollRect : public Behaviour {
 public:
     float scrollSpeed = 500;  // canvas units a second
@@ -28,11 +29,13 @@ private:
 
     Ref<MireWidgetBase> FindOwnerWindow() const;
     bool CanProcessInput() const;
+    bool KeysMoveAFocus() const;
     Vector2 ReadInput() const;
     void Scroll(Axis axis, float distance);
 
     Weak<ScrollRect> scrollRect;
     Weak<MireWidgetBase> ownerWindow;
+    Weak<GamepadNavigationController> navigation;
 };
 
 // Takes the wheel over from the scroll view of its object, and turns each notch into a glide.

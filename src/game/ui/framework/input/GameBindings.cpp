@@ -62,4 +62,9 @@ REFLECT(GameBindings, Asset) {
     FIELD(bindingAliases);
 }
 
+bool GameBindings::KeepsItsKey(GameKey key) {
+    return key == GameKey::Select || key == GameKey::Back || key == GameKey::ItemCountWindow_Apply ||
+           key == GameKey::ItemCountWindow_Cancel;
+}
+
 }  // namespace MirelightTechnology

@@ -60,6 +60,10 @@ public:
     List<HoldableElement> canBeHoldedForRepeatPress;
     List<HoldedGroup> holdedGroups;
     List<BindingAlias> bindingAliases;
+
+    // The keys that answer and leave every window. Binding an action to one of their keys shares it with them instead
+    // of taking it away, so a keyboard player can never be locked out of the windows.
+    static bool KeepsItsKey(GameKey key);
 };
 
 }  // namespace MirelightTechnology

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -130,9 +131,29 @@ bool UIDialogWindowButton::FiresOnKeyboard() const {
     return keyToReplace == GameKey::Back || NamesKeyOnKeyboard();
 }
 
+// The focused button takes the key that answers: Return or the pad's A, and with the keyboard also the interaction
+// key and Space, which a player reaches for as well.
+bool UIDialogWindowButton::TakeConfirmOnFocus() {
+    const Ref<GamepadNavigationItem> item = mireButton->GetComponent<GamepadNavigationItem>();
+    if (!item || !item->IsFocused() || !mireButton->GetSceneObject()->IsActiveInHierarchy()) return false;
+    if (TextField::IsAnyFocused()) return false;
+    const bool withGamepad = MireInput::IsGamepadActive();
+    for (const GameKey key : {GameKey::Select, GameKey::Interaction, GameKey::SpeechSkip}) {
+        if (withGamepad && key != GameKey::Select) break;
+        if (!MireInput::GetKeyDown(key)) continue;
+        MireInput::ClearKeyDown(key);
+        return true;
+    }
+    return false;
+}
+
 void UIDialogWindowButton::OnFrame() {
-    if (!canProcessHotkey || !replaceForGamepad || keyToReplace == GameKey::None) return;
-    if (!mireButton || !mireButton->Interactable()) return;
+    if (!canProcessHotkey || !mireButton || !mireButton->Interactable()) return;
+    if (TakeConfirmOnFocus()) {
+        mireButton->ForceOnClick();
+        return;
+    }
+    if (!replaceForGamepad || keyToReplace == GameKey::None) return;
     if (!MireInput::IsGamepadActive() && !FiresOnKeyboard()) return;
     if (!MireInput::GetKeyDown(keyToReplace)) return;
     MireInput::ClearKeyDown(keyToReplace);

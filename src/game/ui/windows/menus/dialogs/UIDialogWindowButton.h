@@ -44,6 +44,7 @@ private:
     void ShowMouseFace();
     bool NamesKeyOnKeyboard() const;
     bool FiresOnKeyboard() const;
+    bool TakeConfirmOnFocus();
 
     Weak<MireButton> mireButton;
     Weak<TextLabel> label;

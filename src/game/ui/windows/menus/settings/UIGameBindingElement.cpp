@@ -1,5 +1,6 @@
 #include "game/ui/windows/menus/settings/UIGameBindingElement.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -96,12 +97,13 @@ void UIGameBindingElement::InitializedForGamepad(const Ref<GamepadBinding>& game
 void UIGameBindingElement::ChangeBinding() {
     recordObject->SetActive(true);
     isChanging = true;
+    captureStartFrame = Time::FrameCount();
     keyLabel->SetText(std::string(CAPTURING_TEXT));
     onChangingBinding();
 }
 
 void UIGameBindingElement::OnFrame() {
-    if (!isChanging || isForGamepad) return;
+    if (!isChanging || isForGamepad || Time::FrameCount() == captureStartFrame) return;
     const std::optional<KeyCode> pressed = FirstKeyDownThisFrame();
     if (!pressed || IsForbiddenKey(*pressed)) return;
     isChanging = false;

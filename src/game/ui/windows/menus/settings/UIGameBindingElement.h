@@ -56,6 +56,7 @@ private:
     Callback<> onCancelBinding;
     bool isChanging = false;
     bool isForGamepad = false;
+    int captureStartFrame = -1;  // the press that starts a capture is not its key
 };
 
 }  // namespace hollowmere

@@ -111,15 +111,15 @@ void UIGameBindingSettingsWindow::SetLockOnBindingButtons(bool state) {
     okBtn->SetInteractable(!state);
     restoreDefaultBindings->SetInteractable(!state);
     for (const auto& [key, row] : cachedBindingElements) row->ChangeIsAvailable(!state);
+    PrintTips();
 }
 
 void UIGameBindingSettingsWindow::UpdateBinding(Ref<UIGameBindingElement> row) {
     const Ref<KeyBinding> changed = row->GetKeyBinding();
     Ref<KeyBinding> interaction;
     for (const Ref<KeyBinding>& binding : bindings->keyBindings) {
-        if (binding->gameKey != changed->gameKey && binding->keyCode == changed->keyCode) {
-            binding->keyCode = KeyCode::None;
-        }
+        const bool isTaken = binding->gameKey != changed->gameKey && binding->keyCode == changed->keyCode;
+        if (isTaken && !GameBindings::KeepsItsKey(binding->gameKey)) binding->keyCode = KeyCode::None;
         if (binding->gameKey == GameKey::Interaction && !interaction) interaction = binding;
     }
     // The second key that skips speech always follows the interaction key.
@@ -145,8 +145,16 @@ void UIGameBindingSettingsWindow::RefreshKeyLabels() {
     for (const auto& [key, row] : cachedBindingElements) row->UpdateKeyLabel();
 }
 
+// A pad only reads the rows. With the keyboard Return captures the lit row's key, and a capture waits for a key
+// before anything else can be pressed.
 void UIGameBindingSettingsWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Back()});
+    if (!mireButtonTips) return;
+    if (MireInput::IsGamepadActive()) {
+        mireButtonTips->Print({MireGameKeyTip::Back()});
+        return;
+    }
+    mireButtonTips->Print(
+        {{GameKey::Select, "ui_change_key", !isLocked, false}, MireGameKeyTip::Back(!isLocked, false)});
 }
 
 void UIGameBindingSettingsWindow::UpdateGamepadDependentStuff() {

@@ -1,0 +1,120 @@
+#include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/GameBindings.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/settings/UIGameBindingElement.h"
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A keyboard player in the controls: the arrows, Return and Escape alone, from the main menu on.
+class ControlsByKeysPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        BootToMenu();
+        PressDownUntil(MireUI::GetWindow<UIMainMenuWindow>(), [](const Ref<GamepadNavigationItem>& item) {
+            return item->GetSceneObject()->Name() == "Settings";
+        });
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        PressDownUntil(MireUI::GetWindow<UIGameSettingsWindow>(), [](const Ref<GamepadNavigationItem>& item) {
+            return item->GetTransform()->Parent()->GetSceneObject()->Name() == "Controls";
+        });
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        ASSERT_TRUE(Controls()->IsShown()) << "Return opens the lit button of the settings";
+    }
+
+    static Ref<UIGameBindingSettingsWindow> Controls() { return MireUI::GetWindow<UIGameBindingSettingsWindow>(); }
+    static Ref<GamepadNavigationItem> Focused(const Ref<MireWindowBase>& window) {
+        return window->GetGamepadNavigationController()->FocusedItem();
+    }
+    static KeyCode KeyOf(GameKey action) {
+        return MireInput::GetGameBindings()
+            ->keyBindings.Find([&](const Ref<KeyBinding>& binding) { return binding->gameKey == action; })
+            ->keyCode;
+    }
+    static bool IsRowOf(const Ref<GamepadNavigationItem>& item, GameKey action) {
+        return item->GetTransform()->Parent() == Controls()->RowOf(action)->GetTransform();
+    }
+
+    // Presses Down until the lit item is the one sought, and fails on a lit item that its list shows out of sight.
+    void PressDownUntil(const Ref<MireWindowBase>& window,
+                        const std::function<bool(const Ref<GamepadNavigationItem>&)>& isSought) {
+        for (int press = 0; press < 40; ++press) {
+            PressKey(KeyCode::DownArrow);
+            RunFor(0.25f);
+            const Ref<GamepadNavigationItem> item = Focused(window);
+            ASSERT_TRUE(item) << "a Down lights an item";
+            const Ref<ScrollRect> list = item->GetComponentInParent<ScrollRect>();
+            if (list) {
+                EXPECT_TRUE(UIExtensions::IsRectTransformFullyInsideOtherRectTransform(list->Viewport(),
+                                                                                       item->GetRectTransform()))
+                    << "press " << press << ": the lit row is scrolled out of sight";
+            }
+            if (isSought(item)) return;
+        }
+        FAIL() << "the keys never reach it";
+    }
+
+    static std::string TipsText() {
+        std::string text;
+        for (const MireGameKeyTip& tip : *Controls()->ButtonTips()->CachedTips()) text += tip.ToString() + " ";
+        return text;
+    }
+};
+
+TEST_F(ControlsByKeysPlayTest, ReturnStartsACaptureThatWaitsForTheNextKeyAndTheWindowsKeepReturn) {
+    EXPECT_NE(TipsText().find(Localized("ui_change_key")), std::string::npos) << TipsText();
+    PressDownUntil(Controls(), [](const auto& item) { return IsRowOf(item, GameKey::Interaction); });
+
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    EXPECT_TRUE(Controls()->RowOf(GameKey::Interaction)->IsChanging()) << "the press that starts it is not its key";
+    EXPECT_EQ(KeyOf(GameKey::Interaction), KeyCode::E);
+    Screenshot("controls_capture_by_keys");
+
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    EXPECT_EQ(KeyOf(GameKey::Interaction), KeyCode::Return) << "the next key is";
+    EXPECT_EQ(KeyOf(GameKey::Select), KeyCode::Return) << "and Return still answers every window";
+    EXPECT_EQ(KeyOf(GameKey::Back), KeyCode::Escape);
+
+    PressDownUntil(Controls(), [](const auto& item) { return item->GetSceneObject()->Name() == "Reset"; });
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    EXPECT_EQ(KeyOf(GameKey::Interaction), KeyCode::E) << "Reset is reached and pressed by keys";
+
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), "Ok");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(Controls()->IsShown());
+    EXPECT_TRUE(MireUI::GetWindow<UIGameSettingsWindow>()->IsShown());
+}
+
+// Escape is no key to bind: the capture waits past it, and once the capture has its key Escape leaves the window.
+TEST_F(ControlsByKeysPlayTest, EscapeLeavesTheControlsOnceACaptureHasItsKey) {
+    PressDownUntil(Controls(), [](const auto& item) { return IsRowOf(item, GameKey::Map); });
+    PressKey(KeyCode::Return);
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(Controls()->IsShown()) << "Escape is no key to bind, and the capture goes on";
+    PressKey(KeyCode::L);
+    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::L);
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(Controls()->IsShown());
+}
+
+}  // namespace
+}  // namespace hollowmere
