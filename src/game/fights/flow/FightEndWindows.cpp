@@ -68,7 +68,7 @@ void FightEndWindow::PrintTips() {
 
 GameKeyDelegates FightEndWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    keys.Add(GameKey::Select, {this, [] { return false; }});
+    keys.Add(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
     return keys;
 }
 

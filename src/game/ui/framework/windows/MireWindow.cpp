@@ -176,6 +176,10 @@ void MireWindowBase::FitFootToItsTips() {
     if (!MireInput::IsGamepadActive() && IsShownAndTop()) ChangeTipsState(true);
 }
 
+bool MireWindowBase::LightFirstItemWithKeyboard() {
+    return mireWindowInputController && mireWindowInputController->LightFirstItemWithKeyboard();
+}
+
 // With the keyboard the foot shows only the tips that have a key, such as the keys of a window's own actions.
 void MireWindowBase::ChangeTipsState(bool active) {
     if (!mireButtonTips) return;

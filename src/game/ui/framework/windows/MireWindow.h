@@ -58,6 +58,8 @@ protected:
 
     void ChangeTipsState(bool active);
     void FitFootToItsTips();
+    // For a window whose buttons take Return themselves: the first Return lights its first item where nothing is lit.
+    bool LightFirstItemWithKeyboard();
 
     bool isModalWindow = true;
     Weak<MireButton> closeButton;

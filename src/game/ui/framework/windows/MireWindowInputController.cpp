@@ -28,18 +28,20 @@ void MireWindowInputController::AddNavigationKey(GameKey key, GUIDirection direc
 }
 
 bool MireWindowInputController::SelectFocusedItem() {
-    gamepadNavigationController->SelectFocusedItem();
+    if (!LightFirstItemWithKeyboard()) gamepadNavigationController->SelectFocusedItem();
     return true;
 }
 
 bool MireWindowInputController::Navigate(GUIDirection direction, GameKey key) {
     if (gamepadNavigationController->ignoreHoldedKeys) MireInput::WaitForRelease(key);
+    if (!LightFirstItemWithKeyboard()) gamepadNavigationController->Navigate(direction);
+    return true;
+}
+
+bool MireWindowInputController::LightFirstItemWithKeyboard() {
     const bool hasFocus = gamepadNavigationController->IsEnabled() && gamepadNavigationController->FocusedItem();
-    if (!hasFocus && !MireInput::IsGamepadActive()) {
-        EnableNavigation();
-        return true;
-    }
-    gamepadNavigationController->Navigate(direction);
+    if (hasFocus || MireInput::IsGamepadActive()) return false;
+    EnableNavigation();
     return true;
 }
 
@@ -65,7 +67,11 @@ void MireWindowInputController::Update() {
 
 void MireWindowInputController::Enable(bool restoreFocused) {
     isActive = true;
-    if (!MireInput::IsGamepadActive()) return;
+    const bool keysHadTheFocus = std::exchange(wasLitByKeys, false);
+    if (!MireInput::IsGamepadActive()) {
+        if (restoreFocused && keysHadTheFocus) RestoreKeyboardFocus();
+        return;
+    }
 
     gamepadNavigationController->Enable();
     const bool restores = restoreFocused && gamepadNavigationController->HaveSavedFocusForGroup(rememberedGroup);
@@ -79,8 +85,17 @@ void MireWindowInputController::Disable(bool rememberFocused) {
     if (rememberFocused && focused) {
         rememberedGroup = focused->group;
         gamepadNavigationController->RememberFocused(focused);
+        wasLitByKeys = !MireInput::IsGamepadActive();
     }
     gamepadNavigationController->Disable();
+}
+
+// A window that the keys had lit before another covered it is lit where it was when it is on top again.
+void MireWindowInputController::RestoreKeyboardFocus() {
+    if (!gamepadNavigationController->HaveSavedFocusForGroup(rememberedGroup)) return;
+    gamepadNavigationController->Enable();
+    gamepadNavigationController->ReinitItems(false, customNavigationItems);
+    gamepadNavigationController->RestoreFocus(rememberedGroup);
 }
 
 void MireWindowInputController::UpdateGamepadDependentStuff() {

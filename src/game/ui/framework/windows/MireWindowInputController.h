@@ -21,6 +21,9 @@ public:
     // Moves the focus one step, or with the keyboard lights the window's first item while nothing has the focus. A
     // window that takes an arrow for itself hands it on here where it has no use for it.
     bool Navigate(GUIDirection direction, GameKey key);
+    // With the keyboard and nothing lit, lights the window's first item as the first arrow key does, and answers
+    // whether it did. So the first Return of a window shows where the next one goes.
+    bool LightFirstItemWithKeyboard();
 
 private:
     void AddNavigationKey(GameKey key, GUIDirection direction);
@@ -30,12 +33,14 @@ private:
     // With the keyboard the focus lights up at the first arrow key and goes out when the mouse moves, so that the
     // pointer's hover and the keys' focus never show at once.
     void DropKeyboardFocusOnMouseMove();
+    void RestoreKeyboardFocus();
 
     Weak<GamepadNavigationController> gamepadNavigationController;
     std::optional<NavigationItems> customNavigationItems;
     GameKeyDelegates gameKeyDelegates;
     bool isActive = false;
     int rememberedGroup = 0;
+    bool wasLitByKeys = false;  // the keys' focus was on when another window covered this one
     Callback<Ref<GamepadNavigationItem>()> getFocusedAction;
 };
 

@@ -139,7 +139,7 @@ void UICustomizationWindow::SetCustomizationParts(const List<PlayerCustomization
 
 GameKeyDelegates UICustomizationWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    keys.Set(GameKey::Select, {this, [] { return false; }});
+    keys.Set(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
     return keys;
 }
 

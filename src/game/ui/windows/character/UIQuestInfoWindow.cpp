@@ -304,7 +304,7 @@ void UIQuestInfoWindow::PrintTips() {
 // The OK button answers the select key, so the focused item must not take it first.
 GameKeyDelegates UIQuestInfoWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    keys.Add(GameKey::Select, {this, [] { return false; }});
+    keys.Add(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
     return keys;
 }
 

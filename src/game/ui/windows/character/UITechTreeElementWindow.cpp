@@ -144,8 +144,8 @@ bool UITechTreeElementWindow::OnPressedBack() {
 
 GameKeyDelegates UITechTreeElementWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    // Left unconsumed for the button that stands for Select.
-    keys.Add(GameKey::Select, {this, [] { return false; }});
+    // Return is the lit button's and the pad's A the button's that stands for it; the first Return lights a button.
+    keys.Add(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
     return keys;
 }
 

@@ -54,7 +54,7 @@ void UISurveyResultWindow::PrintTips() {
 // Select belongs to the OK button: the window itself lets it pass.
 GameKeyDelegates UISurveyResultWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    keys.Set(GameKey::Select, {this, [] { return false; }});
+    keys.Set(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
     return keys;
 }
 

@@ -178,8 +178,8 @@ bool UIDialogWindow::OnPressedBack() {
 
 GameKeyDelegates UIDialogWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    // Left unconsumed for the buttons that stand for Select.
-    keys.Add(GameKey::Select, {this, [] { return false; }});
+    // Return is the lit button's and the pad's A the button's that stands for it; the first Return lights a button.
+    keys.Add(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
     return keys;
 }
 

@@ -125,7 +125,7 @@ void UINotesWindow::PrintTips() {
 
 GameKeyDelegates UINotesWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    keys.Add(GameKey::Select, {this, [] { return false; }});
+    keys.Add(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
     return keys;
 }
 

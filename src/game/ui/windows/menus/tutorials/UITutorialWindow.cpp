@@ -186,7 +186,7 @@ bool UITutorialWindow::OnPressedRight() {
 
 GameKeyDelegates UITutorialWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    keys.Add(GameKey::Select, {this, [] { return false; }});
+    keys.Add(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
     keys.Add(GameKey::DpadRight, {this, &UITutorialWindow::OnPressedRight});
     keys.Add(GameKey::Right, {this, &UITutorialWindow::OnPressedRight});
     keys.Add(GameKey::DpadLeft, {this, &UITutorialWindow::OnPressedLeft});
