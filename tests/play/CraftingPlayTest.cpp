@@ -316,14 +316,15 @@ TEST_F(CraftingPlayTest, TheKeysStartAndQueueARecipeAndItsTipsNameThem) {
     player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 4));
     player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
     const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
-    const auto openTheFirstRecipe = [&] {
-        PressKey(KeyCode::RightArrow);
+    // The first arrow lights the first recipe, which stays lit while the setup is open over the window.
+    const auto openTheLitRecipe = [&] {
         PressKey(KeyCode::Return);
         RunFor(0.3f);
         return setup->IsShown();
     };
 
-    ASSERT_TRUE(openTheFirstRecipe());
+    PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(openTheLitRecipe());
     const std::string queueTip = FindShown("Content/AddToQueueTip")->GetComponent<TextLabel>()->Text();
     const std::string startTip = FindShown("Content/StartTip")->GetComponent<TextLabel>()->Text();
     EXPECT_NE(queueTip.find("[H] "), std::string::npos) << queueTip;
@@ -334,7 +335,7 @@ TEST_F(CraftingPlayTest, TheKeysStartAndQueueARecipeAndItsTipsNameThem) {
     EXPECT_FALSE(setup->IsShown());
     EXPECT_EQ(QueuedCount(record), 1) << "H adds to the queue";
 
-    ASSERT_TRUE(openTheFirstRecipe());
+    ASSERT_TRUE(openTheLitRecipe());
     PressKey(KeyCode::G);
     RunFor(0.3f);
     EXPECT_FALSE(setup->IsShown());

@@ -2,6 +2,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
 #include "game/gameflow/GameSettings.h"
@@ -13,6 +14,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
@@ -52,6 +54,23 @@ protected:
     }
 
     static Ref<GameSettings> Settings() { return GameSettings::Instance(); }
+
+    // Whether the lit item shows whole in the view of the list it stands in, where it stands in one.
+    static bool IsLitItemInSight(const Ref<MireWindowBase>& window) {
+        const Ref<GamepadNavigationItem> focused = Focused(window);
+        if (!focused) return false;
+        const Ref<ScrollRect> list = focused->GetComponentInParent<ScrollRect>();
+        return !list || UIExtensions::IsRectTransformFullyInsideOtherRectTransform(list->Viewport(),
+                                                                                   focused->GetRectTransform());
+    }
+    // Presses the key that many times, and fails on each lit item that its list shows out of sight.
+    void PressKeepingTheLitItemInSight(const Ref<MireWindowBase>& window, KeyCode key, int presses) {
+        for (int press = 0; press < presses; ++press) {
+            PressKey(key);
+            RunFor(0.25f);
+            EXPECT_TRUE(IsLitItemInSight(window)) << "press " << press << " lit " << FocusedIn(window);
+        }
+    }
 
     // The window's own actions among the tips of its foot that print nothing with the keyboard. Return, Escape and
     // the arrows are the keys that every window shares, and are left out.
@@ -337,6 +356,48 @@ TEST_F(KeysAlonePlayTest, GDoesTheSecondActionOfTheLitCellOfTheChestWindow) {
     if (MireUI::GetWindow<UIItemCountWindow>()->IsShown()) PressKey(KeyCode::Return);
     RunFor(0.3f);
     EXPECT_LT(pockets->Data()->GetTotalCountInInventory("stick"), 2);
+}
+
+// The lists scroll the lit row or cell into view, whichever way the keys walk, and again after a stack is taken.
+TEST_F(KeysAlonePlayTest, TheListsKeepTheLitItemInSight) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    const struct {
+        const char* name;
+        std::function<Ref<MireWindowBase>()> open;
+    } windows[] = {
+        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
+        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }},
+        {"pockets",
+         [this] {
+             PressKey(KeyCode::I);
+             RunFor(0.5f);
+             return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
+         }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const Ref<MireWindowBase> shown = window.open();
+        ASSERT_TRUE(shown && shown->IsShown());
+        PressKeepingTheLitItemInSight(shown, KeyCode::DownArrow, 14);
+        Screenshot(std::string("keys_list_down_") + window.name);
+        PressKeepingTheLitItemInSight(shown, KeyCode::RightArrow, 3);
+        PressKeepingTheLitItemInSight(shown, KeyCode::UpArrow, 14);
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+    }
+
+    const Ref<MireWindowBase> chest = OpenNearest<UIChestWindow>("chest");
+    PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    if (MireUI::GetWindow<UIItemCountWindow>()->IsShown()) PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsLitItemInSight(chest)) << "after the take " << FocusedIn(chest);
+    PressKeepingTheLitItemInSight(chest, KeyCode::RightArrow, 8);
+    Screenshot("keys_list_chest_after_take");
 }
 
 // H unfolds the lit building's cost as the pad's Y does, and folds it back from there.
