@@ -390,14 +390,22 @@ TEST_F(KeysAlonePlayTest, TheListsKeepTheLitItemInSight) {
     }
 
     const Ref<MireWindowBase> chest = OpenNearest<UIChestWindow>("chest");
+    const auto litStack = [&] {
+        const Ref<GamepadNavigationItem> focused = Focused(chest);
+        const Ref<UIItemCell> cell = focused ? focused->GetComponent<UIItemCell>() : nullptr;
+        return cell && cell->DisplayingItem() && cell->DisplayingItem()->Count() > 1;
+    };
     PressKey(KeyCode::DownArrow);
+    for (int press = 0; press < 12 && !litStack(); ++press) PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(litStack());
     PressKey(KeyCode::Return);
     RunFor(0.3f);
     if (MireUI::GetWindow<UIItemCountWindow>()->IsShown()) PressKey(KeyCode::Return);
     RunFor(0.5f);
-    EXPECT_TRUE(IsLitItemInSight(chest)) << "after the take " << FocusedIn(chest);
-    PressKeepingTheLitItemInSight(chest, KeyCode::RightArrow, 8);
     Screenshot("keys_list_chest_after_take");
+    EXPECT_TRUE(IsLitItemInSight(chest)) << "after the take " << FocusedIn(chest);
+    PressKeepingTheLitItemInSight(chest, KeyCode::LeftArrow, 8);
+    Screenshot("keys_list_chest_pockets_after_take");
 }
 
 // H unfolds the lit building's cost as the pad's Y does, and folds it back from there.
