@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
@@ -14,6 +15,8 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UICharacterOptionSwitcher.h"
 #include "game/ui/windows/character/UICustomizationWindow.h"
@@ -135,6 +138,42 @@ TEST_F(CustomizationPlayTest, ByPadTheSubTabKeysStepTheFocusedRowWithoutWrapping
     RunFor(0.2f);
     EXPECT_FALSE(window->IsShown());
     EXPECT_EQ(Worn(PartType::Hair), "hrs_9004");
+}
+
+// With the keyboard the arrows walk the rows and step the lit one, and Return on Apply wears the new looks.
+TEST_F(CustomizationPlayTest, TheArrowKeysWalkAndStepTheRowsAndReturnApplies) {
+    LookInTheMirror();
+    const Ref<UICustomizationWindow> window = Window();
+    const Ref<UICharacterOptionSwitcher> hair = window->Switcher(PartType::Hair);
+    const auto lit = [&] {
+        const Ref<GamepadNavigationItem> item = window->GetGamepadNavigationController()->FocusedItem();
+        return item ? item->GetSceneObject()->Name() : "nothing";
+    };
+    const std::string foot = window->ButtonTips()->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find(Localized("tip_next")), std::string::npos) << "the foot names the arrows: " << foot;
+
+    PressKey(KeyCode::DownArrow);
+    ASSERT_EQ(lit(), "Hair");
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(hair->GetCurrentIndex(), 1) << "Right steps the lit row";
+    EXPECT_EQ(lit(), "Hair");
+    PressKey(KeyCode::LeftArrow);
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(hair->GetCurrentIndex(), 1);
+
+    const Ref<UICharacterOptionSwitcher> coat = window->ColorSwitcher(ColorSlot::Bdy1);
+    for (int press = 0; press < 8 && lit() != "CoatColor"; ++press) PressKey(KeyCode::DownArrow);
+    ASSERT_EQ(lit(), "CoatColor");
+    const int coatColour = coat->GetCurrentIndex();
+    PressKey(KeyCode::RightArrow);
+    EXPECT_NE(coat->GetCurrentIndex(), coatColour) << "and so does each row below it";
+    Screenshot("customization-window-keys");
+
+    for (int press = 0; press < 8 && lit() != "MouseFace"; ++press) PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(Worn(PartType::Hair), "hrs_9004") << "Return on Apply wears them";
 }
 
 }  // namespace

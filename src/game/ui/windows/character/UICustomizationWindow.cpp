@@ -10,9 +10,11 @@
 #include "game/player/customization/PlayerCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireWindowInputController.h"
 #include "game/ui/windows/character/UICharacterOptionSwitcher.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 
@@ -140,14 +142,30 @@ void UICustomizationWindow::SetCustomizationParts(const List<PlayerCustomization
 GameKeyDelegates UICustomizationWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
     keys.Set(GameKey::Select, {this, [this] { return LightFirstItemWithKeyboard(); }});
+    keys.Set(GameKey::Left, {this, [this] { return StepLitRowOrMove(-1, GameKey::Left, GUIDirection::Left); }});
+    keys.Set(GameKey::Right, {this, [this] { return StepLitRowOrMove(1, GameKey::Right, GUIDirection::Right); }});
     return keys;
+}
+
+bool UICustomizationWindow::StepLitRowOrMove(int delta, GameKey key, GUIDirection direction) {
+    const Ref<GamepadNavigationItem> lit = GetGamepadNavigationController()->FocusedItem();
+    const Ref<UISwitchButton> row =
+        lit && !MireInput::IsGamepadActive() ? lit->GetComponent<UISwitchButton>() : nullptr;
+    if (!row || !row->IsInteractable()) return mireWindowInputController->Navigate(direction, key);
+    if (delta < 0) {
+        row->DecreaseSlider();
+    } else {
+        row->IncreaseSlider();
+    }
+    return true;
 }
 
 void UICustomizationWindow::PrintTips() {
     if (!mireButtonTips) return;
-    mireButtonTips->Print({MireGameKeyTip{GameKey::PrevSubTab, "tip_prev", true, true, true},
-                           MireGameKeyTip{GameKey::NextSubTab, "tip_next", true, true, true},
-                           MireGameKeyTip::Back(true, true, true)});
+    const bool withGamepad = MireInput::IsGamepadActive();
+    mireButtonTips->Print({{withGamepad ? GameKey::PrevSubTab : GameKey::Left, "tip_prev", true, false},
+                           {withGamepad ? GameKey::NextSubTab : GameKey::Right, "tip_next", true, false},
+                           MireGameKeyTip::Back(true, false)});
 }
 
 Ref<UICharacterOptionSwitcher> UICustomizationWindow::Switcher(PartType type) const {

@@ -12,6 +12,10 @@ class RenderTexture;
 class Sprite;
 }  // namespace engine
 
+namespace MirelightTechnology {
+enum class GUIDirection;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
 class CustomizablePart;
@@ -67,6 +71,9 @@ private:
     void ShowPreview(bool shown);
     void PreparePreviewPicture();
     void ApplyToPreview() const;
+
+    // With the keyboard the arrows beside a row step it, as the pad's triggers do; elsewhere they move the focus.
+    bool StepLitRowOrMove(int delta, GameKey key, GUIDirection direction);
 
     // The rows (UICustomizationWindowRows.cpp)
     void InitPartSwitchButton(const Ref<UICharacterOptionSwitcher>& row, const List<PartType>& types);
