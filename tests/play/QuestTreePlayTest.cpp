@@ -1,3 +1,4 @@
+#include "engine/input/KeyCode.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -253,6 +254,65 @@ TEST_F(QuestTreePlayTest, ThePadWalksTheQuestsAndOpensTheOneInFocus) {
     RunFor(0.1f);
     EXPECT_TRUE(MireUI::GetWindow<UIQuestInfoWindow>()->IsShown());
     Screenshot("quest-tree-pad");
+}
+
+// With the keyboard alone: J opens the tree, the arrows walk it row by row, and Return opens the lit quest each
+// time, also after Escape closed it; X from the character's page reaches the tree and it takes the keys.
+TEST_F(QuestTreePlayTest, TheKeysWalkTheTreeAndReturnOpensTheLitQuestAgainAfterEscape) {
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    const auto litQuest = [&window]() -> std::string {
+        const Ref<GamepadNavigationItem> item = window->GetGamepadNavigationController()->FocusedItem();
+        const Ref<MireScrollableElement> element = item ? item->GetComponent<MireScrollableElement>() : nullptr;
+        return element ? As<QuestTreeElementWidgetData>(element->Data())->questData->id : std::string();
+    };
+    const Ref<UIQuestInfoWindow> info = MireUI::GetWindow<UIQuestInfoWindow>();
+    PressKey(KeyCode::J);
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShown());
+    PressKey(KeyCode::DownArrow);
+    const std::string first = litQuest();
+    ASSERT_FALSE(first.empty()) << "the first arrow lights a quest";
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        ASSERT_TRUE(info->IsShown()) << "Return opens the lit quest";
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        EXPECT_FALSE(info->IsShown());
+        EXPECT_TRUE(window->IsShown());
+        EXPECT_EQ(litQuest(), first) << "and the tree keeps it lit";
+    }
+
+    // The first day's row is the lowest: Right walks it to its end and stays on it.
+    for (int press = 0; press < 6; ++press) PressKey(KeyCode::DownArrow);
+    for (int press = 0; press < 12; ++press) {
+        const std::string before = litQuest();
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.1f);
+        ASSERT_FALSE(litQuest().empty());
+        EXPECT_GE(Element(litQuest())->GetRectTransform()->Position().x,
+                  Element(before)->GetRectTransform()->Position().x)
+            << "Right never jumps back from " << before << " to " << litQuest();
+    }
+    Screenshot("quest_tree_keys_lowest_row");
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    ASSERT_FALSE(window->IsShown());
+
+    PressKey(KeyCode::Tab);
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShown());
+    for (int press = 0; press < 8 && !FindShown("char_page_quests"); ++press) {
+        PressKey(KeyCode::X);
+        RunFor(0.3f);
+    }
+    ASSERT_TRUE(FindShown("char_page_quests"));
+    PressKey(KeyCode::DownArrow);
+    EXPECT_FALSE(litQuest().empty()) << "the tree reached by X takes the keys";
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_TRUE(info->IsShown());
 }
 
 TEST_F(QuestTreePlayTest, ALockedQuestPageOpensNothingFromScratch) {
