@@ -116,5 +116,18 @@ TEST_F(ControlsByKeysPlayTest, EscapeLeavesTheControlsOnceACaptureHasItsKey) {
     EXPECT_FALSE(Controls()->IsShown());
 }
 
+// An arrow or Return taken by a capture is the row's new key, and neither moves the focus nor starts another capture.
+TEST_F(ControlsByKeysPlayTest, TheKeyACaptureTakesMovesNoFocus) {
+    PressDownUntil(Controls(), [](const auto& item) { return IsRowOf(item, GameKey::Map); });
+    for (const KeyCode key : {KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::Return}) {
+        PressKey(KeyCode::Return);
+        PressKey(key);
+        RunFor(0.2f);
+        EXPECT_EQ(KeyOf(GameKey::Map), key);
+        EXPECT_FALSE(Controls()->IsLocked());
+        EXPECT_TRUE(IsRowOf(Focused(Controls()), GameKey::Map)) << "the lit row stays lit";
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

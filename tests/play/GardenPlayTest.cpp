@@ -1,10 +1,12 @@
 #include "engine/input/KeyCode.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/Orders.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/progression/PerkData.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -151,6 +153,8 @@ TEST_F(GardenPlayTest, TheBedWindowTakesCompostIntoASlotAndShowsTheTicksOfAGrowi
     PressInteraction();
     const Ref<UIGardenBedWindow> window = MireUI::GetWindow<UIGardenBedWindow>();
     ASSERT_TRUE(window && window->IsShown()) << "with nothing in hand the bed shows its window";
+    const std::string foot = window->ButtonTips()->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find("] " + Localized("tip_back")), std::string::npos) << "no key without words: " << foot;
     Screenshot("garden-bed-window-empty");
 
     Click("Slots/Slot1/Cell");

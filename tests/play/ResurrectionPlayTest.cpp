@@ -398,6 +398,9 @@ TEST_F(ResurrectionPlayTest, TheKeysRollANameAndTakeTheBodyAndTheFootNamesThem) 
     EXPECT_TRUE(footObject->IsActiveInHierarchy());
     const std::string foot = footObject->GetComponent<TextLabel>()->Text();
     EXPECT_NE(foot.find("[K] " + Localized("tip_roll_zombie_name")), std::string::npos) << foot;
+    for (const char* textId : {"tip_select", "tip_back"}) {
+        EXPECT_NE(foot.find("] " + Localized(textId)), std::string::npos) << "no key without words: " << foot;
+    }
     Screenshot("resurrection-window-keys");
 
     const std::string first = NameInTheWindow();

@@ -28,6 +28,16 @@ int Screen::Width() { return TheWindow().current.width; }
 
 int Screen::Height() { return TheWindow().current.height; }
 
+int Screen::WindowWidth() {
+    const int drawn = TheWindow().drawable.width;
+    return TheWindow().HasDisplay() && drawn > 0 ? drawn : Width();
+}
+
+int Screen::WindowHeight() {
+    const int drawn = TheWindow().drawable.height;
+    return TheWindow().HasDisplay() && drawn > 0 ? drawn : Height();
+}
+
 FullScreenMode Screen::GetFullScreenMode() { return TheWindow().current.mode; }
 
 bool Screen::IsFullScreen() {

@@ -25,6 +25,10 @@ public:
     // The size of the picture in pixels. A full screen of another size shows it scaled to fit.
     static int Width();
     static int Height();
+    // The window's own size in pixels. A window system may leave it other than asked, as one without a window
+    // manager does with a full screen.
+    static int WindowWidth();
+    static int WindowHeight();
     static FullScreenMode GetFullScreenMode();
     static bool IsFullScreen();
 

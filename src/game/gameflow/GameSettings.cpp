@@ -255,6 +255,28 @@ void GameSettings::AcceptCurrentWindowSize() {
     trackedWindowSize = ScreenSize();
 }
 
+// Without a window manager the window keeps its size when a full screen is asked for, and the picture is shown
+// scaled into it. A full screen covers the display in its current mode.
+bool GameSettings::IsFullScreenRefused() const {
+    if (screenMode == ScreenMode::Windowed || !HasWindowSizeRequest()) return false;
+    if (Time::FrameCount() - windowRequestFrame <= FULL_SCREEN_SETTLE_FRAMES) return false;
+    const DisplayMode display = Screen::CurrentMode();
+    return Screen::WindowWidth() < display.width || Screen::WindowHeight() < display.height;
+}
+
+void GameSettings::FallBackToTheWindowIfFullScreenRefused() {
+    if (!IsFullScreenRefused()) return;
+    const int width = Screen::WindowWidth();
+    const int height = Screen::WindowHeight();
+    Log::Warning(
+        "[GameSettings] The window system kept the window at {0}x{1} instead of the full screen asked for; "
+        "the game stays in that window",
+        width, height);
+    screenMode = ScreenMode::Windowed;
+    resolutionConfig = New<ResolutionConfig>(width, height);
+    ApplyGraphicSettings(true);
+}
+
 bool GameSettings::SyncScreenModeFromHardware(bool applySave) {
     ScreenMode actual = ScreenMode::Windowed;
     if (!TryGetScreenModeFromFullScreenMode(Screen::GetFullScreenMode(), actual) || actual == screenMode) return false;

@@ -20,6 +20,8 @@ struct KeyBindingForSave {
 class GameSettings : public Object {
 public:
     static constexpr int WINDOW_REQUEST_SETTLE_FRAMES = 5;
+    // A window system may take its time to give a full screen, as one that animates the change.
+    static constexpr int FULL_SCREEN_SETTLE_FRAMES = 60;
 
     static inline GuardedEvent<IntVector2> OnResolutionChanged;
     static inline Event<> OnScreenSettingsApplied;
@@ -74,6 +76,10 @@ public:
     void AcceptCurrentWindowSize();
     // Takes over the mode that the window really has, and tells whether that was another.
     bool SyncScreenModeFromHardware(bool applySave);
+    // A full screen asked for and, once the window system had its frames, not given.
+    bool IsFullScreenRefused() const;
+    // Then the window is what the player has, and what is stored and asked for from then on.
+    void FallBackToTheWindowIfFullScreenRefused();
 
     static bool TryGetScreenModeFromFullScreenMode(FullScreenMode mode, ScreenMode& result);
     static bool IsTargetFrameRateBelowMonitorRefreshRate(int frameRate, int monitorRefreshRateHz);

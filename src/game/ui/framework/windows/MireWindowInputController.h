@@ -25,9 +25,11 @@ public:
     // whether it did. So the first Return of a window shows where the next one goes.
     bool LightFirstItemWithKeyboard();
 
+    // Presses the lit item, or with the keyboard lights the first where nothing is lit.
+    bool SelectFocusedItem();
+
 private:
     void AddNavigationKey(GameKey key, GUIDirection direction);
-    bool SelectFocusedItem();
     // Switches the focus on where the window prefers it, or on its first item.
     void EnableNavigation();
     // With the keyboard the focus lights up at the first arrow key and goes out when the mouse moves, so that the

@@ -277,7 +277,7 @@ void UIGardenBedWindow::UpdateGamepadDependentStuff() {
 }
 
 void UIGardenBedWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip{GameKey::Back, "", true, false, true}});
+    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Back(true, false)});
 }
 
 void UIGardenBedWindow::TestDraw() {}

@@ -296,9 +296,9 @@ GameKeyDelegates UIResurrectionWindow::GetGameKeyDelegates() {
 void UIResurrectionWindow::PrintTips() {
     if (!mireButtonTips) return;
     mireButtonTips->Print({
-        MireGameKeyTip{GameKey::Select, "", true, false, true},
+        MireGameKeyTip::Select(true, false),
         MireGameKeyTip{GameKey::ZombieRollName, "tip_roll_zombie_name", true, false, true},
-        MireGameKeyTip{GameKey::Back, "", true, false, true},
+        MireGameKeyTip::Back(true, false),
     });
     UpdateResurrectionTip();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/gameflow/GameSettings.h"
@@ -12,6 +13,7 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireWindowInputController.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/windows/menus/settings/UIGameBindingElement.h"
 
@@ -107,6 +109,7 @@ void UIGameBindingSettingsWindow::Close() {
 }
 
 void UIGameBindingSettingsWindow::SetLockOnBindingButtons(bool state) {
+    if (isLocked && !state) captureEndFrame = Time::FrameCount();
     isLocked = state;
     okBtn->SetInteractable(!state);
     restoreDefaultBindings->SetInteractable(!state);
@@ -155,6 +158,28 @@ void UIGameBindingSettingsWindow::PrintTips() {
     }
     mireButtonTips->Print(
         {{GameKey::Select, "ui_change_key", !isLocked, false}, MireGameKeyTip::Back(!isLocked, false)});
+}
+
+bool UIGameBindingSettingsWindow::IsCapturing() const { return isLocked || Time::FrameCount() == captureEndFrame; }
+
+// The key that a capture takes is the capture's alone: it neither moves the focus nor presses the lit row again.
+GameKeyDelegates UIGameBindingSettingsWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    const struct {
+        GameKey key;
+        GUIDirection direction;
+    } moves[] = {{GameKey::Left, GUIDirection::Left},
+                 {GameKey::Right, GUIDirection::Right},
+                 {GameKey::Up, GUIDirection::Up},
+                 {GameKey::Down, GUIDirection::Down}};
+    for (const auto& [key, direction] : moves) {
+        keys.Set(key, {this, [this, key, direction] {
+                           return IsCapturing() || mireWindowInputController->Navigate(direction, key);
+                       }});
+    }
+    keys.Set(GameKey::Select,
+             {this, [this] { return IsCapturing() || mireWindowInputController->SelectFocusedItem(); }});
+    return keys;
 }
 
 void UIGameBindingSettingsWindow::UpdateGamepadDependentStuff() {

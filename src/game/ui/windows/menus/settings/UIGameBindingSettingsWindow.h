@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnCreate() override;
+    GameKeyDelegates GetGameKeyDelegates() override;
 
 private:
     REFLECTED(UIGameBindingSettingsWindow);
@@ -45,6 +46,7 @@ private:
     void DrawKeyboardRows();
     void DrawGamepadRows();
     void RefreshKeyLabels();
+    bool IsCapturing() const;
 
     Weak<MireButton> restoreDefaultBindings;
     Weak<MireButton> okBtn;
@@ -56,6 +58,7 @@ private:
     List<Ref<UIGameBindingElement>> gamepadBindingsList;
     Ref<GameBindings> bindings;
     bool isLocked = false;
+    int captureEndFrame = -1;  // the key that ends a capture moves no focus
     Callback<> onClosed;
 };
 

@@ -270,6 +270,7 @@ void UIGameSettingsWindow::ShowSmallScreenNote() {
 void UIGameSettingsWindow::RefreshScreenModeSwitch(bool syncFromHardware) {
     const Ref<GameSettings> settings = GetGameSettings();
     if (syncFromHardware && !settings->GraphicSettingsAppliedThisFrame()) settings->SyncScreenModeFromHardware(true);
+    settings->FallBackToTheWindowIfFullScreenRefused();
     const int position = ToScreenModeSwitchIndex(settings->screenMode);
     if (position != fullscreenButton->CurrentFieldIndex()) fullscreenButton->UpdateField(position, false);
 }
