@@ -73,6 +73,9 @@ TEST_F(AlchemyFolioPlayTest, AHiddenFormulaIsListedOnceUnlockedAndStudiedIngredi
     EXPECT_EQ(IdsOn(folio, Tab::RedRune), List<std::string>{"red_mushroom"});
     EXPECT_EQ(IdsOn(folio, Tab::BlueRune), List<std::string>{"water"});
     EXPECT_FALSE(folio->HasTab(Tab::GreenRune)) << "the marsh herb is not studied";
+
+    Study("marsh_herb");
+    EXPECT_EQ(IdsOn(FreshFolio(), Tab::GreenRune), List<std::string>{"marsh_herb"});
 }
 
 TEST_F(AlchemyFolioPlayTest, PureIngredientsComeFirstAndTwoColoursFollowTheirOtherColour) {

@@ -68,6 +68,11 @@ TEST_F(BugReportCollectionPlayTest, TheSaveFilesAreFoundInTheSlotsOwnFolderFirst
     BugReportCollector::BuildFiles(regular);
     EXPECT_EQ(ReadZip(regular.saveZip).size(), 2u);
     EXPECT_EQ(regular.saveInfoFileName, "slot_9.info");
+
+    File::WriteText(Path::Combine(SaveSystem::SaveFolder(), "slot_1.dat"), "world");
+    File::WriteText(Path::Combine(SaveSystem::SaveFolder(), "slot_1.info"), "{}");
+    ASSERT_GE(SaveSystem::SaveSlotDataList().Count(), 2) << "both slots are listed";
+    EXPECT_EQ(BugReportCollector::FindSlot("slot_9", false)->slotName, "slot_9") << "not the other slot";
 }
 
 // The picture is taken at the end of the frame, of the whole screen, before the caller goes on.

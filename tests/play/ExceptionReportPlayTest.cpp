@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/diagnostics/ExceptionReportWindow.h"
 #include "support/LogCapture.h"
 #include "support/game/GamePlayTest.h"
@@ -61,6 +62,21 @@ TEST_F(ExceptionReportPlayTest, TheFirstExceptionShowsTheLastLogLinesUntilBack) 
     LogException("A second one, which stays in the log only.");
     Step(2);
     EXPECT_FALSE(Overlay()->IsReportVisible());
+}
+
+TEST_F(ExceptionReportPlayTest, TheLogLinesShowAsTheyWereWrittenAndNotAsMarkup) {
+    log.ExpectError("InvalidOperationException");
+    BootToMenu();
+    Log::Message("No stone in <color=#f00>chest</color>");
+    LogException("The well ran dry.");
+    Step(3);
+    ASSERT_TRUE(Overlay()->IsReportVisible());
+    const auto showsTheTags = [](const Ref<TextLabel>& label) {
+        std::string shown;
+        for (const CharacterInfo& info : label->Characters()) Unicode::Append(shown, info.character);
+        return Strings::Contains(shown, "<color=#f00>chest</color>");
+    };
+    EXPECT_TRUE(Overlay()->GetComponentsInChildren<TextLabel>().Any(showsTheTags));
 }
 
 TEST_F(ExceptionReportPlayTest, AGameStartSilentForTwoMinutesIsReported) {

@@ -114,6 +114,22 @@ TEST_F(FolderPickerPlayTest, ASecondCallerTakesThePickerOverAndTheFirstHearsNoth
     EXPECT_EQ(ShownPicker()->CurrentFolder(), Path::Combine(projects, "alpha"));
 }
 
+TEST_F(FolderPickerPlayTest, ARequestOpenWhenThePickerGoesIsForgottenAndTheNextCallerAloneIsAnswered) {
+    BootWithProjects();
+    std::optional<std::string> first;
+    Win32FolderPicker::PickFolder("", projects, {Unowned, [&first](std::string path) { first = std::move(path); }});
+    Step(2);
+    ASSERT_TRUE(ShownPicker());
+    Destroy(ShownPicker()->GetSceneObject());
+    Step(2);
+    Pick("", projects);
+    ASSERT_TRUE(ShownPicker());
+    Click("Buttons/Cancel");
+    Step(1);
+    EXPECT_FALSE(first) << "the first caller went with the picker";
+    EXPECT_EQ(chosen, "");
+}
+
 TEST_F(FolderPickerPlayTest, APadStepsIntoTheFocusedFolder) {
     BootWithProjects();
     ConnectPad();

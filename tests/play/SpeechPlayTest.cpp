@@ -189,6 +189,21 @@ TEST_F(SpeechPlayTest, AMutedLineSaidRightAfterAVoicedOneReadsForItsOwnTime) {
     EXPECT_TRUE(finished) << "after " << typing + reading << " s; the recording was " << recording << " s";
 }
 
+// With the recordings switched off the keeper mumbles as his lines type out, but never a line that is kept silent.
+TEST_F(SpeechPlayTest, WithMumblingChosenAMutedLineTypesOutInSilence) {
+    VoiceOverSettings::SetIsEnabled(false);
+    List<std::string> mumbled;
+    for (const char* line : {"fallen_stones_thought", "pedlar_here_are_planks"}) {
+        Bubble::Talk({.isPlayer = true, .text = line});
+        Step(5);
+        const Ref<UISpeechBubble> bubble = OnlyBubble();
+        if (bubble && MireSpeechEngine::Instance()->IsSpeechPlaying(bubble->GetVoiceId())) mumbled.Add(line);
+        RunFor(8);
+    }
+    VoiceOverSettings::SetIsEnabled(true);
+    EXPECT_EQ(mumbled, List<std::string>{"fallen_stones_thought"}) << "the planks line is muted";
+}
+
 TEST_F(SpeechPlayTest, TheTailCutsTheBodyAwayUnderItselfWhicheverCornerItHangsFrom) {
     Bubble::Talk({.isPlayer = true, .text = "fallen_stones_thought", .speechType = SpeechBubbleType::Talk});
     const Ref<UIDialogBubble> bubble = As<UIDialogBubble>(OnlyBubble());

@@ -147,6 +147,23 @@ TEST_F(TextTest, LinesOrderTheirRunsAsTheyAreReadAndKeepTheirOwnOrder) {
     }
 }
 
+// A click right of a wrapped line puts the caret before its last character, where the next line takes over; right of
+// the last line it goes to the end of the text.
+TEST_F(TextTest, AClickPastALinesEndFindsItsLastCharacterAndPastTheLastLineTheEnd) {
+    const std::string text = "alpha beta gamma delta";
+    const Ref<TextLabel> label = Label(text, {60, 100});
+    const TextLayout& layout = label->CurrentLayout();
+    const std::vector<CharacterInfo>& characters = layout.Characters();
+    const auto endOfFirstLine =
+        std::ranges::find_if(characters, [](const CharacterInfo& info) { return info.line > 0; });
+    ASSERT_NE(endOfFirstLine, characters.end()) << "the text wraps";
+    const CharacterInfo& lastOfFirst = *std::prev(endOfFirstLine);
+    const CharacterInfo& last = characters.back();
+    EXPECT_EQ(layout.SourceIndexAt({lastOfFirst.bounds.XMax() + 30, lastOfFirst.bounds.Center().y}),
+              lastOfFirst.sourceIndex);
+    EXPECT_EQ(layout.SourceIndexAt({last.bounds.XMax() + 30, last.bounds.Center().y}), static_cast<int>(text.size()));
+}
+
 TEST_F(TextTest, RightToLeftTextEndsAtTheLeftAndItsCaretStartsAtTheRight) {
     const std::string text = std::string(BEH) + TEH + ALEF;
     const Ref<TextLabel> label = Label(text, {100, 20});

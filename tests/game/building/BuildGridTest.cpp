@@ -4,6 +4,7 @@
 #include "game/building/BuildConsts.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildGridData.h"
+#include "game/building/BuildPointerObject.h"
 #include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/world/data/zones/WorldZone.h"
@@ -54,6 +55,10 @@ protected:
     static constexpr int32_t AVAILABLE = EMPTY | static_cast<int32_t>(CellState::Available);
     static constexpr int32_t BUSY = AVAILABLE | static_cast<int32_t>(CellState::Busy);
 };
+
+TEST_F(BuildGridTest, WithoutABuildLayoutAPointerFindsNoPresetModules) {
+    EXPECT_TRUE(BuildPointerObject::PreSetModuleBuildViews().IsEmpty());
+}
 
 TEST_F(BuildGridTest, GroundHitsSnapToWholePixelsOnZHalvesAwayFromZero) {
     EXPECT_FLOAT_EQ(BuildController::SnapGroundHitZ(0.00625f), 0.0125f);

@@ -176,6 +176,20 @@ TEST_F(LoadingOverlayTest, TheBarStallsAtItsMiddleAndJumpsOnlyAfterTheHitch) {
     EXPECT_FLOAT_EQ(bar->Value(), 0.9f);
 }
 
+// Drawn again while it still fades out, the overlay fades in from nothing as on its first showing.
+TEST_F(LoadingOverlayTest, EachShowingFadesInFromNothing) {
+    const Ref<CanvasGroup> group = overlay->GetComponent<CanvasGroup>();
+    StartWork(LoadingStage::GameplaySceneLoad);
+    Cover();
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    overlay->Hide();
+    Step(3);
+    ASSERT_GT(group->Alpha(), 0.5f) << "half way out";
+    overlay->Draw(New<LoadingWindowData>("Cellar", Callback<>{Unowned, [] {}}, false));
+    Step();
+    EXPECT_LT(group->Alpha(), 0.5f);
+}
+
 TEST_F(LoadingOverlayTest, AStageThatCompletesGoesToFullAndHideFadesOut) {
     const CompletionSource<> work = StartWork(LoadingStage::GameplaySceneLoad);
     Cover(true);

@@ -281,6 +281,11 @@ TEST_F(InteractionHandlerTest, AQueuedEventTakesTheHintAndWithoutAPlayerShowsOnl
 
     tree->OnInteractionTargetExit();
     EXPECT_EQ(tree->Interactor(), nullptr);
+
+    const Ref<DefaultInteractionHandler> rock = HandlerFor<DefaultInteractionHandler>("rock");
+    WgoEvents::AddInteractionEvent(*rock->AssignedWgo()->Data(), "priest_talk");
+    rock->OnInteractionTargetEnter(Player());
+    EXPECT_EQ(Row(rock).customIconId, "icon_speech_bubble") << "an object without an interaction of its own too";
 }
 
 TEST_F(InteractionHandlerTest, BlanksFollowTheLanguageExceptInsideSpriteTags) {

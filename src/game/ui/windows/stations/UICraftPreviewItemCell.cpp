@@ -9,6 +9,7 @@
 #include "game/crafting/CraftStatusIconHelper.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/ItemType.h"
+#include "game/definitions/WGODef.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"

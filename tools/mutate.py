@@ -1,0 +1,512 @@
+#!/usr/bin/python3
+"""Plants small slips in the code one at a time and lists those that no test catches.
+
+A slip is one small change a developer makes by mistake: a comparison flipped or loosened, a bound off by one, a call
+dropped, a branch skipped, a default changed, two arguments swapped. Each is planted alone in a copy of the checkout,
+the tests are built through the dev preset, and CTest runs the tests that cover the module, each in a process of its
+own as CI runs them, until the first that fails: first the module's suites (those of its test folders, and those
+whose names carry the module's words), then, for a slip those let through, the rest of the suite but the play tests
+of a whole week, which take far longer than all the others. A slip that no test fails survives and is listed with its
+file and line. A slip that does not compile is not counted. Logging calls, reflection tables, preprocessor lines and
+`case` labels are left alone: a slip there shows only in the log or does not build.
+
+usage: tools/mutate.py TARGET [--sample N] [--seed S] [--workers W] [--kinds K,K] [--lines L,L] [--list] [--report FILE]
+                       [--copies FOLDER] [--no-rest] [--with-week] [--no-baseline]
+  TARGET     a module (`player`, `conveyors`, `engine`, ...: see MODULES), a folder or a file of src
+  --sample   plants N slips drawn from all the module offers (all of them by default)
+  --seed     the draw's seed (1 by default), so that a run can be repeated
+  --workers  copies built and tested at once (2 by default: each build runs -j4 -l12)
+  --kinds    only these kinds of slip (see KINDS)
+  --lines    only the slips of these lines (of a file), to plant a survivor again
+  --list     lists the slips that would be planted, and plants none
+  --report   writes the results as JSON lines to FILE as they come
+  --copies   the folder beside which the copies live (the checkout's parent by default)
+  --no-rest  stops at the module's own suites
+  --with-week  runs the week's play tests with the rest too
+  --no-baseline  trusts the module's suites to pass with no slip, rather than running them once first to see
+
+The checkout's committed state is planted, with any changes to tracked files on top: commit a new file first. The
+copies are git worktrees named CHECKOUT-mutant-N, kept between runs so that a build takes only what changed; each
+planted file is put back at once, also when the run is stopped, and a copy is reset to the checkout before a run.
+"""
+
+import argparse
+import json
+import os
+import random
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import asdict, dataclass
+from pathlib import Path
+
+BUILD_JOBS = ["-j4"]
+NINJA_LOAD = ["--", "-l12"]
+TEST_JOBS = "4"
+# Both test programs are built for every slip: CTest runs the tests of both, and one left from another revision of
+# the copy would fail on content that changed since.
+TEST_PROGRAMS = ["engine_tests", "game_tests"]
+WEEK_LONG = ["FirstWeekPlayTest", "ReadmeWalkPlayTest", "PadWeekPlayTest"]
+
+# A module a player touches: its folders of src, and the words in the names of the suites beyond its test folders
+# that cover it.
+MODULES = {
+    "player": (["src/game/player", "src/game/world/interactions"], ["Interaction", "Player[A-Z.]", "^DropsPlayTest\\."]),
+    "windows": (["src/game/ui/framework", "src/game/ui/windows"], ["Window", "Page", "KeysAlone"]),
+    "hud": (["src/game/ui/hud", "src/game/ui/tooltips"], ["HUD", "Tooltip", "Bubble", "InfoWidget"]),
+    "text": (["src/engine/ui/text", "src/game/localization"], ["Text", "Font", "Language"]),
+    "saves": (["src/game/saves"], ["Save", "Slot", "Continue"]),
+    "conveyors": (["src/game/conveyors"], ["Conveyor", "Treadwheel"]),
+    "fights": (["src/game/fights"], ["Fight", "Barracks", "Squad"]),
+    "crafting": (["src/game/crafting"], ["Craft", "Alchemy", "Garden", "Station", "WorkOrder"]),
+    "zombies": (["src/game/zombies"], ["Zombie"]),
+    "building": (["src/game/building"], ["Build"]),
+    "town": (["src/game/town"], ["Town", "Vendor", "Trade", "Church", "Village"]),
+    "mods": (["src/game/mods"], ["Mod", "Workshop"]),
+    "scripts": (["src/game/scripting"], ["Script", "Flow"]),
+    "engine": (["src/engine"], []),
+    "bugreports": (["src/game/diagnostics"], ["BugReport"]),
+}
+
+COMPARISONS = {"==": "!=", "!=": "==", "<": ">", ">": "<", "<=": ">=", ">=": "<="}
+LOOSENED = {"<": "<=", ">": ">=", "<=": "<", ">=": ">"}
+# Binary comparisons stand between spaces; template brackets, `->` and shifts do not.
+COMPARISON = re.compile(r"(?<=\s)(==|!=|<=|>=|<|>)(?=\s)")
+NUMBER_AFTER_COMPARISON = re.compile(r"(?<=\s)(?:==|!=|<=|>=|<|>) (\d+)\b(?![.\w])")
+PLUS_MINUS_ONE = re.compile(r" [+-] 1\b(?![.\w])")
+IF_HEAD = re.compile(r"\bif \(")
+STATEMENT_CALL = re.compile(r"^(\s*)((?:[A-Za-z_][\w:]*(?:<[\w:, ]*>)?(?:\(\))?(?:->|\.|::))*[A-Za-z_]\w*\(.*\));\s*$")
+GUARDED_CALL = re.compile(r"^(\s*(?:else )?if \(.*\) )((?:[A-Za-z_][\w:]*(?:->|\.|::))*[A-Za-z_]\w*\(.*\));\s*$")
+DEFAULT_VALUE = re.compile(r"^\s*(?:static )?(?:constexpr |const )*[\w:<>]+ \w+ = (true|false|-?\d+(?:\.\d+)?f?);")
+NOT_CALLED = ("return", "if", "for", "while", "switch", "delete", "throw", "co_return", "co_await", "co_yield")
+UNTOUCHED_LINES = re.compile(r"^\s*(#|REFLECT|FIELD|static_assert|case |default:)|\bLog::|\bPENDING\(|ctx\.Log")
+
+KINDS = ("comparison flipped", "comparison loosened", "bound off by one", "call dropped", "branch skipped",
+         "default changed", "arguments swapped")
+
+
+@dataclass
+class Slip:
+    file: str
+    line: int  # counted from 1
+    kind: str
+    before: str
+    after: str
+
+
+@dataclass
+class Outcome:
+    slip: Slip
+    result: str  # caught, survived, not built
+    by: str = ""  # what caught it
+    seconds: float = 0
+
+
+def code_of(line):
+    """The line with its comment cut and its texts blanked, so that a slip lands in code only."""
+    line = re.sub(r'"(?:\\.|[^"\\])*"', lambda match: '"' + " " * (len(match.group()) - 2) + '"', line)
+    line = re.sub(r"'(?:\\.|[^'\\])+'", lambda match: "'" + " " * (len(match.group()) - 2) + "'", line)
+    at = line.find("//")
+    return line if at < 0 else line[:at]
+
+
+def balanced_end(text, start):
+    """The index of the bracket that closes the one at `start`, or -1."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] in "([{":
+            depth += 1
+        elif text[index] in ")]}":
+            depth -= 1
+            if depth == 0:
+                return index
+    return -1
+
+
+def top_level_arguments(code, open_at, close_at):
+    """The spans of the arguments between a call's brackets."""
+    spans, depth, start = [], 0, open_at + 1
+    for index in range(open_at + 1, close_at):
+        char = code[index]
+        if char in "([{<":
+            depth += 1
+        elif char in ")]}>":
+            depth -= 1
+        elif char == "," and depth == 0:
+            spans.append((start, index))
+            start = index + 1
+    spans.append((start, close_at))
+    return spans
+
+
+SIMPLE_ARGUMENT = re.compile(r"^\s*[\w.:>\-]+(?:\(\))?\s*$")
+
+
+def argument_swaps(code, line):
+    for match in re.finditer(r"\w\(", code):
+        open_at = match.end() - 1
+        close_at = balanced_end(code, open_at)
+        if close_at < 0:
+            continue
+        spans = top_level_arguments(code, open_at, close_at)
+        if len(spans) < 2:
+            continue
+        (a0, a1), (b0, b1) = spans[0], spans[1]
+        first, second = line[a0:a1], line[b0:b1]
+        if first.strip() == second.strip() or not SIMPLE_ARGUMENT.match(first) or not SIMPLE_ARGUMENT.match(second):
+            continue
+        lead = first[: len(first) - len(first.lstrip())]
+        yield line[:a0] + lead + second.strip() + ", " + first.strip() + line[b1:]
+
+
+def slips_in_line(code, line):
+    """(kind, new line) for each slip this line takes."""
+    for match in COMPARISON.finditer(code):
+        operator = match.group(1)
+        yield "comparison flipped", line[: match.start()] + COMPARISONS[operator] + line[match.end() :]
+        if operator in LOOSENED:
+            yield "comparison loosened", line[: match.start()] + LOOSENED[operator] + line[match.end() :]
+    for match in NUMBER_AFTER_COMPARISON.finditer(code):
+        number = int(match.group(1))
+        yield "bound off by one", line[: match.start(1)] + str(number + 1) + line[match.end(1) :]
+    for match in PLUS_MINUS_ONE.finditer(code):
+        yield "bound off by one", line[: match.start()] + line[match.end() :]
+    for match in IF_HEAD.finditer(code):
+        open_at = match.end() - 1
+        close_at = balanced_end(code, open_at)
+        condition = code[open_at + 1 : close_at]
+        if close_at > 0 and ";" not in condition and not re.search(r"[^=!<>]=[^=]", condition):
+            yield "branch skipped", line[: open_at + 1] + "false && (" + line[open_at + 1 : close_at] + ")" + line[close_at:]
+    yield from dropped_calls(code, line)
+    default = DEFAULT_VALUE.match(code)
+    if default:
+        value = default.group(1)
+        yield "default changed", line[: default.start(1)] + changed_value(value) + line[default.end(1) :]
+    for new_line in argument_swaps(code, line):
+        yield "arguments swapped", new_line
+
+
+def balanced(code):
+    return code.count("(") == code.count(")")
+
+
+def dropped_calls(code, line):
+    """A call that stands as a statement of its own, or as the one statement of an `if`, becomes `{}`."""
+    guarded = GUARDED_CALL.match(code)
+    if guarded and not guarded.group(2).startswith(NOT_CALLED) and balanced(guarded.group(2)):
+        yield "call dropped", line[: guarded.end(1)] + "{}" + line[guarded.end(2) + 1 :]
+        return
+    call = STATEMENT_CALL.match(code)
+    if call and not call.group(2).startswith(NOT_CALLED) and balanced(call.group(2)):
+        yield "call dropped", call.group(1) + "{}" + line[len(code.rstrip()) :]
+
+
+def changed_value(value):
+    if value in ("true", "false"):
+        return "false" if value == "true" else "true"
+    suffix = "f" if value.endswith("f") else ""
+    number = value.rstrip("f")
+    if "." in number:
+        return repr(float(number) * 2 + 1) + suffix
+    return str(int(number) + 1)
+
+
+def slips_in_file(path):
+    slips = []
+    in_block_comment = False
+    statement_starts = True  # the line before ended a statement or opened a block
+    for number, line in enumerate(Path(path).read_text(encoding="utf-8").split("\n"), start=1):
+        if in_block_comment or line.lstrip().startswith("/*"):
+            in_block_comment = "*/" not in line
+            continue
+        code = code_of(line)
+        if statement_starts and not UNTOUCHED_LINES.search(line):
+            for kind, after in slips_in_line(code, line):
+                if after != line:
+                    slips.append(Slip(path, number, kind, line, after))
+        if code.strip():
+            statement_starts = code.rstrip().endswith((";", "{", "}", ":")) or code.lstrip().startswith("#")
+    return slips
+
+
+def files_of(target):
+    folders = MODULES[target][0] if target in MODULES else [target]
+    found = []
+    for folder in folders:
+        found.extend(sorted(str(path) for path in Path(folder).rglob("*.cpp")) if Path(folder).is_dir() else [folder])
+    return [path for path in found if not path.endswith("Pending.cpp")]
+
+
+SUITE = re.compile(r"^(?:TEST|TEST_F|TEST_P|TYPED_TEST)\(\s*(\w+)", re.M)
+
+
+def module_of(target):
+    """The module that holds a folder or file of src, or None."""
+    if target in MODULES:
+        return target
+    for name, (folders, _) in MODULES.items():
+        if any(target == folder or target.startswith(folder + "/") for folder in folders):
+            return name
+    return None
+
+
+def module_pattern(target):
+    """A CTest pattern of the module's suites: those of its test folders, and those whose names carry its words."""
+    module = module_of(target)
+    folders = MODULES[module][0] if module else [str(Path(target).parent)]
+    mirrors = [folder.replace("src/", "tests/", 1) for folder in folders]
+    suites = set()
+    for mirror in mirrors:
+        for test in Path(mirror).rglob("*.cpp") if Path(mirror).is_dir() else []:
+            suites.update(SUITE.findall(test.read_text(encoding="utf-8")))
+    alternatives = [f"^(\\w+/)?{suite}\\." for suite in sorted(suites)]
+    alternatives += MODULES[module][1] if module else []
+    return "|".join(alternatives) or "^$"
+
+
+class Copy:
+    """A worktree of the checkout where slips are planted; never the tree a developer builds."""
+
+    def __init__(self, checkout, folder, same_path):
+        self.checkout = checkout
+        self.folder = folder
+        self.same_path = same_path
+        self.planted = None  # (path, original text) while a slip stands
+        self.running = None  # the build or test run under way
+        self.stopped = False
+
+    def git(self, *arguments, cwd=None):
+        return subprocess.run(["git", *arguments], cwd=cwd or self.folder, check=True, capture_output=True, text=True)
+
+    def prepare(self, revision):
+        if not (self.folder / ".git").exists():
+            self.git("worktree", "add", "--detach", str(self.folder), revision, cwd=self.checkout)
+        self.git("checkout", "--detach", "--force", revision)
+        self.git("clean", "-fdq", "--", "src", "tests", "bench", "content")
+
+    def run(self, command):
+        started = time.monotonic()
+        self.running = subprocess.Popen([str(self.same_path), *command], cwd=self.folder, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT, text=True, start_new_session=True)
+        output, _ = self.running.communicate()
+        code = self.running.returncode
+        self.running = None
+        return code, output, time.monotonic() - started
+
+    def stop(self):
+        """Ends the run under way and puts the planted file back."""
+        self.stopped = True
+        running = self.running
+        if running and running.poll() is None:
+            os.killpg(running.pid, signal.SIGTERM)
+        self.restore()
+
+    def build(self, programs):
+        if not (self.folder / "build/dev/build.ninja").exists():
+            self.run(["make", "build/dev/build.ninja", "PRESET=dev"])
+        code, output, _ = self.run(["cmake", "--build", "--preset", "dev", *BUILD_JOBS, "--target", *programs, *NINJA_LOAD])
+        return code == 0, output
+
+    def test_names(self):
+        """CTest's number of each test, by name."""
+        _, output, _ = self.run(["ctest", "--preset", "dev", "-N"])
+        names = {name: int(number) for number, name in re.findall(r"Test\s+#(\d+): (\S+)", output)}
+        if not names:
+            raise RuntimeError(f"CTest lists no tests in {self.folder}:\n{output[-2000:]}")
+        return names
+
+    def plant(self, slip):
+        if self.stopped:
+            raise RuntimeError("the run is stopping")
+        path = self.folder / slip.file
+        original = path.read_text(encoding="utf-8")
+        lines = original.split("\n")
+        lines[slip.line - 1] = slip.after
+        self.planted = (path, original)
+        path.write_text("\n".join(lines), encoding="utf-8")
+
+    def restore(self):
+        if self.planted:
+            path, original = self.planted
+            path.write_text(original, encoding="utf-8")
+            self.planted = None
+
+
+def failed_tests(output):
+    return re.findall(r"^\s*\d+ - (\S+) \(", output.split("The following tests FAILED:")[-1], re.M)
+
+
+def run_tests(copy, numbers, stop_on_failure=True):
+    """'' when every test chosen passed, else what failed: the first, where CTest stops at the first failure."""
+    if not numbers:
+        return ""
+    chosen = "0,0,0," + ",".join(str(number) for number in numbers)
+    stop = ["--stop-on-failure"] if stop_on_failure else []
+    code, output, _ = copy.run(["ctest", "--preset", "dev", "-j", TEST_JOBS, *stop, "-I", chosen])
+    if code == 0:
+        return ""
+    failed = failed_tests(output) if "The following tests FAILED:" in output else []
+    return ", ".join(failed if not stop_on_failure else failed[:3]) if failed else f"ctest ended with {code}"
+
+
+def try_slip(copy, slip, programs, stages):
+    started = time.monotonic()
+    copy.plant(slip)
+    try:
+        built, _ = copy.build(programs)
+        if not built:
+            return Outcome(slip, "not built", seconds=time.monotonic() - started)
+        caught_by = ""
+        for selection in stages:
+            caught_by = run_tests(copy, selection)
+            if caught_by:
+                break
+        return Outcome(slip, "caught" if caught_by else "survived", caught_by, time.monotonic() - started)
+    finally:
+        copy.restore()
+
+
+def test_stages(target, options, names):
+    """The tests run in turn, as CTest's numbers: the module's suites, then the rest."""
+    module = re.compile(module_pattern(target))
+    week = re.compile("|".join(f"^{suite}\\." for suite in WEEK_LONG))
+    # The module's words are looked for in the suite's name, the part before the first dot.
+    def is_own(name):
+        return module.search(name.split(".")[0] + ".")
+
+    own = sorted(number for name, number in names.items() if is_own(name))
+    rest = sorted(
+        number for name, number in names.items() if not is_own(name) and (options.with_week or not week.search(name))
+    )
+    return [own] if options.no_rest else [own, rest]
+
+
+def checkout_revision(checkout):
+    """The committed state with the changes to tracked files on top."""
+    stash = subprocess.run(["git", "stash", "create"], cwd=checkout, capture_output=True, text=True, check=True)
+    if stash.stdout.strip():
+        return stash.stdout.strip()
+    return subprocess.run(["git", "rev-parse", "HEAD"], cwd=checkout, capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
+def describe(outcome):
+    slip = outcome.slip
+    line = f"{slip.file}:{slip.line}: {slip.kind}: {slip.before.strip()}  =>  {slip.after.strip()}"
+    if outcome.result == "caught":
+        return f"caught     {line}  <- {outcome.by}"
+    return f"{outcome.result:<10} {line}"
+
+
+def parse_arguments(arguments):
+    parser = argparse.ArgumentParser(add_help=True)
+    parser.add_argument("target")
+    parser.add_argument("--sample", type=int)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--workers", type=int, default=2)
+    parser.add_argument("--kinds")
+    parser.add_argument("--lines")
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--report")
+    parser.add_argument("--copies")
+    parser.add_argument("--no-rest", action="store_true")
+    parser.add_argument("--with-week", action="store_true")
+    parser.add_argument("--no-baseline", action="store_true")
+    return parser.parse_args(arguments)
+
+
+def chosen_slips(options, files):
+    slips = [slip for path in files for slip in slips_in_file(path)]
+    if options.kinds:
+        kinds = set(options.kinds.split(","))
+        slips = [slip for slip in slips if slip.kind in kinds]
+    if options.lines:
+        lines = {int(line) for line in options.lines.split(",")}
+        slips = [slip for slip in slips if slip.line in lines]
+    if options.sample and options.sample < len(slips):
+        slips = random.Random(options.seed).sample(slips, options.sample)
+    return sorted(slips, key=lambda slip: (slip.file, slip.line))
+
+
+def main(arguments):
+    options = parse_arguments(arguments)
+    checkout = Path.cwd()
+    files = files_of(options.target)
+    slips = chosen_slips(options, files)
+    if options.list:
+        for slip in slips:
+            print(describe(Outcome(slip, "planned")))
+        return 0
+    programs = TEST_PROGRAMS
+    same_path = (checkout / "../shared/tools/same-path").resolve()
+    parent = Path(options.copies) if options.copies else checkout.parent
+    copies = [Copy(checkout, parent / f"{checkout.name}-mutant-{index + 1}", same_path) for index in range(options.workers)]
+    revision = checkout_revision(checkout)
+    for copy in copies:
+        copy.prepare(revision)
+        built, output = copy.build(programs)  # unplanted, so that each slip rebuilds only its own unit
+        if not built:
+            raise RuntimeError(f"{copy.folder} does not build without a slip:\n{output[-3000:]}")
+    names = copies[0].test_names()
+    stages = test_stages(options.target, options, names)
+    # A test that fails with no slip planted says nothing of one: the module's own are run once first.
+    failing = "" if options.no_baseline else run_tests(copies[0], stages[0], stop_on_failure=False)
+    if failing:
+        print(f"failing with no slip, left out: {failing}", flush=True)
+        left_out = {names[name] for name in failing.split(", ") if name in names}
+        stages = [[number for number in stage if number not in left_out] for stage in stages]
+    print(f"{options.target}: {len(slips)} slips, {len(stages[0])} tests of its own", flush=True)
+
+    free = list(copies)
+    lock = threading.Lock()
+    stopping = threading.Event()
+
+    def stop(signum, frame):
+        stopping.set()
+        for copy in copies:
+            copy.stop()
+        os._exit(128 + signum)
+
+    signal.signal(signal.SIGINT, stop)
+    signal.signal(signal.SIGTERM, stop)
+    report = open(options.report, "a", encoding="utf-8") if options.report else None
+
+    def plant_on_a_free_copy(slip):
+        if stopping.is_set():
+            return None
+        with lock:
+            copy = free.pop()
+        try:
+            outcome = try_slip(copy, slip, programs, stages)
+        finally:
+            with lock:
+                free.append(copy)
+        with lock:
+            print(describe(outcome), flush=True)
+            if report:
+                report.write(json.dumps(asdict(outcome)) + "\n")
+                report.flush()
+        return outcome
+
+    started = time.monotonic()
+    try:
+        with ThreadPoolExecutor(options.workers) as pool:
+            outcomes = [outcome for outcome in pool.map(plant_on_a_free_copy, slips) if outcome]
+    finally:
+        for copy in copies:
+            copy.restore()
+    planted = [outcome for outcome in outcomes if outcome.result != "not built"]
+    survived = [outcome for outcome in planted if outcome.result == "survived"]
+    print(f"{options.target}: {len(planted)} planted, {len(planted) - len(survived)} caught, {len(survived)} survived "
+          f"({len(outcomes) - len(planted)} did not build) in {time.monotonic() - started:.0f} s")
+    for outcome in survived:
+        print("  " + describe(outcome))
+    return 1 if survived else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
