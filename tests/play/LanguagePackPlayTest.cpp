@@ -228,6 +228,35 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
 }
 
 // Each font a pack may ask for by name ships with the game: the menu is drawn in it.
+// A pack may give itself a name of any length: the settings show it within the language's own field, cut short.
+TEST_F(LanguagePackPlayTest, APacksLongNameIsCutToItsRowInTheSettings) {
+    BootToMenu();
+    const std::string folder = Path::Combine(ModsPaths::LanguagesRoot(), "long");
+    Folder::Create(folder);
+    std::string name;
+    for (int word = 0; word < 40; ++word) name += "Longname ";
+    File::WriteText(Path::Combine(folder, "Language.JSON"), R"({"name": ")" + name + R"("})");
+    File::WriteText(Path::Combine(folder, "strings.csv"), "key,value\r\nui_new_game,New game (long)\r\n");
+    ChooseLanguage("long");
+    SetDrawing(Drawing::On);
+    ApplyScreenSize(1280, 720);
+    MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
+    Step(10);
+
+    const Ref<TextLabel> value = ShownLabel("Rows/Language/Field/Value");
+    ASSERT_TRUE(value);
+    const Rect field = value->GetRectTransform()->GetRect();
+    int drawn = 0;
+    for (const CharacterInfo& character : value->Characters()) {
+        if (!character.isVisible) continue;
+        ++drawn;
+        EXPECT_GE(character.bounds.XMin(), field.XMin() - 1);
+        EXPECT_LE(character.bounds.XMax(), field.XMax() + 1);
+    }
+    EXPECT_GT(drawn, 3) << "the name's start still shows";
+    Screenshot("language-pack-long-name-settings");
+}
+
 TEST_F(LanguagePackPlayTest, EveryShippedFontThatAPackMayNameDrawsTheMenu) {
     BootToMenu();
     const Ref<TextLabel> exit = MenuLabelShowing(MireLoc::L("ui_exit_game"));
