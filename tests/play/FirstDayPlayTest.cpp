@@ -159,6 +159,19 @@ TEST_F(FirstDayPlayTest, TheDayWheelTellsWhatItsSunMoonAndDaysMean) {
     Look("day_wheel_explained");
 }
 
+// The rock door east of the yard leads down into the cellar, and says so before the keeper goes through; down there
+// the cellar's door says that it leads back up to the yard.
+TEST_F(FirstDayPlayTest, TheRockDoorEastOfTheYardSaysThatItLeadsToTheCellar) {
+    StartANewGameFromTheMenu();
+    LeaveTheCellarByTheLadder();
+    WalkUpTo("temple_door");
+    Look("rock_door");
+    ExpectTheWayTold("hint_door_to_cellar");
+    UseDoor("Prison");
+    WalkUpTo("prison_door");
+    ExpectTheWayTold("hint_door_to_yard");
+}
+
 // The short way through with nothing but the pad: the menu, the walk out and a craft at the sawhorse.
 TEST_F(FirstDayPlayTest, ThePadAloneStartsAGameWalksOutAndCraftsAtTheSawhorse) {
     usesPad = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <functional>
 
 #include "engine/input/KeyCode.h"
@@ -85,6 +87,15 @@ protected:
         return RecordOf("chest")->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
 
+    // The hint over the door or ladder in reach says where it leads.
+    void ExpectTheWayTold(std::string_view hintId, std::source_location caller = std::source_location::current()) {
+        SCOPED_TRACE(testing::Message() << "the way told at line " << caller.line());
+        const Ref<Wgo> way = Target();
+        ASSERT_TRUE(way) << "a way in reach";
+        RunUntil([&] { return !HintOver(way).empty(); }, 1);
+        EXPECT_THAT(HintOver(way), testing::HasSubstr(Localized(hintId))) << way->Data()->id;
+    }
+
     static bool TheCornerTells(const std::string& text) {
         return UINotificator::Instance()->DisplayingItems().Any([&](const Ref<UIBaseNotification>& shown) {
             const Ref<UISimpleTextWithIconNotification> told = As<UISimpleTextWithIconNotification>(shown);
@@ -142,6 +153,7 @@ protected:
         Face(NORTH);
         ASSERT_TRUE(Target()) << "the door in front at " << Position().x << ", " << Position().z;
         Look("cellar_door");
+        ExpectTheWayTold("hint_door_to_yard");
         UseDoor("RuinedTemple");
         EXPECT_TRUE(QuestDone("out_of_the_cellar"));
         EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "out, the arrow has done its work";
@@ -157,6 +169,7 @@ protected:
         WalkTo(108.4f, 0);
         WalkUpTo("prison_ladder");
         Look("cellar_ladder");
+        ExpectTheWayTold("hint_ladder_to_lane");
         UseDoor("NorthRuinedTemple");
         EXPECT_TRUE(QuestDone("out_of_the_cellar")) << "the ladder is a way out too";
         EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "out, the arrow has done its work";
@@ -164,6 +177,7 @@ protected:
         Look("lane");
         WalkUpTo("lane_east_gate");
         Look("lane_gate");
+        ExpectTheWayTold("hint_door_to_yard");
         UseDoor("RuinedTemple");
         ExpectSavesAlike("out by the ladder");
     }
@@ -404,6 +418,7 @@ protected:
 
     void SleepInTheHut() {
         WalkUpTo("hut_door");
+        ExpectTheWayTold("hint_door_into_hut");
         PressInteraction();
         RunUntil([] { return Position().x < -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
         EXPECT_EQ(Light(), "indoor");

@@ -32,6 +32,7 @@ protected:
         EXPECT_TRUE(IsDaytime()) << "a night's sleep ends in the morning, at "
                                  << EnvironmentEngine::Instance()->Data()->TimeOfDay();
         WalkUpTo("hut_door_inside");
+        ExpectTheWayTold("hint_door_to_yard");
         PressInteraction();
         RunUntil([] { return Position().x > -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
         EXPECT_EQ(Light(), "outdoor");
