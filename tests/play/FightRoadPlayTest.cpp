@@ -2,6 +2,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/FightDef.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/fights/FightingGameController.h"
@@ -19,6 +20,7 @@
 #include "game/saves/GameSave.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
 #include "game/ui/windows/fights/UIPrefightSquadWidget.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
@@ -154,6 +156,37 @@ TEST_F(FightRoadPlayTest, AWonMeadowLeadsOnToTheOldRoadAndBothRewardsComeHomeAft
     const Ref<Transform> stages = MainGame::GetFightingLevel(OLD_ROAD)->GetTransform()->Find("Field/Stages");
     EXPECT_TRUE(stages->Find("Won")->GetSceneObject()->IsActiveSelf()) << "the road shows the keeper's standard";
     EXPECT_FALSE(stages->Find("Calm")->GetSceneObject()->IsActiveSelf());
+}
+
+// The seconds that the fight's clock in the corner shows, from its "mm:ss".
+int SecondsOnTheFightsClock() {
+    const Ref<Transform> clock = MireUI::Get<HUD>()->GetTransform()->Find("Fight/Timeline/Right/Time");
+    const std::string text = clock->GetComponent<TextLabel>()->Text();
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon < 2) return -1;
+    return std::stoi(text.substr(colon - 2, 2)) * 60 + std::stoi(text.substr(colon + 1, 2));
+}
+
+// Waiting for its start after the won meadow, the old road's clock shows the whole of the road's time, as it does
+// once the fight begins, and not what was left of the meadow's.
+TEST_F(FightRoadPlayTest, BeforeItsStartTheOldRoadsClockShowsTheWholeFight) {
+    ArmKeeper();
+    EnterTheMeadow();
+    Fights()->Play();
+    RunUntil([] { return Fights()->WasFinishedOnce(); }, 90);
+    ASSERT_FALSE(Fights()->WereWeLost()) << "the meadow held to the end of its waves";
+    RunFor(1);
+    Click("Frame/Ok/MouseFace");
+    RunUntil([] { return Prefight()->IsShown(); });
+    StartFromTheWindow(OLD_ROAD);
+    ASSERT_EQ(Fights()->CurrentFightState(), FightState::InPreFight);
+    const int beforeTheStart = SecondsOnTheFightsClock();
+    SetDrawing(Drawing::On);
+    Screenshot("fight_old_road_before_its_start");
+    Fights()->Play();
+    Step();
+    EXPECT_GT(SecondsOnTheFightsClock(), 60) << "the road is a fight of minutes";
+    EXPECT_NEAR(beforeTheStart, SecondsOnTheFightsClock(), 1) << "a frame into the fight, its clock has just begun";
 }
 
 // The paid guard who held the meadow goes on to the old road: its window shows his card at the power he fought with,

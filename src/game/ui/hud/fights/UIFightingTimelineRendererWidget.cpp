@@ -184,7 +184,10 @@ void UIFightingTimelineRendererWidget::UnsubscribeFromCapturePoints() {
 void UIFightingTimelineRendererWidget::UpdateTimeLabel() {
     const Ref<FightingLevelPresetProcessor> processor = data ? data->Processor() : nullptr;
     if (!timeLabel || !processor) return;
-    const float secondsLeft = std::max(0.0f, data->TotalTime() - processor->CurrentProgress());
+    // Until this fight's own waves start, the processor still holds the progress of the fight before it.
+    const bool isThisFights = processor->CurrentPreset() == data->Preset();
+    const float played = isThisFights ? processor->CurrentProgress() : 0.0f;
+    const float secondsLeft = std::max(0.0f, data->TotalTime() - played);
     const int wholeSeconds = Math::ToInt(std::floor(secondsLeft));
     const std::string text = Format("{0}{1:00}:{2:00}", UIExtensions::FontIcon("icon_time"),
                                     wholeSeconds / SECONDS_PER_MINUTE, wholeSeconds % SECONDS_PER_MINUTE);
