@@ -32,6 +32,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/ui/windows/stations/UIModulesLimitsWidget.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
@@ -128,6 +129,11 @@ TEST_F(BuildModePlayTest, ChoosingAWorkbenchEntersBuildModeAndCancelBringsTheWin
     ASSERT_TRUE(pointer->Target());
     PointAt({-4, 0, -8});
     Screenshot("build_mode_workbench");
+    const std::string builtHere = MireLoc::L("ui_built_here", "");
+    EXPECT_TRUE(Scenes::FindComponents<UIModulesLimitsWidget>().Any([&](const Ref<UIModulesLimitsWidget>& bubble) {
+        const Ref<TextLabel> label = bubble->GetComponentInChildren<TextLabel>();
+        return bubble->GetSceneObject()->IsActiveInHierarchy() && label && label->Text().starts_with(builtHere);
+    })) << "over the pointer, the count says that it is of what the desk built, not of the yard's own bench";
 
     PressKey(KeyCode::Mouse1);
     RunFor(0.3f);
