@@ -87,12 +87,12 @@ protected:
         return RecordOf("chest")->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
 
-    // The hint over the door or ladder in reach says where it leads.
+    // The hint over what is in reach says what the key does there: where a door or ladder leads, what a box gives.
     void ExpectTheWayTold(std::string_view hintId, std::source_location caller = std::source_location::current()) {
         SCOPED_TRACE(testing::Message() << "the way told at line " << caller.line());
         const Ref<Wgo> way = Target();
         ASSERT_TRUE(way) << "a way in reach";
-        RunUntil([&] { return !HintOver(way).empty(); }, 1);
+        RunUntil([&] { return !HintOver(way).empty(); }, 2);
         EXPECT_THAT(HintOver(way), testing::HasSubstr(Localized(hintId))) << way->Data()->id;
     }
 

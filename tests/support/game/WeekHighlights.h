@@ -215,6 +215,7 @@ protected:
         RunUntil([] { return !IsThoughtBeingTyped(); }, 5);
         Look("sermon_held_thought");
         EXPECT_FALSE(IsOpen<UIPrayWindow>());
+        RunUntil([] { return SpokenThought().empty(); }, 15);
     }
 
     // Reads both milestones of the yard, which lights them on the map, and travels from the east one back to the
@@ -308,6 +309,8 @@ protected:
     void TakeTheDonations() {
         const int money = Record()->GetResInt("money");
         WalkUpTo("donation_box");
+        ExpectTheWayTold("hint_take_money");
+        Look("donation_box_with_coins");
         PressInteraction();
         RunUntil([&] { return Record()->GetResInt("money") > money; }, 3);
     }

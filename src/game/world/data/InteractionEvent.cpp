@@ -45,4 +45,7 @@ std::string InteractionEvent::CustomIcon() const {
     return {};
 }
 
+// Coins alone would not tell a new keeper that the money is his to take.
+std::string InteractionEvent::HintId() const { return type == Type::Reward ? "hint_take_money" : ""; }
+
 }  // namespace hollowmere

@@ -18,6 +18,8 @@ public:
 
     // The icon of the object's interaction hint.
     std::string CustomIcon() const;
+    // The text beside the key in that hint, or none where the icon says it all.
+    std::string HintId() const;
 };
 
 }  // namespace hollowmere

@@ -278,6 +278,8 @@ InteractionInfo WGOInteractionHandlerBase::GetInteractionInfoByEvent(const Ref<I
     const bool isWork = definition->interactionType == WGODef::InteractionType::Work;
     const std::string keyIcon = ControllerIconLibrary::GetIconId(isWork ? GameKey::Action : GameKey::Interaction);
     const ItemType toolType = GetRequiredInteractionToolType();
+    const std::string hintId = interactionEvent->HintId();
+    if (!isWork && !hintId.empty()) return InteractionInfo(keyIcon + MireLoc::L(hintId), icon);
     if (!isWork || IsHandOrNone(toolType)) return InteractionInfo(keyIcon, icon);
     const Ref<TalentDef> talent = GameBalance::Me()->GetDataOrNull<TalentDef>(definition->talent);
     return ToolRow(keyIcon, icon, toolType, talent, definition->MasteryLock(), {});
