@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* GUEST_WHO_LEAVES = "NetworkLeavingPlayTest.GuestWhoLeavesAndComesBack";
 constexpr const char* GUEST_WHOSE_LINE_IS_CUT = "NetworkLeavingPlayTest.GuestWhoseLineIsCut";
+constexpr const char* GUEST_WHO_QUITS = "NetworkLeavingPlayTest.GuestWhoQuits";
 // Once the guest is gone for good, the host gives it up this soon.
 constexpr int CUT_LINE_TIMEOUT_MILLISECONDS = 1000;
 // Polls that a join waits for a host that is not there.
@@ -146,6 +147,25 @@ TEST_F(NetworkLeavingPlayTest, GuestWhoLeavesAndComesBack) {
     RunUntil(IsMainMenuShown, 20);
     EXPECT_FALSE(RemoteBody());
     Report("told the host left");
+}
+
+// The guest quits its program in the middle of the game: the host hears it at once, and the guest quits without a word
+// or an error of its own.
+TEST_F(NetworkLeavingPlayTest, AGuestWhoQuitsIsRemovedAndNamed) {
+    HostAndStartWith(GUEST_WHO_QUITS, true);
+    WaitFor([&] { return GuestReported("in game"); }, "the guest in the world");
+    WaitFor([&] { return GuestKeepers() == 0; }, "the guest's keeper taken away");
+    EXPECT_EQ(ShownNotices("net_player_left"), 1);
+    EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
+}
+
+TEST_F(NetworkLeavingPlayTest, GuestWhoQuits) {
+    if (!IsGuestProcess()) GTEST_SKIP() << "Runs only as the guest of AGuestWhoQuitsIsRemovedAndNamed";
+    alarm(600);
+    JoinAndStart(PortToJoin());
+    Report("in game");
+    Step(30);
+    Shutdown();
 }
 
 // The guest's program is killed: nothing says goodbye, and the host finds the line dead.

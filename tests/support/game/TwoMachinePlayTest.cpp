@@ -88,6 +88,8 @@ void TwoMachinePlayTest::WaitFor(const std::function<bool()>& condition, std::st
         if (const Ref<NetworkSession> session = NetworkSession::Singleton()) session->WaitForTraffic(WAIT_MILLISECONDS);
         if (guest > 0 && waitpid(guest, &guestStatus, WNOHANG) == guest) {
             guest = 0;
+            // What the guest did last may have arrived in the same frame.
+            if (condition()) return;
             ADD_FAILURE() << "The guest ended early:\n" << GuestOutput();
             throw std::runtime_error("no guest");
         }
