@@ -7,11 +7,13 @@
 #include "game/definitions/ItemDef.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/Progression.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -24,6 +26,8 @@
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/Localized.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {
@@ -228,6 +232,27 @@ TEST_F(InventoryPagePlayTest, AClickEquipsTheSecondSwordAndARightClickOpensTheIt
     ASSERT_TRUE(menu->IsShown());
     EXPECT_EQ(menu->Entries().Count(), 3);
     menu->Close();
+}
+
+// The hammer's tooltip says where a click puts it on, with the key of that window, and an empty place on the belt
+// says what it is for.
+TEST_F(InventoryPagePlayTest, ATooltipSaysWhereATooledItemIsPutOnAndAnEmptyBeltPlaceWhatItIsFor) {
+    pockets->AddItemToInventory(New<Item>("hammer"));
+    PressKey(KeyCode::Tab);
+    RunFor(0.3f);
+    ASSERT_TRUE(MireUI::GetWindow<CharacterWindow>()->IsShown());
+    MoveMouse(CenterOnScreen(PocketCell("hammer")));
+    RunFor(0.4f);
+    EXPECT_TRUE(
+        TooltipSays(MireLocBase::L("hint_use_tool_belt", ControllerIconLibrary::GetIconId(GameKey::CharacterWindow))));
+    Screenshot("hammer_tooltip_names_the_belt");
+    Hover("Tools/Hammer/Cell");
+    RunFor(0.4f);
+    EXPECT_TRUE(TooltipSays(Localized("tt_belt_slot_empty"))) << "the empty place of the hammer explains itself";
+    Screenshot("empty_belt_place_tooltip");
+
+    ClickAt(CenterOnScreen(PocketCell("hammer")));
+    EXPECT_EQ(belt->GetItemByType(ItemType::Hammer)->id, "hammer") << "the click in the pockets puts it on";
 }
 
 TEST_F(InventoryPagePlayTest, ThePadEquipsWithSelectAndOpensTheItemsMenuWithItsMoveButton) {

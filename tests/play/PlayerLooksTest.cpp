@@ -178,6 +178,29 @@ TEST_F(PlayerLooksTest, UnderTheHelmetTheHairKeepsThePlayersOwnColour) {
     EXPECT_EQ(ShownInPlaceOf("bdy", RUST), DEEP_WATER);
 }
 
+// The hair chosen at the mirror, without the hat, stays under the armour that the keeper wears in a fight: the armour
+// has no helmet of its own to put in its place.
+TEST_F(PlayerLooksTest, TheArmourOfAFightKeepsTheHairChosenAtTheMirror) {
+    const Ref<PlayerCustomizationData> edited = PlayerCustomizationData::Copy(player->GetPlayerData()->customization);
+    for (int index = 0; index < edited->customizationPartsData.Count(); index++) {
+        if (edited->customizationPartsData[index].type == CustomizablePartType::Hair)
+            edited->customizationPartsData[index].id = "hrs_9004";
+    }
+    player->GetPlayerData()->ApplyCustomization(edited);
+    RunFor(0.1f);
+    ASSERT_TRUE(ShownSprite("hrs").starts_with("9004_hrs_")) << ShownSprite("hrs");
+
+    for (const bool withHelmet : {true, false}) {
+        player->SetArmorView(true, std::nullopt, withHelmet);
+        RunFor(0.1f);
+        EXPECT_TRUE(ShownSprite("bdy").starts_with("9019_bdy_")) << ShownSprite("bdy");
+        EXPECT_TRUE(ShownSprite("hrs").starts_with("9004_hrs_")) << "no hat comes back: " << ShownSprite("hrs");
+        player->SetArmorView(false);
+        RunFor(0.1f);
+        EXPECT_TRUE(ShownSprite("hrs").starts_with("9004_hrs_")) << ShownSprite("hrs");
+    }
+}
+
 // An older record may point past the palettes that a slot has now: it wears the slot's first one.
 TEST_F(PlayerLooksTest, AColourBeyondTheSlotsPalettesFallsBackOnItsFirst) {
     const Ref<PlayerCustomizationData> edited = PlayerCustomizationData::Copy(player->GetPlayerData()->customization);

@@ -85,22 +85,23 @@ void PlayerController::RemoveInteractingItem() {
 
 void PlayerController::SetArmorView(bool isActive, std::optional<int> armorIndex, bool withHelmet) {
     isArmorViewActive = isActive;
+    bool helmetShown = false;
     const Ref<PlayerAnimation> animation = playerView->GetPlayerAnimation();
     if (isActive) {
         TryEquipArmorFromInventory();
         armorViewUsesHelmet = withHelmet;
         const int colorIndex = armorIndex.value_or(GetEquippedArmorColorIndex());
-        const Ref<SkinPresetHM2> look =
-            withHelmet ? PlayerSkinHelper::ArmorPreset() : PlayerSkinHelper::GetArmorNoHelmetPreset();
+        const Ref<SkinPresetHM2> look = PlayerSkinHelper::GetArmorPreset(withHelmet);
+        helmetShown = look == PlayerSkinHelper::ArmorPreset();
         playerView->SetPlayerPreset(look, false);
-        PlayerSkinHelper::ApplyArmorColorsByIndex(colorIndex, withHelmet);
+        PlayerSkinHelper::ApplyArmorColorsByIndex(colorIndex, helmetShown);
         UpdateArmorLayers();
     } else {
         armorViewUsesHelmet = true;
         playerView->SetPlayerPreset(PlayerSkinHelper::CurrentPreset(), false);
         animation->ResetArmorLayers();
     }
-    SetEyesBlinking(static_cast<int>(EyesBlinkingReason::ArmorEquippedEquippedState), !(isActive && withHelmet));
+    SetEyesBlinking(static_cast<int>(EyesBlinkingReason::ArmorEquippedEquippedState), !helmetShown);
 }
 
 void PlayerController::UpdateArmorLayers() {

@@ -106,6 +106,24 @@ Ref<SkinPresetHM2> PlayerSkinHelper::DefaultPreset() { return LoadedOnce(Looks()
 
 Ref<SkinPresetHM2> PlayerSkinHelper::ArmorPreset() { return LoadedOnce(Looks().armor, ARMOR_PRESET_ID); }
 
+namespace {
+
+int PartId(const Ref<SkinPresetPartHM2>& part) { return part ? part->id : 0; }
+
+// Whether the armour puts something of its own over the keeper's head, rather than the default look's hat and beard.
+bool HasHelmetOfItsOwn(const Ref<SkinPresetHM2>& armor, const Ref<SkinPresetHM2>& standard) {
+    if (!armor || !standard) return static_cast<bool>(armor);
+    return PartId(armor->head) != PartId(standard->head) || PartId(armor->hairstyle) != PartId(standard->hairstyle) ||
+           PartId(armor->beard) != PartId(standard->beard);
+}
+
+}  // namespace
+
+Ref<SkinPresetHM2> PlayerSkinHelper::GetArmorPreset(bool withHelmet) {
+    if (withHelmet && HasHelmetOfItsOwn(ArmorPreset(), DefaultPreset())) return ArmorPreset();
+    return GetArmorNoHelmetPreset();
+}
+
 // The armour's body and arms under the player's own head, hair and beard; made anew on every call.
 Ref<SkinPresetHM2> PlayerSkinHelper::GetArmorNoHelmetPreset() {
     static const Ref<SkinPresetHM2> preset = New<SkinPresetHM2>();

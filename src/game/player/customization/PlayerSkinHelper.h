@@ -33,6 +33,9 @@ public:
     static Ref<CustomizablePart> LoadCustomizablePart(std::string_view partId);
     static Ref<SkinPresetHM2> ArmorPreset();
     static Ref<SkinPresetHM2> GetArmorNoHelmetPreset();
+    // The armour's look with its helmet, or without one. An armour whose head, hair and beard are only those of the
+    // default look has no helmet of its own, and wears the keeper's own under either.
+    static Ref<SkinPresetHM2> GetArmorPreset(bool withHelmet);
     static void ApplyArmorColorsByIndex(int index, bool includeHead);
 
     static void ApplySkin(const Ref<PlayerCustomizationData>& customization, bool onlyCustomizationCharacter = false);

@@ -18,6 +18,7 @@
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/tooltips/GameResDisplayConfig.h"
 #include "game/ui/tooltips/ItemEffectRanges.h"
 #include "game/ui/tooltips/TooltipLines.h"
@@ -298,6 +299,7 @@ std::string UITooltip::GetItemUseHintLocId(const Ref<ItemDef>& item) {
     if (item->HasOnUseFunction("SuperUnlockBodyCustomization")) return "hint_use_clothes";
     if (item->isSeed) return "hint_use_seeds";
     if (item->HasOnUseFunction("OpenNotesWindow")) return "hint_use_read";
+    if (item->CanItemBeEquipped()) return "hint_use_tool_belt";
     return {};
 }
 
@@ -305,7 +307,9 @@ bool UITooltip::TryAddItemUseHintWidget(Records& records, const Ref<ItemDef>& it
     const std::string id = GetItemUseHintLocId(item);
     if (id.empty()) return false;
     AddSeparatorBeforeGroup(records);
-    AddLine(records, L(id), &UITooltip::smallDescriptionTextStyle);
+    // A hint that names where it works names the key that opens that window, for the keyboard or the pad in hand.
+    AddLine(records, MireLocBase::L(id, ControllerIconLibrary::GetIconId(GameKey::CharacterWindow)),
+            &UITooltip::smallDescriptionTextStyle);
     return true;
 }
 
