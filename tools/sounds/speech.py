@@ -28,6 +28,7 @@ SPOKEN_LINES = {
     "player_not_tired": 140,
     "fallen_stones_thought": 140,
     "sermon_not_ready_thought": 140,
+    "sermon_held_thought": 140,
     "zombie_supplier_station_no_overhead": 140,
     "fight_start_overhead_reason": 140,
     "fight_start_equipment_reason": 140,
