@@ -56,7 +56,7 @@ WEEK_LONG = ["FirstWeekPlayTest", "ReadmeWalkPlayTest", "PadWeekPlayTest"]
 # that cover it.
 MODULES = {
     "player": (["src/game/player", "src/game/world/interactions"], ["Interaction", "Player[A-Z.]", "^DropsPlayTest\\."]),
-    "windows": (["src/game/ui/framework", "src/game/ui/windows"], ["Window", "Page", "KeysAlone"]),
+    "windows": (["src/game/ui/framework", "src/game/ui/windows"], ["Window", "Page", "KeysAlone", "Input"]),
     "hud": (["src/game/ui/hud", "src/game/ui/tooltips"], ["HUD", "Tooltip", "Bubble", "InfoWidget"]),
     "text": (["src/engine/ui/text", "src/game/localization"], ["Text", "Font", "Language"]),
     "saves": (["src/game/saves"], ["Save", "Slot", "Continue"]),

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <regex>
 
 #include "game/gameflow/GameInfo.h"

@@ -1,3 +1,4 @@
+#include "engine/core/text/Strings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/input/MireInput.h"
@@ -57,6 +58,8 @@ TEST_F(CinematicTest, AnInstantDisableDuringTheSlideInCompletesBoth) {
 TEST_F(CinematicTest, HoldingSkipFillsTheRingAndLettingGoEmptiesIt) {
     const Ref<UICinematicsSkipWidget> skip = MireUI::Get<UICinematicsSkipWidget>();
     skip->Draw(New<UICinematicsSkipWidgetData>());
+    const Ref<TextLabel> label = skip->GetTransform()->Find("Hint/Label")->GetComponent<TextLabel>();
+    EXPECT_TRUE(Strings::Contains(label->Text(), Localized(UICinematicsSkipWidget::SkipLocaleId))) << label->Text();
     HoldKey(KeyCode::Escape);
     RunFor(2.9f);
     EXPECT_NEAR(skip->HoldTime(), 2.9f, 0.05f);

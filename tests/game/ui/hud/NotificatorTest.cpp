@@ -3,6 +3,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/notifications/UIItemNotifications.h"
 #include "game/ui/hud/notifications/UIMoneyChangedNotification.h"
@@ -49,6 +50,15 @@ TEST_F(NotificatorTest, PickUpsOfOneItemAddUpInOnePanelThatWaitsAgain) {
     log.ExpectError("error item is null");
     notificator->HandleAddItems({nullptr});
     EXPECT_EQ(Shown().Count(), 2);
+}
+
+TEST_F(NotificatorTest, ACompletedInspirationIsShownByItsName) {
+    notificator->HandleInspiration("lumberjack_1");
+    ASSERT_EQ(Shown().Count(), 1);
+    const std::string name = MireLocBase::L("lumberjack_1");
+    EXPECT_TRUE(Shown()[0]->GetComponentsInChildren<TextLabel>().Any([&](const Ref<TextLabel>& label) {
+        return label->Text() == name;
+    })) << name;
 }
 
 TEST_F(NotificatorTest, MoneyChangesMergeIntoTheirSum) {
