@@ -1,0 +1,53 @@
+#include "support/game/SecondWeekPlay.h"
+
+namespace hollowmere {
+namespace {
+
+// The second week in the starter world, played on with the keys and the mouse from the first week's seventh morning,
+// which is quit and continued as in the week's own test: what the first week's stock no longer holds comes from the
+// pedlar and the well.
+using SecondWeekPlayTest = SecondWeekPlay;
+
+TEST_F(SecondWeekPlayTest, TheSecondWeekWithKeysAndMouse) {
+    BootToMenu();
+    RunFor(1);
+    PlayTheFirstDay();
+    PlayTheSecondToTheSixthDay();
+    QuitAndContinueTheWeek();
+
+    // The seventh day, of pride: the meadow and the old road held, a sermon after them, and the old coins of both
+    // pay for what the week needs from the pedlar's full cart.
+    LeaveTheHut();
+    SellTheWeeksLeftoversToThePedlar();
+    HoldTheMeadowAndTheOldRoad();
+    HoldASermon();
+    SellTheCoinsAndBuyForTheWeek();
+    LearnTheSoothingDraughts();
+    SleepTheNight();
+
+    // The eighth day: water drawn at the improved well, its runes studied, and a calm potion brewed from it with the
+    // pedlar's herbs and flask.
+    LeaveTheHut();
+    DrawWaterAtTheWell();
+    FollowWay({{7, -1.5f}, {4.8f, -1.5f}, {4.8f, -4.4f}});
+    StudyAtTheSurveyTable("water");
+    BrewACalmPotion();
+    ComeBackFromTheAlchemistsCorner();
+    SleepTheNight();
+
+    // The ninth day: a body of the week raised with the pedlar's collar and fluid.
+    LeaveTheHut();
+    RaiseABodyWithWhatThePedlarSold();
+    SleepTheNight();
+
+    // The tenth morning: the body rose, and four zombies are as many as the resurrection ground holds.
+    LeaveTheHut();
+    EXPECT_EQ(Record()->GetResInt("cur_zombies_count"), 4);
+    EXPECT_FALSE(MainGame::Instance()->GetGameSave()->perkSystemData->HasPerk("debuff_excessive_zombie"));
+    GoToTheMorgue();
+    EXPECT_TRUE(TakeTheZombieFromTheTable()) << "the ninth day's body rose in the night";
+    EXPECT_EQ(log.ProblemCount(), 0) << Problems();
+}
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "game/progression/PerkSystemData.h"
+#include "support/game/YardWorkersWeek.h"
+
+namespace hollowmere {
+
+// The days after the first week in the starter world: what the week's stock no longer holds, the keeper buys from the
+// pedlar or makes in the yard. Each stage, like those of the first week, ends in the yard with the keeper in control.
+class SecondWeekPlay : public YardWorkersWeek {
+protected:
+    SecondWeekPlay() { picturePrefix = "second_week_"; }
+
+    // The meadow, and the old road it leads on to, held with the paid guard: the rewards of both come home with the
+    // keeper after the second win, and lie at his feet until he picks them up.
+    void HoldTheMeadowAndTheOldRoad() {
+        PayTheTownGuard();
+        TakeUpArmsAtTheArmouryChest();
+        RingTheAlarmBell();
+        ChooseTheGuardForTheFight();
+        StartTheFightAtTheFieldDesk();
+        HoldTheMeadow();
+        HoldTheOldRoad();
+        PickUpWhatLiesAround("old_coin");
+        EXPECT_EQ(Pockets("old_coin"), 16) << "the coins of the meadow and of the road";
+        EXPECT_EQ(Pockets("collar_big"), 1) << "the road's wide collar";
+        ExpectSavesAlike("the old road held");
+    }
+
+    // The window that follows the meadow's win starts the road; on the road its desk starts the fight, the guard holds
+    // it, and the end of the chain takes the keeper home.
+    void HoldTheOldRoad() {
+        const Ref<FightingGameController> fights = FightingGameController::Instance();
+        RunUntil(IsOpen<UIPrefightWindow>, 10);
+        RunFor(0.3f);
+        Press(MireUI::GetWindow<UIPrefightWindow>()->StartFightButton()->GetSceneObject(), PadButton::West);
+        RunUntil([&] { return fights->CurrentLevelId() == "fight_C1_1" && HasControl(); }, 20);
+        RunUntil([] { return !MireUI::Get<UIFade>()->IsFadeShowing(); }, 5);
+        StartTheFightAtTheFieldDesk();
+        RunUntil([&] { return fights->WasFinishedOnce(); }, 400);
+        EXPECT_FALSE(fights->WereWeLost());
+        RunFor(1);
+        Look("road_won");
+        Click("Frame/Ok/MouseFace");
+        RunUntil([] { return Position().x < 150 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 30);
+        EXPECT_EQ(fights->CurrentFightState(), FightState::Disabled);
+        EXPECT_TRUE(QuestDone("hold_the_meadow"));
+        Look("home_from_the_road");
+    }
+
+    // Every drop of the yard that holds the item, walked to until the keeper has picked it up.
+    void PickUpWhatLiesAround(std::string_view itemId) {
+        for (int drop = 0; drop < 10; ++drop) {
+            const Ref<DropData> lying = LyingDropOf(itemId);
+            if (!lying) return;
+            WalkTo(lying->Position().x, lying->Position().z);
+            RunFor(1);
+        }
+        EXPECT_FALSE(LyingDropOf(itemId)) << itemId << " still lies about";
+    }
+
+    static Ref<DropData> LyingDropOf(std::string_view itemId) {
+        return MainGame::GetWorldData()
+            ->GetGameSceneDataById("RuinedTemple")
+            ->droppedItems.Find([&](const Ref<DropData>& drop) { return drop->GetItem()->id == itemId; });
+    }
+
+    // The pedlar's full cart: the old coins go to him, and he sells what the week's raising and brew need.
+    void SellTheCoinsAndBuyForTheWeek() {
+        const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(Vendors()->GetVendor("pedlar")->CurTier(), 2) << "the meadow held, his cart is full";
+        const int money = Record()->GetResInt("money");
+        for (int coin = Pockets("old_coin"); coin > 0; --coin)
+            MoveOneIntoTheDeal(window->PlayerInventoryWidget(), "old_coin");
+        for (const char* ware : BOUGHT_FOR_THE_WEEK) MoveOneIntoTheDeal(window->VendorInventoryWidget(), ware);
+        Look("coins_for_the_weeks_needs");
+        ASSERT_TRUE(window->ApplyDealBtn()->Interactable()) << "the coins pay for it, with " << money << " in hand";
+        ClickOn(window->ApplyDealBtn()->GetSceneObject());
+        RunFor(0.3f);
+        EXPECT_EQ(Pockets("old_coin"), 0) << "the coins sold";
+        for (const char* ware : BOUGHT_FOR_THE_WEEK) EXPECT_GE(Pockets(ware), 1) << ware;
+        LeaveTheWindow();
+        ExpectSavesAlike("coins sold to the pedlar");
+    }
+
+    static constexpr const char* BOUGHT_FOR_THE_WEEK[] = {"embalming_fluid", "collar_copper", "marsh_herb",
+                                                          "alchemy_flask"};
+
+    // The improved well, south of the garden: the action key draws the bucket until the trough holds its water, and
+    // the interaction key hands it over. Each draw teaches a little of the blue knowledge that water carries.
+    void DrawWaterAtTheWell() {
+        const int blue = Record()->GetResInt("tech_blue");
+        FollowWay({{7, 3.6f}, {7, -1.5f}, {3, -1.5f}, {3, -4.8f}});
+        WalkUpTo("well_upgrade");
+        const Ref<WgoData> well = RecordOf("well_upgrade");
+        const auto trough = [well] { return well->GetInventory()->Data()->GetTotalCountInInventory("water"); };
+        const int lying = trough();
+        HoldKey(KeyCode::F);
+        RunUntil([&] { return trough() >= lying + 4; }, 30);
+        ReleaseKey(KeyCode::F);
+        Look("well_drawn");
+        PressInteraction();
+        RunFor(1);
+        PickUpWhatLiesAround("water");
+        EXPECT_GE(Pockets("water"), 2) << "the drawn water in his bag";
+        RunUntil([&] { return Record()->GetResInt("tech_blue") > blue; }, 10);
+        EXPECT_GT(Record()->GetResInt("tech_blue"), blue) << "drawing taught blue knowledge";
+        FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {7, 3.6f}});
+    }
+
+    // The calm potion's formula comes with the anatomy's second step, which asks the first.
+    void LearnTheSoothingDraughts() {
+        if (!Progression::Knowledge()->IsTechUnlocked("dissection")) LearnTheTech("dissection", {}, "Anatomy");
+        LearnTheTech("soothing_draughts", {}, "Anatomy");
+    }
+
+    // At the morgue a body of the week, on the table with the pedlar's copper collar and fluid.
+    void RaiseABodyWithWhatThePedlarSold() {
+        WaitForABody("body_of_the_second_week");
+        WalkTo(-2.5f, 3.6f);
+        LiftTheBody();
+        LayTheBodyOnTheResurrectionTable();
+        PrepareTheResurrection("collar_copper");
+        EXPECT_EQ(Pockets("embalming_fluid"), 0) << "the pedlar's fluid went on the table";
+        ComeBackFromTheMorgue();
+    }
+
+    // In the alchemist's corner, the herbs and the flask from the pedlar and the well's water brew the calm potion.
+    void BrewACalmPotion() {
+        const auto flasks = [] {
+            return Pockets("alchemy_flask") + HeldInZoneOf("alchemy_workbench", "alchemy_flask");
+        };
+        const int before = flasks();
+        BrewTheMix({"marsh_herb", "water", "water"}, "calm_potion");
+        EXPECT_EQ(flasks(), before - 1) << "the potion took a flask";
+    }
+};
+
+}  // namespace hollowmere
