@@ -45,10 +45,15 @@ protected:
         return Keeper()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
 
+    // The folio's lectern stands behind a garden bed, and is walked up to from the west.
     void Use(std::string_view id) {
         PlacePlayer("RuinedTemple", Record(id)->Position() + Vector3(0, 0, -1.5f), "outdoor");
         RunFor(0.5f);
-        WalkUpTo(ViewOf(id));
+        if (id == "alchemy_folio") {
+            WalkUpFromTheWest(ViewOf(id));
+        } else {
+            WalkUpTo(ViewOf(id));
+        }
         PressKey(KeyCode::E);
         RunFor(0.4f);
     }

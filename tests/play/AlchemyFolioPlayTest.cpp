@@ -49,10 +49,11 @@ protected:
         return item;
     }
 
+    // The lectern stands behind a garden bed, and is walked up to from the west.
     void ReadTheFolio() {
-        PlacePlayer("RuinedTemple", {3.5f, 0, -7.4f}, "outdoor");
+        PlacePlayer("RuinedTemple", {2.2f, 0, -5.9f}, "outdoor");
         RunFor(0.5f);
-        WalkUpTo(ViewOf("alchemy_folio"));
+        WalkUpFromTheWest(ViewOf("alchemy_folio"));
         PressKey(KeyCode::E);
         RunFor(0.4f);
     }

@@ -1,26 +1,10 @@
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
-#include "game/gameflow/MainGame.h"
-#include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
-#include "game/navigation/graphs/TeleportMilestoneInteractionHandler.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerData.h"
-#include "game/player/PlayerInteractionComponent.h"
-#include "game/world/data/GameSceneData.h"
-#include "game/world/data/WgoData.h"
-#include "game/world/data/WorldData.h"
-#include "game/world/interactions/IWGOInteractionHandler.h"
-#include "game/world/objects/Wgo.h"
-#include "game/world/objects/WgoPart.h"
-#include "support/game/CarriedZombie.h"
-#include "support/game/MeadowSquadsPlayTest.h"
+#include "support/game/WalkUpPlayTest.h"
 
 namespace hollowmere {
 namespace {
@@ -29,29 +13,7 @@ namespace {
 constexpr float SHORT_STEP = 0.3f;
 // Where he starts each walk: a step or two away.
 constexpr float START_OUT = 0.9f;
-constexpr int KEEPER_LAYER = 10;
 constexpr int MOST_WALK_FRAMES = 150;
-// How far the keeper's body reaches past his position towards each side he walks to: his capsule stands a little
-// to the north of his feet.
-constexpr float BODY_REACH_NORTH = 0.2f;
-constexpr float BODY_REACH_SOUTH = 0.1f;
-constexpr float BODY_REACH_SIDEWAYS = 0.15f;
-
-// A flat box on the ground: x from `west` to `east`, z from `south` to `north`.
-struct Footprint {
-    float west = 0, east = 0, south = 0, north = 0;
-
-    static Footprint Of(const Bounds& bounds) {
-        return {bounds.Min().x, bounds.Max().x, bounds.Min().z, bounds.Max().z};
-    }
-    void Take(const Footprint& other) {
-        west = std::min(west, other.west);
-        east = std::max(east, other.east);
-        south = std::min(south, other.south);
-        north = std::max(north, other.north);
-    }
-    Vector2 Middle() const { return {(west + east) / 2, (south + north) / 2}; }
-};
 
 // How the keeper walks up: the keys held, where he starts, and when he lets go of them.
 enum class LetGo {
@@ -113,27 +75,34 @@ constexpr Approach APPROACHES[] = {
 
 // Sides that the keeper cannot walk up to in play, or where he meets a neighbour first, by the object's id and a word
 // of the approach. A door or a gate in a wall is walked up to from the side of the wall that the keeper stands on; the
-// lane's cellar door has the hillside to its west, and the prison's ladder the wall to its north.
+// lane's cellar door has the hillside to its west and east, and the prison's ladder the wall to its north.
 struct ClosedSide {
     const char* object;
     const char* approach;
 };
-// The doors inside the hut, the chapel and the prison have no floor to their north: the room lies to their south.
+// The hut's and the chapel's doors lead into them from the south. The doors inside the hut, the chapel and the prison
+// have no floor to their north: the room lies to their south.
 // North of the yard's north gate is the lane's own ground, reached through the gate. The church's organ stands a
 // short step from the church's east wall, with no room to walk in from the east.
 constexpr ClosedSide CLOSED_SIDES[] = {
     {"zmb_organ_place", "from the east"},
+    {"hut_door", "north"},
+    {"chapel_door", "north"},
     {"hut_door_inside", "north"},
     {"chapel_door_inside", "north"},
     {"prison_door", "north"},
     {"prison_ladder", "north"},
     {"temple_north_gate", "north"},
     {"lane_cellar_door", "west"},
+    {"lane_cellar_door", "from the east"},
     // The alchemy folio's lectern stands at the garden's northern corners, and answers there; the broken bench stands
     // at the pond's south-west corner.
     {"garden_empty", "to its north-west corner"},
     {"garden_empty", "to its north-east corner"},
+    // The well stands a step south-west of the middle bed, before the keeper who has come level with the bed's corner.
+    {"garden_empty", "from the east a short step south of its south-east corner"},
     {"pond", "to its south-west corner"},
+    {"pond", "south of its south-west corner"},
 };
 
 bool IsClosed(const std::string& object, std::string_view approach) {
@@ -142,13 +111,10 @@ bool IsClosed(const std::string& object, std::string_view approach) {
     return false;
 }
 
-// What the keeper carries up to an object that takes nothing from empty hands.
-const char* const CARRIED[] = {"wood", "body", "zombie"};
-
 // Every object of the shipped world that the keeper can use is walked up to with the arrow keys from each side, at its
 // middle and at both corners, and on each diagonal, as a player walks up to it: until he stops against it, and again
 // until his picture first meets its picture. Standing there with the keys let go, it must offer him its interaction.
-class ReachPlayTest : public MeadowSquadsPlayTest {
+class ReachPlayTest : public WalkUpPlayTest {
 public:
     static constexpr int SHARES = 8;
 
@@ -156,36 +122,6 @@ protected:
     struct Failure {
         std::string object, approach, what;
     };
-
-    // What stops the keeper, or, for an object that never stops him, what he reaches.
-    static List<Ref<Collider>> SolidCollidersOf(const Ref<Wgo>& view) {
-        List<Ref<Collider>> solid;
-        for (const Ref<Collider>& collider : view->GetComponentsInChildren<Collider>()) {
-            const bool stops = !collider->IsTrigger() && Physics::LayersInteract(collider->Layer(), KEEPER_LAYER);
-            if (stops && collider->IsEnabled() && collider->GetSceneObject()->IsActiveInHierarchy())
-                solid.Add(collider);
-        }
-        return solid;
-    }
-
-    static std::optional<Footprint> FootprintOf(const List<Ref<Collider>>& colliders) {
-        std::optional<Footprint> all;
-        for (const Ref<Collider>& collider : colliders) {
-            const Footprint one = Footprint::Of(collider->GetBounds());
-            all ? all->Take(one) : void(all = one);
-        }
-        return all;
-    }
-
-    static Footprint OutlineOf(const Ref<Wgo>& view) {
-        if (const auto solid = FootprintOf(SolidCollidersOf(view))) return *solid;
-        List<Ref<Collider>> reach;
-        for (const Weak<Collider>& collider : view->MainWgoPart()->InteractableColliders())
-            if (collider) reach.Add(collider.Get());
-        if (const auto reached = FootprintOf(reach)) return *reached;
-        const Vector3 at = view->Data()->Position();
-        return {at.x, at.x, at.z, at.z};
-    }
 
     // The span of x over which the object's pictures show something, without their clear margins: those that stand up,
     // and what lies flat on the ground, such as a log, but not the shadows under them.
@@ -213,26 +149,6 @@ protected:
         return span;
     }
 
-    // An object that has something to offer the keeper now.
-    bool Offers(const Ref<Wgo>& view) const {
-        const Ref<IWGOInteractionHandler> handler = view ? view->InteractionHandler() : nullptr;
-        return handler && (handler->HasInteraction(player) || handler->HasInteraction2(player));
-    }
-
-    bool IsUsable(const Ref<Wgo>& view) const {
-        const Ref<WgoPart> part = view ? view->MainWgoPart() : nullptr;
-        return part && view->Data()->IsInteractable() && !part->InteractableColliders().IsEmpty() && Offers(view);
-    }
-
-    // A flag stands in its stand, and either answers for both.
-    static bool IsAnsweredBy(const Ref<Wgo>& target, const Ref<Wgo>& view) {
-        constexpr float SAME_SPOT = 0.1f;
-        if (target == view) return true;
-        return target && Vector3::Distance(target->Data()->Position(), view->Data()->Position()) < SAME_SPOT;
-    }
-
-    static Vector3 KeeperAt() { return MainGame::GetPlayerData()->Position(); }
-
     // How far the keeper's body is from the outline, measured along the keys he holds; below zero he is past it.
     static float GapTo(const Footprint& outline, Vector2 keys) {
         const Vector3 at = KeeperAt();
@@ -242,16 +158,6 @@ protected:
         if (keys.x > 0) gap = std::min(gap, outline.west - at.x - BODY_REACH_SIDEWAYS);
         if (keys.x < 0) gap = std::min(gap, at.x - outline.east - BODY_REACH_SIDEWAYS);
         return gap;
-    }
-
-    // How far the keeper's body is from the outline, every way.
-    static float DistanceTo(const Footprint& outline) {
-        const Vector3 at = KeeperAt();
-        const float dx =
-            std::max({outline.west - BODY_REACH_SIDEWAYS - at.x, at.x - outline.east - BODY_REACH_SIDEWAYS, 0.0f});
-        const float dz =
-            std::max({outline.south - BODY_REACH_NORTH - at.z, at.z - outline.north - BODY_REACH_SOUTH, 0.0f});
-        return std::sqrt(dx * dx + dz * dz);
     }
 
     // Where the keeper stands at two objects at once, either may answer him.
@@ -323,10 +229,6 @@ protected:
         return what;
     }
 
-    void WaitForControl() {
-        for (int frame = 0; frame < 60 * FRAMES_PER_SECOND && !player->IsControlsEnabled(); ++frame) Step();
-    }
-
     // Puts the keeper at the start and holds the keys until the approach lets go of them or he stops, then waits for
     // him to settle.
     void Walk(const Ref<SceneObject>& root, const Footprint& outline, const Approach& approach, float height) {
@@ -361,25 +263,10 @@ protected:
             if (answers || !stoppedShort || IsHeldUpByAnother(view, approach.keys)) return {};
             return Format("the keeper stops {} m short of it with [{}] offered", gap, targetId);
         }
-        if (answers || IsAtANeighbour(target) || IsAtABigDrop()) return {};
+        // Something else that stands in his way answers for itself.
+        const bool heldUpByWhatAnswers = IsHeldUpByAnother(view, approach.keys) && Offers(target);
+        if (answers || IsAtANeighbour(target) || IsAtABigDrop() || heldUpByWhatAnswers) return {};
         return Format("offers nothing with the keeper {} m from it; his interaction is on [{}]", gap, targetId);
-    }
-
-    // Gives the keeper what the object takes, when it offers nothing to empty hands; false when nothing serves.
-    bool CarryWhatItTakes(const Ref<Wgo>& view) {
-        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
-        while (keeper->HasOverheadItem()) keeper->RemoveOverheadItem();
-        if (IsUsable(view)) return true;
-        for (const std::string_view carried : CARRIED) {
-            if (carried == "zombie") {
-                CarryNewZombie();
-            } else {
-                keeper->AddOverheadItem(carried == "body" ? NewBody("villager") : New<Item>(std::string(carried), 1));
-            }
-            if (IsUsable(view)) return true;
-            keeper->RemoveOverheadItem();
-        }
-        return false;
     }
 
     // Walks up to the station with a zombie in his arms and sets it to work there with the key.
@@ -387,22 +274,12 @@ protected:
         const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(stationId);
         const Ref<Wgo> station = StreamIn("RuinedTemple", record);
         const Ref<PlayerData> keeper = MainGame::GetPlayerData();
-        while (keeper->HasOverheadItem()) keeper->RemoveOverheadItem();
+        EmptyTheKeepersHands();
         CarryNewZombie();
         EXPECT_EQ(WalkIn(station, APPROACHES[1]), "") << stationId;  // a short step south of it
         PressKey(KeyCode::E);
         RunFor(0.5f);
         EXPECT_FALSE(keeper->HasOverheadItem()) << stationId << " takes the zombie";
-    }
-
-    Ref<Wgo> StreamIn(const std::string& scene, const Ref<WgoData>& record) {
-        PlacePlayer(scene, record->Position() + Vector3(0, 0, -2.5f), "outdoor");
-        for (int frame = 0; frame < 120; ++frame) {
-            const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
-            if (view && view->MainWgoPart()) return view;
-            Step();
-        }
-        return nullptr;
     }
 
     void WalkUpTo(const std::string& scene, const Ref<WgoData>& record, List<Failure>& failures) {
@@ -416,14 +293,8 @@ protected:
         }
     }
 
-    static constexpr const char* WORLD_SCENES[] = {"RuinedTemple", "NorthRuinedTemple", "Prison"};
-
-    // The fighting fields lie far to the east of the yard, and are walked on only in a fight.
-    static bool IsOnAFightingField(const Ref<WgoData>& record) { return record->Position().x > 150; }
-
-    void WalkUpTo(const List<std::pair<std::string, Ref<WgoData>>>& records) {
-        // A keeper who has lit a milestone may use every milestone.
-        MainGame::GetPlayerData()->SetRes(TeleportMilestoneInteractionHandler::MILESTONES_ACTIVATED, 1);
+    void WalkUpTo(const PlacedRecords& records) {
+        LightTheMilestones();
         List<Failure> failures;
         for (const auto& [scene, record] : records) WalkUpTo(scene, record, failures);
         for (const Failure& failure : failures)
@@ -431,18 +302,7 @@ protected:
         EXPECT_GT(walkedUpTo, 0);
     }
 
-    // Every object placed in the world's scenes, shared out among the tests in turn, so that they run side by side.
-    void WalkUpToShare(int share) {
-        List<std::pair<std::string, Ref<WgoData>>> records;
-        int index = 0;
-        for (const char* scene : WORLD_SCENES) {
-            for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(scene)->wgoDataList) {
-                if (record->IsHidden() || IsOnAFightingField(record)) continue;
-                if (index++ % SHARES == share) records.Add({scene, record});
-            }
-        }
-        WalkUpTo(records);
-    }
+    void WalkUpToShare(int share) { WalkUpTo(PlacedShare(share, SHARES)); }
 
     int walkedUpTo = 0;
 };
@@ -459,7 +319,7 @@ TEST_F(ReachPlayTest, EverythingOnTheMeadowAnswersWhereverTheKeeperStandsAtIt) {
     EnterThePreFight();
     RunFor(2);
     const Vector3 around = MainGame::GetPlayerData()->Position();
-    List<std::pair<std::string, Ref<WgoData>>> records;
+    PlacedRecords records;
     for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
         if (!record->IsHidden() && Vector3::Distance(record->Position(), around) < 40)
             records.Add({"RuinedTemple", record});
@@ -474,7 +334,7 @@ TEST_F(ReachPlayTest, ZombiesAtWorkAnswerWhereverTheKeeperStandsAtThem) {
     RunFor(2);
     const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
     const Ref<WgoData> wheel = MainGame::GetWorldData()->GetWgoData("conveyor_power_source");
-    List<std::pair<std::string, Ref<WgoData>>> walkedUp{{"RuinedTemple", wheel}};
+    PlacedRecords walkedUp{{"RuinedTemple", wheel}};
     for (const Ref<DockPointData>& dock : bench->MainWgoPartData()->GetDockPoints()) {
         if (const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->GetZombie(dock->OccupiedBy()))
             walkedUp.Add({"RuinedTemple", zombie});
@@ -501,9 +361,9 @@ TEST_F(ReachPlayTest, ALyingLogIsTakenUpWhereverTheKeeperStandsAtIt) {
     for (const Approach& approach : APPROACHES) {
         SCOPED_TRACE(approach.name);
         Walk(log->GetSceneObject(), *outline(), approach, spot.y);
-        // Bumped into, the log rolls a little.
+        // Bumped into, the log rolls a little. Walked on past it into the oven, he stands at the oven.
         const float distance = DistanceTo(*outline());
-        if (distance > SHORT_STEP) continue;
+        if (distance > SHORT_STEP || IsHeldUpByAnother(nullptr, approach.keys)) continue;
         ++spotsAtIt;
         EXPECT_EQ(player->GetPlayerInteractionComponent()->BigDropUnderInteraction(), log)
             << "not offered with the keeper " << distance << " m from it at " << KeeperAt().ToString()
@@ -524,7 +384,7 @@ TEST_F(ReachPlayTest, TheHintShowsWithTheKeeperAShortStepFromAStationsCorner) {
                                     "teleport_milestone",
                                     "npc_town_barracks_mercenary_3"};
     const Approach& corner = APPROACHES[0];  // from the south
-    MainGame::GetPlayerData()->SetRes(TeleportMilestoneInteractionHandler::MILESTONES_ACTIVATED, 1);
+    LightTheMilestones();
     for (const char* station : stations) {
         SCOPED_TRACE(station);
         const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(station);

@@ -21,6 +21,12 @@ namespace {
 
 // Layers 6 (interactable parts of world objects) and 16 (drops).
 constexpr int INTERACTION_MASK = 65600;
+// What the player faces: a thin probe from the middle of his body, low enough to meet a grave or a garden bed, out as
+// far as his reach in front of him.
+constexpr float FACING_PROBE_RADIUS = 0.08f;
+constexpr float FACING_PROBE_HEIGHT = 0.15f;
+constexpr float FACING_PROBE_BODY_SHIFT = 0.05f;  // his capsule stands this far north of his feet
+constexpr float FACING_REACH = 0.45f;
 
 Ref<IInteractionHandler> ExitHandlerOf(const Ref<Wgo>& wgo) {
     return As<IInteractionHandler>(wgo->InteractionHandler());
@@ -74,9 +80,11 @@ void PlayerInteractionComponent::RefreshTargets() {
     if (IsPaused() || !playerData) return;
     const Ref<DropView> drop = TryGetClosestInteractionTarget();
     CollectWgoTargets();
+    FindFaced(drop);
     Ref<Wgo> closest;
     const bool hasWgo = TryFindClosestWgo(closest);
-    const bool dropComesFirst = drop && drop->Data()->Size() == ItemSize::Big && !(hasWgo && TakesCarried(closest));
+    const bool wgoComesFirst = hasWgo && (TakesCarried(closest) || IsFacedBefore(closest, drop));
+    const bool dropComesFirst = drop && drop->Data()->Size() == ItemSize::Big && !wgoComesFirst;
     if (dropComesFirst && TryInteractWithDropView(drop)) {
         ExitWgo();
         return;
@@ -164,7 +172,8 @@ void PlayerInteractionComponent::CollectWgoTargets() {
 bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
     Nearness best;
     for (const Ref<Wgo>& wgo : wgoTargets) {
-        const Nearness nearness{OffersSomething(wgo), DistanceToReachOf(wgo), DistanceTo(wgo->Data()->Position())};
+        const Nearness nearness{OffersSomething(wgo), wgo == facedWgo, DistanceToReachOf(wgo),
+                                DistanceTo(wgo->Data()->Position())};
         if (closest && !nearness.IsBetterThan(best)) continue;
         closest = wgo;
         best = nearness;
@@ -174,6 +183,7 @@ bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
 
 bool PlayerInteractionComponent::Nearness::IsBetterThan(const Nearness& other) const {
     if (offers != other.offers) return offers;
+    if (faced != other.faced) return faced;
     if (reach != other.reach) return reach < other.reach;
     return position < other.position;
 }
@@ -183,6 +193,39 @@ bool PlayerInteractionComponent::OffersSomething(const Ref<Wgo>& wgo) const {
     const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler();
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     return handler && (handler->HasInteraction(player) || handler->HasInteraction2(player));
+}
+
+// Where things stand close, their reaches overlap, and the player standing at one of them may stand in the reach of
+// its neighbour too: the one he faces is the one he means. That is the first solid thing a short probe straight ahead
+// of him meets, when it is a candidate or the big drop; a wall or something that offers nothing hides what lies behind.
+void PlayerInteractionComponent::FindFaced(const Ref<DropView>& drop) {
+    facedWgo = {};
+    const Ref<Transform> body = GetTransform()->Parent();
+    if (!body) return;
+    const Vector2 facing = playerData->GetDirection();
+    if (facing.SqrMagnitude() < 1e-6f) return;
+    const Vector3 ahead = Vector3(facing.x, 0, facing.y).Normalized();
+    const Vector3 origin = body->Position() + Vector3(0, FACING_PROBE_HEIGHT, FACING_PROBE_BODY_SHIFT);
+    const QueryFilter solids(QueryFilter::ALL_LAYERS, Triggers::Ignore);
+    for (const RaycastHit& hit : Physics::SphereCastAll(origin, FACING_PROBE_RADIUS, ahead, FACING_REACH, solids)) {
+        if (hit.collider->GetTransform()->IsChildOf(body->Root())) continue;
+        if (drop && hit.collider->GetComponentInParent<DropView>() == drop) return;
+        const Ref<Wgo> wgo = hit.collider->GetComponentInParent<Wgo>();
+        if (wgo && wgoTargets.Contains(wgo)) {
+            facedWgo = wgo;
+            facedDistance = hit.distance + FACING_PROBE_RADIUS;
+        }
+        return;
+    }
+}
+
+// A big drop lying beside the player comes before what he faces farther off, but not before what he stands at.
+bool PlayerInteractionComponent::IsFacedBefore(const Ref<Wgo>& wgo, const Ref<DropView>& drop) const {
+    if (wgo != facedWgo || !OffersSomething(wgo)) return false;
+    if (!drop) return true;
+    return facedDistance <= DistanceToReachOf([&](const Ref<Collider>& collider) {
+               return collider->GetComponentInParent<DropView>() == drop;
+           });
 }
 
 // Nearness is measured from the player himself, at the height of the box: the box reaches well ahead of him, and of two
@@ -196,10 +239,15 @@ Vector3 PlayerInteractionComponent::ReachOrigin() const {
 
 // The distance from the player to the nearest of the object's colliders that the box found.
 float PlayerInteractionComponent::DistanceToReachOf(const Ref<Wgo>& wgo) const {
+    return DistanceToReachOf(
+        [&](const Ref<Collider>& collider) { return collider->GetComponentInParent<Wgo>() == wgo; });
+}
+
+float PlayerInteractionComponent::DistanceToReachOf(const std::function<bool(const Ref<Collider>&)>& isOfIt) const {
     const Vector3 origin = ReachOrigin();
     float nearest = std::numeric_limits<float>::max();
     for (const Ref<Collider>& collider : interactionTargets) {
-        if (!collider || collider->GetComponentInParent<Wgo>() != wgo) continue;
+        if (!collider || !isOfIt(collider)) continue;
         nearest = std::min(nearest, Vector3::Distance(origin, collider->ClosestPoint(origin)));
     }
     return nearest;

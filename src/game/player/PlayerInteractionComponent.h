@@ -52,6 +52,7 @@ private:
     // How near a candidate object is, for choosing the one in reach.
     struct Nearness {
         bool offers = false;
+        bool faced = false;  // the first thing straight ahead of the player
         float reach = 0;     // from the player to the nearest of its colliders in the box
         float position = 0;  // from the box's middle to its position
         bool IsBetterThan(const Nearness& other) const;
@@ -66,10 +67,13 @@ private:
     bool TryInteractWithDropView(const Ref<DropView>& drop);
     void CollectWgoTargets();
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
+    void FindFaced(const Ref<DropView>& drop);
     bool MayEnter(const Ref<Wgo>& wgo) const;
     bool OffersSomething(const Ref<Wgo>& wgo) const;
     Vector3 ReachOrigin() const;
     float DistanceToReachOf(const Ref<Wgo>& wgo) const;
+    float DistanceToReachOf(const std::function<bool(const Ref<Collider>&)>& isOfIt) const;
+    bool IsFacedBefore(const Ref<Wgo>& wgo, const Ref<DropView>& drop) const;
     // The object would take the item that the player carries, or do something else with it in hand.
     bool TakesCarried(const Ref<Wgo>& wgo) const;
     void EnterWgo(const Ref<Wgo>& wgo);
@@ -85,6 +89,8 @@ private:
     Vector3 initialLocalPosition;
     List<Ref<Collider>> interactionTargets;  // the last box query, at most eight
     List<Ref<Wgo>> wgoTargets;
+    Weak<Wgo> facedWgo;       // of the candidates, the one straight ahead of the player, if any
+    float facedDistance = 0;  // from the middle of the player's body to it
     Weak<Wgo> wgoUnderInteraction;
     bool hasWgoUnderInteraction = false;
     Ref<PlayerData> playerData;

@@ -266,8 +266,9 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     SetCurrentAnimationState(AnimationState::Walk);
     playerView->UpdateAnimationDirection(GetFacingDirection(direction));
     const Vector3 walkingChange = WithSidestep(WalkingVelocityChange(direction));
-    rb->SetVelocity(PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, rb->Velocity() + walkingChange,
-                                                          ThingInReach(), faceSlide));
+    const Vector3 lean{direction.x, 0, direction.y};
+    rb->SetVelocity(PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, lean,
+                                                          rb->Velocity() + walkingChange, ThingInReach(), faceSlide));
     movedByDirectionThisFrame = true;
 }
 

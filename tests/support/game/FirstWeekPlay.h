@@ -254,7 +254,7 @@ protected:
         const Ref<Wgo> view = GameScene::GetWgoViewGlobal(zombie->UniqueId());
         ASSERT_TRUE(view) << "the zombie is in view";
         for (const Side& side : sides) {
-            WalkTo(middle.x + side.offset.x, middle.z + side.offset.z);
+            if (!TryWalkTo(middle.x + side.offset.x, middle.z + side.offset.z)) continue;
             if (StepUntilInReach(side.facing, view)) return;
         }
         FAIL() << "the zombie never in reach, the keeper at " << Position().x << ", " << Position().z;

@@ -60,6 +60,11 @@ protected:
     // steps aside for a moment, as a player would.
     void WalkTo(float x, float z, std::source_location caller = std::source_location::current()) {
         SCOPED_TRACE(testing::Message() << "walking to " << x << ", " << z << " from line " << caller.line());
+        if (!TryWalkTo(x, z)) FAIL() << "stuck at " << Position().x << ", " << Position().z;
+    }
+
+    // The same, answering false where he is stuck: for a spot that something may stand on.
+    bool TryWalkTo(float x, float z) {
         const auto sign = [](float offset) {
             return offset < -CLOSE_ENOUGH ? -1.0f : offset > CLOSE_ENOUGH ? 1.0f : 0.0f;
         };
@@ -71,7 +76,7 @@ protected:
             const Vector2 wanted{sign(x - here.x), sign(z - here.z)};
             if (wanted == Vector2{0, 0}) {
                 Steer(wanted);
-                return;
+                return true;
             }
             if (frame % CHECK_EVERY == CHECK_EVERY - 1) {
                 if (Vector3::Distance(here, lastChecked) < 0.1f) StepAside(wanted);
@@ -81,11 +86,16 @@ protected:
             Step();
         }
         Steer({0, 0});
-        FAIL() << "stuck at " << Position().x << ", " << Position().z;
+        return false;
     }
 
+    // Held up by the thing in reach, he steps aside away from its middle, the short way round it.
     void StepAside(Vector2 wanted) {
-        const Vector2 aside = wanted.x != 0 ? Vector2{0, -wanted.x} : Vector2{wanted.y, 0};
+        Vector2 aside = wanted.x != 0 ? Vector2{0, -wanted.x} : Vector2{wanted.y, 0};
+        if (const Ref<Wgo> holdingUp = Target()) {
+            const Vector3 away = Position() - holdingUp->Data()->Position();
+            if (Vector2::Dot(aside, {away.x, away.z}) < 0) aside = -aside;
+        }
         Steer(aside);
         RunFor(0.4f);
     }
@@ -232,7 +242,7 @@ protected:
         });
         for (const Side& side : sides) {
             const Vector3 spot = middle + side.offset;
-            WalkTo(spot.x, spot.z);
+            if (!TryWalkTo(spot.x, spot.z)) continue;
             if (StepUntilInReach(side.facing, GameScene::GetWgoViewGlobal(record->UniqueId()))) return;
         }
         FAIL() << "never in reach, last at " << Position().x << ", " << Position().z;

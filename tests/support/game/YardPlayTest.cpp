@@ -43,12 +43,16 @@ std::string YardPlayTest::Thought() {
     return {};
 }
 
-void YardPlayTest::WalkUpTo(const Ref<Wgo>& object) {
-    player->SetPosition(object->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+void YardPlayTest::WalkUpTo(const Ref<Wgo>& object) { WalkUpWith(object, {0, 0, -1.3f}, KeyCode::W); }
+
+void YardPlayTest::WalkUpFromTheWest(const Ref<Wgo>& object) { WalkUpWith(object, {-1.3f, 0, 0}, KeyCode::D); }
+
+void YardPlayTest::WalkUpWith(const Ref<Wgo>& object, Vector3 startOffset, KeyCode key) {
+    player->SetPosition(object->Data()->Position() + startOffset, true, true);
     RunFor(0.4f);
-    HoldKey(KeyCode::W);
+    HoldKey(key);
     RunFor(0.6f);
-    ReleaseKey(KeyCode::W);
+    ReleaseKey(key);
     RunFor(0.2f);
 }
 

@@ -19,6 +19,8 @@ protected:
 
     // Puts the keeper a step south of the object and walks him north into its reach with the keys.
     void WalkUpTo(const Ref<Wgo>& object);
+    // The same from a step west of it, walking east: for what has something standing before it.
+    void WalkUpFromTheWest(const Ref<Wgo>& object);
     // Puts the keeper by the object with that id, so that its view streams in, and walks him into its reach. None when
     // the object or its view is missing.
     Ref<Wgo> GoUpTo(std::string_view wgoId);
@@ -50,6 +52,9 @@ protected:
     void PressInThePicker(std::string_view itemId, std::string_view opener = {});
 
     Ref<PlayerController> player;
+
+private:
+    void WalkUpWith(const Ref<Wgo>& object, Vector3 startOffset, KeyCode key);
 };
 
 }  // namespace hollowmere

@@ -16,10 +16,16 @@ constexpr float PROBE_RADIUS = 0.13f;
 constexpr float LOOK_AHEAD = 0.08f;
 constexpr float CLEAR_AHEAD = 0.3f;
 constexpr float SIDESTEP_INCREMENT = 0.05f;
+// The farthest step aside that still only brushes the corner of the thing in reach: his middle is already beside it.
+constexpr float BRUSH_OF_THE_THING_IN_REACH = 0.1f;
 // A face met closer than this to square gives the body nothing to slide with (cos 30 degrees).
 constexpr float HEAD_ON_COSINE = 0.866f;
+// Leaning the stick closer than this to square into a face pushes into it more than along it (cos 40 degrees); the
+// diagonal keys push as much along it as into it.
+constexpr float PUSHED_INTO_COSINE = 0.766f;
 
-const QueryFilter OBSTACLES(MireConsts::Layers::OBSTACLES_MASK, Triggers::Ignore);
+// Things, and the bodies of the guards and fighters, who stop the keeper as well.
+const QueryFilter OBSTACLES(MireConsts::Layers::OBSTACLES_MASK | (1 << MireConsts::Layers::FIGHTER), Triggers::Ignore);
 
 // Held at the end of a face, the keeper's middle stands this far past its corner. Exactly level with it, a square
 // walk on past it would meet the corner head-on and pin him there; this far out, he slips round it.
@@ -27,11 +33,16 @@ constexpr float PAST_THE_CORNER = 0.05f;
 // How far the keeper's middle stands from a face that he walks against: his body's width and a little.
 constexpr float CONTACT_REACH = 0.2f;
 
-// The way along one axis, -1 or 1, in which the next step would carry `at` on past `low` or `high`, or zero.
-float StepPastAnEnd(float speed, float at, float low, float high) {
+// Held there for good, his middle stays this far short of the corner, so that what he faces is still the thing and
+// not a neighbour standing beside it.
+constexpr float SHORT_OF_THE_CORNER = 0.1f;
+
+// The way along one axis, -1 or 1, in which the next step would carry `at` on past `low` or `high`, or zero; `margin`
+// is how far past them he may stand.
+float StepPastAnEnd(float speed, float at, float low, float high, float margin) {
     const float next = at + speed * Time::FixedDeltaTime();
-    if (speed < 0 && next <= low - PAST_THE_CORNER) return -1;
-    if (speed > 0 && next >= high + PAST_THE_CORNER) return 1;
+    if (speed < 0 && next <= low - margin) return -1;
+    if (speed > 0 && next >= high + margin) return 1;
     return 0;
 }
 
@@ -59,18 +70,22 @@ Vector3 PlayerObstacleSidestep::Direction(Vector3 feet, Vector3 walk, const Ref<
     if (flat.SqrMagnitude() < 1e-8f) return Vector3::ZERO;
     const Vector3 ahead = flat.Normalized();
     const Vector3 centre = feet + BODY_CENTRE;
-    if (!IsBlockedHeadOn(centre, ahead, keptThing)) return Vector3::ZERO;
+    if (!IsBlockedHeadOn(centre, ahead)) return Vector3::ZERO;
 
     const Vector3 right{ahead.z, 0, -ahead.x};
     const float toRight = ClearingOffset(centre, ahead, right);
     const float toLeft = ClearingOffset(centre, ahead, -right);
     if (toRight < 0 && toLeft < 0) return Vector3::ZERO;
+    // The thing in reach only turns him aside where he does no more than brush its corner.
+    const bool keptInTheWay = keptThing && IsInTheWay(centre, ahead, keptThing);
+    const float nearest = toRight < 0 ? toLeft : toLeft < 0 ? toRight : std::min(toLeft, toRight);
+    if (keptInTheWay && nearest > BRUSH_OF_THE_THING_IN_REACH) return Vector3::ZERO;
     if (toLeft < 0) return right;
     if (toRight < 0) return -right;
     return toLeft < toRight ? -right : right;
 }
 
-Vector3 PlayerObstacleSidestep::HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector3 velocity,
+Vector3 PlayerObstacleSidestep::HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector3 lean, Vector3 velocity,
                                               const Ref<Transform>& keptThing, FaceSlide& slide) {
     if (slide.thing != keptThing) slide = {keptThing};
     if (!keptThing || slide.pausedFor >= PAUSE_AT_THE_END) return velocity;
@@ -78,11 +93,19 @@ Vector3 PlayerObstacleSidestep::HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector
     if (slide.pausedFor == 0) {
         const Vector3 centre = feet + BODY_CENTRE;
         if (!IsAgainstTheFace(slide, centre, walk) && !MeetsAFace(slide, centre, walk)) return velocity;
-        slide.heldWay = WayPastTheEnd(slide, centre, velocity);
+        slide.heldWay = WayPastTheEnd(slide, centre, velocity, IsPushedInto(slide, lean));
         if (slide.heldWay == Vector3::ZERO) return velocity;
     }
-    slide.pausedFor += Time::FixedDeltaTime();
-    return WithoutSpeedAlong(velocity, slide.heldWay);
+    // Pushed more into the thing than along it, he stays at its end for as long as the keys say so.
+    if (!IsPushedInto(slide, lean)) slide.pausedFor += Time::FixedDeltaTime();
+    // Pushed on into its corner, the round of his body would be shoved off it sideways.
+    return WithoutSpeedAlong(WithoutSpeedAlong(velocity, slide.heldWay), -slide.normal);
+}
+
+bool PlayerObstacleSidestep::IsPushedInto(const FaceSlide& slide, Vector3 lean) {
+    const Vector3 flat = Flat(lean);
+    if (flat.SqrMagnitude() < 1e-8f) return false;
+    return Vector3::Dot(flat.Normalized(), -slide.normal) >= PUSHED_INTO_COSINE;
 }
 
 bool PlayerObstacleSidestep::MeetsAFace(FaceSlide& slide, Vector3 centre, Vector3 walk) {
@@ -111,20 +134,33 @@ bool PlayerObstacleSidestep::IsAgainstTheFace(const FaceSlide& slide, Vector3 ce
     return along >= low && along <= high;
 }
 
-// Only a slide counts, not a brush past the corner: the keeper must have come farther along the face than a sidestep.
-Vector3 PlayerObstacleSidestep::WayPastTheEnd(const FaceSlide& slide, Vector3 centre, Vector3 velocity) {
+// Only a slide counts, not a brush past the corner: the keeper must have come farther along the face than a sidestep,
+// or be pushing into it more than along it, as a player does who means to stand at the thing.
+Vector3 PlayerObstacleSidestep::WayPastTheEnd(const FaceSlide& slide, Vector3 centre, Vector3 velocity,
+                                              bool pushedInto) {
     const Bounds bounds = slide.face->GetBounds();
-    if (slide.normal.x == 0 && std::abs(centre.x - slide.from.x) > MAX_SIDESTEP)
-        return {StepPastAnEnd(velocity.x, centre.x, bounds.Min().x, bounds.Max().x), 0, 0};
-    if (slide.normal.z == 0 && std::abs(centre.z - slide.from.z) > MAX_SIDESTEP)
-        return {0, 0, StepPastAnEnd(velocity.z, centre.z, bounds.Min().z, bounds.Max().z)};
+    // His middle already past the end, he only brushes the corner, and slips round it.
+    const bool besideX = centre.x < bounds.Min().x || centre.x > bounds.Max().x;
+    const bool besideZ = centre.z < bounds.Min().z || centre.z > bounds.Max().z;
+    if (pushedInto && (slide.normal.x == 0 ? besideX : besideZ)) return Vector3::ZERO;
+    const bool slidAlongX = pushedInto || std::abs(centre.x - slide.from.x) > MAX_SIDESTEP;
+    const bool slidAlongZ = pushedInto || std::abs(centre.z - slide.from.z) > MAX_SIDESTEP;
+    const float margin = pushedInto ? -SHORT_OF_THE_CORNER : PAST_THE_CORNER;
+    if (slide.normal.x == 0 && slidAlongX)
+        return {StepPastAnEnd(velocity.x, centre.x, bounds.Min().x, bounds.Max().x, margin), 0, 0};
+    if (slide.normal.z == 0 && slidAlongZ)
+        return {0, 0, StepPastAnEnd(velocity.z, centre.z, bounds.Min().z, bounds.Max().z, margin)};
     return Vector3::ZERO;
 }
 
-bool PlayerObstacleSidestep::IsBlockedHeadOn(Vector3 centre, Vector3 walk, const Ref<Transform>& keptThing) {
+bool PlayerObstacleSidestep::IsBlockedHeadOn(Vector3 centre, Vector3 walk) {
     const Physics::Hit hit = Physics::SphereCast(centre, PROBE_RADIUS, walk, LOOK_AHEAD, OBSTACLES);
-    if (!hit || Vector3::Dot(hit->normal, -walk) <= HEAD_ON_COSINE) return false;
-    return !keptThing || !hit->collider->GetTransform()->IsChildOf(keptThing);
+    return hit && Vector3::Dot(hit->normal, -walk) > HEAD_ON_COSINE;
+}
+
+bool PlayerObstacleSidestep::IsInTheWay(Vector3 centre, Vector3 walk, const Ref<Transform>& thing) {
+    const Physics::Hit hit = Physics::SphereCast(centre, PROBE_RADIUS, walk, LOOK_AHEAD, OBSTACLES);
+    return hit && hit->collider->GetTransform()->IsChildOf(thing);
 }
 
 float PlayerObstacleSidestep::ClearingOffset(Vector3 centre, Vector3 walk, Vector3 side) {

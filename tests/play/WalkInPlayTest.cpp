@@ -1,0 +1,359 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "support/game/WalkUpPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A side of an object: the way out of it, and how far the keeper's body reaches past his feet towards it.
+struct Side {
+    const char* name;
+    Vector2 outward;
+    float bodyReach;
+};
+
+constexpr Side SIDES[] = {
+    {"south", {0, -1}, WalkUpPlayTest::BODY_REACH_NORTH},
+    {"north", {0, 1}, WalkUpPlayTest::BODY_REACH_SOUTH},
+    {"west", {-1, 0}, WalkUpPlayTest::BODY_REACH_SIDEWAYS},
+    {"east", {1, 0}, WalkUpPlayTest::BODY_REACH_SIDEWAYS},
+};
+
+// How the keeper comes to the middle of a side.
+enum class Way {
+    KeysHeld,      // straight at it, the key held until he has stood still a while
+    KeysTapped,    // the key tapped, the last step or so
+    StickHeld,     // the stick held 30 degrees off straight, until he has stood still a while
+    StickLetGo,    // the stick the same way, let go once he touches it
+    CarryingKeys,  // the keys held with in his arms what the object takes
+    Placed,        // put there facing it, at each of `PLACED_GAPS`
+};
+
+constexpr float WALK_IN_FROM = 3;
+constexpr float STICK_SLANT = 30;
+constexpr float TAP_FROM = 1;
+constexpr float PLACED_GAPS[] = {0.05f, 0.15f, 0.30f};
+// Held keys are let go after he has stood this long, or after the longest walk.
+constexpr int STILL_FRAMES = 30;
+constexpr int MOST_WALK_FRAMES = 240;
+constexpr int TAP_FRAMES = 4;
+constexpr int MOST_TAPS = 40;
+// Closer than this, his body touches the object.
+constexpr float TOUCHING = 0.03f;
+// A lane shorter than this leaves no room to walk in.
+constexpr float SHORTEST_LANE = 0.1f;
+
+// The sides of objects that a player can't walk up to in the shipped world, each with its reason.
+struct ClosedSide {
+    const char* object;
+    const char* side;
+    const char* reason;
+    std::optional<Vector2> at;  // which of the objects with that id, where several stand
+};
+constexpr const char* IN_THE_WALL = "the wall the door is set in";
+constexpr const char* GUARDS_IN_A_ROW = "the guards stand shoulder to shoulder before their rack";
+constexpr ClosedSide CLOSED_SIDES[] = {
+    {"hut_door", "north", "the hut: the door leads into it"},
+    {"hut_door", "west", IN_THE_WALL},
+    {"hut_door", "east", IN_THE_WALL},
+    {"chapel_door", "north", "the chapel: the door leads into it"},
+    {"chapel_door", "west", IN_THE_WALL},
+    {"chapel_door", "east", IN_THE_WALL},
+    {"temple_door", "north", "the temple: the door leads into it"},
+    {"hut_door_inside", "north", "the hut's back wall: the room lies to the south"},
+    {"hut_door_inside", "west", IN_THE_WALL},
+    {"hut_door_inside", "east", IN_THE_WALL},
+    {"chapel_door_inside", "north", "the chapel's wall: the room lies to the south"},
+    {"chapel_door_inside", "west", IN_THE_WALL},
+    {"chapel_door_inside", "east", IN_THE_WALL},
+    {"prison_door", "north", "the prison's wall: the cell lies to the south"},
+    {"prison_door", "west", IN_THE_WALL},
+    {"prison_door", "east", IN_THE_WALL},
+    {"prison_ladder", "north", "the cell's north wall"},
+    {"prison_ladder", "west", "the ladder stands flat against the cell's wall, which the keeper walks along"},
+    {"prison_ladder", "east", "the ladder stands flat against the cell's wall, which the keeper walks along"},
+    {"temple_north_gate", "north", "the lane's own ground, reached through the gate"},
+    {"lane_cellar_door", "north", "the hill the cellar is dug into"},
+    {"lane_cellar_door", "west", "the hill the cellar is dug into"},
+    {"lane_cellar_door", "east", "the hill the cellar is dug into"},
+    {"zmb_organ_place", "east", "the church's east wall a short step behind the organ"},
+    {"alchemy_folio", "south", "the garden bed stands against the lectern"},
+    {"garden_empty", "north", "the alchemy folio's lectern stands against that bed", Vector2{3.4f, -6.8f}},
+    {"alchemy_workbench", "east", "the burner is fitted to that end of the bench"},
+    {"broken_bench", "west", "the crows' nest stands against it", Vector2{-7.8f, 3.4f}},
+    {"chest", "west", "the sawmill stands against the chest", Vector2{12.1f, -11.7f}},
+    {"conveyor_chest", "west", "the belt's station stands against the chest"},
+    {"conveyor_transporter_station", "east", "the belt's chest stands against the station"},
+    {"npc_town_barracks_mercenary_1", "north", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_1", "east", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_2", "north", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_2", "west", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_2", "east", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_3", "north", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_3", "west", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_3", "east", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_4", "north", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_4", "west", GUARDS_IN_A_ROW},
+};
+
+const ClosedSide* ClosedAt(const Ref<WgoData>& record, const Side& side) {
+    const Vector3 position = record->Position();
+    for (const ClosedSide& closed : CLOSED_SIDES) {
+        if (record->id != closed.object || std::string_view(side.name) != closed.side) continue;
+        if (!closed.at || Vector2::Distance(*closed.at, {position.x, position.z}) < 0.1f) return &closed;
+    }
+    return nullptr;
+}
+
+const char* NameOf(Way way) {
+    switch (way) {
+        case Way::KeysHeld: return "the keys held";
+        case Way::KeysTapped: return "the keys tapped";
+        case Way::StickHeld: return "the stick held at 30 degrees";
+        case Way::StickLetGo: return "the stick at 30 degrees let go on touching";
+        case Way::CarryingKeys: return "carrying, the keys held";
+        case Way::Placed: return "placed facing it";
+    }
+    return "";
+}
+
+// The ground is seen foreshortened, so a stick leant up the screen walks the keeper less far north than east.
+Vector2 WalkedWay(Vector2 stick) {
+    constexpr float SCREEN_DEPTH = 0.8f;
+    return Vector2{stick.x, stick.y * SCREEN_DEPTH}.Normalized();
+}
+
+Vector2 Turned(Vector2 v, float degrees) {
+    const float c = Math::Cos(degrees * Math::DEG_TO_RAD);
+    const float s = Math::Sin(degrees * Math::DEG_TO_RAD);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// Every object of the shipped world that the keeper can use, walked up to at the middle of each side as a player walks
+// up to it: by the keys held and tapped, by the stick held on a slant and let go as he touches it, carrying what it
+// takes, and put there facing it. Where he stands then, with nothing held, that object and no other offers him its
+// interaction.
+class WalkInPlayTest : public WalkUpPlayTest {
+public:
+    static constexpr int SHARES = 8;
+
+protected:
+    // Where the keeper's feet stand with his body `gap` out from the middle of the side.
+    static Vector2 FeetAt(const Footprint& outline, const Side& side, float gap) {
+        const Vector2 middle = outline.Middle();
+        const Vector2 half{(outline.east - outline.west) / 2, (outline.north - outline.south) / 2};
+        const Vector2 onTheSide = middle + Vector2{side.outward.x * half.x, side.outward.y * half.y};
+        return onTheSide + side.outward * (side.bodyReach + gap);
+    }
+
+    Vector3 At(Vector2 feet) const { return {feet.x, height, feet.y}; }
+
+    static int KeeperMask() {
+        int mask = 0;
+        for (int layer = 0; layer < 32; ++layer)
+            if (Physics::LayersInteract(layer, KEEPER_LAYER)) mask |= 1 << layer;
+        return mask;
+    }
+
+    static bool HasGroundAt(Vector3 at) {
+        constexpr int GROUND_LAYERS = (1 << 11) | (1 << 12);
+        return Physics::Raycast(at + Vector3(0, 1, 0), Vector3::DOWN, 2, {GROUND_LAYERS, Triggers::Ignore}).has_value();
+    }
+
+    // How far out from `from` along `out` the keeper may start: short of anything else in the way and on ground.
+    // The keeper's own body and the walls that follow him are not in his way.
+    float LaneLength(const Ref<Wgo>& view, Vector2 from, Vector2 out, float wanted) {
+        QueryFilter filter(KeeperMask(), Triggers::Ignore);
+        const Ref<Transform> keeper = player->GetTransform()->Root();
+        filter.passesOver = [&](const Ref<Collider>& collider) {
+            const Ref<Transform> at = collider->GetTransform();
+            return at->IsChildOf(view->GetTransform()) || at->IsChildOf(keeper);
+        };
+        const Vector3 centre = At(from) + Vector3(0, 0.3f, 0.05f);
+        const Vector3 way{out.x, 0, out.y};
+        float length = wanted;
+        blocker.clear();
+        if (const Physics::Hit hit = Physics::SphereCast(centre, 0.16f, way, wanted, filter)) {
+            length = hit->distance - 0.05f;
+            const Ref<Wgo> other = hit->collider->GetComponentInParent<Wgo>();
+            blocker = other ? other->Data()->id : hit->collider->GetSceneObject()->Name();
+        }
+        while (length > 0 && !HasGroundAt(At(from + out * length))) length -= 0.1f;
+        return length;
+    }
+
+    void LetGoOfEverything() {
+        Steer({0, 0});
+        MoveLeftStick({0, 0});
+    }
+
+    // Puts the keeper at the start of a walk, in control and with nothing held.
+    void StartAt(Vector2 feet, Vector2 facing) {
+        WaitForControl();
+        LetGoOfEverything();
+        PlacePlayer(scene, At(feet), "outdoor");
+        player->PhysicalBody()->SetFacingDirection(facing);
+        Step(6);
+        WaitForControl();
+    }
+
+    // Holds the input until he has stood still a while, or `letGo` says so.
+    void HoldUntilStill(const std::function<void()>& hold, const std::function<bool()>& letGo) {
+        hold();
+        Vector3 last = KeeperAt();
+        int stillFrames = 0;
+        for (int frame = 0; frame < MOST_WALK_FRAMES && stillFrames < STILL_FRAMES; ++frame) {
+            Step();
+            if (letGo && letGo()) break;
+            const Vector3 now = KeeperAt();
+            stillFrames = Vector3::Distance(now, last) < 0.002f ? stillFrames + 1 : 0;
+            last = now;
+        }
+        LetGoOfEverything();
+        RunFor(0.3f);
+    }
+
+    void TapUntilStill(Vector2 keys) {
+        int stillTaps = 0;
+        for (int tap = 0; tap < MOST_TAPS && stillTaps < 3; ++tap) {
+            const Vector3 before = KeeperAt();
+            Steer(keys);
+            Step(TAP_FRAMES);
+            Steer({0, 0});
+            Step(TAP_FRAMES);
+            stillTaps = Vector3::Distance(before, KeeperAt()) < 0.01f ? stillTaps + 1 : 0;
+        }
+        RunFor(0.3f);
+    }
+
+    // Walks the keeper in to the middle of the side as `way` says: what went wrong, or nothing.
+    std::string WalkIn(const Ref<Wgo>& view, const Side& side, Way way, float slant = 0) {
+        const Footprint outline = OutlineOf(view);
+        const Vector2 goal = FeetAt(outline, side, 0);
+        const Vector2 out = Turned(side.outward, slant);
+        const Vector2 path = WalkedWay(out);
+        const float from = way == Way::KeysTapped ? TAP_FROM : WALK_IN_FROM;
+        const float lane = LaneLength(view, goal, path, from);
+        // Where something else stands in a slanted way in, the player comes straight on instead.
+        if (lane < SHORTEST_LANE && slant != 0) return {};
+        if (lane < SHORTEST_LANE) return Format("no room to walk in: {} m free before [{}]", lane, blocker);
+        StartAt(goal + path * lane, -side.outward);
+        const Vector2 keys = -side.outward;
+        switch (way) {
+            case Way::KeysHeld:
+            case Way::CarryingKeys: HoldUntilStill([&] { Steer(keys); }, {}); break;
+            case Way::KeysTapped: TapUntilStill(keys); break;
+            case Way::StickHeld: HoldUntilStill([&] { MoveLeftStick(-out); }, {}); break;
+            case Way::StickLetGo:
+                HoldUntilStill([&] { MoveLeftStick(-out); }, [&] { return DistanceTo(outline) <= TOUCHING; });
+                break;
+            case Way::Placed: break;
+        }
+        return Judge(view, outline);
+    }
+
+    std::string PlaceAt(const Ref<Wgo>& view, const Side& side, float gap) {
+        const Footprint outline = OutlineOf(view);
+        StartAt(FeetAt(outline, side, gap), -side.outward);
+        RunFor(0.2f);
+        return Judge(view, outline);
+    }
+
+    std::string Judge(const Ref<Wgo>& view, const Footprint& outline) const {
+        if (AnswersTheKeeper(view)) return {};
+        return Format("the keeper ends {} m from it at {} with [{}] in reach", DistanceTo(outline),
+                      KeeperAt().ToString(), TargetId());
+    }
+
+    void Expect(const std::string& what, const Side& side, Way way, const std::function<std::string()>& walk) {
+        const std::string failure = walk();
+        if (!failure.empty())
+            failures.push_back(Format("{}, the {} side, {}: {}", what, side.name, NameOf(way), failure));
+    }
+
+    void WalkInAtEverySide(const Ref<WgoData>& record) {
+        const Ref<Wgo> view = StreamIn(scene, record);
+        if (!view) return;
+        EmptyTheKeepersHands();
+        const bool emptyHanded = IsUsable(view);
+        const std::string taken = WhatItTakes(view);
+        if (!emptyHanded && taken.empty()) return;
+        ++walkedUpTo;
+        height = record->Position().y;
+        const std::string what = Format("{} at {}", record->id, record->Position().ToString());
+        for (const Side& side : SIDES) {
+            if (ClosedAt(record, side)) continue;
+            if (emptyHanded) WalkInEmptyHanded(view, what, side);
+            if (taken.empty()) continue;
+            Carry(taken);
+            Expect(what, side, Way::CarryingKeys, [&] { return WalkIn(view, side, Way::CarryingKeys); });
+            EmptyTheKeepersHands();
+        }
+    }
+
+    void WalkInEmptyHanded(const Ref<Wgo>& view, const std::string& what, const Side& side) {
+        EmptyTheKeepersHands();
+        Expect(what, side, Way::KeysHeld, [&] { return WalkIn(view, side, Way::KeysHeld); });
+        Expect(what, side, Way::KeysTapped, [&] { return WalkIn(view, side, Way::KeysTapped); });
+        for (const float slant : {STICK_SLANT, -STICK_SLANT}) {
+            Expect(what, side, Way::StickHeld, [&] { return WalkIn(view, side, Way::StickHeld, slant); });
+            Expect(what, side, Way::StickLetGo, [&] { return WalkIn(view, side, Way::StickLetGo, slant); });
+        }
+        for (const float gap : PLACED_GAPS) Expect(what, side, Way::Placed, [&] { return PlaceAt(view, side, gap); });
+    }
+
+    // The short scene among the fallen stones walks the keeper to them each time he comes by; the trees there are
+    // walked up to without it.
+    static void StillTheFallenStones() {
+        if (const Ref<SceneObject> zone = Scenes::FindObject("FallenStones")) zone->SetActive(false);
+    }
+
+    void WalkInToShare(int share) {
+        LightTheMilestones();
+        StillTheFallenStones();
+        for (const auto& [sceneId, record] : PlacedShare(share, SHARES)) {
+            scene = sceneId;
+            WalkInAtEverySide(record);
+        }
+        for (const std::string& failure : failures) ADD_FAILURE() << failure;
+        EXPECT_GT(walkedUpTo, 0);
+    }
+
+    std::string scene;
+    std::string blocker;  // what ends the last lane looked at
+    float height = 0;
+    std::vector<std::string> failures;
+    int walkedUpTo = 0;
+};
+
+class WalkInShareTest : public WalkInPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WalkInShareTest, EveryObjectOfTheWorldAnswersAtTheMiddleOfEachSideHoweverTheKeeperComes) {
+    WalkInToShare(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(WalkInPlayTest, WalkInShareTest, testing::Range(0, WalkInPlayTest::SHARES));
+
+// Beside the cellar door, walking north into the hill, the keeper stops at the foot of the rock, level with the door,
+// and does not walk in over its picture.
+TEST_F(WalkInPlayTest, TheKeeperStopsAtTheFootOfTheCellarRockBesideItsDoor) {
+    const Ref<WgoData> door = MainGame::GetWorldData()->GetWgoData("lane_cellar_door");
+    ASSERT_TRUE(StreamIn("NorthRuinedTemple", door));
+    const Vector3 doorAt = door->Position();
+    const float doorFront = OutlineOf(ViewOf("lane_cellar_door")).south;
+    for (const float west : {0.8f, 0.6f}) {
+        SCOPED_TRACE(west);
+        PlacePlayer("NorthRuinedTemple", doorAt + Vector3(-west, 0, -1.2f), "outdoor");
+        Step(6);
+        Steer({0, 1});
+        RunFor(1);
+        Steer({0, 0});
+        RunFor(0.2f);
+        EXPECT_LT(KeeperAt().z + BODY_REACH_NORTH, doorFront + 0.1f)
+            << "the keeper stands at " << KeeperAt().ToString();
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
