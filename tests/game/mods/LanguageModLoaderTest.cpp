@@ -19,6 +19,7 @@
 #include "game/mods/ModsPaths.h"
 #include "game/mods/VoiceOverModLoader.h"
 #include "game/mods/languages/LanguageModLoader.h"
+#include "game/mods/languages/LanguageModState.h"
 #include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/TextStyle.h"
 #include "support/LogCapture.h"
@@ -254,6 +255,29 @@ TEST_F(LanguageModLoaderTest, FallbacksFollowPacksButNeverLeaveTheTextsFolder) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "[LanguageMod] 'climb' fallback '../../config/locales/DialogData' was not found."));
     EXPECT_EQ(TextIn("climb", "ui_settings"), "Settings");
+}
+
+// Each pack's table holds as many texts as the game's own, so only the chosen pack's is built: many packs cost
+// little more than their names.
+TEST_F(LanguageModLoaderTest, OnlyTheChosenPackHoldsATableOfTexts) {
+    constexpr int PACKS = 30;
+    for (int pack = 0; pack < PACKS; ++pack) {
+        WritePack(Format("pack{0}", pack), Format(R"({{"name": "Pack {0}"}})", pack),
+                  Format("key,value\nui_continue,Continue {0}\n", pack));
+    }
+    LanguageModLoader::Scan();
+    const auto tablesHeld = [] {
+        const LanguageModState& state = LanguageModState::Get();
+        int held = 0;
+        for (int index = 0; index < state.packs.Count(); ++index) held += state.packs.ValueAt(index).language ? 1 : 0;
+        return held;
+    };
+    EXPECT_EQ(LanguageModLoader::GetLoadedPacks().Count(), PACKS);
+    EXPECT_EQ(tablesHeld(), 0);
+
+    EXPECT_EQ(TextIn("pack7", "ui_continue"), "Continue 7");
+    EXPECT_EQ(TextIn("pack7", "ui_settings"), "Settings");
+    EXPECT_EQ(tablesHeld(), 1);
 }
 
 TEST_F(LanguageModLoaderTest, ARescanKeepsTheTableInUseUntilTheLanguageIsAppliedAgain) {

@@ -74,7 +74,7 @@ Ref<Font> MakePackFont(PackedLanguage& pack) {
     const int pointSize = settings.pointSize > 0 ? settings.pointSize : LanguageModLoader::DefaultSamplingPointSize;
     font->SetDefaultSize(pointSize);
     if (settings.overrideFaceInfo) font->OverrideMetrics(MetricsFrom(settings, pointSize));
-    font->Prewarm(CharactersOf(*pack.language));
+    if (EnsurePackTable(pack)) font->Prewarm(CharactersOf(*pack.language));
     Font::Register(font);
     return font;
 }
@@ -110,8 +110,8 @@ bool KeepsAlignment(TextLabel& label) {
 }  // namespace
 
 bool LanguageModLoader::TryGetLanguage(std::string langId, Ref<MireLocBase>& language) {
-    const PackedLanguage* pack = LanguageModState::Get().FindPack(langId);
-    if (!pack || !pack->language) return false;
+    PackedLanguage* pack = LanguageModState::Get().FindPack(langId);
+    if (!pack || !EnsurePackTable(*pack)) return false;
     language = pack->language;
     return true;
 }

@@ -214,47 +214,68 @@ void WriteMissingLines(const PackSource& source, const List<ModsCsv::KeyValue>& 
     }
 }
 
-void BuildPack(const PackSource& source, Ref<MireLoc> english) {
-    LanguageModState& state = LanguageModState::Get();
+// Calls `visit(id, text, englishText, isOwn)` for each text of the pack: its own, its fallback's or English, in the
+// order of the English texts, then the pack's own texts that English lacks.
+template <class Visit>
+void ForEachPackText(const PackSource& source, MireLoc& english, Visit visit) {
     List<std::string> visiting{source.id};
     const MarkupMap& fallback = ResolveFallbackMarkup(source.manifest.fallback, source.id, visiting);
     const MarkupMap& englishMarkup = EnglishMarkup();
-    const Ref<MireLoc> table = New<MireLoc>();
-    table->id = source.id;
-    table->aliases1 = english->aliases1;
-    table->aliases2 = english->aliases2;
     const std::string name = Strings::Trim(source.manifest.name);
     const std::string displayName = name.empty() ? source.id : name;
-    const auto add = [&](const std::string& id, std::string text) {
-        // Only the letters take their joined forms here. The text stays in reading order, so that its
-        // placeholders can still be filled; the label puts each line's runs in the order they are drawn.
-        if (source.manifest.rtl) text = ArabicShaper::Shape(text);
-        table->AddLangString(id, text, false);
-    };
-    List<ModsCsv::KeyValue> missing;
-    for (int index = 0; index < english->TextEntryCount(); ++index) {
-        const std::string& id = english->GetTextIdAt(index);
+    for (int index = 0; index < english.TextEntryCount(); ++index) {
+        const std::string& id = english.GetTextIdAt(index);
         const std::string* exported = englishMarkup.Find(id);
-        const std::string englishText = exported ? *exported : english->GetTextWithMarkup(index);
+        const std::string englishText = exported ? *exported : english.GetTextWithMarkup(index);
         const std::string* translated = source.overlay.Find(id);
         if (translated && !Strings::IsBlank(*translated)) {
-            add(id, *translated);
+            visit(id, *translated, englishText, true);
         } else if (id == LanguageModLoader::UiLangNameLocKey) {
-            add(id, displayName);
+            visit(id, displayName, englishText, true);
         } else {
             const std::string* fallen = fallback.Find(id);
-            add(id, fallen && !Strings::IsBlank(*fallen) ? *fallen : englishText);
-            missing.Add({id, englishText});
+            visit(id, fallen && !Strings::IsBlank(*fallen) ? *fallen : englishText, englishText, false);
         }
     }
     for (int index = 0; index < source.overlay.Count(); ++index) {
         const std::string& id = source.overlay.KeyAt(index);
         if (!englishMarkup.Contains(id) && !Strings::IsBlank(source.overlay.ValueAt(index))) {
-            add(id, source.overlay.ValueAt(index));
+            visit(id, source.overlay.ValueAt(index), std::string(), true);
         }
     }
+}
+
+Ref<MireLoc> BuildTable(const PackSource& source, const Ref<MireLoc>& english) {
+    const Ref<MireLoc> table = New<MireLoc>();
+    table->id = source.id;
+    table->aliases1 = english->aliases1;
+    table->aliases2 = english->aliases2;
+    ForEachPackText(source, *english, [&](const std::string& id, std::string text, const std::string&, bool) {
+        // Only the letters take their joined forms here. The text stays in reading order, so that its
+        // placeholders can still be filled; the label puts each line's runs in the order they are drawn.
+        if (source.manifest.rtl) text = ArabicShaper::Shape(text);
+        table->AddLangString(id, text, false);
+    });
     table->InitHashDictionary();
+    return table;
+}
+
+void WriteMissingLinesOf(const PackSource& source, MireLoc& english) {
+    List<ModsCsv::KeyValue> missing;
+    ForEachPackText(source, english,
+                    [&](const std::string& id, const std::string&, const std::string& englishText, bool isOwn) {
+                        if (!isOwn) missing.Add({id, englishText});
+                    });
     WriteMissingLines(source, missing);
+}
+
+// A pack is listed with what the menus show of it; its table of texts, as big as the game's own, is only built once
+// the pack is chosen, so that many packs cost little more than their names.
+void RegisterPack(const PackSource& source, MireLoc& english) {
+    LanguageModState& state = LanguageModState::Get();
+    WriteMissingLinesOf(source, english);
+    const std::string name = Strings::Trim(source.manifest.name);
+    const std::string displayName = name.empty() ? source.id : name;
     PackedLanguage pack;
     pack.id = source.id;
     pack.directory = source.directory;
@@ -268,7 +289,6 @@ void BuildPack(const PackSource& source, Ref<MireLoc> english) {
     pack.rtl = source.manifest.rtl;
     pack.requireResize = source.manifest.requireResize;
     pack.preprocessorTypes = LanguageModState::ResolvePreprocessors(source);
-    pack.language = table;
     state.packs.Set(source.id, std::move(pack));
 }
 
@@ -356,11 +376,13 @@ void LanguageModLoader::BuildAllPacks() {
     CollectSources(roots);
     for (const PackSource& source : state.sources.Items()) {
         try {
-            BuildPack(source, english);
+            RegisterPack(source, *english);
         } catch (const std::exception& error) {
             Log::Warning("{}Skipping '{}': {}", LOG_TAG, ModsPaths::ForLog(source.id), error.what());
         }
     }
+    // Every fallback a pack reads is resolved by now; a chosen pack reads its own texts again from its folder.
+    for (int index = 0; index < state.sources.Count(); ++index) state.sources[index].overlay = MarkupMap();
     Log::Message("{}Loaded {} language pack(s). Search roots: {}", LOG_TAG, state.packs.Count(),
                  ModsPaths::ForLog(Strings::Join(" | ", roots)));
     for (const PackSource& source : state.sources.Items()) {
@@ -407,6 +429,21 @@ List<LoadedPackInfo> LanguageModLoader::GetLoadedPacks() {
         loaded.Add({pack.id, pack.displayName, pack.directory});
     }
     return loaded;
+}
+
+bool EnsurePackTable(PackedLanguage& pack) {
+    if (pack.language) return true;
+    const Ref<MireLoc> english = LoadShippedTable("en");
+    std::optional<PackSource> source = ReadSource(pack.directory, false);
+    if (!english || !source) {
+        Log::Warning("{}'{}' could not be read again from '{}'.", LOG_TAG, ModsPaths::ForLog(pack.id),
+                     ModsPaths::ForLog(pack.directory));
+        return false;
+    }
+    source->id = pack.id;
+    english->InitHashDictionary();
+    pack.language = BuildTable(*source, english);
+    return true;
 }
 
 }  // namespace MirelightTechnology

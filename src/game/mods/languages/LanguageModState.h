@@ -33,7 +33,7 @@ struct PackedLanguage {
     bool rtl = false;
     bool requireResize = false;
     List<const TypeInfo*> preprocessorTypes;
-    Ref<MireLoc> language;
+    Ref<MireLoc> language;  // none until the pack is chosen
     // Made from the pack's font file when a label first asks for it.
     Ref<Font> customFontAsset;
     bool customFontTried = false;
@@ -62,6 +62,9 @@ struct LanguageModState {
     static List<const TypeInfo*> ResolvePreprocessors(const PackSource& source);
     PackedLanguage* FindPack(std::string_view id) { return packs.Find(id); }
 };
+
+// Builds the pack's table of texts when it has none yet; false, with a warning, when its folder cannot be read again.
+bool EnsurePackTable(PackedLanguage& pack);
 
 // Takes off the label the preprocessors that packs added and `wanted` lacks, and adds or enables those it holds.
 void SyncPackPreprocessors(TextLabel& label, const List<const TypeInfo*>& wanted);
