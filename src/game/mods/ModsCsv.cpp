@@ -9,23 +9,48 @@ namespace {
 
 constexpr std::string_view LINE_END = "\r\n";
 
+// A quote that the file never closes ends with its own line, so that one broken line does not swallow the rest.
 class CsvParser {
 public:
     explicit CsvParser(std::string_view text) : text(text) {}
 
     List<ModsCsv::Row> Run() {
-        for (size_t index = 0; index < text.size(); ++index) {
-            if (inQuotes) {
-                index = StepInQuotes(index);
-            } else {
-                StepOutsideQuotes(text[index]);
-            }
+        size_t index = 0;
+        while (index < text.size()) {
+            index = ParseFrom(index);
+            if (inQuotes) index = EndUnclosedQuoteWithItsLine();
         }
-        if (inQuotes || !field.empty() || !row.IsEmpty()) EndRow();
+        if (!field.empty() || !row.IsEmpty()) EndRow();
         return std::move(rows);
     }
 
+    const List<int>& UnclosedQuoteLines() const { return unclosedQuoteLines; }
+
 private:
+    // Up to the end of the text, or to a quote that shows the one still open was never closed; returns the index
+    // there, with `inQuotes` still set in the second case.
+    size_t ParseFrom(size_t index) {
+        for (; index < text.size(); ++index) {
+            if (!inQuotes) {
+                StepOutsideQuotes(index);
+            } else if (IsOpeningQuoteOfALaterLine(index)) {
+                return index;
+            } else {
+                index = StepInQuotes(index);
+            }
+        }
+        return index;
+    }
+
+    // A quote that closes a field stands before a comma or a line's end. One that stands before text on a later line
+    // than its field's opening quote is the next field's own, so the field's quote was never closed.
+    bool IsOpeningQuoteOfALaterLine(size_t index) const {
+        if (text[index] != '"' || index + 1 >= text.size()) return false;
+        const char next = text[index + 1];
+        if (next == '"' || next == ',' || next == '\r' || next == '\n') return false;
+        return text.substr(quoteStart, index - quoteStart).find('\n') != std::string_view::npos;
+    }
+
     size_t StepInQuotes(size_t index) {
         const char character = text[index];
         if (character != '"') {
@@ -39,14 +64,42 @@ private:
         return index;
     }
 
-    void StepOutsideQuotes(char character) {
-        switch (character) {
+    void StepOutsideQuotes(size_t index) {
+        switch (text[index]) {
             case ',': EndField(); break;
             case '\r': break;
-            case '"': inQuotes = true; break;
+            case '"': OpenQuote(index); break;
             case '\n': EndRow(); break;
-            default: field += character;
+            default: field += text[index];
         }
+    }
+
+    void OpenQuote(size_t index) {
+        inQuotes = true;
+        quoteStart = index;
+        rowAtQuote = row;
+        fieldAtQuote = field;
+    }
+
+    // Takes the row back to where the quote opened, ends the field and the row with that line, and returns where the
+    // next line begins.
+    size_t EndUnclosedQuoteWithItsLine() {
+        inQuotes = false;
+        const size_t lineEnd = std::min(text.find('\n', quoteStart), text.size());
+        row = rowAtQuote;
+        field = fieldAtQuote;
+        for (size_t index = quoteStart + 1; index < lineEnd; ++index) {
+            const bool isDoubledQuote = text[index] == '"' && index + 1 < lineEnd && text[index + 1] == '"';
+            if (isDoubledQuote) ++index;
+            if (text[index] != '\r') field += text[index];
+        }
+        EndRow();
+        unclosedQuoteLines.Add(LineOf(quoteStart));
+        return lineEnd + 1;
+    }
+
+    int LineOf(size_t index) const {
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(index), '\n'));
     }
 
     void EndField() {
@@ -67,6 +120,10 @@ private:
     ModsCsv::Row row;
     List<ModsCsv::Row> rows;
     bool inQuotes = false;
+    size_t quoteStart = 0;
+    ModsCsv::Row rowAtQuote;
+    std::string fieldAtQuote;
+    List<int> unclosedQuoteLines;  // counted from 1
 };
 
 bool IsHeader(const ModsCsv::Row& row) {
@@ -107,11 +164,26 @@ std::string ModsCsv::Escape(std::optional<std::string_view> value) {
 }
 
 OrderedMap<std::string, std::string> ModsCsv::ReadKeyValueFile(const std::string& path) {
-    if (!File::Exists(path)) return {};
-    return KeyValuesOf(Parse(File::ReadText(path)));
+    List<int> unclosedQuoteLines;
+    return ReadKeyValueFile(path, unclosedQuoteLines);
 }
 
-List<ModsCsv::Row> ModsCsv::Parse(std::string_view text) { return CsvParser(text).Run(); }
+OrderedMap<std::string, std::string> ModsCsv::ReadKeyValueFile(const std::string& path, List<int>& unclosedQuoteLines) {
+    if (!File::Exists(path)) return {};
+    return KeyValuesOf(Parse(File::ReadText(path), unclosedQuoteLines));
+}
+
+List<ModsCsv::Row> ModsCsv::Parse(std::string_view text) {
+    List<int> unclosedQuoteLines;
+    return Parse(text, unclosedQuoteLines);
+}
+
+List<ModsCsv::Row> ModsCsv::Parse(std::string_view text, List<int>& unclosedQuoteLines) {
+    CsvParser parser(text);
+    List<Row> rows = parser.Run();
+    unclosedQuoteLines = parser.UnclosedQuoteLines();
+    return rows;
+}
 
 OrderedMap<std::string, std::string> ModsCsv::KeyValuesOf(const List<Row>& rows) {
     OrderedMap<std::string, std::string> values;

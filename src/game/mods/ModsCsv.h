@@ -25,8 +25,12 @@ public:
     static std::string Escape(std::optional<std::string_view> value);
     // Empty when the file does not exist. A later row with the same key wins.
     static OrderedMap<std::string, std::string> ReadKeyValueFile(const std::string& path);
-    // Accepts any text: unmatched quotes run to the end, and blank lines are dropped.
+    static OrderedMap<std::string, std::string> ReadKeyValueFile(const std::string& path,
+                                                                 List<int>& unclosedQuoteLines);
+    // Accepts any text: a quote that is never closed ends with its line, and blank lines are dropped. The lines of
+    // such quotes, counted from 1, go to `unclosedQuoteLines`.
     static List<Row> Parse(std::string_view text);
+    static List<Row> Parse(std::string_view text, List<int>& unclosedQuoteLines);
     // The pairs of parsed rows, as `ReadKeyValueFile` keeps them.
     static OrderedMap<std::string, std::string> KeyValuesOf(const List<Row>& rows);
 };

@@ -239,6 +239,18 @@ TEST_F(LanguageModLoaderTest, LinesThatCannotBeShownAreLeftOutAndNamedWhileTheRe
     EXPECT_TRUE(missing.Contains("ui_settings") && missing.Contains("ui_exit_game"));
 }
 
+// A quote a translator forgot to close ends with its line, the lines after it load, and the log names the line.
+TEST_F(LanguageModLoaderTest, AnUnclosedQuoteEndsWithItsLineAndTheLogNamesIt) {
+    WritePack("eo", "{}", "key,value\nui_continue,\"Daurigi\nui_settings,\"Agordoj\"\nui_exit_game,Eliri\n");
+
+    LanguageModLoader::Scan();
+
+    EXPECT_EQ(TextIn("eo", "ui_continue"), "Daurigi");
+    EXPECT_EQ(TextIn("eo", "ui_settings"), "Agordoj");
+    EXPECT_EQ(TextIn("eo", "ui_exit_game"), "Eliri");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'eo' strings.csv: line 2 opens a quote that is never closed"));
+}
+
 TEST_F(LanguageModLoaderTest, FallbacksFollowPacksButNeverLeaveTheTextsFolder) {
     WritePack("a", R"({"fallback": "b"})", "key,value\nui_continue,A\n");
     WritePack("b", R"({"fallback": "A"})", "key,value\nui_settings,B\n");

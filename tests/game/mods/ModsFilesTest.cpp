@@ -44,7 +44,15 @@ TEST(ModsCsv, ParsingFollowsQuotesAcrossLinesAndDropsBlankLines) {
               (Rows{{"key", "value"}, {"a", "one\r\ntwo"}, {"b", "2"}}));
     EXPECT_EQ(ModsCsv::Parse("only_a_key\nx,\"say \"\"hi\"\"\",extra\n"),
               (Rows{{"only_a_key"}, {"x", "say \"hi\"", "extra"}}));
-    EXPECT_EQ(ModsCsv::Parse("a,\"never closed\nb,c"), (Rows{{"a", "never closed\nb,c"}}));
+    List<int> unclosed;
+    EXPECT_EQ(ModsCsv::Parse("k,v\na,\"never closed\r\nb,c\nd,\"x\"\"y", unclosed),
+              (Rows{{"k", "v"}, {"a", "never closed"}, {"b", "c"}, {"d", "x\"y"}}))
+        << "a quote never closed ends with its line";
+    EXPECT_EQ(unclosed, (List<int>{2, 4}));
+    EXPECT_EQ(ModsCsv::Parse("a,\"open\nb,\"two\"\nc,\"three\"\n", unclosed),
+              (Rows{{"a", "open"}, {"b", "two"}, {"c", "three"}}))
+        << "nor does it take the quotes of the lines after it";
+    EXPECT_EQ(unclosed, List<int>{1});
     EXPECT_EQ(ModsCsv::Parse("a,b,\n"), (Rows{{"a", "b", ""}}));
     EXPECT_EQ(ModsCsv::Parse(""), Rows{});
 }

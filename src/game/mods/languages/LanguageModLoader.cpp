@@ -57,7 +57,12 @@ std::string FaultOf(std::string_view key, std::string_view text) {
 // The pack's texts, without the lines that cannot be shown; each of those is named in the log and stays untranslated.
 MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
     constexpr int SHOWN_KEY_LENGTH = 64;
-    const MarkupMap read = ModsCsv::ReadKeyValueFile(path);
+    List<int> unclosedQuoteLines;
+    const MarkupMap read = ModsCsv::ReadKeyValueFile(path, unclosedQuoteLines);
+    for (const int line : unclosedQuoteLines) {
+        Log::Warning("{}'{}' strings.csv: line {} opens a quote that is never closed; its text ends with the line.",
+                     LOG_TAG, ModsPaths::ForLog(packId), line);
+    }
     MarkupMap texts;
     for (const auto& [key, text] : read) {
         const std::string fault = FaultOf(key, text);
