@@ -1,9 +1,8 @@
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
+#include "support/game/PictureSpan.h"
 #include "support/game/WalkUpPlayTest.h"
 
 namespace hollowmere {
@@ -122,32 +121,6 @@ protected:
     struct Failure {
         std::string object, approach, what;
     };
-
-    // The span of x over which the object's pictures show something, without their clear margins: those that stand up,
-    // and what lies flat on the ground, such as a log, but not the shadows under them.
-    static bool IsShadow(const SpriteRenderer& renderer) {
-        return renderer.pose == SpritePose::Ground && renderer.sprite->Name().starts_with("shadow");
-    }
-
-    static std::optional<std::pair<float, float>> PictureSpan(const Ref<SceneObject>& root) {
-        std::optional<std::pair<float, float>> span;
-        for (const Ref<SpriteRenderer>& renderer : root->GetComponentsInChildren<SpriteRenderer>()) {
-            if (!renderer->IsEnabled() || !renderer->GetSceneObject()->IsActiveInHierarchy()) continue;
-            if (!renderer->sprite || IsShadow(*renderer)) continue;
-            const Bounds bounds = renderer->GetBounds();
-            const Rect share = renderer->sprite->VisibleShare();
-            const bool mirrored = renderer->flipX != (renderer->GetTransform()->WorldScale().x < 0);
-            const float width = bounds.Max().x - bounds.Min().x;
-            const float from = mirrored ? 1 - share.XMax() : share.XMin();
-            const float to = mirrored ? 1 - share.XMin() : share.XMax();
-            const float west = bounds.Min().x + from * width;
-            const float east = bounds.Min().x + to * width;
-            if (!span) span = std::pair{west, east};
-            span->first = std::min(span->first, west);
-            span->second = std::max(span->second, east);
-        }
-        return span;
-    }
 
     // How far the keeper's body is from the outline, measured along the keys he holds; below zero he is past it.
     static float GapTo(const Footprint& outline, Vector2 keys) {

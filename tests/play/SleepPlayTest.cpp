@@ -58,6 +58,7 @@
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 #include "support/game/Localized.h"
+#include "support/game/PictureSpan.h"
 
 namespace hollowmere {
 namespace {
@@ -474,13 +475,33 @@ TEST_F(SleepPlayTest, TheKeeperWakesAtTheFootOfTheBedWhereverHeLayDownFrom) {
     RunUntil([] { return Energy()->IsSleeping(); }, 3);
     RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 60);
     const Vector3 woken = MainGame::GetPlayerData()->Position();
-    EXPECT_LT(woken.z, BED_POSITION.z) << "in front of the bed, not behind it";
+    EXPECT_LT(woken.z, BED_POSITION.z + 1) << "beside the bed, not behind it";
+    EXPECT_GT(woken.x, BED_POSITION.x + 0.4f) << "beside the bed, not on it";
 
     Ref<GameSave> saved;
     SaveSystem::Load(MainGame::Instance()->GetSaveSlotData(),
                      {Unowned, [&saved](Ref<GameSave> save) { saved = save; }});
     ASSERT_TRUE(saved);
     EXPECT_LT(Vector3::Distance(saved->playerData->Position(), woken), 0.05f);
+}
+
+// Woken, the keeper stands beside the bed with its hint up, and his picture does not lie over the bed's.
+TEST_F(SleepPlayTest, TheWokenKeeperStandsBesideTheBedClearOfItsPicture) {
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 60);
+    RunFor(0.5f);
+    // His own picture stands a third of a step to each side of his feet.
+    constexpr float KEEPERS_HALF_WIDTH = 0.3f;
+    const auto bed = PictureSpan(Bed()->GetSceneObject());
+    ASSERT_TRUE(bed);
+    const float feet = MainGame::GetPlayerData()->Position().x;
+    EXPECT_GE(feet - KEEPERS_HALF_WIDTH, bed->second)
+        << "the keeper at " << feet << ", the bed's picture from " << bed->first << " to " << bed->second;
+    EXPECT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), Bed());
+    SetDrawing(Drawing::On);
+    Screenshot("bed_woken_beside_it");
 }
 
 // A scene may use for the keeper whatever stands in front of him; here that is the bed.
