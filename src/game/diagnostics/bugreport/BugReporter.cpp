@@ -58,7 +58,11 @@ void BugReporter::OnFrame() {
 }
 
 void BugReporter::OnDestroy() {
-    if (Instance().Get() == this) instance = nullptr;
+    if (Instance().Get() != this) return;
+    instance = nullptr;
+    // The reporter lives as long as the run; the next run has saved and loaded nothing yet.
+    lastSaveUtc.reset();
+    lastLoadUtc.reset();
 }
 
 void BugReporter::OnSaveWriteEnded() {
