@@ -20,6 +20,7 @@
 #include "game/environment/WindFollowers.h"
 #include "game/foundation/platform/MirePlatformDependentElement.h"
 #include "game/gameflow/MainGame.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/effects/WorldParticleController.h"
@@ -118,6 +119,8 @@ void WeatherSystem::OnGameTimeChanged(float dayDelta) {
 void WeatherSystem::RollNextWeatherState() {
     const Ref<hollowmere::WeatherData> data = WeatherData();
     if (data && data->hasForceState) return;
+    // A guest's sky is the host's: it takes the host's weather instead of rolling its own.
+    if (NetworkedWorld::IsGuest()) return;
     const Ref<StateMachine> machine = fsmOwner;
     const Ref<FSMWeatherState> state = machine ? As<FSMWeatherState>(machine->CurrentState()) : nullptr;
     if (!state) {
@@ -248,6 +251,7 @@ void WeatherSystem::RestoreFSMStateFromData() {
 void WeatherSystem::ClearWeather() {
     StopGodRays();
     lastWeatherStateName.clear();
+    stateToldToGuests.clear();
     if (const Ref<hollowmere::WeatherData> data = WeatherData()) {
         data->isWeatherPausedByTimeOfDay = false;
         data->isWeatherPausedByCinematics = false;
@@ -271,7 +275,20 @@ void WeatherSystem::OnFrame() {
     CPDirectShadowsBlur::ApplyParameters();
     CPCloudsDensity::ApplyParameters();
     UpdateDelayedStateBookkeeping();
+    TellGuestsOfChangedWeather();
     UpdateGodRays(deltaTime);
+}
+
+// The first frame of a hosted game tells the guests the weather it starts with, and each change after it.
+void WeatherSystem::TellGuestsOfChangedWeather() {
+    if (!NetworkedWorld::IsHostingGuests() || !WeatherData()) {
+        stateToldToGuests.clear();
+        return;
+    }
+    const std::string current = CurrentStateName();
+    if (current.empty() || current == stateToldToGuests) return;
+    stateToldToGuests = current;
+    NetworkedWorld::TellGuestsWeather(current);
 }
 
 void WeatherSystem::UpdateDelayedStateBookkeeping() {

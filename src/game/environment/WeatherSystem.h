@@ -73,6 +73,7 @@ private:
     void OnFrame() override;
     void RollNextWeatherState();
     void UpdateDelayedStateBookkeeping();
+    void TellGuestsOfChangedWeather();
     void OnPauseChanged(bool paused);
     void PublishWind();
     void SyncMixerLayers();
@@ -95,6 +96,7 @@ private:
     MultiFlagOR<WeatherSystemPauseFlag> pauseMultiFlagDisabledState;
     bool isWeatherPaused = false;
     std::string lastWeatherStateName;
+    std::string stateToldToGuests;  // in a hosted game, the weather that its guests have been sent last
 
     List<Ref<SceneObject>> activeGodRays;
     List<float> activeGodRaysLifeTimes;

@@ -1,3 +1,6 @@
+#include <array>
+
+#include "engine/net/NetworkSession.h"
 #include "engine/platform/FreeMemory.h"
 #include "engine/scene/SceneObject.h"
 #include "game/gameflow/GameShutdown.h"
@@ -5,13 +8,28 @@
 #include "game/net/NetworkPlayer.h"
 #include "game/net/NetworkStartup.h"
 #include "game/net/commands/PlayerUniqueCommandHolder.h"
+#include "game/net/lobby/LobbyHelper.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerView.h"
 #include "game/saves/GameSave.h"
 #include "game/zombies/ZombieSystemData.h"
 
 namespace hollowmere {
+
+namespace {
+
+// The host's keeper is warm gold to his guests; each guest's is a cool colour of his own.
+constexpr Color HOST_TINT{1, 0.82f, 0.55f, 1};
+constexpr std::array GUEST_TINTS{Color{0.62f, 0.8f, 1, 1}, Color{0.66f, 1, 0.66f, 1}, Color{1, 0.66f, 0.82f, 1}};
+
+Color TintOfPlayer(int clientId) {
+    if (clientId == static_cast<int>(NetworkSession::SERVER_CLIENT_ID)) return HOST_TINT;
+    return GUEST_TINTS[static_cast<size_t>(clientId - 1) % GUEST_TINTS.size()];
+}
+
+}  // namespace
 
 void MainGame::PrepareGameForNetwork(Ref<GameSave> save, Ref<NetworkPlayer> networkPlayer, bool isHost) {
     // A client plays its own record of the host's save; the host's record moves the host's body.
@@ -55,6 +73,9 @@ void MainGame::SpawnPlayer(Ref<NetworkPlayer> player) {
     KeepAcrossScenes(root);
     const Ref<PlayerPhysicalBody> body = root->GetComponentInChildren<PlayerPhysicalBody>(Inactive::Include);
     body->InitNetworkPlayer(player);
+    if (const Ref<PlayerView> view = root->GetComponentInChildren<PlayerView>(Inactive::Include)) {
+        view->ShowAsOtherPlayer(LobbyHelper::PlayerName(player->clientId), TintOfPlayer(player->clientId));
+    }
     player->SubscribeToPlayerDataChanges(body);
     body->GetSceneObject()->SetActive(true);
     networkPlayerBodies[player->clientId] = root;

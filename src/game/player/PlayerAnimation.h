@@ -26,6 +26,8 @@ public:
     void Init(const Ref<SkinPresetHM2>& preset) override;
     void ChangeSkinPreset(const Ref<SkinPresetHM2>& preset);
     Ref<SkinChangerHM2> SkinChanger() const { return skinChanger; }
+    // The renderers of the character's parts: body, arms, head, hair and beard.
+    const List<Ref<SpriteRenderer>>& PartRenderers() const { return spriteRenderers; }
     // Gives each listed part of the preset, or of the player's current look, the palette.
     void ApplyPlayerColors(const Ref<Texture>& palette, const List<CustomizablePartType>& partTypes,
                            const Ref<SkinPresetHM2>& preset);

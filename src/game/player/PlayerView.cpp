@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/text/WorldText.h"
 #include "game/audio/Microphone.h"
 #include "game/audio/MireAudio.h"
 #include "game/building/BuildController.h"
@@ -54,6 +55,7 @@ REFLECT(PlayerView, Behaviour) {
     FIELD(cylinderShadowcaster);
     FIELD(customizationCharacter);
     FIELD(movementAdjustComponent);
+    FIELD(nameLabel);
     FIELD(controllingWispView);
     FIELD(pixelSizeForPosRounding);
     METHOD(SendWorkActionAnimationEvent);
@@ -148,6 +150,25 @@ Vector3 PlayerView::RoundedPosition() const {
     const Ref<Transform> parent = GetTransform()->Parent();
     const Vector3 position = parent ? parent->Position() : GetTransform()->Position();
     return VisualConsts::GetRoundedPosXYZ(position, VisualConsts::GRAPHICAL_PIXEL_SIZE * pixelSizeForPosRounding);
+}
+
+void PlayerView::ShowAsOtherPlayer(std::string name, Color tint) {
+    Init();
+    if (const Ref<WorldText> label = nameLabel) {
+        label->SetText(std::move(name));
+        label->SetColor(tint);
+        label->GetSceneObject()->SetActive(true);
+    }
+    const Ref<PlayerAnimation> animation = playerAnimation;
+    if (!animation) return;
+    for (const Ref<SpriteRenderer>& renderer : animation->PartRenderers()) {
+        if (renderer) renderer->color = tint;
+    }
+}
+
+std::string PlayerView::ShownPlayerName() const {
+    const Ref<WorldText> label = nameLabel;
+    return label && label->GetSceneObject()->IsActiveInHierarchy() ? label->Text() : std::string();
 }
 
 void PlayerView::UpdatePosition(Vector3 position) { GetTransform()->SetPosition(position); }

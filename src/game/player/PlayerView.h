@@ -11,6 +11,7 @@ namespace engine {
 class Animator;
 class Sprite;
 class Texture;
+class WorldText;
 }  // namespace engine
 
 namespace hollowmere {
@@ -42,6 +43,11 @@ public:
     void SetPlayerPreset(const Ref<SkinPresetHM2>& preset, bool onlyCustomizationCharacter);
     void ApplyPlayerColors(const Ref<Texture>& palette, const List<CustomizablePartType>& partTypes,
                            bool onlyCustomizationCharacter);
+
+    // Another machine's keeper: his player's name over his head and a tint of his own on his body, so that the
+    // players tell whose keeper is whose.
+    void ShowAsOtherPlayer(std::string name, Color tint);
+    std::string ShownPlayerName() const;
 
     void UpdateAnimationDirection(Vector2 direction);
     Vector2 GetAnimationDirection() const;
@@ -110,6 +116,7 @@ private:
     Weak<Transform> cylinderShadowcaster;
     Weak<PlayerAnimation> customizationCharacter;
     Weak<MovementAdjustComponentBase> movementAdjustComponent;
+    Weak<WorldText> nameLabel;  // only on the bodies of other machines' players
     bool controllingWispView = true;
 
     Vector3 cylinderShadowCasterScale = Vector3::ONE;  // as set up; not saved

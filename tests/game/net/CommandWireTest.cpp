@@ -46,10 +46,10 @@ TEST(CommandWireTest, OneCommandIsItsClassNumberItsLengthAndItsBody) {
 }
 
 TEST(CommandWireTest, TheCommandsKeepTheirNumbersAndOnlyMovesMarkTheirFields) {
-    const std::array<std::string_view, 5> names = {"CharacterControllerCommand", "CharMoveCommand", "WgoDataCommand",
-                                                   "WorldDataCommand", "DropCommand"};
-    EXPECT_EQ(CommandFactory::RegisteredCount(), 5);
-    for (uint16_t id = 1; id <= 5; ++id) EXPECT_EQ(CommandFactory::GetTypeData(id).type, names[id - 1]);
+    const std::array<std::string_view, 6> names = {"CharacterControllerCommand", "CharMoveCommand", "WgoDataCommand",
+                                                   "WorldDataCommand",           "DropCommand",     "WeatherCommand"};
+    EXPECT_EQ(CommandFactory::RegisteredCount(), 6);
+    for (uint16_t id = 1; id <= 6; ++id) EXPECT_EQ(CommandFactory::GetTypeData(id).type, names[id - 1]);
     EXPECT_EQ(CommandFactory::GetTypeData(2).fields.Count(), 4);
     EXPECT_EQ(CommandFactory::GetTypeData(4).fields.Count(), 0);
     EXPECT_EQ(CommandFactory::GetTypeData(5).fields.Count(), 0);

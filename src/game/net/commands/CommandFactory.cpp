@@ -4,6 +4,7 @@
 #include "engine/reflect/Serializer.h"
 #include "game/net/commands/DropCommand.h"
 #include "game/net/commands/GameCommands.h"
+#include "game/net/commands/WeatherCommand.h"
 
 namespace hollowmere {
 
@@ -46,6 +47,7 @@ struct CommandFactory::Registry {
         Add(TypeDataOf<WgoDataCommand>("WgoDataCommand", 3));
         Add(TypeDataOf<WorldDataCommand>("WorldDataCommand", 4));
         Add(TypeDataOf<DropCommand>("DropCommand", 5));
+        Add(TypeDataOf<WeatherCommand>("WeatherCommand", 6));
         Log::Message("Command types registered count: {0}", static_cast<int>(types.size()));
     }
 

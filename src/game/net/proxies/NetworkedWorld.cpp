@@ -5,6 +5,7 @@
 #include "game/net/MireNetwork.h"
 #include "game/net/commands/DropCommand.h"
 #include "game/net/commands/GameCommands.h"
+#include "game/net/commands/WeatherCommand.h"
 #include "game/net/proxies/NetworkInterceptor.h"
 #include "game/net/proxies/WorldDataProxyTargeted.h"
 #include "game/net/states/ConnectionManager.h"
@@ -83,6 +84,13 @@ void NetworkedWorld::TellGuestsDropAdded(const Ref<DropData>& drop) {
 
 void NetworkedWorld::TellGuestsDropRemoved(const Ref<DropData>& drop) {
     TellGuests(DropCommand::Operation::RemoveDrop, drop);
+}
+
+void NetworkedWorld::TellGuestsWeather(const std::string& stateName) {
+    if (!IsHostingGuests() || stateName.empty()) return;
+    const Ref<WeatherCommand> command = New<WeatherCommand>();
+    command->stateName = stateName;
+    SendToGuests(command);
 }
 
 Ref<WgoData> NetworkedWorld::AddWgoData(const Ref<WgoData>& record) {

@@ -28,6 +28,7 @@ public:
     static void TellGuestsAdded(const Ref<WgoData>& record);
     static void TellGuestsDropAdded(const Ref<DropData>& drop);
     static void TellGuestsDropRemoved(const Ref<DropData>& drop);
+    static void TellGuestsWeather(const std::string& stateName);
 };
 
 }  // namespace hollowmere
