@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
@@ -13,10 +15,12 @@
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/notifications/UIQuestNotifications.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
+#include "support/BackgroundWork.h"
 #include "support/LabelFaults.h"
 #include "support/game/FirstDayPlay.h"
 #include "support/game/WindowParts.h"
@@ -58,6 +62,29 @@ TEST_F(FirstDayPlayTest, TheCellAtANewGamesStartReadsOnEveryScreen) {
         const Rect arrow = RectTransform::Of(UITutorialArrow::Instance()->GetSceneObject())->WorldRect();
         EXPECT_FALSE(arrow.Overlaps(KeeperOnScreen())) << "the arrow at " << arrow.ToString() << " covers the keeper";
         Look(Format("cell_{0}x{1}", width, height));
+    }
+}
+
+// How long the way out stands whole on a clear screen from the click on New game, with every frame of the load and
+// of the opening that long: a quick machine, and a busy one drawing without a graphics card. The opening runs under
+// the loading overlay and the black screen, whose fades may end after the notice's own time has begun.
+TEST_F(FirstDayPlayTest, TheWayOutStandsOnTheClearScreenForItsWholeTimeHoweverLongTheFirstFrames) {
+    for (const float frameSeconds : {FRAME_SECONDS, 0.25f, 0.5f}) {
+        SCOPED_TRACE(Format("frames of {0} s", frameSeconds));
+        BootToMenu();
+        RunFor(1);
+        Click("Column/NewGame");
+        float read = 0;
+        float inControl = 0;
+        for (float watched = 0; watched < 60 && inControl < 8; watched += frameSeconds) {
+            FinishBackgroundWork();
+            App::RunFrame(frameSeconds, Drawing::Skipped);
+            if (TheWayOutStandsWholeOnAClearScreen()) read += frameSeconds;
+            if (HasControl()) inControl += frameSeconds;
+        }
+        EXPECT_GE(read, 3.0f) << "seconds in which the way out could be read";
+        ASSERT_TRUE(HasControl());
+        Shutdown();
     }
 }
 

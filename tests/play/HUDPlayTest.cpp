@@ -397,6 +397,24 @@ TEST_F(HUDPlayTest, TheTutorialArrowIsKeptInThePlayersRecordUntilTheMenu) {
     EXPECT_TRUE(player->tutorialArrowWgoId.IsEmpty());
 }
 
+// What happens while the screen is black, as on the way through a door, waits there to be read: the notes keep out
+// of sight, their time stands still, and they are all there once the screen clears.
+TEST_F(HUDPlayTest, TheNotesRaisedUnderTheBlackScreenWaitUntilItClears) {
+    StartNewGameAndLiftTheFade();
+    const Ref<UIFade> fade = MireUI::Get<UIFade>();
+    fade->FadeInInstant(FadeFlag::Common);
+    UINotificator::Instance()->ShowSimpleTextNotification("inventory_is_full");
+    RunFor(6);  // longer than a note stays
+    const Ref<CanvasGroup> notes = UINotificator::Instance()->GetComponent<CanvasGroup>();
+    EXPECT_EQ(notes->Alpha(), 0) << "nothing of the notes shows through the black";
+    EXPECT_EQ(ShownNotices("inventory_is_full"), 1) << "the note waits under the black";
+
+    fade->FadeOutInstant(FadeFlag::Common);
+    RunFor(3);
+    EXPECT_EQ(notes->Alpha(), 1);
+    EXPECT_EQ(ShownNotices("inventory_is_full"), 1) << "the note has its time to be read";
+}
+
 // What the game reported last is not carried into the menu, nor into the game continued from it.
 TEST_F(HUDPlayTest, LeavingForTheMenuTakesEveryNotificationAway) {
     StartNewGameAndLiftTheFade();

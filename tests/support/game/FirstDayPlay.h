@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/definitions/CraftDef.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
@@ -114,6 +117,14 @@ protected:
     }
 
     static bool TheWayOutIsTold() { return static_cast<bool>(WayOutNotice()); }
+
+    static bool TheWayOutStandsWholeOnAClearScreen() {
+        const Ref<UISimpleTextWithIconNotification> told = WayOutNotice();
+        if (!told || UINotificator::IsScreenCovered()) return false;
+        if (UINotificator::Instance()->GetComponent<CanvasGroup>()->Alpha() < 1) return false;
+        const Rect shown = RectTransform::Of(told->GetSceneObject())->WorldRect();
+        return Rect(0, 0, Screen::Width(), Screen::Height()).Intersection(shown) == shown;
+    }
 
     static List<Ref<DropView>> LyingLogs() {
         return Scenes::FindComponents<DropView>().FindAll(

@@ -29,7 +29,10 @@
 #include "game/progression/TalentSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/notifications/UIInspirationNotification.h"
 #include "game/ui/hud/notifications/UIItemNotifications.h"
 #include "game/ui/hud/notifications/UIMoneyChangedNotification.h"
@@ -196,16 +199,26 @@ void UINotificator::UpdateNotificationsPosition() {
     }
 }
 
-// A window covers the stack's corner, or much of it, and so may the answers beside a speaker: the stack keeps out of
-// sight and its panels wait, so that what happened meanwhile is read once the window or the answers close.
-bool UINotificator::WaitsBehindAWindow() {
-    const bool covered = MireWindowsStackController::ActiveWindow() || UIMultiAnswer::IsShowing();
+// The loading overlay or the black screen lies over the whole screen: a new game opens under both, and its first
+// words would otherwise run out their time before the keeper can be seen.
+bool UINotificator::IsScreenCovered() {
+    const Ref<UILoadingOverlay> loading = MireUI::Get<UILoadingOverlay>();
+    if (loading && loading->GetSceneObject()->IsActiveInHierarchy()) return true;
+    const Ref<UIFade> fade = MireUI::Get<UIFade>();
+    return fade && fade->IsFadeShowing();
+}
+
+// A window covers the stack's corner, or much of it, and so may the answers beside a speaker; the loading overlay and
+// the black screen cover all of it. The stack keeps out of sight and its panels wait, so that what happened meanwhile
+// is read once the screen is clear again.
+bool UINotificator::WaitsOutOfSight() {
+    const bool covered = MireWindowsStackController::ActiveWindow() || UIMultiAnswer::IsShowing() || IsScreenCovered();
     if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(covered ? 0 : 1);
     return covered;
 }
 
 void UINotificator::OnFrame() {
-    if (WaitsBehindAWindow()) return;
+    if (WaitsOutOfSight()) return;
     bool anyTimedOut = false;
     for (int i = displayingItems.Count() - 1; i >= 0; --i) {
         const Ref<UIBaseNotification> notification = displayingItems[i];

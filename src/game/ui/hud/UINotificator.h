@@ -18,6 +18,8 @@ public:
     static inline bool isSilent = false;
 
     void Init() override;
+    // Whether the loading overlay or the black screen lies over all of it.
+    static bool IsScreenCovered();
 
     // Oldest first.
     const List<Ref<UIBaseNotification>>& DisplayingItems() const { return displayingItems; }
@@ -67,7 +69,7 @@ public:
 private:
     REFLECTED(UINotificator);
     void OnFrame() override;
-    bool WaitsBehindAWindow();
+    bool WaitsOutOfSight();
 
     void OnGameStarted();
     void OnGoToMainMenu();
