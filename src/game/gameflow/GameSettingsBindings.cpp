@@ -84,6 +84,15 @@ void GiveBackShippedKeys(const List<Ref<KeyBinding>>& live, const SavedBindings&
     }
 }
 
+// Every action that holds `key` without shipping with it takes its own shipped key, where that is free. Several may
+// hold it, since the keys of the windows share a key that another action takes.
+void MoveHoldersToTheirShippedKeys(const List<Ref<KeyBinding>>& live, KeyCode key, const SavedBindings& shipped) {
+    for (const Ref<KeyBinding>& holder : live) {
+        const bool holdsItNotShipped = holder->keyCode == key && FindKeyCode(shipped, holder->gameKey.value) != key;
+        if (holdsItNotShipped) TryGiveShippedKey(live, holder, shipped);
+    }
+}
+
 // An action left without a key because another one, which does not ship with it, holds its shipped key gets that key
 // back, and the holder takes its own shipped key, where that is free: so a file that puts every action on one key
 // leaves none of them without a key, not even those that ship with that very key.
@@ -96,10 +105,8 @@ void ReturnShippedKeysToTheirOwners(const List<Ref<KeyBinding>>& live, const Sav
         }
         const std::optional<KeyCode> key = FindKeyCode(shipped, binding->gameKey.value);
         if (!key || *key == KeyCode::None) continue;
-        const Ref<KeyBinding> holder = live.Find([&](const Ref<KeyBinding>& other) {
-            return other->keyCode == *key && FindKeyCode(shipped, other->gameKey.value) != key;
-        });
-        if (holder && TryGiveShippedKey(live, holder, shipped)) TryGiveShippedKey(live, binding, shipped);
+        MoveHoldersToTheirShippedKeys(live, *key, shipped);
+        TryGiveShippedKey(live, binding, shipped);
     }
 }
 

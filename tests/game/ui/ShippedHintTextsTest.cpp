@@ -28,8 +28,8 @@ TEST_F(ShippedHintTexts, TheHammerItsQuestAndTheMissingToolNameTheToolBelt) {
     for (const std::string language : {"en", "de"}) {
         MireLoc::LoadLanguageResource(language);
         const std::string belt = Lowered(MireLocBase::L("ui_tool_belt"));
-        for (const std::string textId :
-             {"hammer_d", "ui_craft_status_DoesntHaveRequiredTool", "quest_open_learn_masonry_d", "masonry_d"}) {
+        for (const std::string textId : {"hint_use_tool_belt", "ui_craft_status_DoesntHaveRequiredTool",
+                                         "quest_open_learn_masonry_d", "masonry_d"}) {
             EXPECT_NE(Lowered(MireLocBase::L(textId)).find(belt), std::string::npos) << language << " " << textId;
         }
     }

@@ -202,8 +202,12 @@ void UINotificator::UpdateNotificationsPosition() {
 // The loading overlay or the black screen lies over the whole screen: a new game opens under both, and its first
 // words would otherwise run out their time before the keeper can be seen.
 bool UINotificator::IsScreenCovered() {
-    const Ref<UILoadingOverlay> loading = MireUI::Get<UILoadingOverlay>();
-    if (loading && loading->GetSceneObject()->IsActiveInHierarchy()) return true;
+    // Either may be missing, as in a game whose interface failed to load part of itself.
+    if (MireUI::Has<UILoadingOverlay>()) {
+        const Ref<UILoadingOverlay> loading = MireUI::Get<UILoadingOverlay>();
+        if (loading && loading->GetSceneObject()->IsActiveInHierarchy()) return true;
+    }
+    if (!MireUI::Has<UIFade>()) return false;
     const Ref<UIFade> fade = MireUI::Get<UIFade>();
     return fade && fade->IsFadeShowing();
 }
