@@ -20,6 +20,7 @@ TEST_F(SecondWeekPlayTest, TheSecondWeekWithKeysAndMouse) {
     LeaveTheHut();
     SellTheWeeksLeftoversToThePedlar();
     HoldTheMeadowAndTheOldRoad();
+    ComeBackToTheHutDoor();
     HoldASermon();
     SellTheCoinsAndBuyForTheWeek();
     LearnTheSoothingDraughts();

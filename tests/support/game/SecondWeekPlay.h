@@ -27,6 +27,12 @@ protected:
         ExpectSavesAlike("the old road held");
     }
 
+    // From the last coin by the garden beds, round the alchemist's corner and the altar to the hut's door, where the
+    // first week's way to the chapel begins: straight across the yard he would walk into the old temple's door.
+    void ComeBackToTheHutDoor() {
+        FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {7, 3.6f}, {-2.5f, 3.6f}, {-2.5f, 9.5f}, {-2.5f, 10.25f}});
+    }
+
     // The window that follows the meadow's win starts the road; on the road its desk starts the fight, the guard holds
     // it, and the end of the chain takes the keeper home.
     void HoldTheOldRoad() {
