@@ -83,9 +83,11 @@ protected:
 TEST_F(NetworkLeavingPlayTest, LeavingEndsTheSessionAndTheNextGameStartsAfresh) {
     HostAndStartWith(GUEST_WHO_LEAVES, true);
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
-    WaitFor([&] { return GuestReported("in game"); }, "the guest in the world");
+    WaitFor([&] { return GuestReported("in game") && GuestKeepers() == 2; }, "the guest in the world");
     EXPECT_EQ(Save()->clientPlayers.Count(), 1);
     EXPECT_EQ(MainGame::Instance()->NetworkPlayerBodyCount(), 1);
+    // The guest leaves only once this side has seen its keeper, however far ahead of it a busy machine lets it run.
+    TellGuest("keeper seen");
 
     WaitFor([&] { return GuestKeepers() == 0; }, "the guest's keeper taken away");
     EXPECT_FALSE(RemoteBody());
@@ -122,6 +124,7 @@ TEST_F(NetworkLeavingPlayTest, GuestWhoLeavesAndComesBack) {
     EXPECT_EQ(Shown<TextLabel>("Buttons/Leave/Label")->Text(), Localized("net_leave"));
     WaitForGameStart();
     Report("in game");
+    WaitFor([] { return HostTold("keeper seen"); }, "the host seeing this keeper");
     Step(30);
     LeaveToMenuByKeys();
     EXPECT_TRUE(IsOffline());
