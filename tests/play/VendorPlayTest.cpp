@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
@@ -14,6 +15,7 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -22,6 +24,8 @@
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GalleryPlayTest.h"
+#include "support/game/Localized.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -53,6 +57,38 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The pointer comes to rest on the cell, as a player's hand does, and is not pressed.
+    void HoverOver(const Ref<UIItemCell>& cell) {
+        MoveMouse(CenterOnScreen(cell));
+        Step(3);
+    }
+
+    // Turns the wheel over the wares, a notch at a time, until the cell stands whole in the list.
+    void ScrollTheWaresDownTo(const Ref<UIVendorWindow>& window, const Ref<UIItemCell>& cell) {
+        const Ref<RectTransform> list =
+            RectTransform::Of(window->VendorInventoryWidget()->GetTransform()->Find("List/Viewport")->GetSceneObject());
+        MoveMouse(CenterOnScreen(list));
+        for (int notch = 0; notch < 30; ++notch) {
+            Canvas::ForceUpdateCanvases();
+            const Rect shown = list->WorldRect();
+            const Rect wanted = cell->GetRectTransform()->WorldRect();
+            if (wanted.YMin() >= shown.YMin() && wanted.YMax() <= shown.YMax()) break;
+            TurnWheel(-1);
+            Step(2);
+        }
+        RunFor(0.5f);
+    }
+
+    static bool TooltipStandsAt(const Ref<UIItemCell>& cell) {
+        return UITooltip::Instance() && UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy() &&
+               UITooltip::IsTooltipShowingAtTarget(cell->GetRectTransform());
+    }
+
+    static std::string Foot() {
+        const Ref<SceneObject> tips = FindShown("Tips");
+        return tips ? tips->GetComponent<TextLabel>()->Text() : std::string();
     }
 
     static Ref<Vendor> Pedlar() { return MainGame::Instance()->GetGameSave()->vendorSystem->GetVendor("pedlar"); }
@@ -203,6 +239,100 @@ TEST_F(VendorPlayTest, ThePadMovesGoodsIntoTheDealAndAcceptsIt) {
     EXPECT_TRUE(window->SellDealInventoryWidget()->ShownInventory()->Data()->IsInventoryEmpty());
     window->Close();
     DisconnectPad();
+}
+
+// A cell drawn red, or a deal that will not close, says in words why: the pedlar does not buy an axe, a keeper
+// with one coin cannot pay for flour. The ware's bubble stands from the first rest of the pointer on it.
+TEST_F(VendorPlayTest, ARefusedWareOrDealSaysWhyFromTheFirstHover) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->SetRes("money", 1);
+    keeper->GetInventory()->AddItemToInventory(New<Item>("axe", 1));
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+
+    const Ref<UIItemCell> axe = CellShowing(window->PlayerInventoryWidget(), "axe");
+    ASSERT_TRUE(axe);
+    HoverOver(axe);
+    ASSERT_TRUE(TooltipStandsAt(axe)) << "the first rest of the pointer shows the bubble";
+    EXPECT_TRUE(TooltipSays(Localized("trade_why_not_bought"))) << Strings::Join(" | ", ShownTooltipLines());
+    Screenshot("vendor-refused-pocket");
+
+    const Ref<UIItemCell> flour = CellShowing(window->VendorInventoryWidget(), "flour");
+    ASSERT_TRUE(flour);
+    HoverOver(flour);
+    ASSERT_TRUE(TooltipStandsAt(flour));
+    EXPECT_FALSE(TooltipSays(Localized("trade_why_not_sold"))) << "a ware on sale gives no reason";
+    ClickAt(CenterOnScreen(flour), KeyCode::Mouse1);
+    RunFor(0.2f);
+    ASSERT_FALSE(window->ApplyDealBtn()->Interactable());
+    const Ref<SceneObject> refusal = FindShown("Refusal");
+    ASSERT_TRUE(refusal) << "the deal that can't close says why";
+    EXPECT_EQ(refusal->GetComponent<TextLabel>()->Text(), Localized("trade_why_no_money"));
+    Screenshot("vendor-refused-deal");
+
+    keeper->SetRes("money", 500);
+    ClickAt(CenterOnScreen(window->BuyDealInventoryWidget()->Cells()[0]), KeyCode::Mouse1);
+    ClickAt(CenterOnScreen(flour), KeyCode::Mouse1);
+    RunFor(0.2f);
+    EXPECT_TRUE(window->ApplyDealBtn()->Interactable());
+    EXPECT_FALSE(FindShown("Refusal")) << "a deal that can close shows no reason";
+    window->Close();
+}
+
+// The wares of a later tier and seeds too few for a pack say why they can't be taken.
+TEST_F(VendorPlayTest, WaresOfALaterTierAndTooFewSeedsSayWhy) {
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    const Ref<Vendor> pedlar = Pedlar();
+    const List<Ref<InventoryWidget>> grids = window->VendorInventoryWidget()->DrawnInventories();
+    ASSERT_GE(grids.Count(), 2) << "the pedlar shows his better wares";
+    Ref<UIItemCell> later;
+    for (const Ref<UIItemCell>& cell : grids[1]->Cells()) {
+        if (cell->DisplayingItem() && !cell->DisplayingItem()->IsEmpty() && !later) later = cell;
+    }
+    ASSERT_TRUE(later);
+    ScrollTheWaresDownTo(window, later);
+    HoverOver(later);
+    ASSERT_TRUE(TooltipStandsAt(later));
+    EXPECT_TRUE(TooltipSays(Localized("trade_why_later_tier"))) << Strings::Join(" | ", ShownTooltipLines());
+    Screenshot("vendor-refused-later-tier");
+
+    pedlar->inventory->RemoveItemById("carrot_seed", pedlar->CurCount("carrot_seed") - 2);
+    window->Close();
+    const Ref<UIVendorWindow> again = OpenThePedlarsWares();
+    ASSERT_TRUE(again);
+    const Ref<UIItemCell> seeds = CellShowing(again->VendorInventoryWidget(), "carrot_seed");
+    ASSERT_TRUE(seeds);
+    ScrollTheWaresDownTo(again, seeds);
+    HoverOver(seeds);
+    ASSERT_TRUE(TooltipStandsAt(seeds));
+    EXPECT_TRUE(TooltipSays(Localized("trade_why_seed_pack"))) << Strings::Join(" | ", ShownTooltipLines());
+    again->Close();
+}
+
+// At the keys the foot names Return, the move key and Escape for the lit pocket stack, as the pad's foot names its
+// buttons; once the deal holds something Escape puts it back.
+TEST_F(VendorPlayTest, TheKeysFootNamesEveryKeyOfTheLitWare) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->SetRes("money", 500);
+    keeper->GetInventory()->Data()->GetInventory().Clear();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 3));
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    PressKey(KeyCode::DownArrow);
+    RunFor(0.2f);
+    std::string foot = Foot();
+    for (const char* tip : {"tip_select", "tip_item_action", "tip_back"}) {
+        EXPECT_NE(foot.find(Localized(tip)), std::string::npos) << tip << " in " << foot;
+    }
+    PressKey(KeyCode::G);
+    RunFor(0.2f);
+    foot = Foot();
+    for (const char* tip : {"tip_accept", "tip_cancel"}) {
+        EXPECT_NE(foot.find(Localized(tip)), std::string::npos) << tip << " in " << foot;
+    }
+    Screenshot("vendor-keys-foot");
+    window->Close();
 }
 
 // The village pays happiness for what it likes, and shows how much is left this week.

@@ -17,6 +17,11 @@ class Trading : public Object {
 public:
     static constexpr int DEAL_SLOTS = 6;
     static constexpr int SEED_PACK = 4;
+    // Why a cell can't be traded, as text ids.
+    static constexpr std::string_view NOT_BOUGHT_HERE = "trade_why_not_bought";
+    static constexpr std::string_view NOT_SOLD_HERE = "trade_why_not_sold";
+    static constexpr std::string_view TOO_FEW_FOR_A_PACK = "trade_why_seed_pack";
+    static constexpr std::string_view COMES_WITH_A_LATER_TIER = "trade_why_later_tier";
 
     // Weak: the record holds the deal alive while the window shows it.
     Weak<UIVendorWindowData> cachedWindowData;
@@ -51,6 +56,12 @@ public:
     void DoAcceptDeal();
     // Every basket item goes back where it came from.
     void ResetDeal(bool triggerOnRedraw);
+
+    // Empty while the deal can be accepted, or is empty; otherwise the text id of the first thing in its way.
+    std::string DealRefusalLocId() const;
+    // Empty for a stack that can go into the deal.
+    std::string PlayerItemRefusalLocId(const Ref<Item>& item) const;
+    std::string VendorItemRefusalLocId(const Ref<Item>& item) const;
 
     bool PlayerItemsAvailableCondition(const Ref<Item>& item) const;
     bool VendorItemsAvailableCondition(const Ref<Item>& item) const;

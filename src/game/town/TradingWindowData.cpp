@@ -73,10 +73,13 @@ Ref<InventoryWidgetData> PreviewWidget(const Vendor& vendor, int tierNumber) {
     if (!definition || tierNumber < 1 || tierNumber > definition->tierDataList.Count()) return nullptr;
     const Ref<Inventory> preview = PreviewInventory(vendor, *definition->tierDataList[tierNumber - 1]);
     if (!preview) return nullptr;
-    return New<InventoryWidgetData>(preview, TierHeader(preview, tierNumber), PlayHoverSound(), ItemCellAction(),
-                                    ItemCellAction(), ItemCellAction(), ItemCellAction(),
-                                    ItemCondition{Unowned, [](Ref<Item>) { return false; }}, ItemCondition(),
-                                    ItemRelatedWidgetState::Disabled, Callback<void(Ref<InventoryWidget>)>());
+    const Ref<InventoryWidgetData> widget = New<InventoryWidgetData>(
+        preview, TierHeader(preview, tierNumber), PlayHoverSound(), ItemCellAction(), ItemCellAction(),
+        ItemCellAction(), ItemCellAction(), ItemCondition{Unowned, [](Ref<Item>) { return false; }}, ItemCondition(),
+        ItemRelatedWidgetState::Disabled, Callback<void(Ref<InventoryWidget>)>());
+    widget->ExtraRedTooltipLocIdProvider = {Unowned,
+                                            [](Ref<Item>) { return std::string(Trading::COMES_WITH_A_LATER_TIER); }};
+    return widget;
 }
 
 }  // namespace
@@ -124,18 +127,23 @@ void Trading::FillPlayerSide(UIVendorWindowData& record) {
         PlayerInventory(), PlayHoverSound(), {}, {this, &Trading::OnPlayerItemPress1},
         {this, &Trading::OnPlayerItemPress2}, {}, {this, &Trading::PlayerItemsAvailableCondition}, true, false,
         ItemRelatedWidgetState::Default, ItemRelatedWidgetState::Default);
-    for (const Ref<InventoryWidgetData>& grid : grids) grid->DrawEmptyCellsAsDisabledWhenUnavailable = true;
+    for (const Ref<InventoryWidgetData>& grid : grids) {
+        grid->DrawEmptyCellsAsDisabledWhenUnavailable = true;
+        grid->ExtraRedTooltipLocIdProvider = {this, &Trading::PlayerItemRefusalLocId};
+    }
     record.PlayerMultiInventoryWidgetData->AddRange(grids);
 }
 
 void Trading::FillVendorSide(UIVendorWindowData& record, const Vendor& vendor) {
     record.VendorMultiInventoryWidgetData = New<MultiInventoryWidgetData>(MultiInventoryWidgetMode::Default);
-    record.VendorMultiInventoryWidgetData->Add(New<InventoryWidgetData>(
+    const Ref<InventoryWidgetData> stock = New<InventoryWidgetData>(
         vendor.inventory, TierHeader(vendor.inventory, vendor.curTier), PlayHoverSound(), ItemCellAction(),
         ItemCellAction{this, &Trading::OnVendorItemPress1}, ItemCellAction{this, &Trading::OnVendorItemPress2},
         ItemCellAction(), ItemCondition{this, &Trading::VendorItemsAvailableCondition},
         ItemCondition{this, &Trading::VendorItemsNotShowCondition}, ItemRelatedWidgetState::Default,
-        Callback<void(Ref<InventoryWidget>)>()));
+        Callback<void(Ref<InventoryWidget>)>());
+    stock->ExtraRedTooltipLocIdProvider = {this, &Trading::VendorItemRefusalLocId};
+    record.VendorMultiInventoryWidgetData->Add(stock);
     const Ref<VendorDef> definition = vendor.Definition();
     const int tiers = definition ? definition->tierDataList.Count() : 0;
     for (const int ahead : {1, 2}) {
@@ -168,6 +176,7 @@ void Trading::FillButtonsAndPrices(UIVendorWindowData& record) {
     record.EnoughMoneyCondition = {this, &Trading::EnoughMoney};
     record.EnoughHappinessCondition = {this, &Trading::EnoughHappiness};
     record.PlayerInventoryCanAcceptBuyItemsCondition = {this, &Trading::CanPlayerInventoryAcceptBuyItems};
+    record.GetDealRefusalLocId = {this, &Trading::DealRefusalLocId};
     const ItemPriceDelegate playerSide = {
         this, [this](Ref<Item> item, int modifier) { return GetSingleItemCostInPlayerInventory(item, modifier); }};
     const ItemPriceDelegate vendorSide = {

@@ -60,6 +60,7 @@ REFLECT(UIVendorWindow, MireWindowBase) {
     FIELD(red);
     FIELD(dealDecor);
     FIELD(inventoryFullGamepadHint);
+    FIELD(dealRefusalLabel);
 }
 
 namespace {
@@ -124,6 +125,7 @@ void UIVendorWindow::Open(Ref<UIVendorWindowData> record) {
 
     UpdatePrices();
     UpdateButtons();
+    UpdateDealRefusal();
     UpdateHappiness();
     UpdateHappinessStatusIcons();
     UpdateDecoration();
@@ -159,6 +161,7 @@ void UIVendorWindow::RedrawLite() {
     UpdateDealMoneyStyle();
     UpdatePrices();
     UpdateButtons();
+    UpdateDealRefusal();
     UpdateHappiness();
     UpdateHappinessStatusIcons();
     UpdateDecoration();
@@ -192,7 +195,8 @@ void UIVendorWindow::UpdateDealMoneyStyle() {
 }
 
 void UIVendorWindow::UpdateHappiness() {
-    const bool town = IsTownVendor(data->Vendor);
+    // The reason a deal can't be made takes the happiness panel's place: what it would earn matters no more.
+    const bool town = IsTownVendor(data->Vendor) && !ShowsDealRefusal();
     SetActive(happinessResultLabel, town);
     SetActive(happinessVendorLabel, town);
     if (happinessProgressBar) {
@@ -253,7 +257,20 @@ void UIVendorWindow::UpdateDecoration() {
     const bool noDealMoney =
         !dealMoneyWidget || !dealMoneyWidget->MoneyLabel() || dealMoneyWidget->MoneyLabel()->Text().empty();
     const bool noHappiness = !happinessVendorLabel || !happinessVendorLabel->GetSceneObject()->IsActiveSelf();
-    dealDecor->SetActive(noDealMoney && noHappiness);
+    dealDecor->SetActive(noDealMoney && noHappiness && !ShowsDealRefusal());
+}
+
+// With a pad, pockets too full for the goods taken are told by the pad's own hint.
+void UIVendorWindow::UpdateDealRefusal() {
+    if (!dealRefusalLabel) return;
+    std::string refusal = data->GetDealRefusalLocId ? data->GetDealRefusalLocId() : std::string();
+    if (refusal == "trade_why_no_room" && inventoryFullGamepadHint && MireInput::IsGamepadActive()) refusal.clear();
+    dealRefusalLabel->SetText(refusal.empty() ? std::string() : MireLocBase::L(refusal));
+    dealRefusalLabel->GetSceneObject()->SetActive(!refusal.empty());
+}
+
+bool UIVendorWindow::ShowsDealRefusal() const {
+    return dealRefusalLabel && dealRefusalLabel->GetSceneObject()->IsActiveSelf();
 }
 
 void UIVendorWindow::UpdateGamepadHint() {

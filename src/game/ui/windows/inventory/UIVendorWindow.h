@@ -49,6 +49,8 @@ public:
     Callback<bool()> EnoughMoneyCondition;
     Callback<bool()> EnoughHappinessCondition;
     Callback<bool()> PlayerInventoryCanAcceptBuyItemsCondition;
+    // The text id of what keeps the deal from being accepted, empty when nothing does.
+    Callback<std::string()> GetDealRefusalLocId;
     Callback<float()> GetTotalHappinessDealDelegate;
     Callback<int(std::string)> GetPendingHappinessSoldCount;
     Callback<void(int)> OnHappinessRewardGranted;
@@ -146,6 +148,8 @@ private:
     void UpdateHappinessStatusIcons();
     void UpdateDecoration();
     void UpdateGamepadHint();
+    void UpdateDealRefusal();
+    bool ShowsDealRefusal() const;
     void UpdateNavigationGroups();
     void CompletePendingFlights();
     Vector3 HappinessFlightStart() const;
@@ -174,6 +178,7 @@ private:
     float greenStart = -1;  // where the template puts the overlay, the left end of the bar
     Weak<SceneObject> dealDecor;
     Weak<SceneObject> inventoryFullGamepadHint;
+    Weak<TextLabel> dealRefusalLabel;  // says in words why the deal can't be accepted
     int moneyBefore = 0;
     List<Weak<FlyingTechPoint>> pendingHappinessFlights;
 };

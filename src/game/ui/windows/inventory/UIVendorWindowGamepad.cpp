@@ -103,22 +103,28 @@ void UIVendorWindow::UpdateNavigationGroups() {
 
 void UIVendorWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
 
+// The keyboard gets the same row as the pad, so that a player at the keys learns what Return and Escape do here; only
+// a press on nothing lit is left out for him, as the pointer has no key.
 void UIVendorWindow::PrintTips(Ref<GamepadNavigationItem> focusedItem) {
     if (!mireButtonTips) return;
+    constexpr bool ALSO_KEYS = false;
     List<MireGameKeyTip> tips;
     const Ref<UIItemCell> cell = CellOf(focusedItem);
     if (cell) {
         const bool usable = ShowsItem(cell) && cell->IsInteractable();
-        if (usable && cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
+        if (usable && cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select(true, ALSO_KEYS));
         if (usable && cell->OnItemCellPress2.HasListeners()) {
-            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, false});
+            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, ALSO_KEYS});
         }
     } else {
-        tips.Add(MireGameKeyTip::Select());
+        tips.Add(MireGameKeyTip::Select(true, !focusedItem));
     }
-    if (IsInteractable(applyDealBtn)) tips.Add(MireGameKeyTip{GameKey::AcceptVendorDeal, "tip_accept", true, false});
+    if (IsInteractable(applyDealBtn)) {
+        tips.Add(MireGameKeyTip{GameKey::AcceptVendorDeal, "tip_accept", true, ALSO_KEYS});
+    }
     if (closeButton) {
-        tips.Add(IsInteractable(cancelDealBtn) ? MireGameKeyTip{GameKey::Back, "tip_cancel"} : MireGameKeyTip::Back());
+        tips.Add(IsInteractable(cancelDealBtn) ? MireGameKeyTip{GameKey::Back, "tip_cancel", true, ALSO_KEYS}
+                                               : MireGameKeyTip::Back(true, ALSO_KEYS));
     }
     mireButtonTips->Print(tips, "  ");
 }
