@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -16,6 +17,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/OutputItems.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -33,6 +35,7 @@
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftQueueElementWidget.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/GameSceneData.h"
@@ -366,6 +369,42 @@ TEST_F(CraftingPlayTest, TheArrowKeysAndThePadQueueARecipe) {
     EXPECT_FALSE(setup->IsShown());
     EXPECT_EQ(QueuedCount(record), 1) << "the pad's add-to-queue key";
     Screenshot("craft_window_pad");
+}
+
+// Planks queued with no logs in the pockets stand in the queue as planks, four of them, with the count in red and a
+// small crossed-out sack in the corner: not a sack drawn over the whole cell.
+TEST_F(CraftingPlayTest, ARecipeQueuedWithoutItsGoodsShowsWhatItMakesAndItsCountInRed) {
+    player->GetPlayerData()->inventory->Data()->GetInventory().Clear();
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    QueueRecipe(window, "plank");
+    RunFor(0.3f);
+    const List<Ref<UICraftQueueElementWidget>> queued = window->GetComponentsInChildren<UICraftQueueElementWidget>();
+    ASSERT_EQ(queued.Count(), 1);
+    const Ref<UIItemCell> output = queued.First()->OutputItem();
+    ASSERT_TRUE(output->DisplayingOutputPreview());
+    EXPECT_EQ(output->DisplayingOutputPreview()->itemId, "plank");
+    ASSERT_TRUE(output->CounterLabel()->GetSceneObject()->IsActiveInHierarchy()) << "the count stands";
+    EXPECT_EQ(output->CounterLabel()->Text(), "4");
+
+    const Ref<UICraftPreviewItemCell> recipe =
+        window->CraftPreviewItemCells().Find([](const Weak<UICraftPreviewItemCell>& candidate) {
+            return candidate->Data() && candidate->Data()->CraftDef && candidate->Data()->CraftDef->id == "plank";
+        });
+    ASSERT_TRUE(recipe);
+    EXPECT_NE(output->CounterLabel()->GetColor(), recipe->ItemCell()->CounterLabel()->GetColor())
+        << "the short count is red";
+
+    ASSERT_TRUE(output->IsStatusIconShown()) << "the missing goods are still marked";
+    Canvas::ForceUpdateCanvases();
+    const Rect cell = output->GetRectTransform()->WorldRect();
+    const Rect badge = output->StatusIcon()->GetRectTransform()->WorldRect();
+    EXPECT_FALSE(badge.Contains(cell.Center())) << "the mark leaves the planks to be seen";
+    const Rect countCorner = Rect::FromMinMax({cell.XMax() - cell.width * 0.3f, cell.YMin()},
+                                              {cell.XMax(), cell.YMin() + cell.height * 0.3f});
+    EXPECT_FALSE(badge.Overlaps(countCorner)) << "nor covers the count";
+    Screenshot("craft_queue_without_goods");
 }
 
 }  // namespace

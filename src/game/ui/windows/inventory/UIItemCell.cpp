@@ -375,6 +375,10 @@ void UIItemCell::DrawCount(int actualValue, bool forceDraw) {
     if (counterStyle) counterStyle->SetTextStyle(isShort ? redTextStyle : normalTextStyle);
 }
 
+void UIItemCell::MarkCountShort(bool isShort) {
+    if (counterStyle) counterStyle->SetTextStyle(isShort ? redTextStyle : normalTextStyle);
+}
+
 void UIItemCell::UpdateCountLabelAsNormal(int leftCount, int rightCount) {
     if (!counter) return;
     counter->SetText(Format("{0}/{1}", leftCount, rightCount));

@@ -101,6 +101,8 @@ public:
     void UpdateCountLabel(int multiplier, bool forceDraw);
     void OnMultiplierChange(int multiplier, bool forceDraw) { UpdateCountLabel(multiplier, forceDraw); }
     void DrawCount(int actualValue, bool forceDraw);
+    // Red, as a need's count that the pockets can't meet; the next count drawn sets it back.
+    void MarkCountShort(bool isShort);
     void UpdateCountLabelAsNormal(int leftCount, int rightCount);
     void UpdateCountLabelAsRegularItem(int multiplier);
     // The star of a quality; none below 0.

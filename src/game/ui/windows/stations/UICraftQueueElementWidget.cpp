@@ -180,6 +180,7 @@ void UICraftQueueElementWidget::UpdateProgress() {
 void UICraftQueueElementWidget::UpdateCount() {
     if (!data || !data->CraftQueueElement || !outputItem) return;
     outputItem->OnMultiplierChange(data->CraftQueueElement->Count(), false);
+    FitStatusBesideTheOutput(data->CraftQueueElement->GetCraftStatus());
 }
 
 void UICraftQueueElementWidget::UpdateStatusIcon(CraftStatus status) {
@@ -190,6 +191,18 @@ void UICraftQueueElementWidget::UpdateStatusIcon(CraftStatus status) {
     } else {
         outputItem->UpdateStatusIcon(status, ItemType::None);
     }
+    FitStatusBesideTheOutput(status);
+}
+
+void UICraftQueueElementWidget::FitStatusBesideTheOutput(CraftStatus status) {
+    // Two fifths of the cell: the status pictures are drawn as large as an item.
+    constexpr float BADGE_SHARE = 0.4f;
+    if (!outputItem) return;
+    outputItem->MarkCountShort(status == CraftStatus::NotEnoughResources);
+    const Ref<Image> badge = outputItem->StatusIcon();
+    if (!badge || !outputItem->IsStatusIconShown()) return;
+    const float side = outputItem->GetRectTransform()->GetRect().width * BADGE_SHARE;
+    badge->GetRectTransform()->SetSizeDelta({side, side});
 }
 
 void UICraftQueueElementWidget::UpdateTalentIcon() {

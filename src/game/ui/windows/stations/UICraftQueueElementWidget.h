@@ -68,6 +68,9 @@ public:
     void UpdateProgress();
     void UpdateCount();
     void UpdateStatusIcon(CraftStatus status);
+    // The status stays a badge in the output's corner, so that what the craft makes and its count show beside it;
+    // a count in red says that its goods are missing.
+    void FitStatusBesideTheOutput(CraftStatus status);
     void ShowSelection();
     void HideSelection();
     void UpdateQueueButtons();
