@@ -56,6 +56,8 @@ void WarnOnceOfMissingPool(const std::type_info& kind) {
     Log::Warning("UINotificator: no pool of [{0}], so none of them is shown", MireReflection::FullName(kind));
 }
 
+float ShownHeight(const RectTransform& rect) { return rect.Size().y * std::abs(rect.LocalScale().y); }
+
 }  // namespace
 
 // None when the notificator was never set up with its pools, as in a game without the interface: what was to be
@@ -173,10 +175,11 @@ void UINotificator::ShowNotification(const Ref<UIBaseNotification>& notification
     rect->SetPivot({1, 0});
     notification->SetCurrentTime(0);
     notification->SetIsTimerActive(true);
-    rect->SetLocalPosition(appearPoint->LocalPosition());
     notification->GetSceneObject()->SetActive(true);
     notification->Draw();
     UIExtensions::RefreshContentFitter(rect);
+    // It slides in level with where it will hang.
+    rect->SetLocalPosition(appearPoint->LocalPosition() - Vector3{0, ShownHeight(*rect), 0});
     displayingItems.Add(notification);
     UpdateNotificationsPosition();
 }
@@ -186,16 +189,17 @@ void UINotificator::HideNotification(const Ref<UIBaseNotification>& notification
     notification->ReleaseToPool();
 }
 
-// The newest panel sits at the start point; each older one lies below the newer ones.
+// The newest panel hangs from the start point and each older one below the newer ones. The start point marks the
+// stack's top edge, under the day wheel: a panel of many lines grows down the screen, never up over the wheel.
 void UINotificator::UpdateNotificationsPosition() {
     const Vector3 start = startPoint->LocalPosition();
     float offset = 0;
     for (int i = displayingItems.Count() - 1; i >= 0; --i) {
         const Ref<RectTransform> rect = displayingItems[i]->GetRectTransform();
         Tweens::Kill(rect);
-        const float height = rect->Size().y * std::abs(rect->LocalScale().y);
+        offset += ShownHeight(*rect);
         Tweens::LocalMove(rect, {start.x, start.y - offset, start.z}, animationTime)->SetEase(Ease::Linear);
-        offset += height + offsetY;
+        offset += offsetY;
     }
 }
 
