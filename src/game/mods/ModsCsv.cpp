@@ -25,6 +25,7 @@ public:
     }
 
     const List<int>& UnclosedQuoteLines() const { return unclosedQuoteLines; }
+    const List<int>& RowLines() const { return rowLines; }
 
 private:
     // Up to the end of the text, or to a quote that shows the one still open was never closed; returns the index
@@ -69,7 +70,10 @@ private:
             case ',': EndField(); break;
             case '\r': break;
             case '"': OpenQuote(index); break;
-            case '\n': EndRow(); break;
+            case '\n':
+                EndRow();
+                rowStart = index + 1;
+                break;
             default: field += text[index];
         }
     }
@@ -94,12 +98,21 @@ private:
             if (text[index] != '\r') field += text[index];
         }
         EndRow();
+        rowStart = lineEnd + 1;
         unclosedQuoteLines.Add(LineOf(quoteStart));
         return lineEnd + 1;
     }
 
-    int LineOf(size_t index) const {
-        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(index), '\n'));
+    // Asked for places further on as the file is read, so each line is counted once.
+    int LineOf(size_t index) {
+        if (index < countedUpTo) {
+            countedUpTo = 0;
+            breaksCounted = 0;
+        }
+        const auto from = text.begin() + static_cast<std::ptrdiff_t>(countedUpTo);
+        breaksCounted += static_cast<int>(std::count(from, text.begin() + static_cast<std::ptrdiff_t>(index), '\n'));
+        countedUpTo = index;
+        return 1 + breaksCounted;
     }
 
     void EndField() {
@@ -111,7 +124,10 @@ private:
     void EndRow() {
         EndField();
         const bool blank = row.Count() == 1 && row[0].empty();
-        if (!blank) rows.Add(std::move(row));
+        if (!blank) {
+            rows.Add(std::move(row));
+            rowLines.Add(LineOf(std::min(rowStart, text.size())));
+        }
         row = {};
     }
 
@@ -124,6 +140,10 @@ private:
     ModsCsv::Row rowAtQuote;
     std::string fieldAtQuote;
     List<int> unclosedQuoteLines;  // counted from 1
+    List<int> rowLines;            // where each row begins, counted from 1
+    size_t rowStart = 0;
+    size_t countedUpTo = 0;
+    int breaksCounted = 0;  // before `countedUpTo`
 };
 
 bool IsHeader(const ModsCsv::Row& row) {
@@ -164,13 +184,17 @@ std::string ModsCsv::Escape(std::optional<std::string_view> value) {
 }
 
 OrderedMap<std::string, std::string> ModsCsv::ReadKeyValueFile(const std::string& path) {
-    List<int> unclosedQuoteLines;
-    return ReadKeyValueFile(path, unclosedQuoteLines);
+    FileLines lines;
+    return ReadKeyValueFile(path, lines);
 }
 
-OrderedMap<std::string, std::string> ModsCsv::ReadKeyValueFile(const std::string& path, List<int>& unclosedQuoteLines) {
+OrderedMap<std::string, std::string> ModsCsv::ReadKeyValueFile(const std::string& path, FileLines& lines) {
     if (!File::Exists(path)) return {};
-    return KeyValuesOf(Parse(File::ReadText(path), unclosedQuoteLines));
+    const std::string text = File::ReadText(path);
+    CsvParser parser(text);
+    const List<Row> rows = parser.Run();
+    lines.unclosedQuotes = parser.UnclosedQuoteLines();
+    return KeyValuesOf(rows, parser.RowLines(), lines.ofKeys);
 }
 
 List<ModsCsv::Row> ModsCsv::Parse(std::string_view text) {
@@ -186,6 +210,12 @@ List<ModsCsv::Row> ModsCsv::Parse(std::string_view text, List<int>& unclosedQuot
 }
 
 OrderedMap<std::string, std::string> ModsCsv::KeyValuesOf(const List<Row>& rows) {
+    OrderedMap<std::string, int> lineOfKey;
+    return KeyValuesOf(rows, {}, lineOfKey);
+}
+
+OrderedMap<std::string, std::string> ModsCsv::KeyValuesOf(const List<Row>& rows, const List<int>& rowLines,
+                                                          OrderedMap<std::string, int>& lineOfKey) {
     OrderedMap<std::string, std::string> values;
     for (int index = 0; index < rows.Count(); ++index) {
         const Row& row = rows[index];
@@ -193,6 +223,7 @@ OrderedMap<std::string, std::string> ModsCsv::KeyValuesOf(const List<Row>& rows)
         if (index == 0 && IsHeader(row)) continue;
         if (row[0].empty()) continue;
         values.Set(row[0], row[1]);
+        if (index < rowLines.Count()) lineOfKey.Set(row[0], rowLines[index]);
     }
     return values;
 }

@@ -251,6 +251,29 @@ TEST_F(LanguageModLoaderTest, AnUnclosedQuoteEndsWithItsLineAndTheLogNamesIt) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "'eo' strings.csv: line 2 opens a quote that is never closed"));
 }
 
+TEST_F(LanguageModLoaderTest, UnclosedMarkupIsShownWithoutItAndTheLogNamesItsLine) {
+    WritePack("eo", "{}",
+              "key,value\nui_continue,Daurigi #(ui_settings\n\nui_settings,\"Agordoj\n[plue\"\n"
+              "ui_exit_game,Eliri (*gld\nui_new_game,Nova [ludo]\n");
+
+    LanguageModLoader::Scan();
+
+    EXPECT_EQ(TextIn("eo", "ui_continue"), "Daurigi ");
+    EXPECT_EQ(TextIn("eo", "ui_settings"), "Agordoj\nplue");
+    EXPECT_EQ(TextIn("eo", "ui_exit_game"), "Eliri ");
+    EXPECT_EQ(TextIn("eo", "ui_new_game"), "Nova [ludo]");
+    const auto warnsOf = [&](int line, std::string_view openers) {
+        return log.Contains(LogLevel::Warning,
+                            Format("'eo' strings.csv: line {0} leaves {1} unclosed; its text is shown without that "
+                                   "markup.",
+                                   line, openers));
+    };
+    EXPECT_TRUE(warnsOf(2, "\"#(\"")) << log.ToString();
+    EXPECT_TRUE(warnsOf(4, "\"[\""));
+    EXPECT_TRUE(warnsOf(6, "\"(*\""));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "line 7"));
+}
+
 TEST_F(LanguageModLoaderTest, FallbacksFollowPacksButNeverLeaveTheTextsFolder) {
     WritePack("a", R"({"fallback": "b"})", "key,value\nui_continue,A\n");
     WritePack("b", R"({"fallback": "A"})", "key,value\nui_settings,B\n");

@@ -9,6 +9,7 @@
 #include "game/localization/ArabicShaper.h"
 #include "game/localization/LanguageModHooks.h"
 #include "game/localization/MireLoc.h"
+#include "game/localization/UnclosedMarkup.h"
 #include "game/mods/ModsCsv.h"
 #include "game/mods/ModsDocumentation.h"
 #include "game/mods/ModsPaths.h"
@@ -55,11 +56,26 @@ std::string FaultOf(std::string_view key, std::string_view text) {
 }
 
 // The pack's texts, without the lines that cannot be shown; each of those is named in the log and stays untranslated.
+std::string QuotedList(const List<std::string>& openers) {
+    std::string list;
+    for (const std::string& opener : openers.Items()) list += (list.empty() ? "\"" : ", \"") + opener + "\"";
+    return list;
+}
+
+// A text that leaves markup open is shown without it, and its line is named.
+std::string WithoutUnclosedMarkup(std::string_view packId, const std::string& text, int line) {
+    UnclosedMarkup::Mended mended = UnclosedMarkup::Mend(text);
+    if (mended.openers.IsEmpty()) return text;
+    Log::Warning("{}'{}' strings.csv: line {} leaves {} unclosed; its text is shown without that markup.", LOG_TAG,
+                 ModsPaths::ForLog(packId), line, QuotedList(mended.openers));
+    return std::move(mended.text);
+}
+
 MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
     constexpr int SHOWN_KEY_LENGTH = 64;
-    List<int> unclosedQuoteLines;
-    const MarkupMap read = ModsCsv::ReadKeyValueFile(path, unclosedQuoteLines);
-    for (const int line : unclosedQuoteLines) {
+    ModsCsv::FileLines lines;
+    const MarkupMap read = ModsCsv::ReadKeyValueFile(path, lines);
+    for (const int line : lines.unclosedQuotes) {
         Log::Warning("{}'{}' strings.csv: line {} opens a quote that is never closed; its text ends with the line.",
                      LOG_TAG, ModsPaths::ForLog(packId), line);
     }
@@ -67,7 +83,7 @@ MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
     for (const auto& [key, text] : read) {
         const std::string fault = FaultOf(key, text);
         if (fault.empty()) {
-            texts.Set(key, text);
+            texts.Set(key, WithoutUnclosedMarkup(packId, text, lines.ofKeys.GetOrDefault(key, 0)));
             continue;
         }
         const std::string shownKey = Unicode::FirstCodePoints(Unicode::ToUtf8(Unicode::ToUtf32(key)), SHOWN_KEY_LENGTH);
