@@ -100,6 +100,27 @@ TEST_F(TextTest, JustifiedLinesReachTheEdgeExceptTheLast) {
     EXPECT_LT(label->Characters().back().bounds.XMax(), 20);
 }
 
+// A line that a long word ends early is not spread into scattered words.
+TEST_F(TextTest, OnlyALineThatNearlyFillsItsWidthIsJustified) {
+    const struct {
+        const char* text;
+        float width;
+        int lastOfFirstLine;
+        bool reachesTheEdge;
+    } cases[] = {
+        {"1 222 333", 30, 4, true},      // its one gap grows by a blank
+        {"1 2 33333", 40, 2, false},     // its one gap would grow by eight blanks
+        {"1 2 3 4 55555", 40, 6, true},  // each of its three gaps grows by less than a blank
+    };
+    for (const auto& [text, width, lastOfFirstLine, reachesTheEdge] : cases) {
+        const Ref<TextLabel> label = Label(text, {width, 40});
+        label->SetJustify(true);
+        const Rect area = label->GetRectTransform()->GetRect();
+        const float end = label->Characters().at(lastOfFirstLine).bounds.XMax();
+        EXPECT_EQ(end == area.XMax(), reachesTheEdge) << text << ": the first line ends at " << end;
+    }
+}
+
 // Arabic letters in their presentation forms, as the language packs store them: beh, teh, alef.
 constexpr char BEH[] = "\uFE91";
 constexpr char TEH[] = "\uFE98";

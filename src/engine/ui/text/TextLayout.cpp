@@ -152,8 +152,26 @@ struct TextLayout::State {
         return levels;
     }
 
+    float BlankAdvanceOf(const TextLine& line) const {
+        for (int index = line.first; index < line.end; ++index) {
+            if (shaped.clusters[index].isBlank) return shaped.clusters[index].advance;
+        }
+        return 0;
+    }
+
+    // A line that a long word ended early would open its few gaps wide and read as scattered words, so only a line
+    // whose gaps grow to at most a few blanks is justified; any other keeps the label's alignment.
+    bool Justifies(const TextLine& line, float areaWidth) const {
+        constexpr float MOST_BLANKS_ADDED_TO_A_GAP = 3;
+        if (!settings.justify || !line.isWrapped) return false;
+        const int gaps = CountGaps(line);
+        if (gaps == 0) return false;
+        const float widening = (areaWidth - line.width) / static_cast<float>(gaps);
+        return widening <= MOST_BLANKS_ADDED_TO_A_GAP * BlankAdvanceOf(line);
+    }
+
     void PlaceLine(const TextLine& line, const Rect& area, float top) {
-        const bool justifies = settings.justify && line.isWrapped && CountGaps(line) > 0;
+        const bool justifies = Justifies(line, area.width);
         const float spare = justifies ? Math::Floor(area.width - line.width) : 0;
         const float width = line.width + spare;
         const float left =
