@@ -10,12 +10,15 @@ of a whole week, which take far longer than all the others. A slip that no test 
 file and line. A slip that does not compile is not counted. Logging calls, reflection tables, preprocessor lines and
 `case` labels are left alone: a slip there shows only in the log or does not build.
 
-usage: tools/mutate.py TARGET [--sample N] [--seed S] [--workers W] [--kinds K,K] [--lines L,L] [--list] [--report FILE]
-                       [--copies FOLDER] [--no-rest] [--with-week] [--no-baseline]
-  TARGET     a module (`player`, `conveyors`, `engine`, ...: see MODULES), a folder or a file of src
-  --sample   plants N slips drawn from all the module offers (all of them by default)
+usage: tools/mutate.py TARGET... [--sample N] [--seed S] [--workers W] [--jobs J] [--kinds K,K] [--lines L,L] [--list]
+                       [--report FILE] [--copies FOLDER] [--no-rest] [--with-week] [--no-baseline]
+  TARGET     a module (`player`, `conveyors`, `engine`, ...: see MODULES), a folder or a file of src; several are
+             planted in one run, each with its own tests, taking turns so that a run cut short has tried each;
+             `player:8` draws eight slips of that target whatever `--sample` says
+  --sample   plants N slips drawn from all each target offers (all of them by default)
   --seed     the draw's seed (1 by default), so that a run can be repeated
-  --workers  copies built and tested at once (2 by default: each build runs -j4 -l12)
+  --workers  copies built and tested at once (2 by default)
+  --jobs     build and test jobs of all copies together (4 by default), shared out among them; the load limit is 12
   --kinds    only these kinds of slip (see KINDS)
   --lines    only the slips of these lines (of a file), to plant a survivor again
   --list     lists the slips that would be planted, and plants none
@@ -44,13 +47,11 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import asdict, dataclass
 from pathlib import Path
 
-BUILD_JOBS = ["-j4"]
 NINJA_LOAD = ["--", "-l12"]
-TEST_JOBS = "4"
 # Both test programs are built for every slip: CTest runs the tests of both, and one left from another revision of
 # the copy would fail on content that changed since.
 TEST_PROGRAMS = ["engine_tests", "game_tests"]
-WEEK_LONG = ["FirstWeekPlayTest", "ReadmeWalkPlayTest", "PadWeekPlayTest"]
+WEEK_LONG = ["FirstWeekPlayTest", "SecondWeekPlayTest", "ReadmeWalkPlayTest", "PadWeekPlayTest"]
 
 # A module a player touches: its folders of src, and the words in the names of the suites beyond its test folders
 # that cover it.
@@ -96,6 +97,7 @@ class Slip:
     kind: str
     before: str
     after: str
+    target: str = ""  # the module or folder it was drawn for, whose suites run first
 
 
 @dataclass
@@ -103,6 +105,7 @@ class Outcome:
     slip: Slip
     result: str  # caught, survived, not built
     by: str = ""  # what caught it
+    stage: str = ""  # own or rest: the module's suites or the rest of the suite
     seconds: float = 0
 
 
@@ -271,10 +274,11 @@ def module_pattern(target):
 class Copy:
     """A worktree of the checkout where slips are planted; never the tree a developer builds."""
 
-    def __init__(self, checkout, folder, same_path):
+    def __init__(self, checkout, folder, same_path, jobs):
         self.checkout = checkout
         self.folder = folder
         self.same_path = same_path
+        self.jobs = str(jobs)
         self.planted = None  # (path, original text) while a slip stands
         self.running = None  # the build or test run under way
         self.stopped = False
@@ -308,7 +312,7 @@ class Copy:
     def build(self, programs):
         if not (self.folder / "build/dev/build.ninja").exists():
             self.run(["make", "build/dev/build.ninja", "PRESET=dev"])
-        code, output, _ = self.run(["cmake", "--build", "--preset", "dev", *BUILD_JOBS, "--target", *programs, *NINJA_LOAD])
+        code, output, _ = self.run(["cmake", "--build", "--preset", "dev", "-j", self.jobs, "--target", *programs, *NINJA_LOAD])
         return code == 0, output
 
     def test_names(self):
@@ -346,7 +350,7 @@ def run_tests(copy, numbers, stop_on_failure=True):
         return ""
     chosen = "0,0,0," + ",".join(str(number) for number in numbers)
     stop = ["--stop-on-failure"] if stop_on_failure else []
-    code, output, _ = copy.run(["ctest", "--preset", "dev", "-j", TEST_JOBS, *stop, "-I", chosen])
+    code, output, _ = copy.run(["ctest", "--preset", "dev", "-j", copy.jobs, *stop, "-I", chosen])
     if code == 0:
         return ""
     failed = failed_tests(output) if "The following tests FAILED:" in output else []
@@ -360,12 +364,11 @@ def try_slip(copy, slip, programs, stages):
         built, _ = copy.build(programs)
         if not built:
             return Outcome(slip, "not built", seconds=time.monotonic() - started)
-        caught_by = ""
-        for selection in stages:
+        for stage, selection in zip(("own", "rest"), stages):
             caught_by = run_tests(copy, selection)
             if caught_by:
-                break
-        return Outcome(slip, "caught" if caught_by else "survived", caught_by, time.monotonic() - started)
+                return Outcome(slip, "caught", caught_by, stage, time.monotonic() - started)
+        return Outcome(slip, "survived", seconds=time.monotonic() - started)
     finally:
         copy.restore()
 
@@ -398,16 +401,17 @@ def describe(outcome):
     slip = outcome.slip
     line = f"{slip.file}:{slip.line}: {slip.kind}: {slip.before.strip()}  =>  {slip.after.strip()}"
     if outcome.result == "caught":
-        return f"caught     {line}  <- {outcome.by}"
+        return f"caught     {line}  <- {outcome.by} ({outcome.stage})"
     return f"{outcome.result:<10} {line}"
 
 
 def parse_arguments(arguments):
     parser = argparse.ArgumentParser(add_help=True)
-    parser.add_argument("target")
+    parser.add_argument("targets", nargs="+")
     parser.add_argument("--sample", type=int)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--workers", type=int, default=2)
+    parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--kinds")
     parser.add_argument("--lines")
     parser.add_argument("--list", action="store_true")
@@ -419,47 +423,83 @@ def parse_arguments(arguments):
     return parser.parse_args(arguments)
 
 
-def chosen_slips(options, files):
-    slips = [slip for path in files for slip in slips_in_file(path)]
+def chosen_slips(options, target, sample):
+    slips = [slip for path in files_of(target) for slip in slips_in_file(path)]
+    for slip in slips:
+        slip.target = target
     if options.kinds:
         kinds = set(options.kinds.split(","))
         slips = [slip for slip in slips if slip.kind in kinds]
     if options.lines:
         lines = {int(line) for line in options.lines.split(",")}
         slips = [slip for slip in slips if slip.line in lines]
-    if options.sample and options.sample < len(slips):
-        slips = random.Random(options.seed).sample(slips, options.sample)
+    if sample and sample < len(slips):
+        slips = random.Random(options.seed).sample(slips, sample)
     return sorted(slips, key=lambda slip: (slip.file, slip.line))
+
+
+def taking_turns(lists):
+    """The first of each list, then the second of each, and so on."""
+    longest = max((len(items) for items in lists), default=0)
+    return [items[index] for index in range(longest) for items in lists if index < len(items)]
+
+
+def prepared_copies(options, checkout):
+    """The copies, reset to the checkout and built with no slip, so that each slip rebuilds only its own unit."""
+    same_path = (checkout / "../shared/tools/same-path").resolve()
+    parent = Path(options.copies) if options.copies else checkout.parent
+    jobs = max(1, options.jobs // options.workers)
+    copies = [Copy(checkout, parent / f"{checkout.name}-mutant-{index + 1}", same_path, jobs)
+              for index in range(options.workers)]
+    revision = checkout_revision(checkout)
+    for copy in copies:
+        copy.prepare(revision)
+        built, output = copy.build(TEST_PROGRAMS)
+        if not built:
+            raise RuntimeError(f"{copy.folder} does not build without a slip:\n{output[-3000:]}")
+    return copies
+
+
+def stages_of_targets(options, copy, slips_by_target):
+    """Each target's stages; a test of its own that fails with no slip planted says nothing of one and is left out."""
+    names = copy.test_names()
+    stages_by_target = {}
+    for target, slips in slips_by_target.items():
+        stages = test_stages(target, options, names)
+        failing = "" if options.no_baseline else run_tests(copy, stages[0], stop_on_failure=False)
+        if failing:
+            print(f"{target}: failing with no slip, left out: {failing}", flush=True)
+            left_out = {names[name] for name in failing.split(", ") if name in names}
+            stages = [[number for number in stage if number not in left_out] for stage in stages]
+        print(f"{target}: {len(slips)} slips, {len(stages[0])} tests of its own", flush=True)
+        stages_by_target[target] = stages
+    return stages_by_target
+
+
+def summary(target, outcomes):
+    planted = [outcome for outcome in outcomes if outcome.result != "not built"]
+    caught = [outcome for outcome in planted if outcome.result == "caught"]
+    by_rest = sum(1 for outcome in caught if outcome.stage == "rest")
+    survived = [outcome for outcome in planted if outcome.result == "survived"]
+    lines = [f"{target}: {len(planted)} planted, {len(caught)} caught ({by_rest} by the rest of the suite), "
+             f"{len(survived)} survived ({len(outcomes) - len(planted)} did not build)"]
+    return lines + ["  " + describe(outcome) for outcome in survived], bool(survived)
 
 
 def main(arguments):
     options = parse_arguments(arguments)
     checkout = Path.cwd()
-    files = files_of(options.target)
-    slips = chosen_slips(options, files)
+    slips_by_target = {}
+    for spec in options.targets:
+        target, _, sample = spec.partition(":")
+        slips_by_target[target] = chosen_slips(options, target, int(sample) if sample else options.sample)
+    slips = taking_turns(list(slips_by_target.values()))
     if options.list:
         for slip in slips:
             print(describe(Outcome(slip, "planned")))
         return 0
-    programs = TEST_PROGRAMS
-    same_path = (checkout / "../shared/tools/same-path").resolve()
-    parent = Path(options.copies) if options.copies else checkout.parent
-    copies = [Copy(checkout, parent / f"{checkout.name}-mutant-{index + 1}", same_path) for index in range(options.workers)]
-    revision = checkout_revision(checkout)
-    for copy in copies:
-        copy.prepare(revision)
-        built, output = copy.build(programs)  # unplanted, so that each slip rebuilds only its own unit
-        if not built:
-            raise RuntimeError(f"{copy.folder} does not build without a slip:\n{output[-3000:]}")
-    names = copies[0].test_names()
-    stages = test_stages(options.target, options, names)
-    # A test that fails with no slip planted says nothing of one: the module's own are run once first.
-    failing = "" if options.no_baseline else run_tests(copies[0], stages[0], stop_on_failure=False)
-    if failing:
-        print(f"failing with no slip, left out: {failing}", flush=True)
-        left_out = {names[name] for name in failing.split(", ") if name in names}
-        stages = [[number for number in stage if number not in left_out] for stage in stages]
-    print(f"{options.target}: {len(slips)} slips, {len(stages[0])} tests of its own", flush=True)
+    copies = prepared_copies(options, checkout)
+    stages_by_target = stages_of_targets(options, copies[0], slips_by_target)
 
     free = list(copies)
     lock = threading.Lock()
@@ -481,7 +521,7 @@ def main(arguments):
         with lock:
             copy = free.pop()
         try:
-            outcome = try_slip(copy, slip, programs, stages)
+            outcome = try_slip(copy, slip, TEST_PROGRAMS, stages_by_target[slip.target])
         finally:
             with lock:
                 free.append(copy)
@@ -499,13 +539,13 @@ def main(arguments):
     finally:
         for copy in copies:
             copy.restore()
-    planted = [outcome for outcome in outcomes if outcome.result != "not built"]
-    survived = [outcome for outcome in planted if outcome.result == "survived"]
-    print(f"{options.target}: {len(planted)} planted, {len(planted) - len(survived)} caught, {len(survived)} survived "
-          f"({len(outcomes) - len(planted)} did not build) in {time.monotonic() - started:.0f} s")
-    for outcome in survived:
-        print("  " + describe(outcome))
-    return 1 if survived else 0
+    print(f"{len(outcomes)} slips in {time.monotonic() - started:.0f} s")
+    any_survived = False
+    for target in slips_by_target:
+        lines, survived = summary(target, [outcome for outcome in outcomes if outcome.slip.target == target])
+        print("\n".join(lines))
+        any_survived = any_survived or survived
+    return 1 if any_survived else 0
 
 
 if __name__ == "__main__":
