@@ -10,8 +10,9 @@ of a whole week, which take far longer than all the others. A slip that no test 
 file and line. A slip that does not compile is not counted. Logging calls, reflection tables, preprocessor lines and
 `case` labels are left alone: a slip there shows only in the log or does not build.
 
-usage: tools/mutate.py TARGET... [--sample N] [--seed S] [--workers W] [--jobs J] [--kinds K,K] [--lines L,L] [--list]
-                       [--report FILE] [--copies FOLDER] [--no-rest] [--with-week] [--no-baseline]
+usage: tools/mutate.py TARGET... [--sample N] [--seed S] [--workers W] [--jobs J] [--first-copy N] [--kinds K,K]
+                       [--lines L,L] [--list] [--report FILE] [--copies FOLDER] [--rest R] [--skip-own] [--with-week]
+                       [--no-baseline]
   TARGET     a module (`player`, `conveyors`, `engine`, ...: see MODULES), a folder or a file of src; several are
              planted in one run, each with its own tests, taking turns so that a run cut short has tried each;
              `player:8` draws eight slips of that target whatever `--sample` says
@@ -19,12 +20,16 @@ usage: tools/mutate.py TARGET... [--sample N] [--seed S] [--workers W] [--jobs J
   --seed     the draw's seed (1 by default), so that a run can be repeated
   --workers  copies built and tested at once (2 by default)
   --jobs     build and test jobs of all copies together (4 by default), shared out among them; the load limit is 12
+  --first-copy  the number of the first copy (1 by default), so that two runs at once keep to copies of their own
   --kinds    only these kinds of slip (see KINDS)
-  --lines    only the slips of these lines (of a file), to plant a survivor again
+  --lines    only the slips of these lines (of a file), to plant a survivor again; `FILE@L,L` as a target does the
+             same for that file alone
   --list     lists the slips that would be planted, and plants none
   --report   writes the results as JSON lines to FILE as they come
   --copies   the folder beside which the copies live (the checkout's parent by default)
-  --no-rest  stops at the module's own suites
+  --rest     after the module's suites: `all` the rest of the suite, its quick tests before its play tests (the
+             default); `quick` or `played` only those; `none` nothing more (also `--no-rest`)
+  --skip-own  starts at the rest, for slips known to pass the module's suites
   --with-week  runs the week's play tests with the rest too
   --no-baseline  trusts the module's suites to pass with no slip, rather than running them once first to see
 
@@ -105,7 +110,7 @@ class Outcome:
     slip: Slip
     result: str  # caught, survived, not built
     by: str = ""  # what caught it
-    stage: str = ""  # own or rest: the module's suites or the rest of the suite
+    stage: str = ""  # own, rest or rest played: the module's suites, the rest's quick tests or its play tests
     seconds: float = 0
 
 
@@ -364,7 +369,7 @@ def try_slip(copy, slip, programs, stages):
         built, _ = copy.build(programs)
         if not built:
             return Outcome(slip, "not built", seconds=time.monotonic() - started)
-        for stage, selection in zip(("own", "rest"), stages):
+        for stage, selection in stages:
             caught_by = run_tests(copy, selection)
             if caught_by:
                 return Outcome(slip, "caught", caught_by, stage, time.monotonic() - started)
@@ -373,19 +378,41 @@ def try_slip(copy, slip, programs, stages):
         copy.restore()
 
 
+def play_suites():
+    """The suites of the play tests, each of which plays the game for a while."""
+    suites = set()
+    for test in Path("tests/play").rglob("*.cpp"):
+        suites.update(SUITE.findall(test.read_text(encoding="utf-8")))
+    return suites
+
+
 def test_stages(target, options, names):
-    """The tests run in turn, as CTest's numbers: the module's suites, then the rest."""
-    module = re.compile(module_pattern(target))
+    """The tests run in turn, as (stage, CTest's numbers): the module's suites, then the rest of the suite, its quick
+    tests before its play tests."""
+    module = re.compile(module_pattern(target.partition("@")[0]))
     week = re.compile("|".join(f"^{suite}\\." for suite in WEEK_LONG))
+    plays = play_suites()
+
     # The module's words are looked for in the suite's name, the part before the first dot.
+    def suite_of(name):
+        return name.split(".")[0].split("/")[-1]
+
     def is_own(name):
         return module.search(name.split(".")[0] + ".")
 
     own = sorted(number for name, number in names.items() if is_own(name))
-    rest = sorted(
-        number for name, number in names.items() if not is_own(name) and (options.with_week or not week.search(name))
+    rest = {name: number for name, number in names.items() if not is_own(name)}
+    quick = sorted(number for name, number in rest.items() if suite_of(name) not in plays)
+    played = sorted(
+        number for name, number in rest.items()
+        if suite_of(name) in plays and (options.with_week or not week.search(name))
     )
-    return [own] if options.no_rest else [own, rest]
+    stages = [] if options.skip_own else [("own", own)]
+    if options.rest in ("quick", "all"):
+        stages.append(("rest", quick))
+    if options.rest in ("played", "all"):
+        stages.append(("rest played", played))
+    return stages
 
 
 def checkout_revision(checkout):
@@ -412,21 +439,27 @@ def parse_arguments(arguments):
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--workers", type=int, default=2)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--first-copy", type=int, default=1)
     parser.add_argument("--kinds")
     parser.add_argument("--lines")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--report")
     parser.add_argument("--copies")
-    parser.add_argument("--no-rest", action="store_true")
+    parser.add_argument("--rest", choices=("none", "quick", "played", "all"), default="all")
+    parser.add_argument("--no-rest", dest="rest", action="store_const", const="none")
+    parser.add_argument("--skip-own", action="store_true")
     parser.add_argument("--with-week", action="store_true")
     parser.add_argument("--no-baseline", action="store_true")
     return parser.parse_args(arguments)
 
 
-def chosen_slips(options, target, sample):
+def chosen_slips(options, spec, sample):
+    target, _, only_lines = spec.partition("@")
     slips = [slip for path in files_of(target) for slip in slips_in_file(path)]
+    if only_lines:
+        slips = [slip for slip in slips if str(slip.line) in only_lines.split(",")]
     for slip in slips:
-        slip.target = target
+        slip.target = spec
     if options.kinds:
         kinds = set(options.kinds.split(","))
         slips = [slip for slip in slips if slip.kind in kinds]
@@ -449,8 +482,8 @@ def prepared_copies(options, checkout):
     same_path = (checkout / "../shared/tools/same-path").resolve()
     parent = Path(options.copies) if options.copies else checkout.parent
     jobs = max(1, options.jobs // options.workers)
-    copies = [Copy(checkout, parent / f"{checkout.name}-mutant-{index + 1}", same_path, jobs)
-              for index in range(options.workers)]
+    numbers = range(options.first_copy, options.first_copy + options.workers)
+    copies = [Copy(checkout, parent / f"{checkout.name}-mutant-{number}", same_path, jobs) for number in numbers]
     revision = checkout_revision(checkout)
     for copy in copies:
         copy.prepare(revision)
@@ -466,12 +499,13 @@ def stages_of_targets(options, copy, slips_by_target):
     stages_by_target = {}
     for target, slips in slips_by_target.items():
         stages = test_stages(target, options, names)
-        failing = "" if options.no_baseline else run_tests(copy, stages[0], stop_on_failure=False)
+        failing = "" if options.no_baseline or not stages else run_tests(copy, stages[0][1], stop_on_failure=False)
         if failing:
             print(f"{target}: failing with no slip, left out: {failing}", flush=True)
             left_out = {names[name] for name in failing.split(", ") if name in names}
-            stages = [[number for number in stage if number not in left_out] for stage in stages]
-        print(f"{target}: {len(slips)} slips, {len(stages[0])} tests of its own", flush=True)
+            stages = [(stage, [number for number in numbers if number not in left_out]) for stage, numbers in stages]
+        counts = ", ".join(f"{len(numbers)} {stage}" for stage, numbers in stages)
+        print(f"{target}: {len(slips)} slips; tests {counts}", flush=True)
         stages_by_target[target] = stages
     return stages_by_target
 
@@ -479,7 +513,7 @@ def stages_of_targets(options, copy, slips_by_target):
 def summary(target, outcomes):
     planted = [outcome for outcome in outcomes if outcome.result != "not built"]
     caught = [outcome for outcome in planted if outcome.result == "caught"]
-    by_rest = sum(1 for outcome in caught if outcome.stage == "rest")
+    by_rest = sum(1 for outcome in caught if outcome.stage != "own")
     survived = [outcome for outcome in planted if outcome.result == "survived"]
     lines = [f"{target}: {len(planted)} planted, {len(caught)} caught ({by_rest} by the rest of the suite), "
              f"{len(survived)} survived ({len(outcomes) - len(planted)} did not build)"]
