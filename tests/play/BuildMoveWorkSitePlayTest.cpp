@@ -1,4 +1,7 @@
+#include "engine/scene/Scene.h"
 #include "game/building/BuildMoveHelper.h"
+#include "game/navigation/physics/DockPoint.h"
+#include "game/navigation/physics/DockPointHint.h"
 #include "game/zombies/roles/ZombieQuarrymanRole.h"
 #include "support/game/BuildDeskPlayTest.h"
 
@@ -29,6 +32,16 @@ protected:
             return ZombieQuarrymanRole(*zombie).QuarrymanIsOnScaffold();
         return zombie->GetGameResInt("is_staying_at_porter_station") == 1;
     }
+
+    // The places that the hints of the lifted station mark, as the keeper sees them while he carries it.
+    static int HintsOnZombiePlaces() {
+        int count = 0;
+        for (const Ref<DockPointHint>& hint : Scenes::FindComponents<DockPointHint>()) {
+            const Ref<DockPoint> dock = hint->TargetDockPoint();
+            if (dock && hint->GetSceneObject()->IsActiveInHierarchy() && dock->isForZombie) count++;
+        }
+        return count;
+    }
 };
 
 TEST_P(BuildMoveWorkSitePlayTest, TheZombieGoesAlongWithItsStationAndWorksItAtTheNewPlace) {
@@ -49,6 +62,7 @@ TEST_P(BuildMoveWorkSitePlayTest, TheZombieGoesAlongWithItsStationAndWorksItAtTh
     ASSERT_TRUE(BuildMoveHelper::HasActiveMove()) << site.stationId << " cannot be lifted";
     EXPECT_TRUE(BuildMoveHelper::IsLifted(zombie->UniqueId())) << "the zombie stays behind";
     PointAt(site.newPlace);
+    EXPECT_EQ(HintsOnZombiePlaces(), 0) << "only the keeper's places are marked while the station is carried";
     Click();
     ASSERT_FALSE(BuildMoveHelper::HasActiveMove()) << site.stationId << " was not placed";
     EXPECT_LT(Vector2::Distance(station->Position().XZ(), site.newPlace.XZ()), 0.4f);

@@ -11,6 +11,7 @@
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
 #include "game/building/ConveyorBuildPointer.h"
+#include "game/definitions/GameBalance.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorSystem.h"
@@ -22,6 +23,7 @@
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/definitions/ItemDef.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
@@ -429,6 +431,32 @@ TEST_F(ConveyorBuildPlayTest, TheBeltsMoveTheirItemsOnOneClock) {
     ASSERT_TRUE(rollers);
     const std::string frame = ConveyorAnimator::GetIdxFromSpriteName(middle->DrivingSprite()->Name());
     EXPECT_EQ(rollers->Sprite()->GetSpriteRenderer()->sprite->Name(), "conveyor_belt_rollers_0_" + frame);
+}
+
+// Between two steps each piece shows what lies on it: the plank that came in, and nothing where one went out.
+TEST_F(ConveyorBuildPlayTest, BetweenTwoStepsEachPieceShowsThePictureOfWhatLiesOnIt) {
+    RunALineOfThreeFromTheDesk();
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    const Ref<ConveyorSystemAnimationOrchestrator> clock = ConveyorSystemAnimationOrchestrator::Registered();
+    ASSERT_TRUE(clock);
+    const std::string plankIcon = GameBalance::Me()->GetData<ItemDef>("plank")->iconId;
+    int idleFramesWithAPlank = 0;
+    int idleFramesWithAnEmptyPiece = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        Step();
+        if (clock->GlobalState() != "Idle") continue;
+        for (const Ref<ConveyorWgoData>& cell : cells) {
+            const Ref<Transform> picture = AnimatorOf(cell)->GetSceneObject()->GetTransform()->Find("ItemMount/Item");
+            ASSERT_TRUE(picture);
+            const Ref<Sprite> shown = picture->GetSceneObject()->GetComponent<SpriteRenderer>()->sprite;
+            const std::string held = ItemOn(cell);
+            (held.empty() ? idleFramesWithAnEmptyPiece : idleFramesWithAPlank)++;
+            ASSERT_EQ(shown ? shown->Name() : std::string(), held.empty() ? std::string() : plankIcon)
+                << "frame " << frame << ", piece " << cells.IndexOf(cell) << " holds [" << held << "]";
+        }
+    }
+    EXPECT_GT(idleFramesWithAPlank, 0);
+    EXPECT_GT(idleFramesWithAnEmptyPiece, 0);
 }
 
 TEST_F(ConveyorBuildPlayTest, APlankThatCannotMoveOnStandsStillWhileTheBeltRuns) {

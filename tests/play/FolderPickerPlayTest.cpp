@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/localization/MireLoc.h"
@@ -79,6 +80,23 @@ TEST_F(FolderPickerPlayTest, ThePlayerStepsIntoAFolderAndChoosesIt) {
     Step(1);
     EXPECT_EQ(chosen, Path::Combine(projects, "MyMod"));
     EXPECT_FALSE(ShownPicker());
+}
+
+// A long list scrolls under the wheel wherever the pointer is over it, also in the gap between two rows.
+TEST_F(FolderPickerPlayTest, TheWheelScrollsALongListWithThePointerBetweenTwoRows) {
+    BootWithProjects();
+    for (int folder = 10; folder < 40; folder++) Folder::Create(Path::Combine(projects, Format("folder{}", folder)));
+    Pick("Publish which folder?", projects);
+    ASSERT_TRUE(ShownPicker());
+
+    const Vector2 above = CenterOnScreen(FindShown("Folder_folder10")->GetComponent<RectTransform>());
+    const Vector2 below = CenterOnScreen(FindShown("Folder_folder11")->GetComponent<RectTransform>());
+    const Ref<RectTransform> content = FindShown("Viewport/Content")->GetComponent<RectTransform>();
+    const float before = content->AnchoredPosition().y;
+    MoveMouse((above + below) / 2);
+    TurnWheel(-1);
+    Step(2);
+    EXPECT_GT(content->AnchoredPosition().y, before + 1) << "the list stays where it was";
 }
 
 TEST_F(FolderPickerPlayTest, GivingUpAnswersTheEmptyTextWhicheverWayItIsDone) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/MainGame.h"
@@ -216,6 +217,9 @@ TEST_F(SaveFixerTest, AnOldSaveWhoseCodeRepairFailsKeepsItsVersionAndStillGetsIt
     EXPECT_TRUE(log.Contains("[SaveFixer] Applying fix [1.012.2]"));
     EXPECT_FALSE(log.Contains("Applying fix [1.013]"));
     EXPECT_EQ(Save()->GameSaveVer(), "1.001");
+    for (const char* fix : {"config/save_fixes/1.005", "config/save_fixes/1.012.2"}) {
+        EXPECT_EQ(Assets::HandleCount(fix), 0) << fix << " is let go once the pass is over";
+    }
 }
 
 TEST_F(SaveFixerTest, TheIndexFindsTheFirstOfADuplicatedIdentityAndTheNearestOfAKind) {
