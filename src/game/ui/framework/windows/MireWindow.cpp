@@ -180,6 +180,19 @@ bool MireWindowBase::LightFirstItemWithKeyboard() {
     return mireWindowInputController && mireWindowInputController->LightFirstItemWithKeyboard();
 }
 
+void MireWindowBase::LetInteractionAndSpacePressTheLitItem(GameKeyDelegates& keys) {
+    for (const GameKey key : {GameKey::Interaction, GameKey::SpeechSkip}) {
+        keys.Add(key, {this, &MireWindowBase::PressLitItemWithKeyboard});
+    }
+}
+
+bool MireWindowBase::PressLitItemWithKeyboard() {
+    if (MireInput::IsGamepadActive() || !mireWindowInputController) return false;
+    // One press is one press, whichever of the keys bound to the same key answers first.
+    for (const GameKey key : {GameKey::Select, GameKey::Interaction, GameKey::SpeechSkip}) MireInput::ClearKeyDown(key);
+    return mireWindowInputController->SelectFocusedItem();
+}
+
 // With the keyboard the foot shows only the tips that have a key, such as the keys of a window's own actions.
 void MireWindowBase::ChangeTipsState(bool active) {
     if (!mireButtonTips) return;

@@ -112,7 +112,14 @@ void UIGamePauseWindow::OpenTutorialList() {
         New<UITutorialListWindowData>(UITutorialListOpenSource::PauseWindow));
 }
 
+GameKeyDelegates UIGamePauseWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    LetInteractionAndSpacePressTheLitItem(keys);
+    return keys;
+}
+
 void UIGamePauseWindow::OnSettingsPressed() {
+    RememberTheButtonLitByKeys();
     Close();
     const Ref<UIGameSettingsWindow> settings = MireUI::GetWindow<UIGameSettingsWindow>();
     settings->SetOnClosed({this, &UIGamePauseWindow::ReopenAfterSettings});
@@ -120,13 +127,34 @@ void UIGamePauseWindow::OnSettingsPressed() {
 }
 
 void UIGamePauseWindow::OnControlsPressed() {
+    RememberTheButtonLitByKeys();
     Close();
     const Ref<UIGameBindingSettingsWindow> controls = MireUI::GetWindow<UIGameBindingSettingsWindow>();
     controls->SetOnClosed({this, &UIGamePauseWindow::ReopenAfterSettings});
     controls->Open(nullptr);
 }
 
-void UIGamePauseWindow::ReopenAfterSettings() { Open(nullptr); }
+void UIGamePauseWindow::ReopenAfterSettings() {
+    Open(nullptr);
+    LightTheRememberedButton();
+}
+
+// The pause window closes while the settings or the controls are open over it, so it keeps the keys' light itself.
+void UIGamePauseWindow::RememberTheButtonLitByKeys() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    const bool litByKeys = !MireInput::IsGamepadActive() && navigation->IsEnabled();
+    buttonLitByKeys = litByKeys ? navigation->FocusedItem() : nullptr;
+}
+
+void UIGamePauseWindow::LightTheRememberedButton() {
+    const Ref<GamepadNavigationItem> lit = buttonLitByKeys;
+    buttonLitByKeys = nullptr;
+    if (!lit || MireInput::IsGamepadActive() || !lit->IsAvailable()) return;
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    navigation->Enable();
+    navigation->ReinitItems(false);
+    navigation->SetFocusedItem(lit);
+}
 
 void UIGamePauseWindow::OnPressedGoToMainMenu() {
     const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();

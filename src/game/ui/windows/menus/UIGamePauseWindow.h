@@ -24,6 +24,7 @@ public:
 protected:
     void OnFrame() override;
     void OnDestroy() override;
+    GameKeyDelegates GetGameKeyDelegates() override;
 
 private:
     REFLECTED(UIGamePauseWindow);
@@ -32,6 +33,8 @@ private:
     void OnSettingsPressed();
     void OnControlsPressed();
     void ReopenAfterSettings();
+    void RememberTheButtonLitByKeys();
+    void LightTheRememberedButton();
     void GoToMainMenu();
 
     Weak<MireButton> settingsBtn;
@@ -39,6 +42,8 @@ private:
     Weak<MireButton> goToMenuBtn;
     Weak<MireButton> restartBtn;  // always hidden
     Weak<MireButton> tutorialListBtn;
+    // The button the keys had lit when it opened the settings or the controls over this window.
+    Weak<GamepadNavigationItem> buttonLitByKeys;
 };
 
 }  // namespace hollowmere

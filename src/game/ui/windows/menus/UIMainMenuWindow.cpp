@@ -142,6 +142,12 @@ void UIMainMenuWindow::OnFrame() {
     MireWindow::OnFrame();
 }
 
+GameKeyDelegates UIMainMenuWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    LetInteractionAndSpacePressTheLitItem(keys);
+    return keys;
+}
+
 void UIMainMenuWindow::PrintTips() {
     if (mireButtonTips) mireButtonTips->Clear();
 }

@@ -55,6 +55,7 @@ public:
 
 protected:
     void OnFrame() override;
+    GameKeyDelegates GetGameKeyDelegates() override;
     void OnDestroy() override;
     void OnFocusedItemChanged(Ref<GamepadNavigationItem> item) override;
     void OnBecameVisibleInStack() override;
