@@ -35,6 +35,18 @@ TEST_F(ShippedHintTexts, TheHammerItsQuestAndTheMissingToolNameTheToolBelt) {
     }
 }
 
+// A new player on the lane looks for the yard and for his red points where the first day's steps send him: the yard
+// lies through the lane's gate, and the points show on the character window's Techs page.
+TEST_F(ShippedHintTexts, TheFirstDaysStepsSayWhereTheYardAndTheRedPointsAre) {
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        const std::string pedlar = Lowered(MireLocBase::L("quest_open_meet_the_pedlar_d"));
+        EXPECT_NE(pedlar.find(Lowered(MireLocBase::L("temple_north_gate"))), std::string::npos) << language;
+        const std::string masonry = MireLocBase::L("quest_open_learn_masonry_d");
+        EXPECT_NE(masonry.find(MireLocBase::L("char_page_techs")), std::string::npos) << language;
+    }
+}
+
 // A fight's spoils and the grave's paper come with no use of their own to guess from.
 TEST_F(ShippedHintTexts, EveryFightsRewardsAndTheExhumationCertificateSayWhatTheyAreFor) {
     List<std::string> itemIds = {"exhume_certificate"};
