@@ -27,7 +27,8 @@ protected:
     }
 };
 
-// Tired and well fed at once, as a keeper is after a late supper: the lasting perks above give the buffs their room.
+// Tired and well fed at once, as a keeper is after a late supper: the lasting perks above give the buffs their room,
+// and each is as wide as the page, so that its time stays inside the frame.
 TEST_F(PerksPlayTest, TwoBuffsStayInsideTheWindowsFrame) {
     StartNewGameAndLiftTheFade();
     ApplyScreenSize(1280, 720);
@@ -42,6 +43,7 @@ TEST_F(PerksPlayTest, TwoBuffsStayInsideTheWindowsFrame) {
     const Rect page = FindShown("char_page_main/Right")->GetComponent<RectTransform>()->WorldRect();
     for (const Ref<PerkWidget>& buff : buffs->DisplayedPerks()) {
         EXPECT_GE(buff->GetRectTransform()->WorldRect().YMin(), page.YMin()) << "a buff below the page";
+        EXPECT_LE(buff->GetRectTransform()->WorldRect().XMax(), page.XMax()) << "a buff and its time past the frame";
     }
     const Rect lasting = List("Perks/Viewport/Content/List")->GetRectTransform()->WorldRect();
     EXPECT_GT(lasting.height, 0);
