@@ -405,6 +405,22 @@ TEST_F(CraftingPlayTest, ARecipeQueuedWithoutItsGoodsShowsWhatItMakesAndItsCount
                                               {cell.XMax(), cell.YMin() + cell.height * 0.3f});
     EXPECT_FALSE(badge.Overlaps(countCorner)) << "nor covers the count";
     Screenshot("craft_queue_without_goods");
+
+    // Without the hammer too, the corner shows the missing tool, and the red count still tells of the goods.
+    player->GetPlayerData()->toolBeltInventory->Data()->GetInventory().Clear();
+    window->Close();
+    RunFor(0.2f);
+    const Ref<UICraftWindow> again = OpenWorkbench();
+    ASSERT_TRUE(again);
+    const Ref<UIItemCell> withoutTool =
+        again->GetComponentsInChildren<UICraftQueueElementWidget>().First()->OutputItem();
+    const Ref<UICraftPreviewItemCell> recipeAgain =
+        again->CraftPreviewItemCells().Find([](const Weak<UICraftPreviewItemCell>& candidate) {
+            return candidate->Data() && candidate->Data()->CraftDef && candidate->Data()->CraftDef->id == "plank";
+        });
+    ASSERT_TRUE(recipeAgain);
+    EXPECT_NE(withoutTool->CounterLabel()->GetColor(), recipeAgain->ItemCell()->CounterLabel()->GetColor());
+    Screenshot("craft_queue_without_goods_or_tool");
 }
 
 }  // namespace

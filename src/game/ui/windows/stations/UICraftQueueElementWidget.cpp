@@ -16,6 +16,7 @@
 #include "game/ui/windows/stations/CraftEntryValues.h"
 #include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
 #include "game/ui/windows/stations/UITalentIcon.h"
+#include "game/world/data/WgoData.h"
 
 namespace hollowmere {
 
@@ -194,11 +195,18 @@ void UICraftQueueElementWidget::UpdateStatusIcon(CraftStatus status) {
     FitStatusBesideTheOutput(status);
 }
 
+// The status names only the first thing in the way: a missing tool hides that the goods are missing too.
+bool UICraftQueueElementWidget::AreGoodsMissing() const {
+    if (!data || !data->CraftQueueElement || !data->WgoData) return false;
+    const Ref<CraftElementBase> element = data->CraftQueueElement;
+    return !element->IsStarted() && element->CanStartCraft(data->WgoData, nullptr) == CraftStatus::NotEnoughResources;
+}
+
 void UICraftQueueElementWidget::FitStatusBesideTheOutput(CraftStatus status) {
     // Two fifths of the cell: the status pictures are drawn as large as an item.
     constexpr float BADGE_SHARE = 0.4f;
     if (!outputItem) return;
-    outputItem->MarkCountShort(status == CraftStatus::NotEnoughResources);
+    outputItem->MarkCountShort(status == CraftStatus::NotEnoughResources || AreGoodsMissing());
     const Ref<Image> badge = outputItem->StatusIcon();
     if (!badge || !outputItem->IsStatusIconShown()) return;
     const float side = outputItem->GetRectTransform()->GetRect().width * BADGE_SHARE;

@@ -71,6 +71,7 @@ public:
     // The status stays a badge in the output's corner, so that what the craft makes and its count show beside it;
     // a count in red says that its goods are missing.
     void FitStatusBesideTheOutput(CraftStatus status);
+    bool AreGoodsMissing() const;
     void ShowSelection();
     void HideSelection();
     void UpdateQueueButtons();
