@@ -19,7 +19,10 @@
 #include "game/progression/Progression.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/character/CharPage.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
@@ -113,6 +116,22 @@ protected:
     }
 
     static Ref<TextLabel> ShownLabel(std::string_view pathEnd) { return FindShown(pathEnd)->GetComponent<TextLabel>(); }
+
+    static Ref<UISimpleTextWithIconNotification> WayOutNotice() {
+        for (const Ref<UIBaseNotification>& shown : UINotificator::Instance()->DisplayingItems()) {
+            const Ref<UISimpleTextWithIconNotification> told = As<UISimpleTextWithIconNotification>(shown);
+            if (told && told->LocalizationKey() == "opening_way_out") return told;
+        }
+        return nullptr;
+    }
+
+    // A new game started by a click on the menu's button, up to the first words of the cell.
+    Ref<UISimpleTextWithIconNotification> StartAndWaitForTheWayOut() {
+        ApplyScreenSize(1280, 720);
+        Click("Column/NewGame");
+        RunUntil([] { return WayOutNotice() && !UINotificator::IsScreenCovered(); });
+        return WayOutNotice();
+    }
 
     static Ref<TextLabel> MenuLabelShowing(std::string_view text) {
         for (const Ref<TextLabel>& label : Scenes::FindComponents<TextLabel>()) {
@@ -274,6 +293,72 @@ TEST_F(LanguagePackPlayTest, EveryShippedFontThatAPackMayNameDrawsTheMenu) {
         EXPECT_NE(exit->GetFont(), shippedFont) << "the pack's font, not the game's";
         EXPECT_EQ(exit->GetFont()->Name(), font);
         Screenshot(Format("language-pack-font-{0}", font));
+    }
+}
+
+// The cell's first words in a pack that translates them into a text of many lines, which reads from the right with
+// its key beside its first words, and hangs under the day wheel however many lines it takes.
+TEST_F(LanguagePackPlayTest, ARightToLeftPacksTallNoticeReadsFromTheRightUnderTheDayWheel) {
+    BootToMenu();
+    WriteRightToLeftPack();
+    const std::string sentence = "الطريق إلى الخارج: انزل عبر القوس في القضبان، ثم اصعد السلم في الزاوية.";
+    File::WriteText(Path::Combine(Path::Combine(ModsPaths::LanguagesRoot(), PACK_ID), "strings.csv"),
+                    "key,value\r\nopening_way_out," + sentence + " " + sentence + "\r\n");
+    ChooseLanguage(PACK_ID);
+    SetDrawing(Drawing::On);
+
+    const Ref<UISimpleTextWithIconNotification> notice = StartAndWaitForTheWayOut();
+    const Rect wheel = RectTransform::Of(MireUI::Get<HUD>()->GetTransform()->Find("RightUp/Wheel"))->WorldRect();
+    const Ref<RectTransform> panel = notice->GetRectTransform();
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_FALSE(panel->WorldRect().Overlaps(wheel)) << "frame " << frame << ": the notice covers the day wheel";
+    }
+    const Rect icon = WorldRectOf(notice->GetTransform()->Find("Icon")->GetSceneObject());
+    const Ref<TextLabel> text = notice->GetTransform()->Find("Text")->GetComponent<TextLabel>();
+    EXPECT_GT(text->Characters().back().line, 3) << "the notice takes many lines";
+    EXPECT_GT(icon.x, WorldRectOf(text->GetSceneObject()).XMax()) << "the key stands right of the words it leads";
+    Screenshot("rtl-tall-notice-1280x720");
+
+    ChooseLanguage("en");
+    Step(3);
+    EXPECT_LT(WorldRectOf(notice->GetTransform()->Find("Icon")->GetSceneObject()).XMax(),
+              WorldRectOf(text->GetSceneObject()).x)
+        << "in a language read from the left the key is back on the left";
+}
+
+// A pack whose lines open markup and never close it: each shows without its broken markup, and the log names
+// each line.
+TEST_F(LanguagePackPlayTest, ABrokenPacksUnclosedMarkupIsNeitherDrawnNorLeftUnnamed) {
+    BootToMenu();
+    const std::string folder = Path::Combine(ModsPaths::LanguagesRoot(), "broken");
+    Folder::Create(folder);
+    File::WriteText(Path::Combine(folder, "language.json"), R"({"name": "Broken"})");
+    File::WriteText(Path::Combine(folder, "strings.csv"),
+                    "key,value\nui_new_game,New [game\nui_settings,\"Settings <sprite name=\"\"gld\"\n"
+                    "ui_exit_game,Quit @(GameKeyBack\n"
+                    "opening_way_out,The way out: #(ui_continue down through the arch (*gld and up the ladder.\n");
+    ChooseLanguage("broken");
+    SetDrawing(Drawing::On);
+    Step(3);
+
+    EXPECT_EQ(DrawnText(ShownLabelShowing("New game")), "Newgame");
+    EXPECT_EQ(DrawnText(ShownLabelShowing("Settings ")), "Settings");
+    EXPECT_EQ(DrawnText(ShownLabelShowing("Quit ")), "Quit");
+    Screenshot("language-pack-broken-menu");
+    const Ref<UISimpleTextWithIconNotification> notice = StartAndWaitForTheWayOut();
+    const Ref<TextLabel> text = notice->GetTransform()->Find("Text")->GetComponent<TextLabel>();
+    EXPECT_EQ(text->Text(), "The way out: down through the arch and up the ladder.");
+    RunFor(0.5f);
+    Screenshot("language-pack-broken-way-out");
+    const struct {
+        int line;
+        const char* openers;
+    } named[] = {{2, "\"[\""}, {3, "\"<sprite\""}, {4, "\"@(\""}, {5, "\"#(\", \"(*\""}};
+    for (const auto& [line, openers] : named) {
+        EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                                 Format("'broken' strings.csv: line {0} leaves {1} unclosed", line, openers)))
+            << line;
     }
 }
 

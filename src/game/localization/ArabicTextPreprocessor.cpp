@@ -14,6 +14,13 @@ REFLECT(LanguageRtlLabelState, Behaviour) {
     FIELD(originalAlignment);
 }
 
+REFLECT(LanguageRtlRowState, Behaviour) {
+    FIELD(captured);
+    FIELD(originalReverse);
+    FIELD(originalAlignment);
+    FIELD(originalPadding);
+}
+
 // The label orders the runs of its lines itself, so the numbers and Latin words are left in reading order here.
 std::string ArabicTextPreprocessor::PreprocessText(const std::string& text) {
     const std::string shaped = ArabicShaper::Shape(previous ? previous->PreprocessText(text) : text);

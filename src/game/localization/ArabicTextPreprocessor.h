@@ -33,4 +33,14 @@ public:
     Weak<ITextPreprocessor> originalPreprocessor;
 };
 
+// What the row of a label was like before a language pack turned it around: the row of an icon and its label reads
+// from the right, as its label does.
+class LanguageRtlRowState : public Behaviour {
+public:
+    bool captured = false;
+    bool originalReverse = false;
+    Alignment originalAlignment = Alignment::TopLeft;
+    Insets originalPadding;
+};
+
 }  // namespace MirelightTechnology

@@ -66,7 +66,9 @@ public:
     void SetExpandWidth(bool value) { ChangeLayout(expandWidth, value); }
     void SetExpandHeight(bool value) { ChangeLayout(expandHeight, value); }
 
+    // Reversed, the last child comes first.
     bool Reverse() const { return reverse; }
+    void SetReverse(bool value) { ChangeLayout(reverse, value); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { Measure(Axis::Vertical); }

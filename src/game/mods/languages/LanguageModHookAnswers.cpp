@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/localization/ArabicTextPreprocessor.h"
@@ -107,6 +108,39 @@ bool KeepsAlignment(TextLabel& label) {
     return keeper && keeper->DontChangeAlignOnRtl();
 }
 
+// The row that a label stands in, beside its icon: its parent, or the row that holds the label's column.
+Ref<HorizontalLayoutGroup> RowOf(TextLabel& label) {
+    constexpr int LEVELS = 2;
+    Ref<Transform> parent = label.GetTransform()->Parent();
+    for (int level = 0; parent && level < LEVELS; ++level, parent = parent->Parent()) {
+        if (const Ref<HorizontalLayoutGroup> row = parent->GetComponent<HorizontalLayoutGroup>()) return row;
+        if (!parent->GetComponent<VerticalLayoutGroup>()) return nullptr;
+    }
+    return nullptr;
+}
+
+Ref<LanguageRtlRowState> StateOf(HorizontalLayoutGroup& row) {
+    Ref<LanguageRtlRowState> state = row.GetComponent<LanguageRtlRowState>();
+    if (!state) state = row.GetSceneObject()->AddComponent<LanguageRtlRowState>();
+    if (!state->captured) {
+        state->captured = true;
+        state->originalReverse = row.Reverse();
+        state->originalAlignment = row.ChildAlignment();
+        state->originalPadding = row.Padding();
+    }
+    return state;
+}
+
+// Read from the right, a row puts its first child at its right end. A row that was never turned is left alone.
+void TurnRow(HorizontalLayoutGroup& row, bool rightToLeft) {
+    if (!rightToLeft && !row.GetComponent<LanguageRtlRowState>()) return;
+    const Ref<LanguageRtlRowState> state = StateOf(row);
+    const Insets padding = state->originalPadding;
+    row.SetReverse(rightToLeft != state->originalReverse);
+    row.SetChildAlignment(rightToLeft ? Mirrored(state->originalAlignment) : state->originalAlignment);
+    row.SetPadding(rightToLeft ? Insets{padding.right, padding.top, padding.left, padding.bottom} : padding);
+}
+
 }  // namespace
 
 bool LanguageModLoader::TryGetLanguage(std::string langId, Ref<MireLocBase>& language) {
@@ -142,14 +176,16 @@ bool LanguageModLoader::RequiresResize(std::string lang) {
 void LanguageModLoader::ApplyDirection(Ref<TextLabel> label, std::string lang, bool staticFont) {
     if (!label) return;
     const Ref<LanguageRtlLabelState> state = StateOf(*label);
-    if (staticFont || !IsRightToLeft(lang)) {
+    const bool rightToLeft = !staticFont && IsRightToLeft(lang);
+    const bool keep = KeepsAlignment(*label);
+    if (!rightToLeft) {
         label->SetRightToLeft(state->originalRtl);
         label->SetAlignment(state->originalAlignment);
     } else {
         label->SetRightToLeft(true);
-        const bool keep = KeepsAlignment(*label);
         label->SetAlignment(keep ? state->originalAlignment : FlipHorizontalAlignment(state->originalAlignment));
     }
+    if (const Ref<HorizontalLayoutGroup> row = RowOf(*label)) TurnRow(*row, rightToLeft && !keep);
     const List<const TypeInfo*> wanted = staticFont ? List<const TypeInfo*>() : GetPreprocessorTypes(lang);
     SyncPackPreprocessors(*label, wanted);
     if (wanted.IsEmpty() && label->Preprocessor() != state->originalPreprocessor.Get()) {
