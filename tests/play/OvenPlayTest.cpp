@@ -25,6 +25,7 @@
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UIFuelCraftWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -254,6 +255,47 @@ TEST_F(OvenPlayTest, TheKitchenRangeCooksAPotByItselfAndKeepsItUntilCollected) {
     PressKey(KeyCode::F);
     RunFor(0.5f);
     EXPECT_EQ(Dropped("mushroom_stew"), 1);
+}
+
+// Everything the furnace bakes needs its fire, which only a load of fuel gives: a plank or a piece of coal from the
+// yard's chest, placed through the fuel window, burns down by itself, and the action key puts the fire in.
+TEST_F(OvenPlayTest, ALoadOfFuelPlacedThroughItsWindowBurnsIntoTheFurnacesFire) {
+    struct Case {
+        const char* craftId;
+        const char* fuelId;
+        int fire;
+    };
+    const Ref<Wgo> furnace = Furnace();
+    ASSERT_TRUE(furnace);
+    const Ref<WgoData> station = furnace->Data();
+    const Ref<CraftComponent> craft = station->GetCraftComponent();
+    const auto fire = [&] { return station->GetInventory()->Data()->GetTotalCountInInventory("fire"); };
+    for (const Case& load : {Case{"fire", "plank", 10}, Case{"coal_burning", "coal", 20}}) {
+        SCOPED_TRACE(load.craftId);
+        MainGame::GetWorldData()->GetWgoData("chest")->GetInventory()->AddItemToInventory(New<Item>(load.fuelId, 1));
+        const int before = fire();
+        WalkUpTo(furnace);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+        ASSERT_TRUE(window && window->IsShown());
+        const Ref<UICraftPreviewItemCell> cell = window->CraftPreviewItemCells().Find([&](const auto& candidate) {
+            return candidate->Data() && candidate->Data()->CraftDef && candidate->Data()->CraftDef->id == load.craftId;
+        });
+        ASSERT_TRUE(cell);
+        ClickAt(CenterOnScreen(cell->ItemCell()));
+        RunFor(0.3f);
+        const Ref<UIFuelCraftWindow> fuel = MireUI::GetWindow<UIFuelCraftWindow>();
+        ASSERT_TRUE(fuel && fuel->IsShown());
+        ClickAt(CenterOnScreen(fuel->StartCraftButton()));
+        RunFor(0.3f);
+        RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 30);
+        Screenshot(std::string("furnace_burnt_") + load.fuelId);
+        PressKey(KeyCode::F);
+        RunFor(0.5f);
+        EXPECT_EQ(fire(), before + load.fire) << "the load's fire went into the furnace";
+        EXPECT_NE(craft->Status(), CraftComponentStatus::ReadyToFinishAutoCraft);
+    }
 }
 
 // What the pond and the pits bring in goes into the yard's ovens: a carp is baked at the range or in the furnace, the

@@ -18,7 +18,8 @@ TEST_F(SecondWeekPlayTest, TheSecondWeekWithKeysAndMouse) {
     // The seventh day, of pride: the meadow and the old road held, a sermon after them, and the old coins of both
     // pay for what the week needs from the pedlar's full cart.
     LeaveTheHut();
-    SellTheWeeksLeftoversToThePedlar();
+    SellTheWeeksLeftoversToThePedlar({"marsh_herb"});
+    ExpectNoFluidOrHerbsLeftFromTheFirstWeek();
     HoldTheMeadowAndTheOldRoad();
     ComeBackToTheHutDoor();
     HoldASermon();
@@ -41,12 +42,16 @@ TEST_F(SecondWeekPlayTest, TheSecondWeekWithKeysAndMouse) {
     RaiseABodyWithWhatThePedlarSold();
     SleepTheNight();
 
-    // The tenth morning: the body rose, and four zombies are as many as the resurrection ground holds.
+    // The tenth morning: the body rose, and four zombies are as many as the resurrection ground holds. The new
+    // worker digs clay with the pedlar's pickaxe, and the furnace fires the clay into a stone block.
     LeaveTheHut();
     EXPECT_EQ(Record()->GetResInt("cur_zombies_count"), 4);
     EXPECT_FALSE(MainGame::Instance()->GetGameSave()->perkSystemData->HasPerk("debuff_excessive_zombie"));
     GoToTheMorgue();
-    EXPECT_TRUE(TakeTheZombieFromTheTable()) << "the ninth day's body rose in the night";
+    const Ref<ZombieWgoData> digger = TakeTheZombieFromTheTable();
+    ASSERT_TRUE(digger) << "the ninth day's body rose in the night";
+    PutTheZombieToDigClay(digger);
+    FireAStoneBlockFromTheClay();
     EXPECT_EQ(log.ProblemCount(), 0) << Problems();
 }
 

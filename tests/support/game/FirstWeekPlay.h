@@ -225,6 +225,13 @@ protected:
         ASSERT_TRUE(zombie);
         if (IsInHand(toolId)) PocketTheToolInHand(toolId);
         WalkUpToZombie(zombie);
+        HandTheZombieATool(zombie, toolId);
+    }
+
+    // The same, with the zombie or the post it was just set down at in reach: a work site's action key opens the
+    // window of the zombie that works it.
+    void HandTheZombieATool(const Ref<ZombieWgoData>& zombie, std::string_view toolId) {
+        SCOPED_TRACE(toolId);
         usesPad ? PressButton(PadButton::West) : PressKey(KeyCode::F);
         RunUntil(IsOpen<UIZombieWorkerWindow>, 2);
         RunFor(0.3f);

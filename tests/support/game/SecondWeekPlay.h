@@ -1,6 +1,12 @@
 #pragma once
 
+#include <map>
+
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/definitions/CraftDefBase.h"
 #include "game/progression/PerkSystemData.h"
+#include "game/ui/windows/stations/UIFuelCraftWindow.h"
 #include "support/game/YardWorkersWeek.h"
 
 namespace hollowmere {
@@ -77,6 +83,8 @@ protected:
         ASSERT_TRUE(window);
         EXPECT_EQ(Vendors()->GetVendor("pedlar")->CurTier(), 2) << "the meadow held, his cart is full";
         const int money = Record()->GetResInt("money");
+        std::map<std::string, int> stock;
+        for (const char* ware : BOUGHT_FOR_THE_WEEK) stock[ware] = HeldInTheWorld(ware);
         for (int coin = Pockets("old_coin"); coin > 0; --coin)
             MoveOneIntoTheDeal(window->PlayerInventoryWidget(), "old_coin");
         for (const char* ware : BOUGHT_FOR_THE_WEEK) MoveOneIntoTheDeal(window->VendorInventoryWidget(), ware);
@@ -85,13 +93,37 @@ protected:
         ClickOn(window->ApplyDealBtn()->GetSceneObject());
         RunFor(0.3f);
         EXPECT_EQ(Pockets("old_coin"), 0) << "the coins sold";
-        for (const char* ware : BOUGHT_FOR_THE_WEEK) EXPECT_GE(Pockets(ware), 1) << ware;
+        for (const char* ware : BOUGHT_FOR_THE_WEEK) {
+            EXPECT_GE(Pockets(ware), 1) << ware;
+            EXPECT_EQ(HeldInTheWorld(ware), stock[ware] + 1) << ware << " came from the cart, not from the yard";
+        }
         LeaveTheWindow();
         ExpectSavesAlike("coins sold to the pedlar");
     }
 
     static constexpr const char* BOUGHT_FOR_THE_WEEK[] = {"embalming_fluid", "collar_copper", "marsh_herb",
-                                                          "alchemy_flask"};
+                                                          "alchemy_flask", "pickaxe"};
+
+    // The first week's three raisings took all the fluid the world began with, and its herbs went to the pedlar
+    // with the leftovers: the week's raising and brew can only be made with what the pedlar sells again.
+    static void ExpectNoFluidOrHerbsLeftFromTheFirstWeek() {
+        EXPECT_EQ(HeldInTheWorld("embalming_fluid"), 0);
+        EXPECT_EQ(HeldInTheWorld("marsh_herb"), 0);
+    }
+
+    // How many of the item the keeper has anywhere: in his pockets and his hand, and in every store, station and
+    // heap of the world.
+    static int HeldInTheWorld(std::string_view itemId) {
+        int total = Pockets(itemId);
+        for (const Ref<GameSceneData>& scene : MainGame::GetWorldData()->gameSceneDataList) {
+            for (const Ref<WgoData>& wgo : scene->wgoDataList) {
+                if (wgo == Record()) continue;
+                if (const Ref<Inventory> inventory = wgo->GetInventory())
+                    total += inventory->Data()->GetTotalCountInInventory(itemId);
+            }
+        }
+        return total;
+    }
 
     // The improved well, south of the garden: the action key draws the bucket until the trough holds its water, and
     // the interaction key hands it over. Each draw teaches a little of the blue knowledge that water carries.
@@ -140,6 +172,77 @@ protected:
         const int before = flasks();
         BrewTheMix({"marsh_herb", "water", "water"}, "calm_potion");
         EXPECT_EQ(flasks(), before - 1) << "the potion took a flask";
+        EXPECT_EQ(HeldInTheWorld("marsh_herb"), 0) << "the potion took the pedlar's herb";
+    }
+
+    // The tenth morning's zombie, carried from the morgue round the garden to the clay pit behind it, where it is
+    // handed the pedlar's pickaxe: from then on it digs at the pit's work points and carries the clay to the yard.
+    void PutTheZombieToDigClay(const Ref<ZombieWgoData>& digger) {
+        ASSERT_TRUE(digger);
+        FollowWay({{20, -5.5f}, {20, -1.5f}});
+        GoToTheGarden();
+        FollowWay({{-8, -4.8f}, {-8, -9}});
+        WalkUpTo("clay_zombie_crafter");
+        PressInteraction();
+        RunFor(0.5f);
+        ASSERT_FALSE(Record()->HasOverheadItem()) << "set down at the clay pit";
+        EXPECT_EQ(RecordOf("clay_zombie_crafter")->WorkerId(), digger->UniqueId());
+        Look("digger_at_the_clay_pit");
+        HandTheZombieATool(digger, "pickaxe");
+        const int clay = HeldInTheYard("clay");
+        RunUntil([&] { return HeldInTheYard("clay") >= clay + 4; }, 120);
+        EXPECT_GE(HeldInTheYard("clay"), clay + 4) << "two loads of clay dug and stored";
+        Look("clay_dug");
+        ExpectSavesAlike("a zombie digs clay");
+        FollowWay({{-8, -9}, {-8, -4.8f}, {-3.6f, -4.8f}, {3, -4.8f}, {3, -1.5f}});
+    }
+
+    // At the yard's furnace a load of the yard's coal burns into its fire, and three of the pit's clay, taken from
+    // the yard's chest, are fired into a stone block. The action key takes out what the furnace has done.
+    void FireAStoneBlockFromTheClay() {
+        const int blocks = HeldInTheWorld("stone_block");
+        const Ref<WgoData> furnace = RecordOf("furnace");
+        const auto fire = [furnace] { return furnace->GetInventory()->Data()->GetTotalCountInInventory("fire"); };
+        const int fireBefore = fire();
+        OpenTheFurnace();
+        Choose(RecipeCell("coal_burning"));
+        RunUntil(IsOpen<UIFuelCraftWindow>, 2);
+        RunFor(0.3f);
+        Look("furnace_fuel");
+        ClickOn(MireUI::GetWindow<UIFuelCraftWindow>()->StartCraftButton()->GetSceneObject());
+        RunFor(0.3f);
+        EXPECT_EQ(TakeWhatTheFurnaceHasDone(), "coal_burning");
+        EXPECT_GT(fire(), fireBefore) << "the coal burnt into the furnace's fire";
+
+        OpenTheFurnace();
+        QueueTheRecipe(RecipeCell("fired_clay_block"));
+        while (IsOpen<UICraftWindow>()) LeaveTheWindow();
+        // The digger goes on bringing clay meanwhile, so the yard's count says little: what the furnace fired does.
+        EXPECT_EQ(TakeWhatTheFurnaceHasDone(), "fired_clay_block");
+        PickUpWhatLiesAround("stone_block");
+        EXPECT_EQ(HeldInTheWorld("stone_block"), blocks + 1);
+        EXPECT_GE(Pockets("stone_block"), 1) << "the block in his bag";
+        ExpectSavesAlike("a stone block fired from clay");
+    }
+
+    void OpenTheFurnace() {
+        WalkUpTo("furnace");
+        PressInteraction();
+        RunUntil(IsOpen<UICraftWindow>, 2);
+        RunFor(0.3f);
+        Look("furnace_recipes");
+    }
+
+    // Waits until the furnace is done and takes it out; tells which craft it was.
+    std::string TakeWhatTheFurnaceHasDone() {
+        const Ref<CraftComponent> craft = RecordOf("furnace")->GetCraftComponent();
+        RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 60);
+        const std::string done = craft->CurrentCraftElement()->Def()->id;
+        Look("furnace_done");
+        usesPad ? PressButton(PadButton::West) : PressKey(KeyCode::F);
+        RunUntil([&] { return craft->Status() != CraftComponentStatus::ReadyToFinishAutoCraft; }, 2);
+        RunFor(0.3f);
+        return done;
     }
 };
 

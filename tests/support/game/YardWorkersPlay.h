@@ -175,20 +175,21 @@ protected:
     void ComeBackFromTheAlchemistsCorner() { FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {7, 3.6f}}); }
 
     // What the week left over pays for the town guard: the pedlar buys the planks that the belt did not need and
-    // the last berries, piece by piece.
-    void SellTheWeeksLeftoversToThePedlar() {
+    // the last berries, piece by piece, and whatever else of the week the keeper means to part with.
+    void SellTheWeeksLeftoversToThePedlar(const List<const char*>& alsoSold = {}) {
         const Ref<UIVendorWindow> window = OpenThePedlarsWares();
         ASSERT_TRUE(window);
         const int money = Record()->GetResInt("money");
-        for (const char* leftover : {"plank", "berries"}) {
+        List<const char*> leftovers{"plank", "berries"};
+        for (const char* more : alsoSold) leftovers.Add(more);
+        for (const char* leftover : leftovers) {
             for (int piece = Pockets(leftover); piece > 0; --piece)
                 MoveOneIntoTheDeal(window->PlayerInventoryWidget(), leftover);
         }
         Look("selling_to_the_pedlar");
         ClickOn(window->ApplyDealBtn()->GetSceneObject());
         RunFor(0.3f);
-        EXPECT_EQ(Pockets("plank"), 0);
-        EXPECT_EQ(Pockets("berries"), 0);
+        for (const char* leftover : leftovers) EXPECT_EQ(Pockets(leftover), 0) << leftover;
         EXPECT_GT(Record()->GetResInt("money"), money);
         LeaveTheWindow();
         ExpectSavesAlike("sold to the pedlar");
