@@ -97,6 +97,12 @@ protected:
         const Rect counters = WorldRectOf(belt->GetTransform()->Parent()->Find("Stats")->GetSceneObject());
         EXPECT_FALSE(WorldRectOf(belt->GetSceneObject()).Overlaps(counters))
             << "the tool belt's title is clear of its counters";
+        const Ref<TextLabel> pockets = ShownLabelShowing(MireLoc::L("inventory"));
+        ASSERT_TRUE(pockets);
+        const Ref<Transform> header = pockets->GetTransform()->Parent()->Parent();
+        const Rect title = WorldRectOf(pockets->GetSceneObject());
+        EXPECT_GT(WorldRectOf(header->Find("Icon")->GetSceneObject()).x, title.XMax())
+            << "the pockets' icon stands at the right end of their title, where it begins, as the title does";
         Screenshot("rtl-character-" + size);
 
         PressKey(KeyCode::T);

@@ -186,6 +186,8 @@ void LanguageModLoader::ApplyDirection(Ref<TextLabel> label, std::string lang, b
         label->SetAlignment(keep ? state->originalAlignment : FlipHorizontalAlignment(state->originalAlignment));
     }
     if (const Ref<HorizontalLayoutGroup> row = RowOf(*label)) TurnRow(*row, rightToLeft && !keep);
+    if (const Ref<LocalizedRtlMirror> mirror = label->GetComponentInParent<LocalizedRtlMirror>())
+        mirror->SetMirrored(rightToLeft && !keep);
     const List<const TypeInfo*> wanted = staticFont ? List<const TypeInfo*>() : GetPreprocessorTypes(lang);
     SyncPackPreprocessors(*label, wanted);
     if (wanted.IsEmpty() && label->Preprocessor() != state->originalPreprocessor.Get()) {

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/localization/LanguageModHooks.h"
@@ -160,5 +161,29 @@ bool LocalizedVerticalOffset::IsVerticallyStretched() {
 }
 
 REFLECT(LocalizedRtlAlign, Behaviour) { FIELD(dontChangeAlignOnRtl); }
+
+REFLECT(LocalizedRtlMirror, Behaviour) {}
+
+namespace {
+
+// Mirroring twice gives back what was there.
+void MirrorAcrossItsParent(RectTransform& rect) {
+    const Vector2 min = rect.AnchorMin();
+    const Vector2 max = rect.AnchorMax();
+    rect.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    rect.SetPivot({1 - rect.Pivot().x, rect.Pivot().y});
+    rect.SetAnchoredPosition({-rect.AnchoredPosition().x, rect.AnchoredPosition().y});
+}
+
+}  // namespace
+
+void LocalizedRtlMirror::SetMirrored(bool value) {
+    if (value == mirrored) return;
+    mirrored = value;
+    for (int index = 0; index < GetTransform()->ChildCount(); ++index) {
+        if (const Ref<RectTransform> child = RectTransform::Of(GetTransform()->GetChild(index)))
+            MirrorAcrossItsParent(*child);
+    }
+}
 
 }  // namespace MirelightTechnology

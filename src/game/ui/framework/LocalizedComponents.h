@@ -130,4 +130,17 @@ private:
     bool dontChangeAlignOnRtl = true;
 };
 
+// In a language read from the right, its children stand mirrored, so that an icon beside a label's start is still
+// beside it: what stood at its left edge stands at its right.
+class LocalizedRtlMirror : public Behaviour {
+public:
+    bool IsMirrored() const { return mirrored; }
+    void SetMirrored(bool value);
+
+private:
+    REFLECTED(LocalizedRtlMirror);
+
+    bool mirrored = false;  // as the last language left it; never saved
+};
+
 }  // namespace MirelightTechnology
