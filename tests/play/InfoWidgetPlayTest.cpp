@@ -122,6 +122,7 @@ TEST_F(InfoWidgetPlayTest, AStationWithATalentShowsItsWorkersMastery) {
 }
 
 // The kitchen range cooks by itself and has no tick length of its own, so it works and reads at the default one.
+// The furnace burns its fuel by itself too, so it tells its tick beside the fuel it holds.
 TEST_F(InfoWidgetPlayTest, AnAutomaticStationTellsHowLongOneOfItsTicksLasts) {
     const Ref<UIInfoWidget> panel = AddPanel();
     panel->Draw(RecordFor("kitchen_oven"));
@@ -134,7 +135,23 @@ TEST_F(InfoWidgetPlayTest, AnAutomaticStationTellsHowLongOneOfItsTicksLasts) {
 
     panel->Draw(RecordFor("furnace"));
     Step(2);
-    EXPECT_FALSE(IsShown(panel, "Text/Rows/Tick")) << "the furnace's first recipe makes fuel, so it shows its fuel";
+    EXPECT_TRUE(IsShown(panel, "Text/Rows/Fuel"));
+    ASSERT_TRUE(IsShown(panel, "Text/Rows/Tick"));
+    EXPECT_TRUE(TextOf(panel, "Text/Rows/Tick/Label").ends_with("0:05"));
+    Screenshot("info_widget_furnace_tick");
+}
+
+// What a station's first recipe is worked by decides: the workbench is all handwork, and a garden bed is planted by
+// hand though its fertilizers work by themselves, so neither tells a tick.
+TEST_F(InfoWidgetPlayTest, AStationWhoseFirstRecipeIsWorkedByHandTellsNoTick) {
+    const Ref<UIInfoWidget> panel = AddPanel();
+    for (const char* station : {"workbench", "garden_empty"}) {
+        SCOPED_TRACE(station);
+        ASSERT_TRUE(InTheYard(station));
+        panel->Draw(RecordFor(station));
+        Step(2);
+        EXPECT_FALSE(IsShown(panel, "Text/Rows/Tick"));
+    }
 }
 
 // These tables and desks are not workbenches and stand in zones without a picture, or near none, so only their own
