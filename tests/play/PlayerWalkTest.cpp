@@ -256,37 +256,31 @@ TEST_F(PlayerWalkTest, WalkingSquareIntoSomethingSmallSlipsRoundItWhileWallsAndL
     }
 }
 
-// A walk on a slant with the thing in reach: where the keeper starts, for how long the keys are held, and at which x he
-// must stop, if he must.
+// A walk on a slant with the thing in reach: where the keeper starts, for how long the keys are held, and how far on
+// they take him.
 struct SlantCase {
     const char* name;
     Vector3 start;
     Vector2 keys;
     float seconds;
-    std::optional<float> stopsAtX;
     float walksOnToX;  // held on, the keys take him this far
 };
 
 // The north gate is 2.1 wide at x 0, its face at z 17.2; the morgue's pallet stands 0.8 wide at (22.8, -2.2), the
-// keeper's side touching its west face near its south end.
-const SlantCase GATE_FROM_THE_SOUTH_EAST{
-    "the north gate, from the south-east", {1.95f, 0, 16.3f}, {-1, 1}, 4, -1.05f, -1.4f};
+// keeper's side touching its west face near its south end; the furnace stands 1 wide at (-2, 1), the keeper against
+// its east face.
 const SlantCase SLANT_CASES[] = {
-    GATE_FROM_THE_SOUTH_EAST,
-    {"the north gate, from the south-west", {-1.95f, 0, 16.3f}, {1, 1}, 4, 1.05f, 1.4f},
-    {"the morgue's pallet, at its corner", {22.25f, 0, -2.4f}, {1, -1}, 1, std::nullopt, 22.6f},
+    {"the north gate, from the south-east", {1.95f, 0, 16.3f}, {-1, 1}, 4, -1.4f},
+    {"the north gate, from the south-west", {-1.95f, 0, 16.3f}, {1, 1}, 4, 1.4f},
+    {"the morgue's pallet, at its corner", {22.25f, 0, -2.4f}, {1, -1}, 1, 22.6f},
+    {"the furnace's east face", {-1.35f, 0, 1.2f}, {-1, -1}, 1.5f, -2.3f},
 };
 
-// Where the keeper first stopped on a walk on a slant, and what was offered to him there.
-struct SlantWalk {
-    std::optional<Vector3> stop;
-    std::string offeredThere;
-};
-
+// Where the keeper first stopped on a walk on a slant, if he did.
 class SlantWalkTest : public PlayerWalkTest {
 protected:
-    // Holds the keys of the case for its time, keeping them held through any stop, or letting go there.
-    SlantWalk WalkSlantwise(const SlantCase& slant, bool letsGoAtTheStop = false) {
+    // Holds the keys of the case for its time, keeping them held through any stop.
+    std::optional<Vector3> WalkSlantwise(const SlantCase& slant) {
         // He has stopped where a sixth of a second takes him less than a tenth of a step.
         constexpr int STOP_FRAMES = FRAMES_PER_SECOND / 6;
         constexpr float STOPPED_WITHIN = 0.03f;
@@ -294,51 +288,29 @@ protected:
         RunFor(0.3f);
         Steer(slant.keys);
         List<Vector3> path;
-        SlantWalk walk;
+        std::optional<Vector3> stop;
         for (int frame = 0; frame < slant.seconds * FRAMES_PER_SECOND; ++frame) {
             Step();
             path.Add(Position());
-            if (walk.stop || path.Count() <= STOP_FRAMES) continue;
-            if (Vector3::Distance(path.Last(), path[path.Count() - 1 - STOP_FRAMES]) >= STOPPED_WITHIN) continue;
-            walk.stop = Position();
-            const Ref<Wgo> offered = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
-            if (offered) walk.offeredThere = offered->Data()->id;
-            if (letsGoAtTheStop) break;
+            if (stop || path.Count() <= STOP_FRAMES) continue;
+            if (Vector3::Distance(path.Last(), path[path.Count() - 1 - STOP_FRAMES]) < STOPPED_WITHIN)
+                stop = Position();
         }
         Steer({0, 0});
-        return walk;
+        return stop;
     }
 };
 
-TEST_F(SlantWalkTest, WalkingSlantwiseIntoTheThingInReachStopsAtItsEndWhileABrushedCornerLetsHimPast) {
+// The diagonal keys push as much along the thing in reach as into it: he slides along it and round its end as he
+// does along a wall, without stopping at its corner.
+TEST_F(SlantWalkTest, WalkingDiagonallyIntoTheThingInReachSlidesAlongItAndRoundItsEndAsAlongAWall) {
     for (const SlantCase& slant : SLANT_CASES) {
         SCOPED_TRACE(slant.name);
-        const SlantWalk walk = WalkSlantwise(slant);
-        if (slant.stopsAtX) {
-            ASSERT_TRUE(walk.stop) << "the keeper stops on the way";
-            const Vector3 stop = *walk.stop;
-            EXPECT_NEAR(stop.x, *slant.stopsAtX, 0.1f) << "he stops at the end, at " << stop.x << ", " << stop.z;
-            EXPECT_EQ(walk.offeredThere, "temple_north_gate");
-        } else {
-            EXPECT_FALSE(walk.stop) << "the keeper stops at " << walk.stop->x << ", " << walk.stop->z;
-        }
+        const std::optional<Vector3> stop = WalkSlantwise(slant);
+        EXPECT_FALSE(stop) << "the keeper stops at " << stop->x << ", " << stop->z;
         const float past = (Position().x - slant.walksOnToX) * slant.keys.x;
         EXPECT_GT(past, 0) << "held on, the keys take him on to " << Position().x << ", " << Position().z;
     }
-}
-
-// Stopped at the south-east corner of the yard's furnace, the keeper walks on west with the one key that points into
-// it: its corner does not pin him, and he slips round it.
-TEST_F(SlantWalkTest, StoppedAtTheEndOfTheThingInReachASquareWalkIntoItTakesHimRoundItsCorner) {
-    // The furnace stands 1 wide at (-2, 1); the keeper starts against its east face.
-    const SlantCase alongTheFurnace{"the furnace's east face", {-1.35f, 0, 1.2f}, {-1, -1}, 1, -1.35f, 0};
-    const SlantWalk walk = WalkSlantwise(alongTheFurnace, true);
-    ASSERT_TRUE(walk.stop);
-    ASSERT_EQ(walk.offeredThere, "furnace");
-    Steer({-1, 0});
-    RunFor(1.5f);
-    Steer({0, 0});
-    EXPECT_LT(Position().x, -2.6f) << "the keeper stands at " << Position().x << ", " << Position().z;
 }
 
 TEST_F(PlayerWalkTest, AFoodPinnedToTheHotBarIsEatenByItsKey) {

@@ -102,6 +102,15 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     {"garden_empty", "from the east a short step south of its south-east corner"},
     {"pond", "to its south-west corner"},
     {"pond", "south of its south-west corner"},
+    // Held on the diagonal, the keys slide the keeper along the north gate and round its end, as along a wall. His
+    // middle beside the palette's north end, he slips round its corner and walks on to the crates beyond.
+    {"temple_north_gate", "on the diagonal"},
+    {"town_palette", "from the west at its north end"},
+    // The pond is fished from the water's edge: a short step beside its corners the keeper stands on the grass.
+    {"pond", "a short step west of"},
+    {"pond", "a short step east of"},
+    {"pond", "a short step south of"},
+    {"pond", "a short step north of"},
 };
 
 bool IsClosed(const std::string& object, std::string_view approach) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/gameflow/SceneGroundMap.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "support/game/WalkUpPlayTest.h"
 
@@ -28,6 +29,7 @@ enum class Way {
     StickLetGo,    // the stick the same way, let go once he touches it
     CarryingKeys,  // the keys held with in his arms what the object takes
     Placed,        // put there facing it, at each of `PLACED_GAPS`
+    Touching,      // put there touching it at the middle of a side or at a corner, facing away from it or along it
 };
 
 constexpr float WALK_IN_FROM = 3;
@@ -114,6 +116,7 @@ const char* NameOf(Way way) {
         case Way::StickLetGo: return "the stick at 30 degrees let go on touching";
         case Way::CarryingKeys: return "carrying, the keys held";
         case Way::Placed: return "placed facing it";
+        case Way::Touching: return "placed touching it, not facing it";
     }
     return "";
 }
@@ -133,7 +136,8 @@ Vector2 Turned(Vector2 v, float degrees) {
 // Every object of the shipped world that the keeper can use, walked up to at the middle of each side as a player walks
 // up to it: by the keys held and tapped, by the stick held on a slant and let go as he touches it, carrying what it
 // takes, and put there facing it. Where he stands then, with nothing held, that object and no other offers him its
-// interaction.
+// interaction. So it does where he stands touching it, at a side or a corner, whichever way he faces, unless something
+// else is as near.
 class WalkInPlayTest : public WalkUpPlayTest {
 public:
     static constexpr int SHARES = 8;
@@ -248,7 +252,8 @@ protected:
             case Way::StickLetGo:
                 HoldUntilStill([&] { MoveLeftStick(-out); }, [&] { return DistanceTo(outline) <= TOUCHING; });
                 break;
-            case Way::Placed: break;
+            case Way::Placed:
+            case Way::Touching: break;
         }
         return Judge(view, outline);
     }
@@ -258,6 +263,60 @@ protected:
         StartAt(FeetAt(outline, side, gap), -side.outward);
         RunFor(0.2f);
         return Judge(view, outline);
+    }
+
+    // Where his body touches the side near one of its ends, his middle a little past that end: `end` is -1 for the
+    // western or southern one, 1 for the other.
+    static Vector2 FeetAtTheCorner(const Footprint& outline, const Side& side, float end) {
+        constexpr float PAST_THE_END = 0.1f;
+        Vector2 feet = FeetAt(outline, side, TOUCHING / 2);
+        if (side.outward.x == 0) {
+            feet.x = end < 0 ? outline.west - PAST_THE_END : outline.east + PAST_THE_END;
+        } else {
+            feet.y = end < 0 ? outline.south - PAST_THE_END : outline.north + PAST_THE_END;
+        }
+        return feet;
+    }
+
+    // Nothing but the keeper's own body and walls stands at those feet.
+    bool IsFreeFor(const Ref<Wgo>& view, Vector2 feet) const {
+        const Ref<Transform> keeper = player->GetTransform()->Root();
+        for (const Ref<Collider>& collider :
+             Physics::OverlapBox(At(feet) + Vector3(0, 0.3f, 0.05f), {0.15f, 0.2f, 0.15f})) {
+            if (!StopsTheKeeper(collider) || collider->GetTransform()->IsChildOf(keeper)) continue;
+            if (!collider->GetTransform()->IsChildOf(view->GetTransform())) return false;
+        }
+        return HasGroundAt(At(feet));
+    }
+
+    // Put touching it and facing that way; another thing at hand in front of him may answer instead, as one he faces.
+    std::string PlaceTouching(const Ref<Wgo>& view, Vector2 feet, Vector2 facing) {
+        constexpr float AT_HAND = 0.35f;
+        const Footprint outline = OutlineOf(view);
+        if (!IsFreeFor(view, feet)) return {};
+        StartAt(feet, facing);
+        RunFor(0.2f);
+        if (AnswersTheKeeper(view)) return {};
+        const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+        const bool anotherAtHand = target && target != view && DistanceTo(OutlineOf(target)) <= AT_HAND;
+        if (anotherAtHand && Offers(target)) return {};
+        return Format("facing {}, ", facing.ToString()) + Judge(view, outline);
+    }
+
+    // At the middle of the side with his back to it and turned along it, and at both of its corners with his back to
+    // it.
+    void TouchEverySpotOf(const Ref<Wgo>& view, const std::string& what, const Side& side) {
+        // A thing without a body of its own, as the ladder painted on the cell's wall, is not touched.
+        if (SolidCollidersOf(view).IsEmpty()) return;
+        const Footprint outline = OutlineOf(view);
+        const Vector2 along{side.outward.y, -side.outward.x};
+        const Vector2 middle = FeetAt(outline, side, TOUCHING / 2);
+        for (const Vector2 facing : {side.outward, along})
+            Expect(what, side, Way::Touching, [&] { return PlaceTouching(view, middle, facing); });
+        for (const float end : {-1.0f, 1.0f}) {
+            const Vector2 corner = FeetAtTheCorner(outline, side, end);
+            Expect(what, side, Way::Touching, [&] { return PlaceTouching(view, corner, side.outward); });
+        }
     }
 
     std::string Judge(const Ref<Wgo>& view, const Footprint& outline) const {
@@ -288,6 +347,7 @@ protected:
             if (taken.empty()) continue;
             Carry(taken);
             Expect(what, side, Way::CarryingKeys, [&] { return WalkIn(view, side, Way::CarryingKeys); });
+            TouchEverySpotOf(view, what, side);
             EmptyTheKeepersHands();
         }
     }
@@ -301,6 +361,7 @@ protected:
             Expect(what, side, Way::StickLetGo, [&] { return WalkIn(view, side, Way::StickLetGo, slant); });
         }
         for (const float gap : PLACED_GAPS) Expect(what, side, Way::Placed, [&] { return PlaceAt(view, side, gap); });
+        TouchEverySpotOf(view, what, side);
     }
 
     // The short scene among the fallen stones walks the keeper to them each time he comes by; the trees there are
@@ -352,6 +413,67 @@ TEST_F(WalkInPlayTest, TheKeeperStopsAtTheFootOfTheCellarRockBesideItsDoor) {
         RunFor(0.2f);
         EXPECT_LT(KeeperAt().z + BODY_REACH_NORTH, doorFront + 0.1f)
             << "the keeper stands at " << KeeperAt().ToString();
+    }
+}
+
+// The water that the yard's ground shows within a few steps of that spot: its cells of water, side by side.
+std::optional<Footprint> DrawnWaterNear(Vector3 spot) {
+    constexpr float NEAR = 3;
+    std::optional<Footprint> water;
+    for (const Ref<SceneGroundMap>& ground : Scenes::FindComponents<SceneGroundMap>()) {
+        const GroundMap cells(ground->map);
+        for (int row = 0; row < cells.Height(); ++row) {
+            for (int column = 0; column < cells.Width(); ++column) {
+                const Vector3 centre = ground->CellCentre(column, row);
+                if (cells.KindAt(column, row) != GroundKind::Water || Vector3::Distance(centre, spot) > NEAR) continue;
+                const Vector2 half = ground->cellSize / 2;
+                const Footprint cell{centre.x - half.x, centre.x + half.x, centre.z - half.y, centre.z + half.y};
+                water ? water->Take(cell) : void(water = cell);
+            }
+        }
+    }
+    return water;
+}
+
+// How far the keeper's body is from the water on the side he stands at.
+float GapToTheWater(const Footprint& water, const Side& side) {
+    const Vector3 at = MainGame::GetPlayerData()->Position();
+    if (side.outward.y < 0) return water.south - at.z - side.bodyReach;
+    if (side.outward.y > 0) return at.z - side.bodyReach - water.north;
+    if (side.outward.x < 0) return water.west - at.x - side.bodyReach;
+    return at.x - side.bodyReach - water.east;
+}
+
+// Walked up to the pond with the keys, the keeper stops at the water that the ground shows, and its "[E] Cast" shows
+// only once he is about there, not a long step before.
+TEST_F(WalkInPlayTest, TheKeeperStopsAtTheWatersEdgeAndThePondOffersItsCastOnlyThere) {
+    constexpr float AT_THE_EDGE = 0.05f;
+    constexpr float HINT_AT_MOST = 0.5f;
+    const Ref<WgoData> pond = MainGame::GetWorldData()->GetWgoData("pond");
+    scene = "RuinedTemple";
+    const Ref<Wgo> view = StreamIn(scene, pond);
+    ASSERT_TRUE(view);
+    const std::optional<Footprint> water = DrawnWaterNear(pond->Position());
+    ASSERT_TRUE(water);
+    for (const Side& side : SIDES) {
+        SCOPED_TRACE(side.name);
+        // The caretakers' post stands before the middle of the south bank: he comes to it a step east of there.
+        const Vector2 along = side.outward.y < 0 ? Vector2{1, 0} : Vector2{0, 0};
+        const Vector2 middle = water->Middle() + along;
+        const Vector2 half{(water->east - water->west) / 2, (water->north - water->south) / 2};
+        const Vector2 onTheSide = middle + Vector2{side.outward.x * half.x, side.outward.y * half.y};
+        StartAt(onTheSide + side.outward * (side.bodyReach + 2), -side.outward);
+        Steer(-side.outward);
+        std::optional<float> hintShownAt;
+        for (int frame = 0; frame < 3 * FRAMES_PER_SECOND; ++frame) {
+            Step();
+            if (!hintShownAt && AnswersTheKeeper(view)) hintShownAt = GapToTheWater(*water, side);
+        }
+        Steer({0, 0});
+        RunFor(0.2f);
+        EXPECT_LE(std::abs(GapToTheWater(*water, side)), AT_THE_EDGE) << "he stops at " << KeeperAt().ToString();
+        ASSERT_TRUE(hintShownAt) << "the pond never offers its cast";
+        EXPECT_LE(*hintShownAt, HINT_AT_MOST) << "its cast shows with him that far from the water";
     }
 }
 

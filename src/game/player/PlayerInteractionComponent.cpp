@@ -27,6 +27,18 @@ constexpr float FACING_PROBE_RADIUS = 0.08f;
 constexpr float FACING_PROBE_HEIGHT = 0.15f;
 constexpr float FACING_PROBE_BODY_SHIFT = 0.05f;  // his capsule stands this far north of his feet
 constexpr float FACING_REACH = 0.45f;
+// What the player's body touches, whichever way he faces: whatever stops him in a box round his capsule, a short hand
+// wider than it and not quite as high, so that the ground under him stays out.
+constexpr float TOUCH_HALF_WIDTH = 0.25f;
+constexpr float TOUCH_HALF_HEIGHT = 0.25f;
+constexpr float BODY_MIDDLE_HEIGHT = 0.3f;
+
+int LayersThatStop(int bodyLayer) {
+    int mask = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if (Physics::LayersInteract(layer, bodyLayer)) mask |= 1 << layer;
+    return mask;
+}
 
 Ref<IInteractionHandler> ExitHandlerOf(const Ref<Wgo>& wgo) {
     return As<IInteractionHandler>(wgo->InteractionHandler());
@@ -112,6 +124,22 @@ void PlayerInteractionComponent::QueryBox() {
     const Vector3 halfExtents = interactionCollider->GetBounds().extents;
     interactionTargets = Physics::OverlapBox(GetTransform()->Position(), halfExtents, {},
                                              {INTERACTION_MASK, Triggers::Collide, COLLIDERS_LIMIT_COUNT});
+    QueryTouched();
+}
+
+// Standing against a thing's side or corner, the player is at it even with his back to it, where the box ahead of him
+// misses its reach.
+void PlayerInteractionComponent::QueryTouched() {
+    touchedColliders.Clear();
+    const Ref<Transform> body = GetTransform()->Parent();
+    if (!body) return;
+    const Vector3 middle = body->Position() + Vector3(0, BODY_MIDDLE_HEIGHT, FACING_PROBE_BODY_SHIFT);
+    const Vector3 halfExtents{TOUCH_HALF_WIDTH, TOUCH_HALF_HEIGHT, TOUCH_HALF_WIDTH};
+    const QueryFilter solids(LayersThatStop(body->GetSceneObject()->Layer()), Triggers::Ignore, COLLIDERS_LIMIT_COUNT);
+    for (const Ref<Collider>& collider : Physics::OverlapBox(middle, halfExtents, {}, solids)) {
+        if (collider->GetTransform()->IsChildOf(body->Root())) continue;
+        if (collider->GetComponentInParent<Wgo>()) touchedColliders.Add(collider);
+    }
 }
 
 Ref<DropView> PlayerInteractionComponent::TryGetClosestInteractionTarget() {
@@ -156,23 +184,27 @@ bool PlayerInteractionComponent::TryInteractWithDropView(const Ref<DropView>& dr
 
 void PlayerInteractionComponent::CollectWgoTargets() {
     wgoTargets.Clear();
-    for (const Ref<Collider>& collider : interactionTargets) {
-        if (!collider) continue;
-        const Ref<Wgo> wgo = collider->GetComponentInParent<Wgo>();
-        if (!wgo || wgo->IsDespawning() || wgoTargets.Contains(wgo)) continue;
-        if (!wgo->Data() || !wgo->Data()->IsInteractable()) continue;
-        if (IsConveyorCellWithNothingToDo(wgo)) continue;
-        wgoTargets.Add(wgo);
-    }
+    for (const Ref<Collider>& collider : interactionTargets) CollectWgoTarget(collider);
+    for (const Ref<Collider>& collider : touchedColliders) CollectWgoTarget(collider);
 }
 
-// An object that offers the player something comes before one that offers nothing, and among those the one whose
-// reach lies nearest to the player: an object's own position may lie far from the side that the player stands at,
-// behind a smaller neighbour. Equal reaches go by the objects' positions, ties to the first seen.
+void PlayerInteractionComponent::CollectWgoTarget(const Ref<Collider>& collider) {
+    if (!collider) return;
+    const Ref<Wgo> wgo = collider->GetComponentInParent<Wgo>();
+    if (!wgo || wgo->IsDespawning() || wgoTargets.Contains(wgo)) return;
+    if (!wgo->Data() || !wgo->Data()->IsInteractable()) return;
+    if (IsConveyorCellWithNothingToDo(wgo)) return;
+    wgoTargets.Add(wgo);
+}
+
+// An object that offers the player something comes before one that offers nothing, what he faces before the rest,
+// what his body touches before what it does not, and among those the one whose reach lies nearest to the player: an
+// object's own position may lie far from the side that the player stands at, behind a smaller neighbour. Equal reaches
+// go by the objects' positions, ties to the first seen.
 bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
     Nearness best;
     for (const Ref<Wgo>& wgo : wgoTargets) {
-        const Nearness nearness{OffersSomething(wgo), wgo == facedWgo, DistanceToReachOf(wgo),
+        const Nearness nearness{OffersSomething(wgo), wgo == facedWgo, IsTouched(wgo), DistanceToReachOf(wgo),
                                 DistanceTo(wgo->Data()->Position())};
         if (closest && !nearness.IsBetterThan(best)) continue;
         closest = wgo;
@@ -184,6 +216,7 @@ bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
 bool PlayerInteractionComponent::Nearness::IsBetterThan(const Nearness& other) const {
     if (offers != other.offers) return offers;
     if (faced != other.faced) return faced;
+    if (touched != other.touched) return touched;
     if (reach != other.reach) return reach < other.reach;
     return position < other.position;
 }
@@ -241,6 +274,12 @@ Vector3 PlayerInteractionComponent::ReachOrigin() const {
 float PlayerInteractionComponent::DistanceToReachOf(const Ref<Wgo>& wgo) const {
     return DistanceToReachOf(
         [&](const Ref<Collider>& collider) { return collider->GetComponentInParent<Wgo>() == wgo; });
+}
+
+bool PlayerInteractionComponent::IsTouched(const Ref<Wgo>& wgo) const {
+    for (const Ref<Collider>& collider : touchedColliders)
+        if (collider && collider->GetComponentInParent<Wgo>() == wgo) return true;
+    return false;
 }
 
 float PlayerInteractionComponent::DistanceToReachOf(const std::function<bool(const Ref<Collider>&)>& isOfIt) const {

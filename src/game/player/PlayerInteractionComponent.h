@@ -20,7 +20,8 @@ class WgoData;
 // Who may pause the search for things to interact with.
 enum class PlayerInteractionPauseType { ByControl, ByBuild, ByLadder, ByWork };
 
-// Keeps what the player can interact with: the closest world object or big drop in a box in front of the player.
+// Keeps what the player can interact with: the closest world object or big drop in a box in front of the player, or a
+// world object that his body touches.
 // It tells the old and new targets' handlers when the target changes, so that they show and hide their hints.
 class PlayerInteractionComponent : public Behaviour {
 public:
@@ -52,9 +53,10 @@ private:
     // How near a candidate object is, for choosing the one in reach.
     struct Nearness {
         bool offers = false;
-        bool faced = false;  // the first thing straight ahead of the player
-        float reach = 0;     // from the player to the nearest of its colliders in the box
-        float position = 0;  // from the box's middle to its position
+        bool faced = false;    // the first thing straight ahead of the player
+        bool touched = false;  // his body touches it
+        float reach = 0;       // from the player to the nearest of its colliders in the box
+        float position = 0;    // from the box's middle to its position
         bool IsBetterThan(const Nearness& other) const;
     };
 
@@ -63,14 +65,17 @@ private:
 
     void RefreshTargets();
     void QueryBox();
+    void QueryTouched();
     Ref<DropView> ClosestDrop() const;
     bool TryInteractWithDropView(const Ref<DropView>& drop);
     void CollectWgoTargets();
+    void CollectWgoTarget(const Ref<Collider>& collider);
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
     void FindFaced(const Ref<DropView>& drop);
     bool MayEnter(const Ref<Wgo>& wgo) const;
     bool OffersSomething(const Ref<Wgo>& wgo) const;
     Vector3 ReachOrigin() const;
+    bool IsTouched(const Ref<Wgo>& wgo) const;
     float DistanceToReachOf(const Ref<Wgo>& wgo) const;
     float DistanceToReachOf(const std::function<bool(const Ref<Collider>&)>& isOfIt) const;
     bool IsFacedBefore(const Ref<Wgo>& wgo, const Ref<DropView>& drop) const;
@@ -88,6 +93,7 @@ private:
     Weak<BoxCollider> interactionCollider;
     Vector3 initialLocalPosition;
     List<Ref<Collider>> interactionTargets;  // the last box query, at most eight
+    List<Ref<Collider>> touchedColliders;    // the solid things of world objects that his body touches
     List<Ref<Wgo>> wgoTargets;
     Weak<Wgo> facedWgo;       // of the candidates, the one straight ahead of the player, if any
     float facedDistance = 0;  // from the middle of the player's body to it

@@ -27,9 +27,6 @@ constexpr float PUSHED_INTO_COSINE = 0.766f;
 // Things, and the bodies of the guards and fighters, who stop the keeper as well.
 const QueryFilter OBSTACLES(MireConsts::Layers::OBSTACLES_MASK | (1 << MireConsts::Layers::FIGHTER), Triggers::Ignore);
 
-// Held at the end of a face, the keeper's middle stands this far past its corner. Exactly level with it, a square
-// walk on past it would meet the corner head-on and pin him there; this far out, he slips round it.
-constexpr float PAST_THE_CORNER = 0.05f;
 // How far the keeper's middle stands from a face that he walks against: his body's width and a little.
 constexpr float CONTACT_REACH = 0.2f;
 
@@ -38,7 +35,7 @@ constexpr float CONTACT_REACH = 0.2f;
 constexpr float SHORT_OF_THE_CORNER = 0.1f;
 
 // The way along one axis, -1 or 1, in which the next step would carry `at` on past `low` or `high`, or zero; `margin`
-// is how far past them he may stand.
+// is how far past them he may stand, below zero how far short.
 float StepPastAnEnd(float speed, float at, float low, float high, float margin) {
     const float next = at + speed * Time::FixedDeltaTime();
     if (speed < 0 && next <= low - margin) return -1;
@@ -88,18 +85,16 @@ Vector3 PlayerObstacleSidestep::Direction(Vector3 feet, Vector3 walk, const Ref<
 Vector3 PlayerObstacleSidestep::HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector3 lean, Vector3 velocity,
                                               const Ref<Transform>& keptThing, FaceSlide& slide) {
     if (slide.thing != keptThing) slide = {keptThing};
-    if (!keptThing || slide.pausedFor >= PAUSE_AT_THE_END) return velocity;
-    // Once stopped at the end, he stays there for the whole pause.
-    if (slide.pausedFor == 0) {
-        const Vector3 centre = feet + BODY_CENTRE;
-        if (!IsAgainstTheFace(slide, centre, walk) && !MeetsAFace(slide, centre, walk)) return velocity;
-        slide.heldWay = WayPastTheEnd(slide, centre, velocity, IsPushedInto(slide, lean));
-        if (slide.heldWay == Vector3::ZERO) return velocity;
-    }
-    // Pushed more into the thing than along it, he stays at its end for as long as the keys say so.
-    if (!IsPushedInto(slide, lean)) slide.pausedFor += Time::FixedDeltaTime();
+    if (!keptThing) return velocity;
+    const Vector3 centre = feet + BODY_CENTRE;
+    if (!IsAgainstTheFace(slide, centre, walk) && !MeetsAFace(slide, centre, walk)) return velocity;
+    // Walking on a slant, as much along the thing as into it, he slides along it and round its end as along a wall.
+    if (!IsPushedInto(slide, lean)) return velocity;
+    // Only the way he leans is held: a step aside round a corner that he brushes takes him on past it.
+    const Vector3 wayPast = WayPastTheEnd(slide, centre, velocity);
+    if (Vector3::Dot(Flat(lean), wayPast) <= 0) return velocity;
     // Pushed on into its corner, the round of his body would be shoved off it sideways.
-    return WithoutSpeedAlong(WithoutSpeedAlong(velocity, slide.heldWay), -slide.normal);
+    return WithoutSpeedAlong(WithoutSpeedAlong(velocity, wayPast), -slide.normal);
 }
 
 bool PlayerObstacleSidestep::IsPushedInto(const FaceSlide& slide, Vector3 lean) {
@@ -117,7 +112,6 @@ bool PlayerObstacleSidestep::MeetsAFace(FaceSlide& slide, Vector3 centre, Vector
     if (Vector3::Dot(flat, hit->normal) >= 0) return false;
     slide.face = hit->collider;
     slide.normal = SquaredNormal(hit->normal);
-    slide.from = centre;
     return true;
 }
 
@@ -134,23 +128,15 @@ bool PlayerObstacleSidestep::IsAgainstTheFace(const FaceSlide& slide, Vector3 ce
     return along >= low && along <= high;
 }
 
-// Only a slide counts, not a brush past the corner: the keeper must have come farther along the face than a sidestep,
-// or be pushing into it more than along it, as a player does who means to stand at the thing.
-Vector3 PlayerObstacleSidestep::WayPastTheEnd(const FaceSlide& slide, Vector3 centre, Vector3 velocity,
-                                              bool pushedInto) {
+// His middle already past the end, he only brushes the corner, and slips round it.
+Vector3 PlayerObstacleSidestep::WayPastTheEnd(const FaceSlide& slide, Vector3 centre, Vector3 velocity) {
     const Bounds bounds = slide.face->GetBounds();
-    // His middle already past the end, he only brushes the corner, and slips round it.
-    const bool besideX = centre.x < bounds.Min().x || centre.x > bounds.Max().x;
-    const bool besideZ = centre.z < bounds.Min().z || centre.z > bounds.Max().z;
-    if (pushedInto && (slide.normal.x == 0 ? besideX : besideZ)) return Vector3::ZERO;
-    const bool slidAlongX = pushedInto || std::abs(centre.x - slide.from.x) > MAX_SIDESTEP;
-    const bool slidAlongZ = pushedInto || std::abs(centre.z - slide.from.z) > MAX_SIDESTEP;
-    const float margin = pushedInto ? -SHORT_OF_THE_CORNER : PAST_THE_CORNER;
-    if (slide.normal.x == 0 && slidAlongX)
-        return {StepPastAnEnd(velocity.x, centre.x, bounds.Min().x, bounds.Max().x, margin), 0, 0};
-    if (slide.normal.z == 0 && slidAlongZ)
-        return {0, 0, StepPastAnEnd(velocity.z, centre.z, bounds.Min().z, bounds.Max().z, margin)};
-    return Vector3::ZERO;
+    if (slide.normal.x == 0) {
+        if (centre.x < bounds.Min().x || centre.x > bounds.Max().x) return Vector3::ZERO;
+        return {StepPastAnEnd(velocity.x, centre.x, bounds.Min().x, bounds.Max().x, -SHORT_OF_THE_CORNER), 0, 0};
+    }
+    if (centre.z < bounds.Min().z || centre.z > bounds.Max().z) return Vector3::ZERO;
+    return {0, 0, StepPastAnEnd(velocity.z, centre.z, bounds.Min().z, bounds.Max().z, -SHORT_OF_THE_CORNER)};
 }
 
 bool PlayerObstacleSidestep::IsBlockedHeadOn(Vector3 centre, Vector3 walk) {

@@ -8,9 +8,9 @@ namespace hollowmere {
 // Walking square into a post, a barrel or the end of a fence meets a face head-on, and the push along its normal
 // leaves nothing to slide with: the keeper would stop dead. Where a short step to one side clears the thing, the
 // walk bends that way, so that the keeper slips round what he only brushes. A long wall still holds him, and so does
-// the thing he has in reach to use: walking up to it stops him there, unless he only brushes its corner. Walking into
-// that thing on a slant, he slides along it as far as its corner and stops there: pushing more into it than along it,
-// for as long as he pushes so, and otherwise a moment before the keys take him on past it.
+// the thing he has in reach to use: walking up to it stops him there, unless he only brushes its corner. Walking on a
+// slant into that thing, he slides along it and round its end as along a wall, but leaning into it more than along
+// it, as a player does who means to stand at it, he stops at its corner for as long as he leans so.
 class PlayerObstacleSidestep {
 public:
     // Farthest step to the side, in world units, that still counts as brushing past.
@@ -21,26 +21,18 @@ public:
     // `keptThing` farther in than a brush of its corner, or no side clears.
     static Vector3 Direction(Vector3 feet, Vector3 walk, const Ref<Transform>& keptThing);
 
-    // How long the keeper stops at the end of the thing in reach before walking on past it, when he pushes along it
-    // at least as much as into it.
-    static constexpr float PAUSE_AT_THE_END = 0.3f;
-
-    // The face of the thing in reach that the keeper walks against, where he first met it, so that a brush past its
-    // corner is told apart from a slide along it, and how long and which way he has been held at its end; kept while
-    // the thing stays in reach and the keys stay held.
+    // The face of the thing in reach that the keeper walks against, kept while the thing stays in reach and the keys
+    // stay held.
     struct FaceSlide {
         Weak<Transform> thing;
         Weak<Collider> face;
         Vector3 normal;  // outward, along x or along z
-        Vector3 from;
-        Vector3 heldWay;  // along the face, out past its end
-        float pausedFor = 0;
     };
 
     // The `velocity` of a keeper walking along `walk` from `feet`, less whatever of it would carry him on past an end
-    // of `keptThing` once he has slid along it farther than a brush: he stops at its corner instead of sliding on
-    // until it is out of reach, and with the keys still held, walks on after `PAUSE_AT_THE_END`.
-    // `lean` is the way the keys or the stick point on screen, before the ground's foreshortening.
+    // of `keptThing` while he leans into it more than along it: he stops short of its corner instead of sliding on
+    // until it is out of reach. `lean` is the way the keys or the stick point on screen, before the ground's
+    // foreshortening.
     static Vector3 HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector3 lean, Vector3 velocity,
                                  const Ref<Transform>& keptThing, FaceSlide& slide);
 
@@ -49,7 +41,7 @@ private:
     static bool MeetsAFace(FaceSlide& slide, Vector3 centre, Vector3 walk);
     static bool IsAgainstTheFace(const FaceSlide& slide, Vector3 centre, Vector3 walk);
     // The way along the face in which the keeper's next step would take him on past its end, or zero.
-    static Vector3 WayPastTheEnd(const FaceSlide& slide, Vector3 centre, Vector3 velocity, bool pushedInto);
+    static Vector3 WayPastTheEnd(const FaceSlide& slide, Vector3 centre, Vector3 velocity);
     static bool IsPushedInto(const FaceSlide& slide, Vector3 lean);
     static bool IsBlockedHeadOn(Vector3 centre, Vector3 walk);
     static bool IsInTheWay(Vector3 centre, Vector3 walk, const Ref<Transform>& thing);

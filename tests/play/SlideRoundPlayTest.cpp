@@ -1,0 +1,178 @@
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "game/gameflow/SceneGroundMap.h"
+#include "support/game/WalkUpPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A thing of the shipped world that the keeper walks into on his way past: a placed object by its id and about where it
+// stands, or a piece of a scene's furniture by its name.
+struct PassedThing {
+    const char* name;
+    const char* scene;
+    std::optional<Vector2> near;  // for a placed object
+};
+
+constexpr PassedThing THINGS_PASSED[] = {
+    {"workbench", "RuinedTemple", Vector2{1.92f, 0.9f}},
+    {"broken_bench", "RuinedTemple", Vector2{-7.8f, 3.4f}},
+    {"sawhorse", "RuinedTemple", Vector2{5, 0.6f}},
+    {"lift_lever", "RuinedTemple", Vector2{12.8f, -9.4f}},
+    {"pedlar_cart", "RuinedTemple", Vector2{0.5f, 6.5f}},
+    {"kiln", "RuinedTemple", Vector2{8.8f, 1.2f}},
+    {"pond", "RuinedTemple", Vector2{-6, 6}},
+    {"LampWest", "RuinedTemple", std::nullopt},
+    {"LampEast", "RuinedTemple", std::nullopt},
+    {"LampChapel", "RuinedTemple", std::nullopt},
+    {"SignpostNorth", "RuinedTemple", std::nullopt},
+};
+
+// A side of a thing: the way out of it.
+struct PassedSide {
+    const char* name;
+    Vector2 outward;
+};
+constexpr PassedSide SIDES_PASSED[] = {{"south", {0, -1}}, {"north", {0, 1}}, {"west", {-1, 0}}, {"east", {1, 0}}};
+
+// The ways past a thing that something else closes, each with its reason.
+struct ClosedWay {
+    const char* thing;
+    const char* way;
+};
+constexpr ClosedWay CLOSED_WAYS[] = {
+    // The tool rack stands at the workbench's east end, the pedlar at his cart's south-east corner, and the yard ends a
+    // step north of the signpost by the north gate.
+    {"workbench", "past its eastern end"},
+    {"pedlar_cart", "the east side past its southern end"},
+    {"SignpostNorth", "the south side"},
+    // The crows' nest stands against the bench's west end.
+    {"broken_bench", "the south side on the diagonal to the west"},
+    {"broken_bench", "the west side on the diagonal to the south"},
+    {"broken_bench", "the west side past its"},
+    {"broken_bench", "the south side past its western end"},
+};
+
+bool IsClosedWay(std::string_view thing, std::string_view way) {
+    for (const ClosedWay& closed : CLOSED_WAYS)
+        if (thing == closed.thing && way.find(closed.way) != std::string_view::npos) return true;
+    return false;
+}
+
+// Longer than this standing still with the keys held, the keeper is stuck.
+constexpr int STILL_AT_MOST = 6;
+constexpr int MOST_PASSING_FRAMES = 6 * 60;
+// Where each walk begins, out from the side.
+constexpr float WALK_FROM = 0.9f;
+// Walking past an end, his body overlaps the thing by this much, his middle already past it.
+constexpr float BRUSHING = 0.05f;
+
+// The keeper walked into small things and the pond as a player walks past them: on the diagonal into the middle of a
+// side, and straight past each end of it with his body brushing its corner. With the keys held he slides along and
+// round it as along a wall, never stands still, and comes out beyond its far side.
+class SlideRoundPlayTest : public WalkUpPlayTest {
+protected:
+    std::optional<Footprint> FootprintOfThing(const PassedThing& thing) {
+        if (!thing.near) {
+            const Ref<SceneObject> piece = Scenes::FindObject(thing.name);
+            if (!piece || !piece->GetComponent<Collider>()) return std::nullopt;
+            PlacePlayer(thing.scene, piece->GetTransform()->Position() + Vector3(0, 0, -2), "outdoor");
+            Step(6);
+            return Footprint::Of(piece->GetComponent<Collider>()->GetBounds());
+        }
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(thing.scene)->wgoDataList) {
+            const Vector3 at = record->Position();
+            if (record->id != thing.name || Vector2::Distance({at.x, at.z}, *thing.near) > 0.3f) continue;
+            const Ref<Wgo> view = StreamIn(thing.scene, record);
+            if (!view) continue;
+            // A view just streamed in takes its place in the physics world with the next step.
+            Step(2);
+            return OutlineOf(view);
+        }
+        return std::nullopt;
+    }
+
+    // Beyond the far side of the thing from that side, clear of it.
+    static bool IsBeyond(const Footprint& outline, const PassedSide& face) {
+        const float halfOut = std::abs(face.outward.x) * (outline.east - outline.west) / 2 +
+                              std::abs(face.outward.y) * (outline.north - outline.south) / 2;
+        const Vector3 at = KeeperAt();
+        const float out = Vector2::Dot(Vector2{at.x, at.z} - outline.Middle(), face.outward);
+        return out < -(halfOut + BODY_REACH_NORTH + 0.1f);
+    }
+
+    // Holds the keys from `start` until the keeper is out beyond the far side, and tells what held him up, if
+    // anything.
+    std::string Walk(const PassedThing& thing, const Footprint& outline, const PassedSide& face, Vector2 start,
+                     Vector2 keys) {
+        WaitForControl();
+        PlacePlayer(thing.scene, {start.x, 0, start.y}, "outdoor");
+        Step(6);
+        WaitForControl();
+        Steer(keys);
+        Vector3 last = KeeperAt();
+        int stillFrames = 0;
+        std::string stuck;
+        for (int frame = 0; frame < MOST_PASSING_FRAMES && !IsBeyond(outline, face); ++frame) {
+            Step();
+            const Vector3 now = KeeperAt();
+            stillFrames = Vector3::Distance(now, last) < 0.004f ? stillFrames + 1 : 0;
+            last = now;
+            if (stillFrames > STILL_AT_MOST && stuck.empty()) stuck = Format("he stands still at {}", now.ToString());
+        }
+        Steer({0, 0});
+        if (!IsBeyond(outline, face)) return Format("he never gets past it, ending at {}", KeeperAt().ToString());
+        return stuck;
+    }
+
+    void WalkPast(const PassedThing& thing, std::vector<std::string>& failures) {
+        const std::optional<Footprint> outline = FootprintOfThing(thing);
+        ASSERT_TRUE(outline) << thing.name;
+        const Vector2 middle = outline->Middle();
+        const Vector2 half{(outline->east - outline->west) / 2, (outline->north - outline->south) / 2};
+        for (const PassedSide& face : SIDES_PASSED) {
+            const Vector2 along{-face.outward.y, face.outward.x};
+            const float halfAlong = std::abs(along.x) * half.x + std::abs(along.y) * half.y;
+            const float halfOut = std::abs(face.outward.x) * half.x + std::abs(face.outward.y) * half.y;
+            const Vector2 onTheSide = middle + face.outward * halfOut;
+            for (const float end : {-1.0f, 1.0f}) {
+                // On the diagonal towards the middle of the side, from out in front of it.
+                const Vector2 keys = -face.outward + along * end;
+                const Vector2 walked = Vector2{keys.x, keys.y * 0.8f}.Normalized();
+                const std::string diagonal =
+                    Format("the {} side on the diagonal to the {}", face.name, NameOfWay(along * end));
+                Try(thing, diagonal, failures,
+                    [&] { return Walk(thing, *outline, face, onTheSide - walked * WALK_FROM * 1.4f, keys); });
+                // Straight in, his middle a little beside one of its ends.
+                const Vector2 past =
+                    onTheSide + face.outward * WALK_FROM + along * (end * (halfAlong + BODY_REACH_SIDEWAYS - BRUSHING));
+                const std::string straight = Format("the {} side past its {} end", face.name, NameOfEnd(along * end));
+                Try(thing, straight, failures, [&] { return Walk(thing, *outline, face, past, -face.outward); });
+            }
+        }
+    }
+
+    static const char* NameOfWay(Vector2 way) {
+        if (way.x > 0) return "east";
+        if (way.x < 0) return "west";
+        return way.y > 0 ? "north" : "south";
+    }
+    static std::string NameOfEnd(Vector2 way) { return Format("{}ern", NameOfWay(way)); }
+
+    // A villager on his way to the pond may stand in the way for a moment: a walk held up is walked once more.
+    void Try(const PassedThing& thing, const std::string& way, std::vector<std::string>& failures,
+             const std::function<std::string()>& walk) {
+        if (IsClosedWay(thing.name, way) || walk().empty()) return;
+        if (const std::string failure = walk(); !failure.empty())
+            failures.push_back(Format("{}, {}: {}", thing.name, way, failure));
+    }
+};
+
+TEST_F(SlideRoundPlayTest, WalkingPastSmallThingsAndThePondTheKeeperSlidesRoundThemWithoutStopping) {
+    std::vector<std::string> failures;
+    for (const PassedThing& thing : THINGS_PASSED) WalkPast(thing, failures);
+    for (const std::string& failure : failures) ADD_FAILURE() << failure;
+}
+
+}  // namespace
+}  // namespace hollowmere
