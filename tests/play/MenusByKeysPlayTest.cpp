@@ -1,4 +1,7 @@
 #include "engine/input/KeyCode.h"
+#include "game/gameflow/MainGame.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -8,6 +11,7 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialListWindow.h"
 #include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
@@ -57,8 +61,9 @@ TEST_F(MenusByKeysPlayTest, TheMainMenusLitButtonTakesSpaceAndEAsItTakesReturn) 
     EXPECT_TRUE(menu->IsShown());
 }
 
-TEST_F(MenusByKeysPlayTest, ThePauseWindowIsLitWhereItWasWhenSettingsOrControlsCloseOverIt) {
+TEST_F(MenusByKeysPlayTest, ThePauseWindowIsLitWhereItWasWhenSettingsControlsOrTutorialsCloseOverIt) {
     StartVisibleGame();
+    MainGame::Instance()->gameSave->knowledgeSystem->AddViewedTutorial("tut_energy_hdr");
     PressKey(KeyCode::Escape);
     RunFor(0.5f);
     ASSERT_TRUE(Pause()->IsShown());
@@ -76,6 +81,13 @@ TEST_F(MenusByKeysPlayTest, ThePauseWindowIsLitWhereItWasWhenSettingsOrControlsC
     EXPECT_EQ(FocusedIn(Pause()), "Controls");
     Screenshot("pause_after_controls_by_keys");
     EXPECT_TRUE(PressOpens<UIGameBindingSettingsWindow>(KeyCode::E)) << "E on the button lit again";
+    CloseWithEscape();
+
+    MoveFocusDownTo(Pause(), "Tutorials");
+    EXPECT_TRUE(PressOpens<UITutorialListWindow>(KeyCode::Return));
+    CloseWithEscape();
+    ASSERT_TRUE(Pause()->IsShown());
+    EXPECT_EQ(FocusedIn(Pause()), "Tutorials");
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ void UIGamePauseWindow::Open(Ref<MireWidgetDataBase> record) {
     UpdateTutorialListButton();
     UIExtensions::RefreshContentFitter(GetTransform());
     if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    LightTheRememberedButton();
 }
 
 void UIGamePauseWindow::Close() { MireWindow::Close(); }
@@ -107,6 +108,7 @@ void UIGamePauseWindow::UpdateTutorialListButton() {
 void UIGamePauseWindow::HandleTutorialViewed(std::string) { UpdateTutorialListButton(); }
 
 void UIGamePauseWindow::OpenTutorialList() {
+    RememberTheButtonLitByKeys();
     Close();
     MireUI::GetWindow<UITutorialListWindow>()->Open(
         New<UITutorialListWindowData>(UITutorialListOpenSource::PauseWindow));
@@ -134,12 +136,10 @@ void UIGamePauseWindow::OnControlsPressed() {
     controls->Open(nullptr);
 }
 
-void UIGamePauseWindow::ReopenAfterSettings() {
-    Open(nullptr);
-    LightTheRememberedButton();
-}
+void UIGamePauseWindow::ReopenAfterSettings() { Open(nullptr); }
 
-// The pause window closes while the settings or the controls are open over it, so it keeps the keys' light itself.
+// The pause window closes while the settings, the controls or the tutorials are open over it, so it keeps the keys'
+// light itself, and lights that button again when it opens next.
 void UIGamePauseWindow::RememberTheButtonLitByKeys() {
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     const bool litByKeys = !MireInput::IsGamepadActive() && navigation->IsEnabled();

@@ -42,7 +42,7 @@ private:
     Weak<MireButton> goToMenuBtn;
     Weak<MireButton> restartBtn;  // always hidden
     Weak<MireButton> tutorialListBtn;
-    // The button the keys had lit when it opened the settings or the controls over this window.
+    // The button the keys had lit when it opened the settings, the controls or the tutorials over this window.
     Weak<GamepadNavigationItem> buttonLitByKeys;
 };
 
