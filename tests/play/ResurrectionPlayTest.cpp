@@ -250,6 +250,25 @@ TEST_F(ResurrectionPlayTest, EverythingMissingIsNamedAtOnceWithWhereItIsFound) {
         << "what is brought leaves the list";
 }
 
+// Without a body on the table the first thing missing is a body, which has no organ to lack yet.
+TEST_F(ResurrectionPlayTest, AnEmptyTableAsksForABodyAndSaysWhereBodiesAreFound) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    ASSERT_TRUE(MireUI::GetWindow<UIResurrectionWindow>()->IsShown());
+    const std::string all = Localized("ui_resurrection_no_body_short") + ", " +
+                            Localized("ui_resurrection_no_liquid_short") + ", " +
+                            Localized("ui_resurrection_no_collar_short");
+    EXPECT_EQ(FindShown("Frame/Content/Reason")->GetComponent<TextLabel>()->Text(),
+              MireLoc::L("ui_resurrection_missing", all));
+    Hover("Frame/Content/Prepare");
+    RunFor(0.5f);
+    EXPECT_TRUE(TooltipSays(Localized("ui_resurrection_no_body")));
+    EXPECT_FALSE(TooltipSays(Localized("ui_resurrection_no_organs")));
+    Screenshot("resurrection-empty-table");
+}
+
 TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);

@@ -221,7 +221,7 @@ void UIResurrectionWindow::ShowCantStartResurrectionDialog() {
 }
 
 void UIResurrectionWindow::OnPrepareResurrectionNotInteractableOver() {
-    if (!data || data->IsEmpty || !prepareResurrectionButton) return;
+    if (!data || !prepareResurrectionButton) return;
     const auto showReason = data->onPrepareResurrectionNonInteractableButtonOver;
     if (showReason) showReason(Ref<MireButton>(prepareResurrectionButton));
 }

@@ -97,6 +97,9 @@ void UIResurrectionWindowData::BuildPanels() {
     const Ref<CraftDef> transition = GameBalance::GetCraftDef(TRANSITION_CRAFT);
     const std::string iconId = transition ? transition->GetCraftResultIcon(Wgo) : std::string();
     if (!iconId.empty()) InfoWidgetData->Icon = EasySpritesCollection::Instance()->GetSprite(iconId);
+    // The greyed prepare button says what is missing, an empty table's as well.
+    onPrepareResurrectionNonInteractableButtonOver = {this,
+                                                      &UIResurrectionWindowData::ShowResurrectionPrepareButtonTooltip};
     if (IsEmpty) {
         CorpseWidgetData = New<UICorpseWidgetData>(GameKey::ExtractBody);
         BodyOrgansInventoryWidgetData = New<class BodyOrgansInventoryWidgetData>();
@@ -109,8 +112,6 @@ void UIResurrectionWindowData::BuildPanels() {
     BodyOrgansInventoryWidgetData =
         New<class BodyOrgansInventoryWidgetData>(true, Wgo, Ref<ZombieWgoData>{}, New<Inventory>(bodyItem),
                                                  ItemCellAction{}, ItemCellAction{}, ItemCellAction{});
-    onPrepareResurrectionNonInteractableButtonOver = {this,
-                                                      &UIResurrectionWindowData::ShowResurrectionPrepareButtonTooltip};
 }
 
 void UIResurrectionWindowData::ReadBody() {
@@ -159,7 +160,12 @@ bool UIResurrectionWindowData::CanStartResurrectionWithReason(std::string& reaso
 List<std::string> UIResurrectionWindowData::CantStartResurrectionReasons() {
     List<std::string> reasons;
     if (!TableItemOfGroup("zombie")->IsEmpty()) return reasons;
-    if (!HasAllMainOrgans()) reasons.Add("ui_resurrection_no_organs");
+    // An empty table lacks a body, which brings its organs with it.
+    if (!bodyItem) {
+        reasons.Add("ui_resurrection_no_body");
+    } else if (!HasAllMainOrgans()) {
+        reasons.Add("ui_resurrection_no_organs");
+    }
     if (!Wgo->GetCraftableMultiInventory(false)->HasItemsById(craftElementBodyToZombie->Requirements()))
         reasons.Add("ui_resurrection_no_liquid");
     if (!Collar || Collar->IsEmpty()) {
