@@ -12,7 +12,7 @@ file and line. A slip that does not compile is not counted. Logging calls, refle
 
 usage: tools/mutate.py TARGET... [--sample N] [--seed S] [--workers W] [--jobs J] [--first-copy N] [--kinds K,K]
                        [--lines L,L] [--list] [--report FILE] [--copies FOLDER] [--rest R] [--skip-own] [--with-week]
-                       [--no-baseline]
+                       [--no-baseline] [--resume]
   TARGET     a module (`player`, `conveyors`, `engine`, ...: see MODULES), a folder or a file of src; several are
              planted in one run, each with its own tests, taking turns so that a run cut short has tried each;
              `player:8` draws eight slips of that target whatever `--sample` says
@@ -26,6 +26,7 @@ usage: tools/mutate.py TARGET... [--sample N] [--seed S] [--workers W] [--jobs J
              same for that file alone
   --list     lists the slips that would be planted, and plants none
   --report   writes the results as JSON lines to FILE as they come
+  --resume   leaves out the slips that the report already holds, to go on with a run that was stopped
   --copies   the folder beside which the copies live (the checkout's parent by default)
   --rest     after the module's suites: `all` the rest of the suite, its quick tests before its play tests (the
              default); `quick` or `played` only those; `none` nothing more (also `--no-rest`)
@@ -450,6 +451,7 @@ def parse_arguments(arguments):
     parser.add_argument("--skip-own", action="store_true")
     parser.add_argument("--with-week", action="store_true")
     parser.add_argument("--no-baseline", action="store_true")
+    parser.add_argument("--resume", action="store_true")
     return parser.parse_args(arguments)
 
 
@@ -469,6 +471,17 @@ def chosen_slips(options, spec, sample):
     if sample and sample < len(slips):
         slips = random.Random(options.seed).sample(slips, sample)
     return sorted(slips, key=lambda slip: (slip.file, slip.line))
+
+
+def judged_in(report):
+    """The slips that a report already holds, as (file, line, changed line)."""
+    if not report or not Path(report).exists():
+        return set()
+    judged = set()
+    for line in Path(report).read_text(encoding="utf-8").splitlines():
+        slip = json.loads(line)["slip"]
+        judged.add((slip["file"], slip["line"], slip["after"]))
+    return judged
 
 
 def taking_turns(lists):
@@ -528,6 +541,9 @@ def main(arguments):
         target, _, sample = spec.partition(":")
         slips_by_target[target] = chosen_slips(options, target, int(sample) if sample else options.sample)
     slips = taking_turns(list(slips_by_target.values()))
+    if options.resume:
+        judged = judged_in(options.report)
+        slips = [slip for slip in slips if (slip.file, slip.line, slip.after) not in judged]
     if options.list:
         for slip in slips:
             print(describe(Outcome(slip, "planned")))
