@@ -347,7 +347,10 @@ class Copy:
 
 
 def failed_tests(output):
-    return re.findall(r"^\s*\d+ - (\S+) \(", output.split("The following tests FAILED:")[-1], re.M)
+    if "The following tests FAILED:" in output:
+        return re.findall(r"^\s*\d+ - (\S+) \(", output.split("The following tests FAILED:")[-1], re.M)
+    # Stopped at the first failure, CTest may end before its summary: the lines of the tests that ran tell.
+    return re.findall(r"Test\s+#\d+: (\S+) .*?\*\*\*(?:Failed|Exception|Timeout|Not Run)", output)
 
 
 def run_tests(copy, numbers, stop_on_failure=True):
@@ -359,7 +362,7 @@ def run_tests(copy, numbers, stop_on_failure=True):
     code, output, _ = copy.run(["ctest", "--preset", "dev", "-j", copy.jobs, *stop, "-I", chosen])
     if code == 0:
         return ""
-    failed = failed_tests(output) if "The following tests FAILED:" in output else []
+    failed = failed_tests(output)
     return ", ".join(failed if not stop_on_failure else failed[:3]) if failed else f"ctest ended with {code}"
 
 
