@@ -310,6 +310,20 @@ TEST_F(CraftComponentTest, CancellingAnOvenBatchGivesTheIngredientsBack) {
     EXPECT_FALSE(craft->TryCancelKitchenBatch(batch)) << "a batch that is gone cannot be cancelled twice";
 }
 
+TEST_F(CraftComponentTest, TheOvenStartsTheNextBatchOnceTheCurrentOneIsCancelled) {
+    const Ref<WgoData> oven = Add("kitchen_oven", 6);
+    chest->GetInventory()->AddItemToInventory(New<Item>("dough", 2));
+    Queue(oven, "bread", 1);
+    Queue(oven, "bread", 1);
+    const Ref<CraftComponent> craft = oven->GetCraftComponent();
+    craft->TryContinueFromQueue(false);
+    ASSERT_TRUE(craft->TryCancelKitchenBatch(craft->CurrentCraftElement()));
+    ASSERT_EQ(craft->CraftElementsQueue().Count(), 1);
+
+    for (int step = 0; step < 60 && !craft->CurrentCraftElement()->IsStarted(); ++step) craft->Update(0.1f);
+    EXPECT_TRUE(craft->CurrentCraftElement()->IsStarted()) << "the second batch waits for nothing";
+}
+
 }  // namespace
 }  // namespace hollowmere
 
