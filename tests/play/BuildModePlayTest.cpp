@@ -37,6 +37,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Object3DMesh.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/BuildDeskPlayTest.h"
 
@@ -471,6 +472,13 @@ TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndMovesWithTheBenchAndIsKep
     ASSERT_TRUE(Controller()->IsFullCoverSoftMode());
     // A green ghost waits in the free slot, and the bench that can take a vise shows so.
     EXPECT_EQ(CountOf("vise"), 0);
+    int tinted = 0;
+    for (const Ref<Object3DMesh>& mesh : Scenes::FindComponents<Object3DMesh>()) {
+        if (mesh->SelectionTintAmount() <= 0) continue;
+        tinted++;
+        EXPECT_LT(mesh->SelectionTintAmount(), 1.0f) << "the ghost shows the vise under the green, not a green blot";
+    }
+    EXPECT_GT(tinted, 0) << "no ghost is tinted";
     WorkbenchAdditionWorldIconPresenter::State benchIcon;
     EXPECT_TRUE(WorkbenchAdditionWorldIconPresenter::TryGet(YardWorkbench()->UniqueId(), benchIcon));
     PointAt(FREE_SPOT);
