@@ -80,6 +80,13 @@ TEST_F(TextTest, IconsTakeRoomAndUnknownOnesNone) {
               label->PreferredSizeOf("12"));
 }
 
+// A log or a mod's text indented with a tab lines up with one indented by four spaces.
+TEST_F(TextTest, ATabIsAsWideAsFourSpaces) {
+    const Ref<TextLabel> label = Label("", {400, 20});
+    EXPECT_EQ(label->PreferredSizeOf("\tx").x, label->PreferredSizeOf("    x").x);
+    EXPECT_GT(label->PreferredSizeOf("\tx").x, label->PreferredSizeOf("   x").x);
+}
+
 TEST_F(TextTest, TooLongTextIsShortenedOrShrunk) {
     const Ref<TextLabel> label = Label("1111 2222 3333", {40, 24});
     label->SetOverflow(TextOverflow::Ellipsis);
