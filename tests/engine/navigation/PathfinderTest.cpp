@@ -74,6 +74,22 @@ TEST_F(PathfinderTest, PathTakesTheGraphOfItsMaskThatHasBothEnds) {
     EXPECT_TRUE(pathfinder->FindPathNow({WEST, EAST, NO_GRAPHS})->HasFailed());
 }
 
+// A box that tags the ground reaches every waypoint under it, wherever the graph's first waypoint lies.
+TEST_F(PathfinderTest, AnUpdateBoxTagsTheWaypointsUnderItAnywhereOnTheGraph) {
+    const Ref<PointGraph> roads = AddGraph<PointGraph>(2);
+    AddWaypoint(roads, WEST);
+    AddWaypoint(roads, {});
+    AddWaypoint(roads, EAST);
+    const Ref<GraphUpdateBox> box = Place<GraphUpdateBox>(EAST);
+    box->modifyTag = true;
+    box->setTag = 20;
+    box->ForceUpdate();
+    StepFrames();
+    const auto tagAt = [&](Vector3 position) { return roads->GetNearest(position).node.tag; };
+    EXPECT_EQ(tagAt(EAST), 20);
+    EXPECT_EQ(tagAt(WEST), 0);
+}
+
 TEST_F(PathfinderTest, PointRoutesAreTheCheapestAndOneWay) {
     const Ref<PointGraph> roads = AddGraph<PointGraph>(2);
     const Ref<PointNode> start = AddWaypoint(roads, WEST);
