@@ -329,9 +329,10 @@ TEST_F(StartupTest, StoredBindingsThatSwapTwoKeysKeepBoth) {
 
     BootToMenu();
 
+    // Held, not pressed: the menu's lit button takes an Interaction press for itself.
     HoldKey(KeyCode::F);
-    EXPECT_TRUE(MireInput::GetKeyDown(GameKey::Interaction));
-    EXPECT_FALSE(MireInput::GetKeyDown(GameKey::Action));
+    EXPECT_TRUE(MireInput::GetKey(GameKey::Interaction));
+    EXPECT_FALSE(MireInput::GetKey(GameKey::Action));
     ReleaseKey(KeyCode::F);
     HoldKey(KeyCode::E);
     EXPECT_TRUE(MireInput::GetKeyDown(GameKey::Action));
@@ -358,7 +359,7 @@ TEST_F(StartupTest, ChangedSettingsApplyAtOnceAndSurviveARestart) {
     EXPECT_NEAR(sfxDecibels, -20, 0.01);
     EXPECT_EQ(MireLoc::L("tip_back"), "Zurück");
     HoldKey(KeyCode::F);
-    EXPECT_TRUE(MireInput::GetKeyDown(GameKey::Interaction));
+    EXPECT_TRUE(MireInput::GetKey(GameKey::Interaction));
     ReleaseKey(KeyCode::F);
 
     Preferences::Reload();
