@@ -59,12 +59,6 @@ protected:
         WaitForGameStart();
     }
 
-    void WaitForGameStart() {
-        bool hasStarted = false;
-        const TemporaryListener noteStart(MainGame::OnGameStarted, [&] { hasStarted = true; });
-        WaitFor([&] { return hasStarted; }, "the start order");
-    }
-
     static std::string DialogText() {
         const Ref<SceneObject> text = FindShown("Content/Information");
         return text ? text->GetComponent<TextLabel>()->Text() : "";

@@ -1,19 +1,14 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include "engine/net/NetworkSession.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/environment/WeatherSystem.h"
 #include "game/gameflow/MainGame.h"
-#include "game/net/lobby/UILobbyWindow.h"
-#include "game/net/lobby/UIUserInfo.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerView.h"
-#include "game/ui/framework/windows/MireUI.h"
-#include "support/TemporaryListener.h"
 #include "support/game/TwoMachinePlayTest.h"
 
 namespace hollowmere {
@@ -24,23 +19,6 @@ constexpr const char* GUEST_UNDER_THE_SKY = "NetworkSharedViewPlayTest.GuestUnde
 
 class NetworkSharedViewPlayTest : public TwoMachinePlayTest {
 protected:
-    void WaitForGameStart() {
-        bool hasStarted = false;
-        const TemporaryListener noteStart(MainGame::OnGameStarted, [&] { hasStarted = true; });
-        WaitFor([&] { return hasStarted; }, "the start");
-    }
-
-    void HostAndStart(std::string_view guestTest) {
-        OpenFromMenu("Column/HostGame", "0", "");
-        StartGuest(NetworkSession::Singleton()->BoundPort(), guestTest);
-        const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
-        WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the guest's row");
-        Press("Buttons/Sync");
-        WaitFor([&] { return lobby->UserInfoObjects().at(1)->IsActivated(); }, "the guest's confirmation");
-        Press("Buttons/Start");
-        WaitForGameStart();
-    }
-
     static Ref<PlayerView> ViewOf(const Ref<PlayerPhysicalBody>& body) {
         return body ? body->GetComponent<PlayerController>()->View() : nullptr;
     }

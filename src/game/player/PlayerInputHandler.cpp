@@ -6,7 +6,9 @@
 #include "game/fights/agents/AttackComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropView.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/AttackPlayerStates.h"
+#include "game/player/GuestUse.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -74,6 +76,7 @@ bool PlayerInputHandler::HandleInteractionKey() {
     }
     if (const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction()) {
         curInteractionHandler = wgo->InteractionHandler();
+        if (RefusesToGuest(wgo, InteractionType::Interaction1)) return true;
         if (TryCallFireEvent(InteractionType::Interaction1)) return true;
         if (curInteractionHandler && curInteractionHandler->HasInteraction(playerController) &&
             curInteractionHandler->Interact(playerController))
@@ -92,6 +95,7 @@ bool PlayerInputHandler::HandleActionKey() {
     const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction();
     if (!wgo) return false;
     curInteractionHandler = wgo->InteractionHandler();
+    if (RefusesToGuest(wgo, InteractionType::Interaction2)) return true;
     if (TryCallFireEvent(InteractionType::Interaction2)) return true;
     if (!curInteractionHandler || !curInteractionHandler->HasInteraction2(playerController)) return false;
     curInteractionHandler->Interact2(playerController);
@@ -196,6 +200,7 @@ void PlayerInputHandler::UpdateInputInteractionOnly() {
     }
     if (const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction()) {
         curInteractionHandler = wgo->InteractionHandler();
+        if (RefusesToGuest(wgo, InteractionType::Interaction1)) return;
         if (curInteractionHandler && curInteractionHandler->HasInteraction(playerController)) {
             curInteractionHandler->Interact(playerController);
             return;
@@ -225,6 +230,20 @@ bool PlayerInputHandler::TryCallFireEvent(InteractionType type) {
     if (!offersFirst && !offersSecond) return WgoEvents::FireInteractionEvent(*wgo->Data());
     const bool offersThisOne = type == InteractionType::Interaction1 ? offersFirst : offersSecond;
     return offersThisOne && WgoEvents::FireInteractionEvent(*wgo->Data());
+}
+
+// A guest's press that would be done on his machine alone is turned away before anything answers it.
+bool PlayerInputHandler::RefusesToGuest(const Ref<Wgo>& wgo, InteractionType type) const {
+    if (!NetworkedWorld::IsGuest() || !WouldAnswer(wgo, type)) return false;
+    return GuestUse::RefusesPress(wgo);
+}
+
+// Whether the object would do something at this key: fire one of its events or answer through its handler.
+bool PlayerInputHandler::WouldAnswer(const Ref<Wgo>& wgo, InteractionType type) const {
+    if (wgo->Data() && !wgo->Data()->EventsIfMade().IsEmpty()) return true;
+    if (!curInteractionHandler) return false;
+    return type == InteractionType::Interaction1 ? curInteractionHandler->HasInteraction(playerController)
+                                                 : curInteractionHandler->HasInteraction2(playerController);
 }
 
 void PlayerInputHandler::DropCarriedItem() const {

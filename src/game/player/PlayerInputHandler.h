@@ -10,6 +10,7 @@ class PlayerController;
 class PlayerData;
 class PlayerInteractionComponent;
 class PlayerMouseCombatHandler;
+class Wgo;
 
 // Turns one frame's game keys into the player's actions: interactions, windows, attacks and the hot bar. The states
 // call it; it never runs by itself.
@@ -53,6 +54,8 @@ private:
     // thinks why.
     void DropCarriedItem() const;
     bool KeepsZombieForAFullPost() const;
+    bool RefusesToGuest(const Ref<Wgo>& wgo, InteractionType type) const;
+    bool WouldAnswer(const Ref<Wgo>& wgo, InteractionType type) const;
 
     Weak<PlayerController> playerController;
     Weak<PlayerInteractionComponent> interactionComponent;

@@ -80,7 +80,7 @@ TEST_F(HostSafetyTest, TakesNoSaveAndNoStartOrderFromAClient) {
     EXPECT_TRUE(MireNetwork::GetNetworkManager()->IsHost());
 }
 
-// Building stays on a guest's machine: the host's world takes no object from a guest's commands.
+// Guests do not build: the host's world takes no object from a guest's commands.
 TEST_F(HostSafetyTest, TakesNoChangeToTheWorldFromAClient) {
     const Ref<WorldDataCommand> command = New<WorldDataCommand>();
     command->operation = WorldDataCommand::Operation::AddWgoToScene;

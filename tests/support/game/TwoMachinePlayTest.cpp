@@ -16,6 +16,7 @@
 #include "game/net/MireNetwork.h"
 #include "game/net/UNetworkManager.h"
 #include "game/net/lobby/UILobbyWindow.h"
+#include "game/net/lobby/UIUserInfo.h"
 #include "game/net/states/ConnectionManager.h"
 #include "game/net/states/OnlineState.h"
 #include "game/player/PlayerController.h"
@@ -25,6 +26,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "support/TemporaryListener.h"
 
 namespace hollowmere {
 namespace {
@@ -95,6 +97,23 @@ void TwoMachinePlayTest::WaitFor(const std::function<bool()>& condition, std::st
         }
     }
     FAIL() << "Never happened: " << what << "\n" << GuestOutput();
+}
+
+void TwoMachinePlayTest::WaitForGameStart() {
+    bool hasStarted = false;
+    const TemporaryListener noteStart(MainGame::OnGameStarted, [&] { hasStarted = true; });
+    WaitFor([&] { return hasStarted; }, "the start");
+}
+
+void TwoMachinePlayTest::HostAndStart(std::string_view guestTest) {
+    OpenFromMenu("Column/HostGame", "0", "");
+    StartGuest(NetworkSession::Singleton()->BoundPort(), guestTest);
+    const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the guest's row");
+    Press("Buttons/Sync");
+    WaitFor([&] { return lobby->UserInfoObjects().at(1)->IsActivated(); }, "the guest's confirmation");
+    Press("Buttons/Start");
+    WaitForGameStart();
 }
 
 void TwoMachinePlayTest::OpenFromMenu(std::string_view button, std::string_view port, const std::string& screenshot) {

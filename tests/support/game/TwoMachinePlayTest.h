@@ -26,6 +26,11 @@ protected:
     // Opens the host or join window from the menu, booting first if need be, fills it in and presses its start
     // button.
     void OpenFromMenu(std::string_view button, std::string_view port, const std::string& screenshot);
+    // Steps until this machine's game has begun, by the host's own start or by the start order.
+    void WaitForGameStart();
+    // Hosts from the menu and lets the guest of that test join, sync and start, up to the moment the host is in the
+    // world.
+    void HostAndStart(std::string_view guestTest);
     // Holds the keys until the keeper has walked a step: after a start the keeper may wait a while for control.
     void Walk(Vector2 direction);
     // Escape, the pause window's way to the menu and the question's yes, as a player leaves a game.

@@ -102,18 +102,39 @@ void WgoDataCommand::Execute(uint64_t senderClientId, Ref<GameSave> gameSave) {
     Ref<NetworkPlayer> player;
     if (gameSave && gameSave->GetClient(static_cast<int>(clientTriggerId), player, true))
         FindTool(player->playerData, toolInUseGuid);
-    if (!IsThisMachine(static_cast<int64_t>(senderClientId))) ApplyGuestHit(gameSave);
+    if (!IsThisMachine(static_cast<int64_t>(senderClientId))) ApplyGuestHit(senderClientId, gameSave);
 }
 
-// On the host, a guest's hit: its rate is the damage the guest's keeper deals. Only what has hit points to lose
-// takes it, and no more than it has.
-void WgoDataCommand::ApplyGuestHit(const Ref<GameSave>& gameSave) const {
+namespace {
+
+// The farthest a keeper stands on the ground from what he works: the dock points of the world's objects lie within
+// about 2.6 of their positions.
+constexpr float GUEST_HIT_REACH = 3;
+
+// Where the host last saw the guest's keeper, from the guest's own movement.
+bool IsInGuestsReach(const Ref<GameSave>& gameSave, uint64_t guestId, const Ref<WgoData>& record) {
+    Ref<NetworkPlayer> guest;
+    if (!gameSave->GetClient(static_cast<int>(guestId), guest) || !guest->playerData) return false;
+    const Vector3 apart = guest->playerData->Position() - record->Position();
+    return Vector2(apart.x, apart.z).Magnitude() <= GUEST_HIT_REACH;
+}
+
+}  // namespace
+
+// On the host, a guest's hit: its rate is the damage the guest's keeper deals. Only what has hit points to lose takes
+// it, from a keeper who stands at it, and no more than it has.
+void WgoDataCommand::ApplyGuestHit(uint64_t guestId, const Ref<GameSave>& gameSave) const {
     if (!gameSave || !MireNetwork::GetNetworkManager()->IsHost()) return;
     const Ref<WgoData> record = gameSave->GetWorldData()->GetWgoData(SGuid::Parse(wgoUniqueId));
     const Ref<HPComponent> hp = record ? record->HpComponent() : nullptr;
     if (!hp || hp->Hp() <= 0 || !std::isfinite(tickRate)) return;
+    if (!IsInGuestsReach(gameSave, guestId, record)) {
+        Log::Warning("A hit on [{0}] from client [{1}], whose keeper stands out of its reach, was refused", record->id,
+                     guestId);
+        return;
+    }
     const bool isFirstHit = hp->HasFullHp();
-    hp->ApplyDamage(std::clamp(static_cast<int>(tickRate), 0, hp->Hp()));
+    hp->ApplyDamage(std::clamp(Math::ToInt(tickRate), 0, hp->Hp()));
     record->NotifyApplyTool(isFirstHit);
 }
 
@@ -153,7 +174,7 @@ void WorldDataCommand::ReplaceWgoDataGameScene(const Ref<WgoData>&, std::string,
 void WorldDataCommand::Execute(uint64_t senderClientId, Ref<GameSave> gameSave) {
     Log::Message("Command: {0} [op:{1}, wgoId:{2}, uID:{3}, pos:{4}, locId:{5}]", "WorldDataCommand", operation, wgoId,
                  uniqueId, position, gameSceneId);
-    // The world is the host's: a guest's building stays on the guest's machine, and nobody else changes it here.
+    // The world is the host's: no guest builds in it or pulls down, and nobody else changes it here.
     if (MireNetwork::GetNetworkManager()->IsHost() && !IsThisMachine(static_cast<int64_t>(senderClientId))) {
         Log::Warning("A change to the world from client [{0}] was refused", senderClientId);
         return;

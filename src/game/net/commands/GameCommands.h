@@ -58,7 +58,7 @@ public:
 private:
     REFLECTED(WgoDataCommand);
 
-    void ApplyGuestHit(const Ref<GameSave>& gameSave) const;
+    void ApplyGuestHit(uint64_t guestId, const Ref<GameSave>& gameSave) const;
 };
 
 // A world object was added to or removed from a scene.

@@ -10,7 +10,7 @@ class WgoData;
 
 // The keeper's own building and pulling down go through here. In a game this machine hosts for guests, they go
 // through the world proxy and become commands that every machine runs; otherwise straight to the running world.
-// A guest builds only for itself, as guests in this game do not change the host's world by building.
+// A guest does not build: his keeper is turned away at the build desk, which is the host's to use.
 class NetworkedWorld {
 public:
     static bool IsHostingGuests();

@@ -15,6 +15,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/navigation/physics/DockPoint.h"
+#include "game/player/GuestUse.h"
 #include "game/player/PlayerActivity.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -298,6 +299,7 @@ Ref<WgoData> PlayerWorkComponent::StartActivity() {
     if (!currentWgoData) return {};
     const Ref<WGODef> definition = currentWgoData->Definition();
     if (IsManuallyCraftableWithQueue(currentWgoData)) {
+        if (GuestUse::RefusesCraftWork()) return {};
         playerController->SetCraftActivity(currentWgoData);
     } else if (currentWgoData->HpComponent() && (definition->hp > 0 || definition->hasInfiniteHp)) {
         playerController->SetHPActivity(currentWgoData);

@@ -1,0 +1,99 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/WGODef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/TwoMachinePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr const char* GUEST_AT_THE_STATIONS = "NetworkGuestUsePlayTest.GuestAtAChestAndAStation";
+constexpr const char* HOSTS_ONLY = "net_guest_leaves_stations";
+
+using InteractionType = WGODef::InteractionType;
+
+class NetworkGuestUsePlayTest : public TwoMachinePlayTest {
+protected:
+    // Of the objects of that kind in the keeper's scene, the one nearest to him.
+    static Ref<WgoData> NearestOfType(InteractionType type) {
+        Ref<WgoData> nearest;
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->wgoDataList) {
+            if (record->Definition()->interactionType != type) continue;
+            if (!nearest || DistanceTo(record->Position()) < DistanceTo(nearest->Position())) nearest = record;
+        }
+        return nearest;
+    }
+
+    static Ref<WgoData> RecordById(const std::string& uniqueId) {
+        return MainGame::GetWorldData()->GetWgoData(SGuid::Parse(uniqueId));
+    }
+
+    // What the object holds and is making, in one line.
+    static std::string ContentsOf(const Ref<WgoData>& record) {
+        const Ref<Inventory> inventory = record->GetInventory();
+        const Ref<CraftComponent> crafts = record->CraftComponentIfMade();
+        const int items = inventory ? inventory->Data()->TotalItemsCount() : 0;
+        const int queued = crafts ? crafts->CraftElementsQueue().Count() : 0;
+        return std::to_string(items) + " items, " + std::to_string(queued) + " crafts";
+    }
+
+    // The guest's half: walks up to the object, presses as a player would, and tells the host what it holds then.
+    void TryToUse(InteractionType type, std::string_view name) {
+        const Ref<WgoData> record = NearestOfType(type);
+        ASSERT_TRUE(record) << "no " << name << " in " << SceneId();
+        WaitFor([] { return ShownNotices(HOSTS_ONLY) == 0; }, "the last notice gone");
+        const std::string before = ContentsOf(record);
+        WalkUpTo(record->id);
+        PressInteraction();
+        HoldWork();
+        Step(30);
+        ReleaseWork();
+        EXPECT_FALSE(MireWindowsStackController::HasAnyModalWindowOpened()) << name << " opened for the guest";
+        EXPECT_FALSE(Player()->CurWorkActivity()) << name << " worked by the guest";
+        EXPECT_EQ(ShownNotices(HOSTS_ONLY), 1) << name;
+        EXPECT_EQ(ContentsOf(record), before) << name;
+        Screenshot(fmt::format("net_guest_at_{}", name));
+        Report(fmt::format("{} id {}", name, record->UniqueId().ToString()));
+        Report(fmt::format("{} holds {}", name, ContentsOf(record)));
+    }
+};
+
+// A guest's keeper at a chest or a station is told that only the host uses it; nothing opens, and the chest and the
+// station hold the same on both machines.
+TEST_F(NetworkGuestUsePlayTest, AChestAndAStationAreTheHostsToUse) {
+    HostAndStart(GUEST_AT_THE_STATIONS);
+    for (const char* name : {"chest", "station"}) {
+        SCOPED_TRACE(name);
+        const std::string holds = std::string(name) + " holds ";
+        WaitFor([&] { return !GuestReportedValue(holds).empty(); }, name);
+        const Ref<WgoData> record = RecordById(GuestReportedValue(std::string(name) + " id "));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(ContentsOf(record), GuestReportedValue(holds));
+    }
+    TellGuest("seen");
+    EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
+}
+
+TEST_F(NetworkGuestUsePlayTest, GuestAtAChestAndAStation) {
+    if (!IsGuestProcess()) GTEST_SKIP() << "Runs only as the guest of the test of a guest at the stations";
+    alarm(600);
+    OpenFromMenu("Column/JoinGame", PortToJoin(), "");
+    WaitForGameStart();
+    WaitFor(HasControl, "control of the keeper");
+    TryToUse(InteractionType::Chest, "chest");
+    TryToUse(InteractionType::Craft, "station");
+    WaitFor([] { return HostTold("seen"); }, "the host's look");
+}
+
+}  // namespace
+}  // namespace hollowmere
