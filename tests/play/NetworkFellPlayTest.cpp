@@ -97,9 +97,7 @@ TEST_F(NetworkFellPlayTest, AGuestsFellGivesTheSameTreeAndLogsOnBothSidesAndAHit
 TEST_F(NetworkFellPlayTest, GuestWhoFellsATree) {
     if (!IsGuestProcess()) GTEST_SKIP() << "Runs only as the guest of the test of a guest's fell";
     alarm(600);
-    OpenFromMenu("Column/JoinGame", PortToJoin(), "");
-    WaitForGameStart();
-    WaitFor(HasControl, "control of the keeper");
+    JoinAndTakeControl();
     const std::string logsBefore = LyingLogIds();
     const std::string farTree = HitFromAfar();
     ASSERT_FALSE(farTree.empty()) << "no tree out of reach";

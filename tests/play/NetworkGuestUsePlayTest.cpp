@@ -87,9 +87,7 @@ TEST_F(NetworkGuestUsePlayTest, AChestAndAStationAreTheHostsToUse) {
 TEST_F(NetworkGuestUsePlayTest, GuestAtAChestAndAStation) {
     if (!IsGuestProcess()) GTEST_SKIP() << "Runs only as the guest of the test of a guest at the stations";
     alarm(600);
-    OpenFromMenu("Column/JoinGame", PortToJoin(), "");
-    WaitForGameStart();
-    WaitFor(HasControl, "control of the keeper");
+    JoinAndTakeControl();
     TryToUse(InteractionType::Chest, "chest");
     TryToUse(InteractionType::Craft, "station");
     WaitFor([] { return HostTold("seen"); }, "the host's look");

@@ -116,6 +116,12 @@ void TwoMachinePlayTest::HostAndStart(std::string_view guestTest) {
     WaitForGameStart();
 }
 
+void TwoMachinePlayTest::JoinAndTakeControl() {
+    OpenFromMenu("Column/JoinGame", PortToJoin(), "");
+    WaitForGameStart();
+    WaitFor(HasControl, "control of the keeper");
+}
+
 void TwoMachinePlayTest::OpenFromMenu(std::string_view button, std::string_view port, const std::string& screenshot) {
     if (!std::exchange(isBooted, true)) BootToMenu();
     const Ref<NetworkTransport> transport = Scenes::FindComponent<NetworkTransport>(Inactive::Include);

@@ -31,6 +31,8 @@ protected:
     // Hosts from the menu and lets the guest of that test join, sync and start, up to the moment the host is in the
     // world.
     void HostAndStart(std::string_view guestTest);
+    // The guest's half of that: joins the host's game and steps until the keeper is this player's to walk.
+    void JoinAndTakeControl();
     // Holds the keys until the keeper has walked a step: after a start the keeper may wait a while for control.
     void Walk(Vector2 direction);
     // Escape, the pause window's way to the menu and the question's yes, as a player leaves a game.
