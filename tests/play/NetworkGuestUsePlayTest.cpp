@@ -12,6 +12,9 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/interactions/IInteractionHandler.h"
+#include "game/world/interactions/InteractionInfo.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/TwoMachinePlayTest.h"
 
 namespace hollowmere {
@@ -47,6 +50,15 @@ protected:
         return std::to_string(items) + " items, " + std::to_string(queued) + " crafts";
     }
 
+    // What the object in reach offers the keeper, in one line.
+    static std::string Hint() {
+        const Ref<IInteractionHandler> handler = As<IInteractionHandler>(Target()->InteractionHandler());
+        const InteractionInfos infos = handler->GetInteractionInfos();
+        std::string hint;
+        for (const InteractionInfo& row : infos.list.Items()) hint += row.text;
+        return hint;
+    }
+
     // The guest's half: walks up to the object, presses as a player would, and tells the host what it holds then.
     void TryToUse(InteractionType type, std::string_view name) {
         const Ref<WgoData> record = NearestOfType(type);
@@ -54,6 +66,7 @@ protected:
         WaitFor([] { return ShownNotices(HOSTS_ONLY) == 0; }, "the last notice gone");
         const std::string before = ContentsOf(record);
         WalkUpTo(record->id);
+        EXPECT_EQ(Hint(), Localized("net_guest_hosts_only_hint")) << name << " offered to the guest";
         PressInteraction();
         HoldWork();
         Step(30);
@@ -68,8 +81,8 @@ protected:
     }
 };
 
-// A guest's keeper at a chest or a station is told that only the host uses it; nothing opens, and the chest and the
-// station hold the same on both machines.
+// A guest's keeper at a chest or a station is shown and told that only the host uses it; nothing opens, and the chest
+// and the station hold the same on both machines.
 TEST_F(NetworkGuestUsePlayTest, AChestAndAStationAreTheHostsToUse) {
     HostAndStart(GUEST_AT_THE_STATIONS);
     for (const char* name : {"chest", "station"}) {

@@ -32,13 +32,15 @@ bool GuestUse::MayUse(const Ref<WgoData>& record) {
     return CarriesTheKeeperElsewhere(record->Definition()) || TakesToolHits(record);
 }
 
+bool GuestUse::IsHostsOnly(const Ref<WgoData>& record) { return NetworkedWorld::IsGuest() && !MayUse(record); }
+
 void GuestUse::TellHostsOnly() {
     if (const Ref<UINotificator> notices = UINotificator::Instance())
         notices->ShowSimpleTextNotificationOneTime(HOSTS_ONLY);
 }
 
 bool GuestUse::RefusesPress(const Ref<Wgo>& wgo) {
-    if (!wgo || !NetworkedWorld::IsGuest() || MayUse(wgo->Data())) return false;
+    if (!wgo || !IsHostsOnly(wgo->Data())) return false;
     TellHostsOnly();
     return true;
 }

@@ -14,6 +14,10 @@ class WgoData;
 class GuestUse {
 public:
     static constexpr const char* HOSTS_ONLY = "net_guest_leaves_stations";
+    static constexpr const char* HOSTS_ONLY_HINT = "net_guest_hosts_only_hint";
+
+    // Whether this machine is a guest whose keeper may not use the object.
+    static bool IsHostsOnly(const Ref<WgoData>& record);
 
     // Whether a press that the object would answer is refused to this machine's keeper; says so when it is.
     static bool RefusesPress(const Ref<Wgo>& wgo);

@@ -11,6 +11,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/localization/MireLoc.h"
+#include "game/player/GuestUse.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
@@ -159,8 +160,11 @@ bool WGOInteractionHandlerBase::Interact2() { return Interact2(nullptr); }
 
 bool WGOInteractionHandlerBase::HasInteraction2() { return HasInteraction2(Interactor()); }
 
+// A guest is not offered what only the host may do: the hint says whose it is.
 InteractionInfos WGOInteractionHandlerBase::GetInteractionInfos() {
     InteractionInfos infos = FormInteractionInfo();
+    if (!infos.list.IsEmpty() && GuestUse::IsHostsOnly(Data()))
+        infos = InteractionInfos(InteractionInfo::Note(MireLoc::L(GuestUse::HOSTS_ONLY_HINT)));
     if (const std::string refusal = CarriedZombieRefusal(); !refusal.empty())
         infos.Add(InteractionInfo::Note(MireLoc::L(refusal)));
     for (int i = 0; i < infos.list.Count(); ++i) {
