@@ -103,6 +103,8 @@ TEST_F(NetworkGuestUsePlayTest, GuestAtAChestAndAStation) {
     JoinAndTakeControl();
     TryToUse(InteractionType::Chest, "chest");
     TryToUse(InteractionType::Craft, "station");
+    WalkUpTo("hut_door");
+    EXPECT_THAT(Hint(), testing::HasSubstr(Localized("hint_door_into_hut"))) << "a door takes the guest on his way";
     WaitFor([] { return HostTold("seen"); }, "the host's look");
 }
 
