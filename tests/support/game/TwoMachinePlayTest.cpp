@@ -38,6 +38,7 @@ constexpr const char* HOST_REPORT_VARIABLE = "HOLLOWMERE_NET_TEST_HOST_REPORT";
 // Play time that the other process may take to reach the next step; each frame also waits a little on the socket.
 constexpr int MAX_WAIT_FRAMES = 60 * 60 * 10;
 constexpr int WAIT_MILLISECONDS = 2;
+constexpr int FRAMES_AFTER_THE_GUEST = 120;
 // Either process may stand still for seconds, when it takes a picture or the machine is busy, while the other waits
 // for it; the library would take that for a peer gone.
 constexpr int PEER_TIMEOUT_MILLISECONDS = 5 * 60 * 1000;
@@ -83,6 +84,17 @@ void TwoMachinePlayTest::TearDown() {
     Application::SetArguments(arguments);
 }
 
+// What the guest sent last, its goodbye among it, may still wait in this machine's socket when its process has ended;
+// a busy host reads it in one of the next frames.
+bool TwoMachinePlayTest::HappensAfterTheGuest(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < FRAMES_AFTER_THE_GUEST; ++frame) {
+        if (condition()) return true;
+        Step();
+        if (const Ref<NetworkSession> session = NetworkSession::Singleton()) session->WaitForTraffic(WAIT_MILLISECONDS);
+    }
+    return condition();
+}
+
 void TwoMachinePlayTest::WaitFor(const std::function<bool()>& condition, std::string_view what) {
     for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
         if (condition()) return;
@@ -90,8 +102,7 @@ void TwoMachinePlayTest::WaitFor(const std::function<bool()>& condition, std::st
         if (const Ref<NetworkSession> session = NetworkSession::Singleton()) session->WaitForTraffic(WAIT_MILLISECONDS);
         if (guest > 0 && waitpid(guest, &guestStatus, WNOHANG) == guest) {
             guest = 0;
-            // What the guest did last may have arrived in the same frame.
-            if (condition()) return;
+            if (HappensAfterTheGuest(condition)) return;
             ADD_FAILURE() << "The guest ended early:\n" << GuestOutput();
             throw std::runtime_error("no guest");
         }

@@ -70,6 +70,8 @@ protected:
     std::string guestOutputPath;
 
 private:
+    bool HappensAfterTheGuest(const std::function<bool()>& condition);
+
     std::vector<std::string> arguments;
     bool isBooted = false;
 };
