@@ -266,6 +266,10 @@ TEST_F(ResurrectionPlayTest, AnEmptyTableAsksForABodyAndSaysWhereBodiesAreFound)
     RunFor(0.5f);
     EXPECT_TRUE(TooltipSays(Localized("ui_resurrection_no_body")));
     EXPECT_FALSE(TooltipSays(Localized("ui_resurrection_no_organs")));
+    EXPECT_FALSE(FindShown("Content/Corpse/Take")) << "no body, so nothing to take";
+    const Ref<SceneObject> keyTip = FindShown("Content/Corpse/KeyTip");
+    const std::string tip = keyTip ? keyTip->GetComponent<TextLabel>()->Text() : std::string();
+    EXPECT_EQ(tip.find(Localized("btn_take_body")), std::string::npos) << tip;
     Screenshot("resurrection-empty-table");
 }
 

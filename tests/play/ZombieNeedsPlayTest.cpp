@@ -7,6 +7,7 @@
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -92,6 +93,13 @@ TEST_F(ZombieNeedsPlayTest, TheBenchAndTheZombiesWindowSayItWantsAHammerWhichThe
     EXPECT_EQ(zombie->Hand()->id, "hammer");
     EXPECT_FALSE(MainGame::GetPlayerData()->EquippedItemOfType(ItemType::Hammer)) << "it left the belt";
     EXPECT_EQ(WorkNeedShown(), "") << "nothing lacks once it holds the hammer";
+    Hover("Slots/Tool/Cell");
+    RunFor(0.5f);
+    ASSERT_FALSE(ShownTooltipLines().IsEmpty()) << "the hammer in the zombie's hand has a tooltip";
+    EXPECT_FALSE(
+        TooltipSays(MireLocBase::L("hint_use_tool_belt", ControllerIconLibrary::GetIconId(GameKey::CharacterWindow))))
+        << "the keeper's way of putting it on is no instruction for the zombie's slot";
+    Screenshot("zombie_window_holds_a_hammer");
     Press(KeyCode::Escape);
 
     ASSERT_TRUE(StandAt("workbench"));

@@ -97,7 +97,8 @@ public:
 
     static void AddItemWidgets(Records& records, const Ref<ItemDef>& item, bool addHeader = true,
                                const std::string& headerPrefix = {}, bool hideStudyWidget = false,
-                               bool hideCraftedAtWidget = false, const List<Ref<ItemDef>>& qualityVariants = {});
+                               bool hideCraftedAtWidget = false, const List<Ref<ItemDef>>& qualityVariants = {},
+                               bool showUseHint = true);
     static void AddItemEffectWidgets(Records& records, const Ref<ItemDef>& item,
                                      const List<Ref<ItemDef>>& qualityVariants = {});
     static bool TryAddDescriptionWidget(Records& records, const std::string& id);

@@ -209,7 +209,7 @@ std::string SkullsText(const ItemEffectRanges& ranges) {
 
 void UITooltip::AddItemWidgets(Records& records, const Ref<ItemDef>& item, bool addHeader,
                                const std::string& headerPrefix, bool hideStudyWidget, bool hideCraftedAtWidget,
-                               const List<Ref<ItemDef>>& qualityVariants) {
+                               const List<Ref<ItemDef>>& qualityVariants, bool showUseHint) {
     if (!item) return;
     if (addHeader) {
         AddHeader(records, TryConstructHeaderWithPrefix(item->GetHeader(), headerPrefix));
@@ -230,7 +230,7 @@ void UITooltip::AddItemWidgets(Records& records, const Ref<ItemDef>& item, bool 
         AddSurveyWidgets(records, item, survey, hideStudyWidget);
     }
     AddItemCraftedAtLine(records, item, hideCraftedAtWidget);
-    TryAddItemUseHintWidget(records, item);
+    if (showUseHint) TryAddItemUseHintWidget(records, item);
     TryAddPrMachineLoadDaysWidget(records, item);
 }
 
@@ -364,8 +364,11 @@ void UITooltip::ShowItemCell(const Ref<UIItemCell>& cell) {
     if (!definition && cell->DisplayingItemCount()) definition = cell->DisplayingItemCount()->Def();
     if (!definition || definition->id.empty() || definition->id == ItemDef::EMPTY_ITEM_ID) return;
 
+    // An item worn in a slot of its own, the keeper's belt or a zombie's hand, is already where it works, so the
+    // hint of how to put it on is left out.
+    const bool isWornInItsSlot = !cell->EmptySlotTooltip().empty();
     Records records;
-    AddItemWidgets(records, definition);
+    AddItemWidgets(records, definition, true, {}, false, false, {}, !isWornInItsSlot);
     int red = 0;
     int white = 0;
     if (CorpseSkullQuality::TryRead(item, red, white)) {

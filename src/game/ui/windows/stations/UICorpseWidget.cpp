@@ -166,7 +166,7 @@ void UICorpseWidget::RedrawSkulls() {
 // button's caption takes two.
 void UICorpseWidget::RedrawGameKeyTip() {
     if (!gameKeyTipLabel || !data) return;
-    if (!MireInput::IsGamepadActive() && !MireInput::HasKeyboardKey(data->GameKeyToExhume)) {
+    if (data->IsEmpty || (!MireInput::IsGamepadActive() && !MireInput::HasKeyboardKey(data->GameKeyToExhume))) {
         gameKeyTipLabel->SetText({});
         return;
     }
@@ -182,8 +182,10 @@ void UICorpseWidget::RedrawTexts() {
     SetText(buttonLabel, data->ButtonText);
 }
 
+// With no body on the table there is nothing to take, so neither the button nor its key is offered.
 void UICorpseWidget::RedrawEmpty() {
     if (inactiveStyle && headerLabel) inactiveStyle->ApplyStyle(headerLabel);
+    SetActive(exhumeButton ? exhumeButton->GetSceneObject() : nullptr, false);
     SetActive(redSkullsValue ? redSkullsValue->GetSceneObject() : nullptr, false);
     SetActive(whiteSkullsValue ? whiteSkullsValue->GetSceneObject() : nullptr, false);
     SetActive(noBodyObj, true);
@@ -192,6 +194,7 @@ void UICorpseWidget::RedrawEmpty() {
 
 void UICorpseWidget::RedrawBody() {
     if (activeStyle && headerLabel) activeStyle->ApplyStyle(headerLabel);
+    SetActive(exhumeButton ? exhumeButton->GetSceneObject() : nullptr, true);
     SetActive(redSkullsValue ? redSkullsValue->GetSceneObject() : nullptr, true);
     SetActive(whiteSkullsValue ? whiteSkullsValue->GetSceneObject() : nullptr, true);
     SetActive(noBodyObj, false);
