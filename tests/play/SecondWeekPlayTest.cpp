@@ -15,11 +15,12 @@ TEST_F(SecondWeekPlayTest, TheSecondWeekWithKeysAndMouse) {
     PlayTheSecondToTheSixthDay();
     QuitAndContinueTheWeek();
 
-    // The seventh day, of pride: the meadow and the old road held, a sermon after them, and the old coins of both
-    // pay for what the week needs from the pedlar's full cart.
+    // The seventh day, of pride: the first week's herbs and flasks sold, the meadow and the old road held, a sermon
+    // after them, and the old coins of both pay for what the week needs from the pedlar's full cart.
     LeaveTheHut();
-    SellTheWeeksLeftoversToThePedlar({"marsh_herb"});
-    ExpectNoFluidOrHerbsLeftFromTheFirstWeek();
+    TakeTheFlasksFromTheAlchemistsCrate();
+    SellTheWeeksLeftoversToThePedlar({"marsh_herb", "alchemy_flask"});
+    ExpectNothingForTheWeekLeftFromTheFirstWeek();
     HoldTheMeadowAndTheOldRoad();
     ComeBackToTheHutDoor();
     HoldASermon();
@@ -27,11 +28,12 @@ TEST_F(SecondWeekPlayTest, TheSecondWeekWithKeysAndMouse) {
     LearnTheSoothingDraughts();
     SleepTheNight();
 
-    // The eighth day: water drawn at the improved well, its runes studied, and a calm potion brewed from it with the
-    // pedlar's herbs and flask.
+    // The eighth day: water drawn at the improved well, the pedlar's flask set out in the alchemist's corner, the
+    // water's runes studied, and a calm potion brewed from it with the pedlar's herb in his flask.
     LeaveTheHut();
     DrawWaterAtTheWell();
     FollowWay({{7, -1.5f}, {4.8f, -1.5f}, {4.8f, -4.4f}});
+    SetOutThePedlarsFlask();
     StudyAtTheSurveyTable("water");
     BrewACalmPotion();
     ComeBackFromTheAlchemistsCorner();

@@ -104,11 +104,26 @@ protected:
     static constexpr const char* BOUGHT_FOR_THE_WEEK[] = {"embalming_fluid", "collar_copper", "marsh_herb",
                                                           "alchemy_flask", "pickaxe"};
 
-    // The first week's three raisings took all the fluid the world began with, and its herbs went to the pedlar
-    // with the leftovers: the week's raising and brew can only be made with what the pedlar sells again.
-    static void ExpectNoFluidOrHerbsLeftFromTheFirstWeek() {
-        EXPECT_EQ(HeldInTheWorld("embalming_fluid"), 0);
-        EXPECT_EQ(HeldInTheWorld("marsh_herb"), 0);
+    // The first week's three raisings took all the fluid the world began with, and its herbs and flasks went to the
+    // pedlar with the leftovers: the week's raising and brew can only be made with what the pedlar sells again.
+    static void ExpectNothingForTheWeekLeftFromTheFirstWeek() {
+        for (const char* spent : {"embalming_fluid", "marsh_herb", "alchemy_flask"})
+            EXPECT_EQ(HeldInTheWorld(spent), 0) << spent;
+    }
+
+    // The first week's potion left the rest of the alchemist's flasks in his crate; the keeper takes them along to
+    // sell with the morning's leftovers, and comes back round the corner to the yard.
+    void TakeTheFlasksFromTheAlchemistsCrate() {
+        FollowWay({{7, -1.5f}, {4.8f, -1.5f}, {4.8f, -4.4f}});
+        OpenTheAlchemistsCrate();
+        const int flasks = HeldInZoneOf("alchemy_shelf", "alchemy_flask");
+        ASSERT_GT(flasks, 0) << "the first week left flasks in the crate";
+        MoveAcross("alchemy_flask", "Content/Right/");
+        Look("flasks_from_the_crate");
+        EXPECT_EQ(Pockets("alchemy_flask"), flasks);
+        EXPECT_EQ(HeldInZoneOf("alchemy_shelf", "alchemy_flask"), 0);
+        LeaveTheWindow();
+        FollowWay({{4.8f, -4.4f}, {4.8f, -1.5f}, {7, -1.5f}, {7, 3.6f}});
     }
 
     // How many of the item the keeper has anywhere: in his pockets and his hand, and in every store, station and
@@ -164,6 +179,17 @@ protected:
         ComeBackFromTheMorgue();
     }
 
+    // The table fills its flasks only from what is set out in its corner, so the pedlar's flask goes into the
+    // alchemist's crate beside it.
+    void SetOutThePedlarsFlask() {
+        OpenTheAlchemistsCrate();
+        MoveAcross("alchemy_flask", "Content/Left/");
+        Look("flask_set_out");
+        EXPECT_EQ(Pockets("alchemy_flask"), 0);
+        EXPECT_EQ(HeldInZoneOf("alchemy_shelf", "alchemy_flask"), 1) << "the pedlar's flask, and no other";
+        LeaveTheWindow();
+    }
+
     // In the alchemist's corner, the herbs and the flask from the pedlar and the well's water brew the calm potion.
     void BrewACalmPotion() {
         const auto flasks = [] {
@@ -172,6 +198,7 @@ protected:
         const int before = flasks();
         BrewTheMix({"marsh_herb", "water", "water"}, "calm_potion");
         EXPECT_EQ(flasks(), before - 1) << "the potion took a flask";
+        EXPECT_EQ(HeldInTheWorld("alchemy_flask"), 0) << "the potion took the pedlar's flask";
         EXPECT_EQ(HeldInTheWorld("marsh_herb"), 0) << "the potion took the pedlar's herb";
     }
 

@@ -369,16 +369,20 @@ protected:
 
     void TakeFromTheAlchemistsCrate() {
         FollowWay({{7, -1.5f}, {4.8f, -1.5f}, {4.8f, -4.4f}});
-        WalkUpTo("alchemy_shelf");
-        PressInteraction();
-        RunUntil(IsOpen<UIChestWindow>, 2);
-        RunFor(0.3f);
+        OpenTheAlchemistsCrate();
         Look("alchemists_crate");
         for (const char* itemId : {"red_mushroom", "marsh_herb", "faith"}) MoveAcross(itemId, "Content/Right/");
         EXPECT_EQ(Pockets("red_mushroom"), 6);
         EXPECT_EQ(Pockets("marsh_herb"), 4);
         EXPECT_EQ(Pockets("faith"), 6);
         LeaveTheWindow();
+    }
+
+    void OpenTheAlchemistsCrate() {
+        WalkUpTo("alchemy_shelf");
+        PressInteraction();
+        RunUntil(IsOpen<UIChestWindow>, 2);
+        RunFor(0.3f);
     }
 
     // A study is worked by hand until its result shows the runes learnt. The table is reached from the north, past
