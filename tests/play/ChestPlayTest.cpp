@@ -277,5 +277,47 @@ TEST_F(ChestPlayTest, ThePadOffersAllThatFitsOnSelectAndMovesTheKindsTheChestHol
     DisconnectPad();
 }
 
+// The pointer rests on the chest's embalming fluid while the right button takes them one by one: once the last is out,
+// its cell stays empty under the pointer, and the hammer beside them keeps its cell instead of sliding under the next
+// click. The same in the pockets, and what comes into the chest takes the first free cell instead of pushing the rest.
+TEST_F(ChestPlayTest, ACellEmptiedUnderThePointerStaysEmptyAndTheOthersKeepTheirPlaces) {
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->Data()->GetInventory().Clear();
+    pockets->AddItemToInventory(New<Item>("stone", 3));
+    pockets->AddItemToInventory(New<Item>("axe", 1));
+    const Ref<Inventory> chest = YardChest()->Data()->GetInventory();
+    const Ref<UIChestWindow> window = OpenYardChest();
+    ASSERT_TRUE(window);
+
+    const auto takeEveryPiece = [&](const Ref<MultiInventoryWidget>& side, std::string_view itemId,
+                                    std::string_view neighbourId) {
+        const Ref<UIItemCell> cell = MainGridCellOf(side, itemId);
+        const Ref<UIItemCell> neighbour = MainGridCellOf(side, neighbourId);
+        ASSERT_TRUE(cell && neighbour) << itemId;
+        MoveMouse(CenterOnScreen(cell));
+        for (int piece = 0; piece < 3; ++piece) {
+            ClickAt(CenterOnScreen(cell), KeyCode::Mouse1);
+            RunFor(0.1f);
+        }
+        EXPECT_FALSE(cell->DisplayingItem() && !cell->DisplayingItem()->IsEmpty())
+            << "the " << itemId << "'s cell shows " << cell->DisplayingItem()->id;
+        EXPECT_EQ(MainGridCellOf(side, neighbourId), neighbour) << neighbourId << " kept its cell";
+    };
+    const int fluidCell =
+        window->RightWidget()->DrawnInventories()[0]->Cells().FindIndex([](const Ref<UIItemCell>& cell) {
+            return cell->DisplayingItem() && cell->DisplayingItem()->id == "embalming_fluid";
+        });
+    takeEveryPiece(window->RightWidget(), "embalming_fluid", "hammer");
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("embalming_fluid"), 3);
+    Screenshot("chest-emptied-cell-stays");
+    takeEveryPiece(window->LeftWidget(), "stone", "axe");
+    EXPECT_EQ(chest->Data()->GetTotalCountInInventory("stone"), 3);
+    const List<Ref<UIItemCell>>& chestCells = window->RightWidget()->DrawnInventories()[0]->Cells();
+    ASSERT_GE(fluidCell, 0);
+    EXPECT_EQ(chestCells[fluidCell]->DisplayingItem()->id, "stone") << "the stone fills the fluid's free cell";
+    EXPECT_EQ(chestCells[fluidCell + 1]->DisplayingItem()->id, "hammer");
+    window->Close();
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -144,12 +144,47 @@ void InventoryWidget::Redraw() {
     FitCellCount(slots);
     const List<Ref<Item>>& entries = container->GetInventory();
     const int filled = std::min({container->InventoryFillSize(), entries.Count(), slots});
-    for (int i = 0; i < filled; ++i) DrawItemCell(uiItemCells[i], entries[i]);
-    for (int i = filled; i < slots; ++i) DrawEmptyCell(uiItemCells[i]);
+    const List<Ref<Item>> places = PlaceEntries(entries.GetRange(0, filled), uiItemCells.Count());
+    for (int i = 0; i < places.Count(); ++i) {
+        if (places[i]) {
+            DrawItemCell(uiItemCells[i], places[i]);
+        } else {
+            DrawEmptyCell(uiItemCells[i]);
+        }
+    }
     HideUnshownItems();
     DrawHeader();
     UpdateItemRelatedWidgetStateForWidget();
     if (!doNotTriggerOnRedraw) onRedraw();
+}
+
+// While the grid shows one record, a stack keeps the cell it was first drawn in: when the last piece of one leaves, its
+// cell stays empty and the rest do not slide under the pointer, where the next click would take another stack. A new
+// stack takes the first free cell. A new record lays the stacks out afresh, in the inventory's order.
+List<Ref<Item>> InventoryWidget::PlaceEntries(const List<Ref<Item>>& entries, int cellCount) {
+    List<Ref<Item>> places;
+    for (int i = 0; i < cellCount; ++i) places.Add(nullptr);
+    const bool sameRecord = placedRecord && placedRecord == data;
+    List<Ref<Item>> newcomers;
+    for (const Ref<Item>& entry : entries) {
+        const int kept =
+            sameRecord ? placedItems.FindIndex([&](const Weak<Item>& placed) { return placed == entry; }) : -1;
+        if (kept >= 0 && kept < cellCount && !places[kept]) {
+            places[kept] = entry;
+        } else {
+            newcomers.Add(entry);
+        }
+    }
+    int free = 0;
+    for (const Ref<Item>& entry : newcomers) {
+        while (free < cellCount && places[free]) ++free;
+        if (free == cellCount) break;
+        places[free] = entry;
+    }
+    placedRecord = Weak<InventoryWidgetDataBase>(data);
+    placedItems.Clear();
+    for (const Ref<Item>& place : places) placedItems.Add(Weak<Item>(place));
+    return places;
 }
 
 // Only the difference between the cells there are and the slots there are goes back to, or comes from, the pool.

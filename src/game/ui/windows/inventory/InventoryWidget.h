@@ -150,6 +150,8 @@ public:
 protected:
     // Cells showing an item of the not-show condition are hidden.
     void HideUnshownItems();
+    // The stack for each cell, none for an empty one.
+    List<Ref<Item>> PlaceEntries(const List<Ref<Item>>& entries, int cellCount);
     void DrawHeader();
     void SetColumnCount(int columns);
     Ref<Transform> CellsParent() const;
@@ -158,6 +160,9 @@ protected:
     bool IsAvailable(const Ref<Item>& item) const;
 
     List<Ref<UIItemCell>> uiItemCells;
+    // The stack each cell showed at the last redraw of `placedRecord`; none for an empty cell.
+    List<Weak<Item>> placedItems;
+    Weak<InventoryWidgetDataBase> placedRecord;
 
 private:
     REFLECTED(InventoryWidget);
