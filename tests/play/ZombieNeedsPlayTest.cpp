@@ -57,6 +57,9 @@ protected:
     }
 
     static std::string Hammer() { return Localized("hammer"); }
+    static std::string KeepersWayOfPuttingItOn() {
+        return MireLocBase::L("hint_use_tool_belt", ControllerIconLibrary::GetIconId(GameKey::CharacterWindow));
+    }
 };
 
 TEST_F(ZombieNeedsPlayTest, TheBenchAndTheZombiesWindowSayItWantsAHammerWhichTheKeepersBeltGives) {
@@ -86,6 +89,10 @@ TEST_F(ZombieNeedsPlayTest, TheBenchAndTheZombiesWindowSayItWantsAHammerWhichThe
     Click("Slots/Tool/Cell");
     RunFor(0.3f);
     ASSERT_TRUE(PickerCellOf("hammer")) << "the picker offers the hammer on the keeper's belt";
+    MoveMouse(CenterOnScreen(PickerCellOf("hammer")));
+    RunFor(0.5f);
+    ASSERT_FALSE(ShownTooltipLines().IsEmpty()) << "the hammer on the belt has a tooltip in the picker";
+    EXPECT_FALSE(TooltipSays(KeepersWayOfPuttingItOn())) << "it is on the belt already";
     Screenshot("tool_picker_with_the_belt");
     ClickAt(CenterOnScreen(PickerCellOf("hammer")));
     RunFor(0.3f);
@@ -96,8 +103,7 @@ TEST_F(ZombieNeedsPlayTest, TheBenchAndTheZombiesWindowSayItWantsAHammerWhichThe
     Hover("Slots/Tool/Cell");
     RunFor(0.5f);
     ASSERT_FALSE(ShownTooltipLines().IsEmpty()) << "the hammer in the zombie's hand has a tooltip";
-    EXPECT_FALSE(
-        TooltipSays(MireLocBase::L("hint_use_tool_belt", ControllerIconLibrary::GetIconId(GameKey::CharacterWindow))))
+    EXPECT_FALSE(TooltipSays(KeepersWayOfPuttingItOn()))
         << "the keeper's way of putting it on is no instruction for the zombie's slot";
     Screenshot("zombie_window_holds_a_hammer");
     Press(KeyCode::Escape);

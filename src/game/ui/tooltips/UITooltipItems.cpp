@@ -7,11 +7,13 @@
 #include "game/definitions/SermonDef.h"
 #include "game/definitions/SurveyDef.h"
 #include "game/definitions/VendorDef.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/CorpseSkullQuality.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCount.h"
 #include "game/items/OutputItems.h"
 #include "game/localization/MireLocBase.h"
+#include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/progression/Progression.h"
@@ -345,6 +347,19 @@ std::string UITooltip::FormatOnUseResRange(const std::string& icon, int min, int
     return NoBreak(icon + Styled(style, text));
 }
 
+namespace {
+
+// An item in a slot of its own (the belt's, a zombie's hand) or on the keeper's belt, wherever it is shown, is already
+// where it works, so the hint of how to put it on is left out.
+bool IsWornAlready(const Ref<UIItemCell>& cell, const Ref<Item>& item) {
+    if (!cell->EmptySlotTooltip().empty()) return true;
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const Ref<ItemDef> definition = item ? item->Definition() : nullptr;
+    return keeper && definition && keeper->EquippedItemOfType(definition->type) == item;
+}
+
+}  // namespace
+
 void UITooltip::ShowItemCell(const Ref<UIItemCell>& cell) {
     if (!cell) return;
     if (const Callback<void(Ref<UIItemCell>)> custom = cell->CustomTooltipShowAction) {
@@ -364,11 +379,8 @@ void UITooltip::ShowItemCell(const Ref<UIItemCell>& cell) {
     if (!definition && cell->DisplayingItemCount()) definition = cell->DisplayingItemCount()->Def();
     if (!definition || definition->id.empty() || definition->id == ItemDef::EMPTY_ITEM_ID) return;
 
-    // An item worn in a slot of its own, the keeper's belt or a zombie's hand, is already where it works, so the
-    // hint of how to put it on is left out.
-    const bool isWornInItsSlot = !cell->EmptySlotTooltip().empty();
     Records records;
-    AddItemWidgets(records, definition, true, {}, false, false, {}, !isWornInItsSlot);
+    AddItemWidgets(records, definition, true, {}, false, false, {}, !IsWornAlready(cell, item));
     int red = 0;
     int white = 0;
     if (CorpseSkullQuality::TryRead(item, red, white)) {
