@@ -241,7 +241,10 @@ TEST_F(DropsPlayTest, TwoNearbyStacksOfOneItemMergeAndShowTheSum) {
     Screenshot("merged_stack");
 }
 
+// On open ground: standing against a station, the keeper's key goes to the station whichever way he faces.
 TEST_F(DropsPlayTest, ALogLiftedAndPutDownAgainIsKickedByWalkingIntoIt) {
+    player->SetPosition({-4, 0, -3}, true, true);
+    RunFor(0.2f);
     const List<Ref<Item>> logs = Drop("wood", 1, {0, 0, -1.5f});
     RunFor(1.5f);
     const Ref<DropView> lying = ViewOf(logs[0]);
