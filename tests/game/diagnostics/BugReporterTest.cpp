@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
+#include "game/saves/SaveSlotData.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -31,6 +32,24 @@ TEST_F(BugReporterTest, TheRelevantSlotIsRememberedAcrossRuns) {
     ASSERT_TRUE(BugReporter::TryGetRelevantSaveSlot(name, isDemo));
     EXPECT_EQ(name, "slot_7");
     EXPECT_FALSE(isDemo);
+}
+
+// The slot that the game saved to or loaded from is the one a report sends; a slot without a name changes nothing.
+TEST_F(BugReporterTest, TheSlotPlayedLastIsRecordedForTheNextReport) {
+    Folder::Create(Application::DataFolder());
+    const Ref<SaveSlotData> played = New<SaveSlotData>();
+    played->slotName = "slot_2";
+    played->isDemoSave = true;
+    BugReporter::RememberSlot(played);
+    EXPECT_EQ(File::ReadText(RelevantFile()), "1\nslot_2\n1");
+
+    BugReporter::RememberSlot(New<SaveSlotData>());
+    BugReporter::RememberSlot(nullptr);
+    std::string name;
+    bool isDemo = false;
+    ASSERT_TRUE(BugReporter::TryGetRelevantSaveSlot(name, isDemo));
+    EXPECT_EQ(name, "slot_2");
+    EXPECT_TRUE(isDemo);
 }
 
 TEST_F(BugReporterTest, AFileOfAnotherShapeIsPassedOver) {
