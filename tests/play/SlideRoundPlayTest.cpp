@@ -174,5 +174,37 @@ TEST_F(SlideRoundPlayTest, WalkingPastSmallThingsAndThePondTheKeeperSlidesRoundT
     for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }
 
+// The cellar's ladder stands against the hall's north wall, with no room behind it to step round its ends.
+TEST_F(SlideRoundPlayTest, WalkingNorthIntoAnEndOfTheCellarLadderTheKeeperStopsAtItWithoutCreepingAside) {
+    const Ref<SceneObject> ladder = Scenes::FindObject("Ladder");
+    ASSERT_TRUE(ladder && ladder->GetComponent<Collider>());
+    const Footprint outline = Footprint::Of(ladder->GetComponent<Collider>()->GetBounds());
+    // His middle from a little outside each end to a little inside it: where the round of his body meets its corner.
+    for (const float end : {outline.west, outline.east}) {
+        const float outward = end == outline.west ? -1.0f : 1.0f;
+        for (const float beside : {0.06f, 0.04f, 0.02f, 0.0f, -0.02f}) {
+            const float x = end + outward * beside;
+            WaitForControl();
+            PlacePlayer("Prison", {x, 0, outline.south - 1}, "dungeons");
+            Step(6);
+            WaitForControl();
+            Steer({0, 1});
+            Vector3 last = KeeperAt();
+            int creepingFrames = 0;
+            for (int frame = 0; frame < 2 * 60; ++frame) {
+                Step();
+                const float moved = Vector3::Distance(KeeperAt(), last);
+                if (moved > 0.0005f && moved < 0.004f) ++creepingFrames;
+                last = KeeperAt();
+            }
+            Steer({0, 0});
+            EXPECT_LT(std::abs(KeeperAt().x - x), 0.01f)
+                << "pushed aside from " << x << " to " << KeeperAt().ToString();
+            EXPECT_LE(creepingFrames, 2 * STILL_AT_MOST) << "he creeps from " << x;
+            EXPECT_TRUE(AnswersTheKeeper(ViewOf("prison_ladder"))) << "the ladder offers nothing at " << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

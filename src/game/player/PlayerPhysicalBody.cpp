@@ -267,8 +267,10 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     playerView->UpdateAnimationDirection(GetFacingDirection(direction));
     const Vector3 walkingChange = WithSidestep(WalkingVelocityChange(direction));
     const Vector3 lean{direction.x, 0, direction.y};
-    rb->SetVelocity(PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, lean,
-                                                          rb->Velocity() + walkingChange, ThingInReach(), faceSlide));
+    const Vector3 velocity =
+        PlayerObstacleSidestep::HeldAtABarredCorner(rb->Position(), walkingChange, rb->Velocity() + walkingChange);
+    rb->SetVelocity(PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, lean, velocity, ThingInReach(),
+                                                          faceSlide));
     movedByDirectionThisFrame = true;
 }
 

@@ -24,6 +24,9 @@ constexpr float HEAD_ON_COSINE = 0.866f;
 // diagonal keys push as much along it as into it.
 constexpr float PUSHED_INTO_COSINE = 0.766f;
 
+// How much farther his body reaches ahead than the probe does, so that a keeper held at a corner stands touching it.
+constexpr float BODY_BEYOND_THE_PROBE = 0.02f;
+
 // Things, and the bodies of the guards and fighters, who stop the keeper as well.
 const QueryFilter OBSTACLES(MireConsts::Layers::OBSTACLES_MASK | (1 << MireConsts::Layers::FIGHTER), Triggers::Ignore);
 
@@ -55,6 +58,9 @@ Vector3 SquaredNormal(Vector3 normal) {
 }
 
 Vector3 Flat(Vector3 walk) { return {walk.x, 0, walk.z}; }
+
+// A face of a box standing square on the ground, not the rounded meeting with one of its corners.
+bool IsSquareOn(Vector3 normal) { return std::abs(normal.x) < 1e-3f || std::abs(normal.z) < 1e-3f; }
 
 bool IsFree(Vector3 from, Vector3 direction, float distance) {
     return !Physics::SphereCast(from, PROBE_RADIUS, direction, distance, OBSTACLES);
@@ -95,6 +101,19 @@ Vector3 PlayerObstacleSidestep::HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector
     if (Vector3::Dot(Flat(lean), wayPast) <= 0) return velocity;
     // Pushed on into its corner, the round of his body would be shoved off it sideways.
     return WithoutSpeedAlong(WithoutSpeedAlong(velocity, wayPast), -slide.normal);
+}
+
+// A step aside would have turned the walk off the square, so walking square into a corner here means no side clears.
+Vector3 PlayerObstacleSidestep::HeldAtABarredCorner(Vector3 feet, Vector3 walk, Vector3 velocity) {
+    const Vector3 flat = Flat(walk);
+    if (flat.SqrMagnitude() < 1e-8f) return velocity;
+    const Vector3 ahead = flat.Normalized();
+    const Physics::Hit hit = Physics::SphereCast(feet + BODY_CENTRE, PROBE_RADIUS, ahead, LOOK_AHEAD, OBSTACLES);
+    if (!hit || Vector3::Dot(hit->normal, -ahead) <= HEAD_ON_COSINE || IsSquareOn(hit->normal)) return velocity;
+    const float room = std::max(0.0f, hit->distance - BODY_BEYOND_THE_PROBE);
+    const float fastest = room / Time::FixedDeltaTime();
+    const float along = Vector3::Dot(velocity, ahead);
+    return along > fastest ? velocity - ahead * (along - fastest) : velocity;
 }
 
 bool PlayerObstacleSidestep::IsPushedInto(const FaceSlide& slide, Vector3 lean) {

@@ -36,6 +36,12 @@ public:
     static Vector3 HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector3 lean, Vector3 velocity,
                                  const Ref<Transform>& keptThing, FaceSlide& slide);
 
+    // The `velocity` of a keeper walking along `walk` from `feet`, held where he walks square into the corner of
+    // something that no short step aside takes him round, because a wall or another thing stands close behind it:
+    // pushed on, the round of his body would be shoved along the corner a hair a frame, so he stands at it instead,
+    // as he would at a flat face.
+    static Vector3 HeldAtABarredCorner(Vector3 feet, Vector3 walk, Vector3 velocity);
+
 private:
     // Takes the face of the thing in reach that the walk from `centre` pushes into as the one he slides along.
     static bool MeetsAFace(FaceSlide& slide, Vector3 centre, Vector3 walk);
