@@ -24,6 +24,8 @@ constexpr float HEAD_ON_COSINE = 0.866f;
 // diagonal keys push as much along it as into it.
 constexpr float PUSHED_INTO_COSINE = 0.766f;
 
+// A walk closer than this to square along the ground's axes (cos 10 degrees) meets a box's face square.
+constexpr float SQUARE_WALK_COSINE = 0.985f;
 // How much farther his body reaches ahead than the probe does, so that a keeper held at a corner stands touching it.
 constexpr float BODY_BEYOND_THE_PROBE = 0.02f;
 
@@ -108,6 +110,8 @@ Vector3 PlayerObstacleSidestep::HeldAtABarredCorner(Vector3 feet, Vector3 walk, 
     const Vector3 flat = Flat(walk);
     if (flat.SqrMagnitude() < 1e-8f) return velocity;
     const Vector3 ahead = flat.Normalized();
+    // On a slant into a corner, the round of his body takes him on round it.
+    if (Vector3::Dot(ahead, SquaredNormal(ahead)) < SQUARE_WALK_COSINE) return velocity;
     const Physics::Hit hit = Physics::SphereCast(feet + BODY_CENTRE, PROBE_RADIUS, ahead, LOOK_AHEAD, OBSTACLES);
     if (!hit || Vector3::Dot(hit->normal, -ahead) <= HEAD_ON_COSINE || IsSquareOn(hit->normal)) return velocity;
     const float room = std::max(0.0f, hit->distance - BODY_BEYOND_THE_PROBE);
