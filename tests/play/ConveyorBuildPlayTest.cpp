@@ -22,6 +22,7 @@
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -42,6 +43,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/BuildDeskPlayTest.h"
+#include "support/game/DrawnOver.h"
 #include "support/game/Localized.h"
 
 namespace hollowmere {
@@ -623,6 +625,24 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
     RunUntil([] { return PlanksIn("conveyor_chest") == 10; }, 30);
     Screenshot("conveyor_saw_bench_sawing");
     EXPECT_EQ(Held("conveyor_pallet", "wood"), 0);
+
+    // It stands in its own place on the line: over the belt that feeds it and the one it feeds, no more than the tip
+    // of its hopper is drawn.
+    constexpr float MOST_COVERED = 0.3f;
+    const Ref<Wgo> benchView = GameScene::GetWgoViewGlobal(bench->UniqueId());
+    ASSERT_TRUE(benchView);
+    for (const Ref<ConveyorWgoData>& belt : cells) {
+        const Ref<Wgo> beltView = GameScene::GetWgoViewGlobal(belt->UniqueId());
+        ASSERT_TRUE(beltView);
+        const Coverage covered = CoverageOf(FiguresOf(beltView), FiguresOf(benchView), [this] {
+            StepAndDraw();
+            return Graphics::CaptureScreen();
+        });
+        EXPECT_GT(covered.own, 0);
+        EXPECT_LE(covered.Share(), MOST_COVERED)
+            << "the bench covers " << covered.covered << " of the pixels of the belt at z " << belt->Position().z
+            << ", " << covered.own;
+    }
 }
 
 // Like a belt, the chest at the line's end is lifted with Move and set down elsewhere, with what it holds.

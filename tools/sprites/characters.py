@@ -349,3 +349,14 @@ def portraits():
     for name, look in (("hero", PLAYER), ("villager", VILLAGER), ("zombie", ZOMBIE)):
         yield f"portrait_icon_{name}", standing(look).cropped(16, 17, 32, 32)
     yield "portrait_icon_wisp", Canvas(32).centre(next(wisp())[1])
+
+
+# A raised zombie on its back, as the keeper carries it on his shoulders or leaves it on the grass: its own rags, skin
+# and eyes, head to the left, so that the body in his arms is plainly the worker he raised.
+@sprite("items")
+def lying_zombies():
+    heads = {1001: ZOMBIE, **ZOMBIE_HEADS}
+    for head, look in heads.items():
+        rags = ZOMBIE_ASSISTANT if 1700 <= head < 1800 else ZOMBIE
+        figure_on_its_back = standing(replace(rags, skin=look.skin, eyes=look.eyes)).trimmed().turned(3)
+        yield f"i_zombie_lying_{head}", figure_on_its_back

@@ -4,7 +4,7 @@ import math
 
 from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, sprite
 from pixelart.materials import planks
-from pixelart.palette import COPPER, DARK_WOOD, GOLD, GREEN, IRON, ORANGE, PALE_WOOD, PAPER, RED, STEEL, STONE, WOOD
+from pixelart.palette import CLEAR, COPPER, DARK_WOOD, GOLD, GREEN, IRON, ORANGE, PALE_WOOD, PAPER, RED, STEEL, STONE, WOOD
 
 from .symbols import blueprint
 
@@ -215,14 +215,15 @@ def saw_bench_across():
 
 
 def saw_bench_along(hopper_behind):
-    """The saw bench seen end on: the hopper behind and the chute in front, or the other way round."""
-    canvas = planks(Canvas(48, 40), rect(12, 14, 24, 14, 1), PALE_WOOD, 4)
+    """The saw bench seen end on: the hopper behind and the chute in front, or the other way round. Low and short, so
+    that it stands in its own place on the line and leaves the belts before and behind it in view."""
+    canvas = planks(Canvas(48, 30), rect(12, 8, 24, 12, 1), PALE_WOOD, 4)
     for left in (14, 30):
-        canvas.flat(rect(left, 28, 4, 11), DARK_WOOD)
-    canvas.ball(circle(24, 14, 7), STEEL)
-    canvas.fill(ring(24, 14, 7, 1), "K")
-    hopper = polygon((16, 0), (32, 0), (30, 8), (18, 8))
-    chute = polygon((18, 28), (30, 28), (32, 36), (16, 36))
+        canvas.flat(rect(left, 20, 4, 9), DARK_WOOD)
+    canvas.ball(circle(24, 9, 6), STEEL)
+    canvas.fill(ring(24, 9, 6, 1), "K")
+    hopper = polygon((17, 0), (31, 0), (29, 5), (19, 5))
+    chute = polygon((18, 20), (30, 20), (32, 27), (16, 27))
     canvas.flat(hopper if hopper_behind else chute, WOOD)
     canvas.flat(chute if hopper_behind else hopper, IRON)
     return canvas
@@ -244,13 +245,30 @@ def conveyor_power_source():
     yield "conveyor_power_source", treadwheel(0)
     for frame in range(1, 5):
         yield f"conveyor_power_source_0{frame}", treadwheel((frame - 1) * 45 / 4)
+    yield "conveyor_power_source_front", treadwheel_front()
 
 
-def treadwheel(turned_degrees):
+def treadwheel_rim_and_stand():
     canvas = Canvas(56, 56)
     canvas.flat(rect(6, 44, 44, 10, 1), DARK_WOOD)
     canvas.fill(ring(28, 28, 22, 3), "d")
     canvas.flat(ring(28, 28, 21, 2), WOOD)
+    return canvas
+
+
+def treadwheel_front():
+    """The lower rim and the stand, in the wheel's own place: drawn before the walkers, who tread on the spokes behind
+    it, so that they are seen inside the wheel from the knees up."""
+    canvas = treadwheel_rim_and_stand().outline()
+    canvas.pixels[:FRONT_RIM_TOP, :] = CLEAR
+    return canvas
+
+
+FRONT_RIM_TOP = 42
+
+
+def treadwheel(turned_degrees):
+    canvas = treadwheel_rim_and_stand()
     for spoke in range(8):
         angle = math.radians(spoke * 45 + turned_degrees)
         end = (28 + 20 * math.sin(angle), 28 - 20 * math.cos(angle))

@@ -364,8 +364,10 @@ List<Ref<MireWidgetDataBase>> DropView::BubbleDrawableWidgets() {
     if (!data || !interactionHandler || !interaction || interaction->BigDropUnderInteraction().Get() != this)
         return widgets;
     if (!interactionHandler->HasInteraction() && !interactionHandler->HasInteraction2()) return widgets;
+    InteractionInfos shown = interactionHandler->GetInteractionInfos();
+    shown.NameTheObjectInTheFirstAction(data->Id());
     List<Ref<UIInteractionHintRowWidgetData>> rows;
-    for (const InteractionInfo& info : interactionHandler->GetInteractionInfos().list)
+    for (const InteractionInfo& info : shown.list)
         if (!info.text.empty() || !info.customIconId.empty()) rows.Add(New<UIInteractionHintRowWidgetData>(info));
     if (!rows.IsEmpty()) widgets.Add(New<UIInteractionHintWidgetData>(rows));
     return widgets;

@@ -494,6 +494,7 @@ void DropViewAtomMesh::ApplyPalette(const Ref<DropViewAtomMeshElement>& look, co
     const std::string prefix =
         "DropViewAtomMesh: Can't apply LUT [" + paletteName + "] to [" + look->GetSceneObject()->Name() + "], ";
     const Ref<Object3D> object = look->object3D.Get();
+    if (!object && ApplyPaletteToSprites(look, lutTexture)) return;
     if (!object) {
         Log::Warning(prefix + "], object3D is missing");
         return;
@@ -511,6 +512,18 @@ void DropViewAtomMesh::ApplyPalette(const Ref<DropViewAtomMeshElement>& look, co
         live->CustomInit();
         live->SetLutTexture(lutTexture);
     }
+}
+
+// A look drawn as a sprite takes the head's colour look-up through its renderer, as a character's parts do; false
+// when it has no sprite to colour.
+bool DropViewAtomMesh::ApplyPaletteToSprites(const Ref<DropViewAtomMeshElement>& look, const Ref<Texture>& lutTexture) {
+    const List<Ref<SpriteRenderer>> sprites = look->GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
+    for (const Ref<SpriteRenderer>& sprite : sprites) {
+        ShaderValues& values = sprite->PropertyBlock();
+        values.SetKeyword("USE_LUT_COLOR_REPLACE", static_cast<bool>(lutTexture));
+        if (lutTexture) values.SetTexture("_ReplaceLUT", lutTexture);
+    }
+    return !sprites.IsEmpty();
 }
 
 void DropViewAtomMesh::PrepareSharedViewPools() {

@@ -71,6 +71,7 @@ private:
     void ReturnBorrowed();
     void ApplyPhysicsState();
     void ApplyPalette(const Ref<DropViewAtomMeshElement>& look, const Ref<Texture>& lutTexture) const;
+    static bool ApplyPaletteToSprites(const Ref<DropViewAtomMeshElement>& look, const Ref<Texture>& lutTexture);
     Ref<Transform> ViewsMount();
     Ref<Transform> CollisionsMount();
     Ref<DropViewAtomMeshZombieContainer> PoseContainer(int pose) const;

@@ -5,6 +5,7 @@
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
 #include "game/navigation/physics/SpecialPhysicsCastUtils.h"
+#include "game/world/objects/Object3DTransparencyOccluder.h"
 
 // Where things that are put down in the world land: on reachable ground, clear of walls, water and other objects, and
 // on top of another drop when the ground is full.
@@ -53,6 +54,16 @@ float PlayerDropAngle(int index) {
     if (index == 0) return 0;
     return index % 2 == 1 ? -PLAYER_DROP_ANGLE_STEP * static_cast<float>(index + 1) / 2
                           : PLAYER_DROP_ANGLE_STEP * static_cast<float>(index) / 2;
+}
+
+// Whether a tree's crown hides a big drop lying there from the camera.
+bool IsUnderACrown(Vector3 landing) {
+    constexpr float DROP_HEIGHT = 0.3f;
+    constexpr float DROP_RADIUS = 0.3f;
+    constexpr float SIGHT_DISTANCE = 10;
+    const Vector3 low = landing + Vector3(0, DROP_RADIUS, 0);
+    return Object3DTransparencyOccluder::IsHiddenFromTheCamera(low, low + Vector3(0, DROP_HEIGHT, 0), DROP_RADIUS,
+                                                               SIGHT_DISTANCE);
 }
 
 List<RaycastHit> CastDown(Vector3 center, Vector3 halfExtents, int mask, bool manyFaces, int maxHits) {
@@ -244,6 +255,7 @@ bool SpecialPhysicsCastUtils::GetPlayerDropPosition(Vector3 playerPos, Vector2 p
     facing = facing.Magnitude() <= 1e-5f ? Vector3::ZERO : facing.Normalized();
     const Vector3 halfExtents = PlayerDropHalfExtents();
     std::optional<Vector3> stackSpot;
+    std::optional<Vector3> shadedSpot;
 
     for (float distance : PlayerDropDistances()) {
         for (int index = 0; index < PLAYER_DROP_DIRECTIONS; ++index) {
@@ -276,14 +288,26 @@ bool SpecialPhysicsCastUtils::GetPlayerDropPosition(Vector3 playerPos, Vector2 p
                 continue;
             }
 
-            foundDropPos = ground;
+            Vector3 landing = ground;
             Vector3 snapped;
-            if (!TrySnapDropPosToTopmostGround(ground, snapped)) return true;
-            if (IsReachableDropElevation(playerPos.y, snapped.y) && !IsObstacleOrWaterBlockingDrop(hits, snapped.y)) {
-                foundDropPos = snapped;
-                return true;
+            if (TrySnapDropPosToTopmostGround(ground, snapped)) {
+                const bool onReachableTop =
+                    IsReachableDropElevation(playerPos.y, snapped.y) && !IsObstacleOrWaterBlockingDrop(hits, snapped.y);
+                if (!onReachableTop) continue;
+                landing = snapped;
             }
+            // What lies under a crown is lost to sight once the keeper walks on and the tree no longer fades.
+            if (IsUnderACrown(landing)) {
+                if (!shadedSpot) shadedSpot = landing;
+                continue;
+            }
+            foundDropPos = landing;
+            return true;
         }
+    }
+    if (shadedSpot) {
+        foundDropPos = *shadedSpot;
+        return true;
     }
     if (stackSpot) {
         foundDropPos = *stackSpot;

@@ -1,6 +1,9 @@
 #include "game/world/interactions/InteractionInfo.h"
 
+#include <cctype>
+
 #include "game/definitions/TalentDef.h"
+#include "game/localization/MireLocBase.h"
 
 namespace hollowmere {
 
@@ -32,5 +35,30 @@ InteractionInfo InteractionInfo::Note(std::string text) {
 }
 
 InteractionInfos::InteractionInfos(InteractionInfo info) { list.Add(std::move(info)); }
+
+namespace {
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lowered;
+}
+
+// "Down to the cellar" needs no ": Cellar" after it.
+bool SaysItAlready(std::string_view action, std::string_view name) {
+    return Lowered(action).find(Lowered(name)) != std::string::npos;
+}
+
+}  // namespace
+
+void InteractionInfos::NameTheObjectInTheFirstAction(std::string_view nameTextId) {
+    if (!MireLocBase::HasL(nameTextId)) return;
+    const std::string name = MireLocBase::L(nameTextId);
+    for (InteractionInfo& info : list.Items()) {
+        if (info.isNote || info.text.empty()) continue;
+        if (!SaysItAlready(info.text, name)) info.text = MireLocBase::L("hint_names_its_object", info.text, name);
+        return;
+    }
+}
 
 }  // namespace hollowmere

@@ -38,6 +38,9 @@ public:
     explicit InteractionInfos(InteractionInfo info);
 
     void Add(InteractionInfo info) { list.Add(std::move(info)); }
+    // Where things stand close, a bare "[E] Build" over the keeper's head could be read as his neighbour's: the first
+    // thing to do says what it is done at, by the text of that id. Notes already say what they are about.
+    void NameTheObjectInTheFirstAction(std::string_view nameTextId);
     // A row with an empty text still counts.
     bool IsEmpty() const { return list.IsEmpty(); }
 };

@@ -28,6 +28,12 @@ Object3DTransparencyOccluder& Object3DTransparencyOccluder::Shared() {
     return shared;
 }
 
+bool Object3DTransparencyOccluder::IsHiddenFromTheCamera(Vector3 point1, Vector3 point2, float capsuleRadius,
+                                                         float distance) {
+    return !Physics::CapsuleCastAll(point1, point2, capsuleRadius, TowardsCamera(), distance, OccluderFilter())
+                .IsEmpty();
+}
+
 void Object3DTransparencyOccluder::BeginFrame() { frameOccluders.Clear(); }
 
 void Object3DTransparencyOccluder::AddOccludersFromCapsule(Vector3 point1, Vector3 point2, float capsuleRadius,

@@ -19,6 +19,8 @@ public:
     static constexpr int OCCLUDER_LAYER = 15;
 
     static Object3DTransparencyOccluder& Shared();
+    // Whether a model that fades stands between the camera and any part of the capsule: a tree's crown over it.
+    static bool IsHiddenFromTheCamera(Vector3 point1, Vector3 point2, float capsuleRadius, float distance);
 
     void BeginFrame();
     void AddOccludersFromCapsule(Vector3 point1, Vector3 point2, float capsuleRadius, float distance);

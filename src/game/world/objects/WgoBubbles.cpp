@@ -325,12 +325,17 @@ void WgoWidgetList::AddInteractionHint() {
 
     const Ref<IInteractionHandler> handler = As<IInteractionHandler>(interactionHandler);
     if (!handler) return;
-    List<Ref<UIInteractionHintRowWidgetData>> rows;
+    InteractionInfos shown;
     for (const InteractionInfo& info : handler->GetInteractionInfos().list) {
         if (info.text.empty() && info.customIconId.empty()) continue;
         if (notesOnly && !info.isNote) continue;
-        rows.Add(New<UIInteractionHintRowWidgetData>(info));
+        shown.Add(info);
     }
+    // A way out already says where it leads.
+    const Ref<WGODef> definition = data.Definition();
+    if (!definition || definition->teleportDestinationWgoIds.IsEmpty()) shown.NameTheObjectInTheFirstAction(data.id);
+    List<Ref<UIInteractionHintRowWidgetData>> rows;
+    for (const InteractionInfo& info : shown.list) rows.Add(New<UIInteractionHintRowWidgetData>(info));
     if (!rows.IsEmpty()) widgets.Add(New<UIInteractionHintWidgetData>(std::move(rows)));
 }
 

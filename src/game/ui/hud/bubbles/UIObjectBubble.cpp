@@ -8,10 +8,12 @@
 #include "engine/core/TypeAnswers.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/foundation/GeometryExtensions.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/drops/DropViewAtomMesh.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -118,7 +120,27 @@ Vector3 ShiftOutOf(const Rect& shown, const HudCorner& corner) {
     return {sideways, 0, 0};
 }
 
-// The keeper as drawn, from his feet to the top of his head, about two thirds as wide as he is tall.
+// The screen rectangle of what the keeper carries over his head, a log or a zombie on his shoulders; none while his
+// hands are empty.
+std::optional<Rect> CarriedOnScreen(const PlayerView& view) {
+    std::optional<Rect> carried;
+    for (const Ref<DropViewAtomMesh>& load : view.GetComponentsInChildren<DropViewAtomMesh>()) {
+        if (!load->isOverhead) continue;
+        for (const Ref<SpriteRenderer>& look : load->GetComponentsInChildren<SpriteRenderer>()) {
+            if (!look->IsActiveAndEnabled() || !look->sprite || look->pose == SpritePose::Ground) continue;
+            const Bounds bounds = look->GetBounds();
+            const Vector3 low = CameraSystem::WorldToScreenPoint(bounds.Min());
+            const Vector3 high = CameraSystem::WorldToScreenPoint(bounds.Max());
+            const Rect shown = Rect::FromMinMax(Vector2(std::min(low.x, high.x), std::min(low.y, high.y)),
+                                                Vector2(std::max(low.x, high.x), std::max(low.y, high.y)));
+            carried = carried ? carried->Union(shown) : shown;
+        }
+    }
+    return carried;
+}
+
+// The keeper as drawn, from his feet to the top of his head, about two thirds as wide as he is tall, and up to the
+// top of what he carries over it.
 std::optional<Rect> KeepersFigure() {
     const Ref<PlayerController> keeper = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
     const Ref<PlayerView> view = keeper ? keeper->View() : Ref<PlayerView>();
@@ -127,11 +149,13 @@ std::optional<Rect> KeepersFigure() {
     const Vector3 head = CameraSystem::WorldToScreenPoint(view->BubbleDrawablePosition());
     const float height = head.y - feet.y;
     if (height <= 0) return std::nullopt;
-    return Rect(feet.x - height / 3, feet.y, height * 2 / 3, height);
+    const Rect figure(feet.x - height / 3, feet.y, height * 2 / 3, height);
+    const std::optional<Rect> carried = CarriedOnScreen(*view);
+    return carried ? figure.Union(*carried) : figure;
 }
 
-// The hint of what the keeper is about to use hangs over that thing; where he stands behind it, the hint would cover
-// him, so it goes up over his head instead.
+// The hint of what the keeper is about to use hangs over that thing; where he stands behind it, or carries something
+// up into it, the hint would cover him, so it goes up over his head and his load instead.
 Vector3 LiftOverTheKeeper(const Rect& shown) {
     const std::optional<Rect> keeper = KeepersFigure();
     if (!keeper || !shown.Overlaps(*keeper)) return {};

@@ -1,0 +1,276 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSceneManager.h"
+#include "game/items/drops/DropView.h"
+#include "game/items/drops/DropViewAtomMesh.h"
+#include "game/items/drops/DropViewAtomMeshElement.h"
+#include "game/navigation/physics/DockPointData.h"
+#include "game/player/PlayerView.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoPartData.h"
+#include "support/game/DrawnOver.h"
+#include "support/game/ZombieYardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// What the yard draws over what the keeper needs to see: the hints over his head, the zombie in his arms or on the
+// grass, the walkers in the treadwheel.
+class DrawnOverPlayTest : public ZombieYardPlayTest {
+protected:
+    void SetUp() override {
+        ZombieYardPlayTest::SetUp();
+        SetDrawing(Drawing::On);
+    }
+
+    Coverage Covering(const List<Ref<Renderer>>& thing, const List<Ref<Renderer>>& other,
+                      std::optional<Rect> within = std::nullopt) {
+        return CoverageOf(
+            thing, other,
+            [this] {
+                StepAndDraw();
+                return Graphics::CaptureScreen();
+            },
+            within);
+    }
+
+    // Puts the keeper that far from the object and holds the key towards it for a moment.
+    void WalkUpTo(std::string_view id, Vector3 from, KeyCode towards) {
+        player->SetPosition(Record(id)->Position() + from, true, true);
+        RunFor(1);
+        HoldKey(towards);
+        RunFor(0.6f);
+        ReleaseKey(towards);
+        RunFor(0.5f);
+    }
+
+    static Ref<DropViewAtomMesh> CarriedLook() {
+        const Ref<PlayerView> view = MainGame::GetPlayerController()->View();
+        for (const Ref<DropViewAtomMesh>& load : view->GetComponentsInChildren<DropViewAtomMesh>())
+            if (load->isOverhead && load->MeshElement()) return load;
+        return nullptr;
+    }
+
+    static std::string PictureOf(const Ref<DropViewAtomMesh>& look) {
+        const Ref<DropViewAtomMeshElement> element = look ? look->MeshElement() : nullptr;
+        const Ref<SpriteRenderer> sprite = element ? element->GetComponent<SpriteRenderer>() : nullptr;
+        return sprite && sprite->sprite ? sprite->sprite->Name() : std::string();
+    }
+
+    static Rect OnScreen(const Bounds& bounds) {
+        const Vector3 low = CameraSystem::WorldToScreenPoint(bounds.Min());
+        const Vector3 high = CameraSystem::WorldToScreenPoint(bounds.Max());
+        return Rect::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                {std::max(low.x, high.x), std::max(low.y, high.y)});
+    }
+
+    // Where a sprite shows on the screen, without its clear margins.
+    static Rect DrawnPartOf(const Ref<SpriteRenderer>& picture) {
+        const Rect whole = OnScreen(picture->GetBounds());
+        const Rect share = picture->sprite->VisibleShare();
+        return {whole.x + share.x * whole.width, whole.y + share.y * whole.height, share.width * whole.width,
+                share.height * whole.height};
+    }
+
+    static std::optional<Rect> HintRectOver(const Ref<Wgo>& view) {
+        Ref<UIObjectBubble> bubble;
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(view->Data()->UniqueId(), bubble)) return {};
+        const Ref<UIInteractionHintWidget> hint = bubble->GetComponentInChildren<UIInteractionHintWidget>();
+        if (!hint || !hint->GetSceneObject()->IsActiveInHierarchy()) return {};
+        return RectTransform::Of(hint->GetSceneObject())->WorldRect();
+    }
+
+    static std::string HintTextOver(const SGuid& thing) {
+        Ref<UIObjectBubble> bubble;
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(thing, bubble)) return {};
+        const Ref<UIInteractionHintWidget> hint = bubble->GetComponentInChildren<UIInteractionHintWidget>();
+        if (!hint || !hint->GetSceneObject()->IsActiveInHierarchy()) return {};
+        return hint->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>()->Text();
+    }
+
+    static Ref<DropView> DropViewOf(const Ref<Item>& item) {
+        Ref<DropView> drop;
+        for (const Ref<GameScene>& scene : GameSceneManager::Instance()->LoadedGameScenes())
+            if (scene->TryGetDropView(item, drop)) return drop;
+        return nullptr;
+    }
+
+    static std::string OwnFigureOf(const Ref<ZombieWgoData>& zombie) {
+        return Format("i_zombie_lying_{0}", zombie->GetGameResInt("zombie_head_id"));
+    }
+};
+
+// The belt desk stands a step before the treadwheel and the folio's lectern against a garden bed: a bare "[E] Build"
+// over the keeper's head there was read as the wheel's.
+TEST_F(DrawnOverPlayTest, TheHintOverTheKeepersHeadNamesTheThingItIsFor) {
+    struct Spot {
+        const char* id;
+        Vector3 from;
+        KeyCode towards;
+        const char* action;
+    };
+    for (const Spot& spot : {Spot{"conveyor_build_desk", {0, 0, 1.2f}, KeyCode::S, "hint_build"},
+                             Spot{"alchemy_folio", {0, 0, 1.2f}, KeyCode::S, ""}}) {
+        SCOPED_TRACE(spot.id);
+        WalkUpTo(spot.id, spot.from, spot.towards);
+        const Ref<Wgo> view = ViewOf(spot.id);
+        ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
+        const std::string hint = HintOver(view);
+        EXPECT_THAT(hint, testing::EndsWith(": " + Localized(spot.id)));
+        if (*spot.action) EXPECT_THAT(hint, testing::HasSubstr(Localized(spot.action)));
+        Screenshot(Format("hint_names_{0}", spot.id));
+    }
+}
+
+// With a zombie on his shoulders the hint of what he stands at goes up over the body, not across it.
+TEST_F(DrawnOverPlayTest, TheHintOverTheKeeperHangsAboveTheZombieHeCarries) {
+    for (const char* id : {"conveyor_power_source", "conveyor_build_desk"}) {
+        SCOPED_TRACE(id);
+        CarryNewZombie();
+        const bool fromTheSouth = std::string_view(id) == "conveyor_power_source";
+        WalkUpTo(id, {0, 0, fromTheSouth ? -1.5f : 1.2f}, fromTheSouth ? KeyCode::W : KeyCode::S);
+        const Ref<Wgo> view = ViewOf(id);
+        ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
+        const Ref<DropViewAtomMesh> carried = CarriedLook();
+        ASSERT_TRUE(carried);
+        Screenshot(Format("hint_over_the_carried_zombie_at_{0}", id));
+        const std::optional<Rect> hint = HintRectOver(view);
+        ASSERT_TRUE(hint);
+        const Bounds body = carried->MeshElement()->GetComponent<SpriteRenderer>()->GetBounds();
+        EXPECT_FALSE(hint->Overlaps(OnScreen(body)))
+            << "the hint at " << hint->ToString() << ", the body at " << OnScreen(body).ToString();
+        MainGame::GetPlayerData()->RemoveOverheadItem();
+    }
+}
+
+// A zombie on the keeper's shoulders, and the same zombie put down on the grass with E, is its own figure in its own
+// skin, not a body sewn into a sheet.
+TEST_F(DrawnOverPlayTest, ACarriedOrDroppedZombieIsDrawnAsItsOwnFigure) {
+    player->SetPosition({1, 0, -4.5f}, true, true);  // the open grass north of the garden beds
+    RunFor(1);
+    const Ref<ZombieWgoData> zombie = CarryNewZombie();
+    RunFor(0.3f);
+    EXPECT_EQ(PictureOf(CarriedLook()), OwnFigureOf(zombie));
+    Screenshot("zombie_carried");
+
+    const Ref<Item> body = MainGame::GetPlayerData()->OverheadItem();
+    PressInteraction();
+    ASSERT_FALSE(MainGame::GetPlayerData()->HasOverheadItem());
+    const Ref<DropView> dropped = DropViewOf(body);
+    ASSERT_TRUE(dropped);
+    const Ref<DropViewAtomMesh> lying = dropped->GetComponentInChildren<DropViewAtomMesh>();
+    EXPECT_EQ(PictureOf(lying), OwnFigureOf(zombie));
+    RunFor(0.5f);
+    EXPECT_THAT(HintTextOver(dropped->Data()->UniqueId()), testing::EndsWith(": " + Localized("body_zombie")))
+        << "the hint over it names it too";
+    Screenshot("zombie_dropped");
+}
+
+// Put down by a tree from any side, the zombie lies where no crown hides it once the keeper has walked off.
+TEST_F(DrawnOverPlayTest, AZombiePutDownByATreeLiesClearOfItsCrown) {
+    constexpr float MOST_HIDDEN = 0.25f;
+    struct Side {
+        const char* name;
+        Vector3 from;
+        KeyCode towards;
+    };
+    const Side sides[] = {{"north", {0, 0, 1.5f}, KeyCode::S},
+                          {"south", {0.3f, 0, -1.2f}, KeyCode::W},
+                          {"west", {-1.2f, 0, 0.3f}, KeyCode::D},
+                          {"east", {1.2f, 0, 0.3f}, KeyCode::A}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        CarryNewZombie();
+        WalkUpTo("tree", side.from, side.towards);
+        const Ref<Item> body = MainGame::GetPlayerData()->OverheadItem();
+        PressInteraction();
+        const Ref<DropView> dropped = DropViewOf(body);
+        ASSERT_TRUE(dropped);
+        const Ref<Wgo> tree = ViewOf("tree");
+        player->SetPosition(tree->Data()->Position() + Vector3(0, 0, -3), true, true);
+        RunFor(1);
+        const Coverage hidden = Covering(FiguresOf(dropped), FiguresOf(tree));
+        Screenshot(Format("zombie_put_down_by_a_tree_from_the_{0}", side.name));
+        EXPECT_GT(hidden.own, 0);
+        EXPECT_LE(hidden.Share(), MOST_HIDDEN) << hidden.covered << " of its " << hidden.own << " pixels under leaves";
+    }
+}
+
+// The two zombies that walk the treadwheel are seen inside it: the spokes and the hub turn behind them, and only the
+// lower rim and the stand pass before their legs.
+TEST_F(DrawnOverPlayTest, TheTreadwheelsWalkersAreSeenInsideIt) {
+    constexpr float MOST_HIDDEN = 0.35f;
+    const Ref<WgoData> wheel = Record("conveyor_power_source");
+    for (int walker = 0; walker < 2; ++walker) {
+        CarryNewZombie();
+        WalkUpTo("conveyor_power_source", {0, 0, -1.5f}, KeyCode::W);
+        PressInteraction();
+    }
+    player->SetPosition(wheel->Position() + Vector3(1.5f, 0, -1.5f), true, true);
+    RunFor(2);
+    List<Ref<Renderer>> walkers;
+    for (int dock = 0; dock < 2; ++dock) {
+        const SGuid walker = wheel->MainWgoPartData()->GetDockPointByIndex(dock)->OccupiedBy();
+        if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(walker)) walkers.AddRange(FiguresOf(view));
+    }
+    ASSERT_EQ(walkers.Count() > 0, true) << "the walkers are drawn";
+    const Coverage hidden = Covering(walkers, FiguresOf(ViewOf("conveyor_power_source")));
+    Screenshot("treadwheel_walkers");
+    EXPECT_GT(hidden.own, 0);
+    EXPECT_LE(hidden.Share(), MOST_HIDDEN) << hidden.covered << " of the walkers' " << hidden.own << " pixels";
+}
+
+// Walking down at the hut from behind, the keeper stops where his head still shows over its roof instead of going
+// on until the roof hides him whole.
+TEST_F(DrawnOverPlayTest, TheKeeperBehindTheHutStopsWhereHisHeadShowsOverItsRoof) {
+    constexpr float MOST_HIDDEN = 0.8f;
+    const Ref<SpriteRenderer> hut = Scenes::FindComponents<SpriteRenderer>().Find(
+        [](const Ref<SpriteRenderer>& picture) { return picture->sprite && picture->sprite->Name() == "hut"; });
+    ASSERT_TRUE(hut);
+    const Vector3 front = hut->GetTransform()->Position();
+    for (const float across : {-1.0f, 0.0f, 1.0f}) {
+        SCOPED_TRACE(Format("{0} m across", across));
+        player->SetPosition(front + Vector3(across, 0, 5), true, true);
+        RunFor(1);
+        HoldKey(KeyCode::S);
+        RunFor(2);
+        ReleaseKey(KeyCode::S);
+        RunFor(0.5f);
+        ASSERT_GT(player->GetTransform()->Position().z, front.z) << "he stands behind it";
+        const Coverage hidden = Covering(FiguresOf(player->View()), {hut});
+        Screenshot(Format("keeper_behind_the_hut_{0}", Math::RoundToInt(across * 10)));
+        EXPECT_GT(hidden.own, 0);
+        EXPECT_LE(hidden.Share(), MOST_HIDDEN) << hidden.covered << " of his " << hidden.own << " pixels behind it";
+    }
+}
+
+// Come from behind, the keeper stops clear of the tool rack: he is hidden by its boards, not seen standing in it
+// between its legs and through its frame.
+TEST_F(DrawnOverPlayTest, TheKeeperBehindTheToolRackIsNotSeenInsideIt) {
+    constexpr int MOST_SEEN = 160;  // the brim of his hat where the top rail dips between its posts; 250 before
+    const Ref<Wgo> rack = GoUpTo("tool_rack");
+    ASSERT_TRUE(rack);
+    const List<Ref<Renderer>> boards = FiguresOf(rack);
+    for (const float across : {-0.25f, 0.0f, 0.25f}) {
+        SCOPED_TRACE(Format("{0} m across", across));
+        WalkUpTo("tool_rack", {across, 0, 1.2f}, KeyCode::S);
+        ASSERT_GT(player->GetTransform()->Position().z, rack->Data()->Position().z) << "he stands behind it";
+        // Below its top rail, over which his head rightly shows.
+        Rect frame = DrawnPartOf(rack->GetComponentsInChildren<SpriteRenderer>().First());
+        frame.height *= 0.75f;
+        const Coverage hidden = Covering(FiguresOf(player->View()), boards, frame);
+        Screenshot(Format("keeper_behind_the_tool_rack_{0}", Math::RoundToInt(across * 100)));
+        EXPECT_LE(hidden.own - hidden.covered, MOST_SEEN) << "of his pixels seen within the rack's picture";
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
