@@ -5,6 +5,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
+#include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomMesh.h"
 #include "game/items/drops/DropViewAtomMeshElement.h"
