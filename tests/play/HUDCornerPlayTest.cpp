@@ -4,12 +4,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/items/Item.h"
+#include "game/progression/PhraseData.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/WorldZoneWidget.h"
 #include "game/ui/hud/notifications/UIBaseNotification.h"
@@ -57,6 +60,13 @@ protected:
             }
         }
         return static_cast<float>(changed) / static_cast<float>(std::max(all, 1));
+    }
+
+    static std::optional<Rect> ShownThought() {
+        for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+            if (bubble && bubble->GetSceneObject()->IsActiveInHierarchy()) return bubble->RootTransform()->WorldRect();
+        }
+        return std::nullopt;
     }
 
     static List<Ref<UIBaseNotification>> ShownPanels() {
@@ -120,6 +130,54 @@ TEST_F(HUDCornerPlayTest, ATallNoticeHangsUnderTheDayWheelAndTheZonesName) {
               3 * panels.First()->GetRectTransform()->WorldRect().height)
         << "the notice takes many lines";
     Screenshot("hud_tall_notice");
+}
+
+// In the chapel the view keeps to the room, so the keeper at its north wall stands near the top of the screen: what he
+// thinks at the choir's or the organ's place without a zombie, right under the day wheel, or in the corner by the
+// door under the bars, is said clear of them and of the notice of the way out.
+TEST_F(HUDCornerPlayTest, WhatTheKeeperThinksAtTheTopOfTheViewLeavesTheHudReadable) {
+    const struct {
+        const char* name;
+        Vector3 at;
+        KeyCode towards;
+        bool asksForAZombie;
+    } spots[] = {{"choir_place", {-77.4f, 0, -78.2f}, KeyCode::W, true},
+                 {"organ_place", {-76.3f, 0, -78.2f}, KeyCode::W, true},
+                 {"door_corner", {-84.6f, 0, -78}, KeyCode::A, false}};
+    StartAndLiftTheFade();
+    for (const auto& size : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{800, 600}}) {
+        ApplyScreenSize(size.first, size.second);
+        for (const auto& spot : spots) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", spot.name, size.first, size.second));
+            PlacePlayer("RuinedTemple", spot.at, "indoor");
+            UITutorialArrow::Instance()->UnAttach();
+            RunFor(1);
+            HoldKey(spot.towards);
+            RunFor(0.8f);
+            HoldKey(KeyCode::W);
+            RunFor(1.5f);
+            ReleaseKey(KeyCode::W);
+            ReleaseKey(spot.towards);
+            if (spot.asksForAZombie) {
+                PressKey(KeyCode::E);
+            } else {
+                Bubble::Talk({.isPlayer = true, .text = "zombie_supplier_station_no_overhead"});
+            }
+            RunUntil([] { return !SpokenThought().empty(); }, 1);
+            RunUntil([] { return !IsThoughtBeingTyped(); }, 10);
+            const std::optional<Rect> thought = ShownThought();
+            ASSERT_TRUE(thought);
+            Screenshot(Format("hud_clear_of_a_thought_at_the_{0}_{1}x{2}", spot.name, size.first, size.second));
+            for (const Rect& hud : {BarsAndCounter(), HudRect("RightUp/Wheel")}) {
+                EXPECT_FALSE(thought->Overlaps(hud))
+                    << "the thought at " << thought->ToString() << " covers " << hud.ToString();
+            }
+            for (const Ref<UIBaseNotification>& panel : ShownPanels()) {
+                EXPECT_FALSE(thought->Overlaps(panel->GetRectTransform()->WorldRect())) << "it covers a notice";
+            }
+            UISpeechBubble::ForceRemoveAll();
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "game/ui/hud/UISpeechBubble.h"
 
+#include <vector>
+
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
+#include "engine/core/math/Bounds.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/input/Input.h"
@@ -19,6 +22,7 @@
 #include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/SpeechBubblePreset.h"
 #include "game/ui/hud/speech/SpeechBubbleSettings.h"
 
@@ -36,6 +40,29 @@ bool HasLetters(std::string_view text) {
 }
 
 Ref<VoiceOverPlayer> VoiceOver() { return MireAudio::GetVoiceOverPlayer(); }
+
+BubbleCornerDirection CornerFor(bool above, bool extendsRight) {
+    using enum BubbleCornerDirection;
+    if (above) return extendsRight ? LeftDown : RightDown;
+    return extendsRight ? LeftUp : RightUp;
+}
+
+// The other corners of a point, the nearest change first: the other side at the same height, then the other height
+// on the same side, then both. A bubble centred over or under its point tries its own height's two sides first.
+std::vector<BubbleCornerDirection> OtherCornersThan(BubbleCornerDirection picked) {
+    using enum BubbleCornerDirection;
+    const bool above = picked == LeftDown || picked == RightDown || picked == BottomCenter;
+    if (picked == BottomCenter || picked == TopCenter)
+        return {CornerFor(above, true), CornerFor(above, false), CornerFor(!above, true), CornerFor(!above, false)};
+    const bool extendsRight = picked == LeftDown || picked == LeftUp;
+    return {CornerFor(above, !extendsRight), CornerFor(!above, extendsRight), CornerFor(!above, !extendsRight)};
+}
+
+bool LiesOnTheScreen(const Rect& shown) {
+    const Bounds screen = MireUI::GetScreenBounds();
+    return shown.XMin() >= screen.Min().x && shown.XMax() <= screen.Max().x && shown.YMin() >= screen.Min().y &&
+           shown.YMax() <= screen.Max().y;
+}
 
 }  // namespace
 
@@ -287,6 +314,44 @@ void UISpeechBubble::OnAfterFrame() {
         return;
     }
     if (onUpdatePosition) UpdatePositionAndCorner(onUpdatePosition(), forcedCornerPosition);
+}
+
+// Placing
+
+void UISpeechBubble::UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) {
+    UIBasicBubble::UpdatePositionAndCorner(screenPos, forceCornerPosition);
+    KeepClearOfTheHud(screenPos);
+}
+
+// Said beside the bars, under the day wheel or by a notice, the line would be drawn over them. The bubble takes
+// another corner of its point that keeps it clear of them and on the screen, the speaker's side if it can; where none
+// does, it slides out from under them.
+void UISpeechBubble::KeepClearOfTheHud(Vector3 screenPos) {
+    const std::vector<HUDPieceOnScreen> hud = HUDKeepClear::ShownCornersAndNotices();
+    if (!HUDKeepClear::OverlapsAny(RootTransform()->WorldRect(), hud)) return;
+    for (const BubbleCornerDirection corner : OtherCornersThan(pickedCorner)) {
+        const Rect shown = ShownRectWith(corner, screenPos);
+        if (!LiesOnTheScreen(shown) || HUDKeepClear::OverlapsAny(shown, hud)) continue;
+        pickedCorner = corner;
+        ApplyCornerIndex(screenPos, {}, corner);
+        return;
+    }
+    SlideOutFromUnder(hud);
+}
+
+Rect UISpeechBubble::ShownRectWith(BubbleCornerDirection corner, Vector3 screenPos) const {
+    const Vector3 move = PositionFor(screenPos, corner) - RootTransform()->Position();
+    Rect shown = RootTransform()->WorldRect();
+    shown.x += move.x;
+    shown.y += move.y;
+    return shown;
+}
+
+void UISpeechBubble::SlideOutFromUnder(const std::vector<HUDPieceOnScreen>& hud) {
+    for (const HUDPieceOnScreen& piece : hud) {
+        const Vector3 shift = HUDKeepClear::ShiftOutOf(RootTransform()->WorldRect(), piece);
+        RootTransform()->SetPosition(RootTransform()->Position() + shift);
+    }
 }
 
 // Going

@@ -4,6 +4,7 @@
 #include "game/audio/speech/MireSpeechEngine.h"
 #include "game/ui/framework/controls/UIBasicBubble.h"
 #include "game/ui/framework/input/GameKey.h"
+#include "game/ui/hud/HUDKeepClear.h"
 #include "game/ui/hud/speech/TextAnimator.h"
 
 namespace engine {
@@ -55,6 +56,9 @@ public:
 
     virtual void DisableBubble(bool animated);
 
+    using UIBasicBubble::UpdatePositionAndCorner;
+    void UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) override;
+
 protected:
     void OnCornerChanged() override;
     void OnFrame() override;
@@ -81,6 +85,9 @@ private:
     void UpdateReading();
     void UpdateMumble();
     void DestroyBubble();
+    void KeepClearOfTheHud(Vector3 screenPos);
+    Rect ShownRectWith(BubbleCornerDirection corner, Vector3 screenPos) const;
+    void SlideOutFromUnder(const std::vector<HUDPieceOnScreen>& hud);
 
     Weak<LayoutElement> textLayout;
     List<Weak<Image>> cornerImages;

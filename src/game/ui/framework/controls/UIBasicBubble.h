@@ -55,6 +55,8 @@ public:
 
 protected:
     virtual void OnCornerChanged() {}
+    // Where the root stands when that corner touches the point.
+    Vector3 PositionFor(Vector3 screenPos, BubbleCornerDirection corner) const;
 
     List<Weak<UIBubbleCorner>> corners;  // all six, by BubbleCornerDirection
     bool flipBackgroundH = false;
@@ -72,7 +74,6 @@ private:
     Ref<RectTransform> AnchorOf(BubbleCornerDirection corner) const;
     BubbleCornerDirection PickCorner(Vector3 screenPos, ForceCornerPosition request) const;
     float ShiftOntoScreen(float centerX) const;
-    Vector3 PositionFor(Vector3 screenPos, BubbleCornerDirection corner) const;
     Rect HangingRectAt(Vector3 screenPos, ForceCornerPosition cornerPosition) const;
     void MoveTo(Vector3 target);
 

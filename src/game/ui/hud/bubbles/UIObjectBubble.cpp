@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "engine/core/TypeAnswers.h"
 #include "engine/core/math/Bounds.h"
@@ -19,11 +18,9 @@
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HUDKeepClear.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
-#include "game/ui/hud/bars/UIEnergySanityBar.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
-#include "game/ui/hud/wheel/UIHUDWheel.h"
 
 namespace hollowmere {
 namespace {
@@ -79,45 +76,6 @@ Rect DrawnArea(const Ref<RectTransform>& area, const Bounds& screen) {
         drawn = drawn.Union(part->WorldRect());
     }
     return drawn;
-}
-
-// A piece of the HUD in a top corner of the screen, which a bubble kept on the screen near that corner would otherwise
-// slide under: the day wheel at the right, the bars and the happiness counter at the left.
-struct HudCorner {
-    Rect area;
-    bool atTheRight = false;
-};
-
-// Where a shown piece of the HUD lies; none while it is missing, hidden or not laid out on the screen.
-std::optional<Rect> ShownAreaOf(const Ref<Component>& part) {
-    if (!part || !part->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
-    const Ref<RectTransform> area = RectTransform::Of(part->GetSceneObject());
-    if (!area) return std::nullopt;
-    return area->WorldRect();
-}
-
-std::vector<HudCorner> ShownHudCorners() {
-    std::vector<HudCorner> corners;
-    const Ref<HUD> hud = MireUI::Get<HUD>();
-    if (!hud) return corners;
-    if (const std::optional<Rect> wheel = ShownAreaOf(hud->Wheel())) corners.push_back({*wheel, true});
-    std::optional<Rect> bars;
-    for (const Ref<Component>& part : {Ref<Component>(hud->EnergySanityBar()), Ref<Component>(hud->HappinessLabel())}) {
-        const std::optional<Rect> area = ShownAreaOf(part);
-        if (!area) continue;
-        bars = bars ? bars->Union(*area) : *area;
-    }
-    if (bars) corners.push_back({*bars, false});
-    return corners;
-}
-
-// The shorter of the two ways out from under a corner piece: down below it, or sideways towards the middle.
-Vector3 ShiftOutOf(const Rect& shown, const HudCorner& corner) {
-    if (!shown.Overlaps(corner.area)) return {};
-    const float down = corner.area.YMin() - shown.YMax();
-    const float sideways = corner.atTheRight ? corner.area.XMin() - shown.XMax() : corner.area.XMax() - shown.XMin();
-    if (-down < std::abs(sideways)) return {0, down, 0};
-    return {sideways, 0, 0};
 }
 
 // The screen rectangle of what the keeper carries over his head, a log or a zombie on his shoulders; none while his
@@ -334,8 +292,8 @@ void UIObjectBubble::UpdatePos() {
         GetTransform()->SetPosition(placed);
         placed += ShiftOntoScreen(DrawnArea(area, screen), screen);
         GetTransform()->SetPosition(placed);
-        for (const HudCorner& corner : ShownHudCorners()) {
-            placed += ShiftOutOf(DrawnArea(area, screen), corner);
+        for (const HUDPieceOnScreen& corner : HUDKeepClear::ShownCorners()) {
+            placed += HUDKeepClear::ShiftOutOf(DrawnArea(area, screen), corner);
             GetTransform()->SetPosition(placed);
         }
     }

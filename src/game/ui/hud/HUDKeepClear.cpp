@@ -1,0 +1,68 @@
+#include "game/ui/hud/HUDKeepClear.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/bars/UIEnergySanityBar.h"
+#include "game/ui/hud/notifications/UIBaseNotification.h"
+#include "game/ui/hud/wheel/UIHUDWheel.h"
+
+namespace hollowmere {
+namespace {
+
+// Where a shown piece of the HUD lies; none while it is missing, hidden or not laid out on the screen.
+std::optional<Rect> ShownAreaOf(const Ref<Component>& part) {
+    if (!part || !part->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
+    const Ref<RectTransform> area = RectTransform::Of(part->GetSceneObject());
+    if (!area) return std::nullopt;
+    return area->WorldRect();
+}
+
+}  // namespace
+
+std::vector<HUDPieceOnScreen> HUDKeepClear::ShownCorners() {
+    std::vector<HUDPieceOnScreen> corners;
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    if (!hud) return corners;
+    if (const std::optional<Rect> wheel = ShownAreaOf(hud->Wheel())) corners.push_back({*wheel, true});
+    std::optional<Rect> bars;
+    for (const Ref<Component>& part : {Ref<Component>(hud->EnergySanityBar()), Ref<Component>(hud->HappinessLabel())}) {
+        const std::optional<Rect> area = ShownAreaOf(part);
+        if (!area) continue;
+        bars = bars ? bars->Union(*area) : *area;
+    }
+    if (bars) corners.push_back({*bars, false});
+    return corners;
+}
+
+std::vector<HUDPieceOnScreen> HUDKeepClear::ShownCornersAndNotices() {
+    std::vector<HUDPieceOnScreen> pieces = ShownCorners();
+    const Ref<UINotificator> notices = UINotificator::Instance();
+    if (!notices) return pieces;
+    for (const Ref<UIBaseNotification>& notice : notices->DisplayingItems()) {
+        if (const std::optional<Rect> area = ShownAreaOf(notice)) pieces.push_back({*area, true});
+    }
+    return pieces;
+}
+
+bool HUDKeepClear::OverlapsAny(const Rect& shown, const std::vector<HUDPieceOnScreen>& pieces) {
+    for (const HUDPieceOnScreen& piece : pieces) {
+        if (shown.Overlaps(piece.area)) return true;
+    }
+    return false;
+}
+
+Vector3 HUDKeepClear::ShiftOutOf(const Rect& shown, const HUDPieceOnScreen& piece) {
+    if (!shown.Overlaps(piece.area)) return {};
+    const float down = piece.area.YMin() - shown.YMax();
+    const float sideways = piece.atTheRight ? piece.area.XMin() - shown.XMax() : piece.area.XMax() - shown.XMin();
+    if (-down < std::abs(sideways)) return {0, down, 0};
+    return {sideways, 0, 0};
+}
+
+}  // namespace hollowmere
