@@ -113,6 +113,19 @@ protected:
         ASSERT_EQ(RecordCountOf("conveyor_cell_underground"), 1);
     }
 
+    // Something that stands on or before a belt piece covers no more of it than the tip of a saw bench's hopper.
+    void ExpectMostOfTheBeltInView(const Ref<ConveyorWgoData>& belt, const Ref<Wgo>& before) {
+        constexpr float MOST_COVERED = 0.3f;
+        const Ref<Wgo> beltView = GameScene::GetWgoViewGlobal(belt->UniqueId());
+        ASSERT_TRUE(beltView && before);
+        const Coverage covered = CoverageOf(FiguresOf(beltView), FiguresOf(before), [this] {
+            StepAndDraw();
+            return Graphics::CaptureScreen();
+        });
+        EXPECT_GT(covered.own, 0);
+        EXPECT_LE(covered.Share(), MOST_COVERED) << covered.covered << " of its " << covered.own << " pixels covered";
+    }
+
     static Ref<ConveyorWgoData> UndergroundBelt() {
         return As<ConveyorWgoData>(PlacedRecordOf("conveyor_cell_underground"));
     }
@@ -628,21 +641,28 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
 
     // It stands in its own place on the line: over the belt that feeds it and the one it feeds, no more than the tip
     // of its hopper is drawn.
-    constexpr float MOST_COVERED = 0.3f;
     const Ref<Wgo> benchView = GameScene::GetWgoViewGlobal(bench->UniqueId());
     ASSERT_TRUE(benchView);
     for (const Ref<ConveyorWgoData>& belt : cells) {
-        const Ref<Wgo> beltView = GameScene::GetWgoViewGlobal(belt->UniqueId());
-        ASSERT_TRUE(beltView);
-        const Coverage covered = CoverageOf(FiguresOf(beltView), FiguresOf(benchView), [this] {
-            StepAndDraw();
-            return Graphics::CaptureScreen();
-        });
-        EXPECT_GT(covered.own, 0);
-        EXPECT_LE(covered.Share(), MOST_COVERED)
-            << "the bench covers " << covered.covered << " of the pixels of the belt at z " << belt->Position().z
-            << ", " << covered.own;
+        SCOPED_TRACE(Format("the belt at z {0}", belt->Position().z));
+        ExpectMostOfTheBeltInView(belt, benchView);
     }
+}
+
+// The chest at the line's end stands before the last belt piece, which leads into it from behind: the belt is seen
+// running up to the chest's lid, not hidden under it.
+TEST_F(ConveyorBuildPlayTest, TheChestAtTheLinesEndLeavesTheBeltLeadingIntoItInView) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(3);
+    Click(KeyCode::Mouse1);
+    MireUI::GetWindow<UIBuildingWindow>()->Close();
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    RunFor(0.5f);
+    Screenshot("conveyor_chest_at_the_lines_end");
+    const Ref<ConveyorWgoData> last = Cells().Find(
+        [](const Ref<ConveyorWgoData>& cell) { return std::abs(cell->Position().z - CellSpot(2).z) < 0.1f; });
+    ASSERT_TRUE(last) << "the last belt lies right behind the chest";
+    ExpectMostOfTheBeltInView(last, GameScene::GetWgoViewGlobal(Record("conveyor_chest")->UniqueId()));
 }
 
 // Like a belt, the chest at the line's end is lifted with Move and set down elsewhere, with what it holds.

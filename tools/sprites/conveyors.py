@@ -134,10 +134,11 @@ def conveyor_cell_station():
 
 
 def storage(band):
-    canvas = planks(Canvas(36, 34), rect(2, 12, 32, 21), WOOD, 5)
-    planks(canvas, rect(1, 2, 34, 12, 2), PALE_WOOD, 4).darken(rect(0, 11, 36, 3))
-    canvas.flat(rect(4, 14, 28, 3), band)
-    canvas.flat(rect(15, 16, 6, 6, 1), GOLD)
+    """A low chest, so that the belt that leads into it from behind still shows up to its lid."""
+    canvas = planks(Canvas(36, 26), rect(2, 8, 32, 17), WOOD, 5)
+    planks(canvas, rect(1, 1, 34, 9, 2), PALE_WOOD, 4).darken(rect(0, 8, 36, 2))
+    canvas.flat(rect(4, 10, 28, 3), band)
+    canvas.flat(rect(15, 12, 6, 5, 1), GOLD)
     return canvas.outline()
 
 
