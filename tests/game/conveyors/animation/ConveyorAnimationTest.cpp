@@ -363,6 +363,16 @@ protected:
         if (frame == 10) Destroy(Ref<SceneObject>(gone));
         if (frame >= 14 && frame <= 18) animators[frame - 13]->GetAnimator()->SetFloat("directionOut", 1);
     }
+
+    // The lead goes, and the follower that joined last takes the group over, so that the others are walked before
+    // it; one of them is given its item again while it follows, then turns its item its own way and leaves.
+    static void LeaveAGroupThatAnotherTookOver(int frame, const List<Ref<SceneObject>>& pieces,
+                                               const List<Ref<ConveyorCellAnimator>>& animators) {
+        const Ref<Sprite> plank = EasySpritesCollection::Instance()->GetSprite("conveyor_pallet");
+        if (frame == 8) pieces[PIECES - 1]->SetActive(false);
+        if (frame == 16) ShowAnItemOn(pieces[PIECES - 2], plank);
+        if (frame == 26) animators[PIECES - 2]->GetAnimator()->SetFloat("directionOut", 1);
+    }
 };
 
 TEST_F(ConveyorSharedLookTest, PiecesThatShareALookShowAndHoldWhatEachWouldShowAndHoldByItself) {
@@ -383,6 +393,13 @@ TEST_F(ConveyorSharedLookTest, PiecesThatLeaveTheirGroupOneAfterAnotherShowWhatE
 TEST_F(ConveyorSharedLookTest, PiecesThatLeaveTheirGroupAfterAnotherWentAwayShowWhatEachWouldShowByItself) {
     const Run shared = Play(true, &LeaveAfterAPieceWentAway);
     const Run alone = Play(false, &LeaveAfterAPieceWentAway);
+    EXPECT_GE(shared.mostFollowing, PIECES / 2);
+    ExpectTheSameShownAndHeld(shared, alone);
+}
+
+TEST_F(ConveyorSharedLookTest, APieceThatLeavesAGroupAnotherTookOverShowsWhatItWouldShowByItself) {
+    const Run shared = Play(true, &LeaveAGroupThatAnotherTookOver);
+    const Run alone = Play(false, &LeaveAGroupThatAnotherTookOver);
     EXPECT_GE(shared.mostFollowing, PIECES / 2);
     ExpectTheSameShownAndHeld(shared, alone);
 }
