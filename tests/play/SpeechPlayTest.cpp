@@ -165,6 +165,33 @@ TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTh
     EXPECT_EQ(finishedPhrases, 2);
 }
 
+// Bubbles may be made fresh for every phrase instead of taken over: the old one goes at once, with its phrase ended,
+// and a bubble that has read its time leaves the speaker's place that same frame.
+TEST_F(SpeechPlayTest, WithoutReuseASecondPhraseOfTheSpeakerPutsTheOldBubbleAwayForANewOne) {
+    struct ReuseOff {
+        ReuseOff() { UISpeechBubble::canReuseBubbles = false; }
+        ~ReuseOff() { UISpeechBubble::canReuseBubbles = true; }
+    } reuseOff;
+    int finishedPhrases = 0;
+    const Callback<> onFinished{Unowned, [&] { ++finishedPhrases; }};
+    Bubble::Talk({.isPlayer = true, .text = "pedlar_here_are_planks", .onFinished = onFinished});
+    const Ref<UISpeechBubble> first = OnlyBubble();
+    ASSERT_TRUE(first);
+    Bubble::Talk({.isPlayer = true, .text = "pedlar_here_are_planks", .onFinished = onFinished});
+    const Ref<UISpeechBubble> second = OnlyBubble();
+    ASSERT_TRUE(second) << "one bubble a speaker";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(finishedPhrases, 1) << "the first phrase was ended by the second";
+    Step(1);
+    EXPECT_FALSE(first) << "the old bubble is gone";
+
+    RunUntil([&] { return finishedPhrases == 2; }, second->GetTextAnimator().TotalShowTime() + 10);
+    EXPECT_EQ(finishedPhrases, 2);
+    EXPECT_TRUE(UISpeechBubble::ActiveBubbles().Count() == 0) << "the speaker has no bubble left";
+    Step(1);
+    EXPECT_FALSE(second);
+}
+
 // The recorded line that the keeper was still speaking plays on under a muted line of his, but the muted line reads
 // for its own text, not for the length of the recording.
 TEST_F(SpeechPlayTest, AMutedLineSaidRightAfterAVoicedOneReadsForItsOwnTime) {
