@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/graphs/FlowGraph.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
@@ -89,6 +91,15 @@ protected:
             }
         }
         FAIL() << "the picker shows the sermon";
+    }
+
+    static std::vector<std::string> HintsOf(const Ref<Wgo>& place) {
+        std::vector<std::string> texts;
+        for (const InteractionInfo& row :
+             As<WGOInteractionHandlerBase>(place->InteractionHandler())->GetInteractionInfos().list) {
+            if (!row.text.empty()) texts.push_back(row.text);
+        }
+        return texts;
     }
 
     static int DropsOf(std::string_view itemId) {
@@ -328,12 +339,22 @@ void ChurchPlayTest::PlaceAZombieAndTakeItBack(std::string_view placeId) {
     const Ref<AnimationComponent> figure = choir->AnimComponents()[0];
     EXPECT_FALSE(figure->GetSceneObject()->IsActiveSelf()) << "an empty place shows no figure";
 
-    if (!Keeper()->HasOverheadItem()) Keeper()->AddOverheadItem(New<Item>("body_zombie", 1));
+    // With empty hands an empty place still asks for a zombie, and the keeper thinks that he carries none.
+    if (Keeper()->HasOverheadItem()) Keeper()->RemoveOverheadItem();
+    WalkUpTo(place);
+    EXPECT_THAT(HintsOf(place), testing::ElementsAre(testing::EndsWith(Localized("hint_put_zombie"))));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    EXPECT_EQ(Thought(), Localized("zombie_supplier_station_no_overhead"));
+
+    Keeper()->AddOverheadItem(New<Item>("body_zombie", 1));
     WalkUpTo(place);
     PressKey(KeyCode::E);
     RunFor(0.3f);
     EXPECT_FALSE(Keeper()->HasOverheadItem());
     EXPECT_TRUE(figure->GetSceneObject()->IsActiveSelf());
+    EXPECT_THAT(HintsOf(place), testing::ElementsAre(testing::EndsWith(Localized("hint_take"))))
+        << "a taken place only gives its zombie back";
     choir->StartAction();
     PlacePlayer("RuinedTemple", {-79.4f, 0, -77.6f}, "indoor");
     RunFor(0.5f);
