@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/KeyCode.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
@@ -5,7 +7,11 @@
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/Orders.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/gameflow/GameScene.h"
+#include "game/player/customization/SkinPresetHM2.h"
+#include "game/player/customization/SkinPresetPartHM2.h"
 #include "game/progression/PerkData.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -13,6 +19,7 @@
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
 #include "support/game/ZombieYardPlayTest.h"
 
@@ -115,6 +122,11 @@ TEST_F(GardenPlayTest, AGardenerSowsTheTabletsBedFromStoredSeedsLiftsItAndUnload
     const Ref<ZombieWgoData> gardener = As<ZombieWgoData>(post->Worker());
     ASSERT_TRUE(gardener);
     ASSERT_EQ(gardener->GetZombieType(), ZombieType::Gardener);
+    const Ref<Wgo> gardenerView = GameScene::GetWgoViewGlobal(gardener->UniqueId());
+    ASSERT_TRUE(gardenerView);
+    const Ref<SkinPresetHM2> look = gardenerView->BoundAnimationComponent()->SkinPreset();
+    ASSERT_TRUE(look && look->head);
+    EXPECT_THAT(look->head->id, testing::AllOf(testing::Ge(1800), testing::Le(1803))) << "a gardener's hat";
     player->SetPosition(post->Position() + Vector3(1.5f, 0, 1.5f), true, true);
 
     bool sawItSow = false;
