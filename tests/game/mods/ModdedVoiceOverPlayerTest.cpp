@@ -94,6 +94,28 @@ TEST_F(ModdedVoiceOverPlayerTest, ALineMissingOrBrokenInThePackPlaysTheGamesOwn)
     }
 }
 
+// The game's own recording that was playing is let go when the pack's line takes over, not kept until the next stop.
+TEST_F(ModdedVoiceOverPlayerTest, APackLineSaidOverTheGamesOwnLetsTheGamesRecordingGo) {
+    const std::string shippedLine = "fallen_stones_thought";
+    std::string recording;
+    for (const AssetLocation& location : Assets::Locations<AudioClip>(VoiceOverSettings::VoiceOversLabel())) {
+        if (location.address.find(shippedLine) != std::string::npos) recording = location.id;
+    }
+    ASSERT_FALSE(recording.empty()) << "the game records the line";
+    const std::string packLine = "153_crossroad_dark_come_1";
+    Record(packLine + ".wav", WaveOf(0.5f));
+
+    player->Play(shippedLine, VoiceID::Larry);
+    ASSERT_EQ(Assets::HandleCount(recording), 1);
+    RunFor(0.1f);
+    player->Play(packLine, VoiceID::Larry);
+
+    EXPECT_EQ(Assets::HandleCount(recording), 0);
+    EXPECT_NEAR(player->ClipLength(),
+                0.5f + VoiceOverSettings::StartPause() + VoiceOverSettings::AdditionalClipLength(), 0.001f);
+    player->Stop();
+}
+
 TEST_F(ModdedVoiceOverPlayerTest, ALineIsLookedUpByItsFileNameBeforeTheLastDot) {
     Record("greeting.short.wav", WaveOf(0.25f));
     Ref<AudioClip> clip;
