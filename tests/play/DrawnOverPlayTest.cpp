@@ -153,9 +153,8 @@ TEST_F(DrawnOverPlayTest, TheHintOverTheKeeperHangsAboveTheZombieHeCarries) {
 }
 
 // A zombie on the keeper's shoulders, and the same zombie put down on the grass with E, is its own figure in its own
-// skin, not a body sewn into a sheet. Off until its look is given back when a game is left: with it on, every game
-// left for the menu keeps one more look alive (LiveObjectsPlayTest).
-TEST_F(DrawnOverPlayTest, DISABLED_ACarriedOrDroppedZombieIsDrawnAsItsOwnFigure) {
+// skin, not a body sewn into a sheet.
+TEST_F(DrawnOverPlayTest, ACarriedOrDroppedZombieIsDrawnAsItsOwnFigure) {
     player->SetPosition({1, 0, -4.5f}, true, true);  // the open grass north of the garden beds
     RunFor(1);
     const Ref<ZombieWgoData> zombie = CarryNewZombie();

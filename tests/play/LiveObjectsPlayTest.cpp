@@ -10,6 +10,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropViewAtomMeshElement.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/SaveSystem.h"
@@ -21,6 +22,8 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
 #include "support/game/SaveAsOnWaking.h"
 #include "support/game/WeekWorldPlayTest.h"
 
@@ -35,7 +38,8 @@ protected:
     static constexpr int ROUNDS = 5;
     static constexpr const char* MEADOW = "fight_A1_1";
     static constexpr Vector3 IN_THE_CHAPEL{-82, 0, -76};
-    static constexpr float FIGHT_FIELD_X = 150;  // the fights' levels lie east of everything else
+    static constexpr Vector3 ON_THE_OPEN_GRASS{1, 0, -4.5f};  // north of the yard's garden beds
+    static constexpr float FIGHT_FIELD_X = 150;               // the fights' levels lie east of everything else
 
     static bool HasControl() {
         const Ref<PlayerController> player = MainGame::GetPlayerController();
@@ -120,6 +124,24 @@ protected:
 
     void ClickOn(const Ref<SceneObject>& target) { Click(target->Path()); }
 
+    // A zombie with that head in the keeper's arms, put down on the grass with E and taken up again.
+    void CarryDropAndTakeUpAZombie(int headId) {
+        const Ref<Item> body = New<Item>("body_zombie", 1);
+        const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
+            "zombie", 0, 0, 0, "RuinedTemple", body, "collar_copper", true);
+        zombie->SetGameRes("zombie_head_id", static_cast<float>(headId));
+        MainGame::GetPlayerData()->AddOverheadItem(body);
+        RunFor(0.5f);
+        PressKey(KeyCode::E);
+        RunFor(1);
+        EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << "put down on the grass";
+        PressKey(KeyCode::E);
+        RunFor(1);
+        EXPECT_TRUE(MainGame::GetPlayerData()->HasOverheadItem()) << "taken up again";
+    }
+
+    static int LiveLooks() { return LiveObjectsByType()["hollowmere::DropViewAtomMeshElement"]; }
+
     // A file of the content stays loaded once something has shown it, as a zombie's rolled head does: the store is a
     // cache as large as the content, which the rounds need not fill.
     static int LiveObjectsBesideTheContent() { return LiveObjectCount() - Assets::LoadedCount(); }
@@ -191,6 +213,25 @@ TEST_F(LiveObjectsPlayTest, StopGrowingAfterAFewRoundsOfMenuGameAndMenu) {
                                     << Growth(types[1], types[3]);
     EXPECT_EQ(listeners[4], listeners[2]) << Growth(listeners[2], listeners[4]);
     EXPECT_EQ(listeners[3], listeners[1]) << Growth(listeners[1], listeners[3]);
+}
+
+// Each zombie wears a head of its own, rolled when it is raised, and is drawn carried and lying in a look made for
+// that head. A game left for the menu keeps none of its zombies' looks, or every game whose zombies roll heads not seen
+// before would leave more of them behind.
+TEST_F(LiveObjectsPlayTest, AZombieCarriedInOneGameLeavesNoLookOfItsHeadForTheNext) {
+    BootToMenu();
+    RunFor(1);
+    std::vector<int> looks;
+    for (const int headId : {1051, 1057}) {
+        StartFromTheMenu("Column/NewGame");
+        PlacePlayerInTheYard();
+        MainGame::GetPlayerController()->SetPosition(ON_THE_OPEN_GRASS, true, true);
+        RunFor(0.5f);
+        CarryDropAndTakeUpAZombie(headId);
+        LeaveForTheMenu();
+        looks.push_back(LiveLooks());
+    }
+    EXPECT_EQ(looks[1], looks[0]) << "looks alive in the menu after a game with another zombie's head";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/drops/BigDropViewPools.h"
 #include "game/items/drops/FlyingTechPoint.h"
 #include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/net/lobby/LobbyHelper.h"
@@ -112,6 +113,7 @@ void MainGame::ResetAllGameData() {
     UIMultiAnswer::ForceDisableAll();
     UISpeechBubble::ForceRemoveAll();
     Object3DOptimizedPart::ClearAtlasTextureCache();
+    BigDropViewPools::DropIdleZombieBodies();
     ChunkManager::Instance()->ClearAll();
     Log::Message("ResetAllGameData");
 }

@@ -228,6 +228,12 @@ void BigDropViewPools::ReleasePose(int poseId, const Ref<DropViewAtomMeshZombieC
     found->second.pool->ReleaseObject(container);
 }
 
+void BigDropViewPools::DropIdleZombieBodies() {
+    ForgetIfHolderIsGone();
+    for (const auto& [name, pool] : zombies)
+        if (pool) pool->TrimIdleToSize(0);
+}
+
 std::optional<std::string> BigDropViewPools::RelativePath(const Ref<Transform>& root, const Ref<Transform>& node) {
     if (!root || !node) return std::nullopt;
     if (node == root) return std::string();

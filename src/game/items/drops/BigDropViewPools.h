@@ -83,6 +83,9 @@ public:
     static bool TryTakeZombie(const std::string& name, Ref<DropViewAtomMeshElement>& look, std::string& poolId);
     static void Release(const std::string& poolId, const Ref<DropViewAtomMeshElement>& look);
     static void ReleasePose(int poseId, const Ref<DropViewAtomMeshZombieContainer>& container);
+    // Destroys the idle copies of the zombie bodies: a game's zombies roll their heads, each head keeps a copy of its
+    // own once one was shown, and the next game's zombies roll others. Called once the game is left.
+    static void DropIdleZombieBodies();
 
     // The names from the child of `root` down to `node`, joined by "/"; empty for the root, none outside it.
     static std::optional<std::string> RelativePath(const Ref<Transform>& root, const Ref<Transform>& node);
