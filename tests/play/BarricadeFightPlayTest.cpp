@@ -1,9 +1,11 @@
 #include "engine/scene/Scene.h"
+#include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
@@ -77,6 +79,44 @@ TEST_F(BarricadeFightPlayTest, BitersThatMeetABarricadeOnTheirWayDockAtItAndBeat
 
     RunUntil([&] { return hp->Hp() <= 0; }, 30);
     EXPECT_LE(hp->Hp(), 0) << "they go on until it falls";
+}
+
+// The keeper plants the mercenaries' flag on a barricade, takes it back and plants it again: each time the squad
+// docks at the barricade's places, which it leaves free when the flag goes.
+TEST_F(BarricadeFightPlayTest, ASquadComesBackToTheBarricadeItsFlagIsPlantedOnAgain) {
+    ChooseSquads(false, true);
+    EnterThePreFight();
+    const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> placed =
+        scene->AddWgoData("barricade_fight", MainGame::GetPlayerData()->Position() + Vector3(1.5f, 0, 0));
+    MainGame::Instance()->gameSave->militaryBaseData->AddFightBuilding(placed);
+    RunFor(0.3f);
+    const Ref<Wgo> barricade = GameScene::GetWgoViewGlobal(placed->UniqueId());
+    const List<Ref<AlliesSpawn>> squads = SpawnedSquads();
+    ASSERT_TRUE(barricade && squads.Count() == 1 && squads.First()->Flag());
+    const Ref<AlliesSpawn> mercenaries = squads.First();
+    const Ref<BarricadeInteractionHandler> handler = As<BarricadeInteractionHandler>(barricade->InteractionHandler());
+    const auto docked = [&] {
+        int count = 0;
+        for (const Ref<DockPointData>& point : placed->MainWgoPartData()->GetDockPoints(Availability::OnlyOccupied)) {
+            const Ref<WgoData> occupant = MainGame::GetWorldData()->GetWgoData(point->OccupiedBy());
+            count += occupant && occupant->takenDockPointsParentSGuid == placed->UniqueId();
+        }
+        return count;
+    };
+
+    for (const char* round : {"first", "second"}) {
+        player->AttachTheFlag(mercenaries->Flag());
+        ASSERT_TRUE(handler->Interact(player)) << "the flag is planted the " << round << " time";
+        RunUntil([&] { return docked() > 0; }, 10);
+        EXPECT_GT(docked(), 0) << "the squad docks at the barricade the " << round << " time";
+
+        ASSERT_TRUE(handler->Interact(player)) << "and is taken back";
+        EXPECT_EQ(player->AttachedWgo(), mercenaries->Flag());
+        EXPECT_TRUE(placed->MainWgoPartData()->GetDockPoints(Availability::OnlyOccupied).IsEmpty())
+            << "the squad leaves every place at the barricade free";
+        player->RemoveTheFlag();
+    }
 }
 
 }  // namespace
