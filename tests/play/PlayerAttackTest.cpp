@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
+#include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/attacks/SwordAttackEmulationComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/AttackPlayerStates.h"
@@ -10,6 +11,7 @@
 #include "game/player/PlayerView.h"
 #include "game/player/SSM.h"
 #include "game/player/states/FreePlayerState.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "support/game/YardPlayTest.h"
@@ -108,6 +110,25 @@ TEST_F(PlayerAttackTest, AnEmulatedSwingPlaysTheSwordClipAndCallsBackWhenItIsOve
     RunUntil([&] { return finished > 0; });
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(emulation->IsAttacking());
+}
+
+// A fight that ends takes the keeper's weapon away, here while he still holds the right button in the stance that
+// faces the pointer: walking on without a weapon, he faces his way again.
+TEST_F(PlayerAttackTest, AWeaponPutAwayInTheMouseStanceLeavesTheKeeperFacingHisWalk) {
+    player->GetAttackComponent()->EquipWeapon(ItemType::Sword);
+    const Vector3 pointer = CameraSystem::WorldToScreenPoint(Record()->Position() + Vector3(3, 0, 0));
+    MoveMouse({pointer.x, pointer.y});
+    HoldKey(KeyCode::Mouse1);
+    RunFor(0.2f);
+    ASSERT_TRUE(Is<AttackSwordFocusedPlayerState>(Machine()->CurState())) << "the right button takes the stance";
+    ASSERT_GT(player->View()->GetAnimationDirection().x, 0.9f) << "facing the pointer";
+
+    player->GetAttackComponent()->UnequipWeapon();
+    RunFor(0.1f);
+    ReleaseKey(KeyCode::Mouse1);
+    HoldKey(KeyCode::A);
+    RunFor(0.5f);
+    EXPECT_LT(player->View()->GetAnimationDirection().x, -0.9f) << "walking left he faces left";
 }
 
 }  // namespace
