@@ -7,6 +7,7 @@
 #include "engine/reflect/Yaml.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
@@ -24,6 +25,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/progression/PerkSystemData.h"
+#include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/animation/AnimationComponent.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/GameSave.h"
@@ -32,6 +34,9 @@
 #include "game/town/SermonResultData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/buffs/UIBuffsDisplay.h"
+#include "game/ui/hud/notifications/UIMoneyChangedNotification.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
@@ -187,6 +192,100 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
         EXPECT_TRUE(row.text.empty()) << "the empty box still offers: " << row.text;
     }
     Screenshot("donation_box_emptied");
+}
+
+// Each money notice says whose coins they are: the donation box's by its name and picture, any other plain coins.
+TEST_F(ChurchPlayTest, AMoneyNoticeNamesWhereItsCoinsCameFrom) {
+    GoToTheChapel();
+    DonationBox()->SetGameRes("money", 12);
+    WgoEvents::AddInteractionEvent(*DonationBox(), MireConsts::DONATION_BOX_SERMON_EVENT_ID);
+    WalkUpTo(ViewOf("donation_box"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    Keeper()->AddRes("money", 5);
+    RunFor(0.3f);
+    Screenshot("money-notices");
+
+    struct Expected {
+        const char* nameId;
+        const char* iconId;
+        int amount;
+    };
+    const Expected notices[] = {{"donation_box", "donation_box", 12}, {"ui_notification_money", "money", 5}};
+    List<Ref<UIMoneyChangedNotification>> shown;
+    for (const Ref<UIBaseNotification>& panel : UINotificator::Instance()->DisplayingItems()) {
+        if (const Ref<UIMoneyChangedNotification> money = As<UIMoneyChangedNotification>(panel)) shown.Add(money);
+    }
+    ASSERT_EQ(shown.Count(), 2) << "coins from elsewhere are not added to the box's";
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(notices[i].nameId);
+        EXPECT_EQ(shown[i]->DisplayingCount(), notices[i].amount);
+        EXPECT_EQ(shown[i]->NameLabel()->Text(), Localized(notices[i].nameId));
+        EXPECT_EQ(shown[i]->IconImage()->GetSprite(), EasySpritesCollection::Instance()->GetSprite(notices[i].iconId));
+        EXPECT_TRUE(shown[i]->IconImage()->GetSprite());
+    }
+}
+
+// With no sermon in the pockets the picker says so and where one is bought; with one it offers it without a word.
+TEST_F(ChurchPlayTest, TheSermonPickerSaysWhereASermonIsGotWhenThePocketsHoldNone) {
+    GoToTheChapel();
+    Keeper()->SetRes("sermon_ready", 1);
+    Keeper()->SetRes("happiness", 3);
+    UseTheStand();
+    ASSERT_TRUE(PrayWindow()->IsShown());
+    ClickAt(CenterOnScreen(PrayWindow()->PrayInsertionCell()->ItemCell()));
+    RunFor(0.3f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown());
+    const Ref<TextLabel> note = picker->NothingToPickLabel();
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_EQ(note->Text(), Localized("ui_pray_no_sermon"));
+    Screenshot("pray-picker-no-sermon");
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("sermon_plain", 1));
+    ClickAt(CenterOnScreen(PrayWindow()->PrayInsertionCell()->ItemCell()));
+    RunFor(0.3f);
+    ASSERT_TRUE(picker->IsShown());
+    EXPECT_FALSE(note->GetSceneObject()->IsActiveInHierarchy()) << "a sermon in the pockets is offered silently";
+}
+
+// The stand's word is its own: the keeper preaches there, and prays at the altar.
+TEST_F(ChurchPlayTest, TheStandOffersToPreach) {
+    GoToTheChapel();
+    WalkUpTo(ViewOf("prayer_stand"));
+    const Ref<WGOInteractionHandlerBase> stand =
+        As<WGOInteractionHandlerBase>(ViewOf("prayer_stand")->InteractionHandler());
+    ASSERT_TRUE(stand);
+    const List<InteractionInfo> rows = stand->GetInteractionInfos().list;
+    ASSERT_FALSE(rows.IsEmpty());
+    EXPECT_NE(rows.First().text.find(Localized("hint_preach")), std::string::npos) << rows.First().text;
+    Screenshot("prayer-stand-hint");
+}
+
+// The blessing a sermon leaves stands at the top of the screen with its time; it can be read there and tells what it
+// is when the pointer rests on it.
+TEST_F(ChurchPlayTest, TheSermonsBlessingIsReadableAndSaysWhatItIs) {
+    GoToTheChapel();
+    MainGame::Instance()->GetGameSave()->perkSystemData->AddPerk("blessed");
+    RunFor(0.5f);
+    const Ref<SceneObject> shown = FindShown("Buffs/Content/Buff");
+    ASSERT_TRUE(shown);
+    const Ref<UIBuffElement> blessing = shown->GetComponent<UIBuffElement>();
+    ASSERT_TRUE(blessing);
+    Screenshot("blessing-in-the-chapel");
+    const Rect picture = FindShown("Buffs/Content/Buff/Icon")->GetComponent<RectTransform>()->WorldRect();
+    const Ref<SceneObject> time = FindShown("Buffs/Content/Buff/Time/Text");
+    ASSERT_TRUE(time);
+    const Rect digits = time->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_LE(digits.YMax(), picture.YMin() + 0.5f) << "the time stands clear of the picture, not across it";
+    EXPECT_TRUE(time->GetTransform()->Parent()->GetSceneObject()->GetComponent<Image>()) << "on a plate of its own";
+    MoveMouse(CenterOnScreen(blessing->GetRectTransform()));
+    Step(3);
+    EXPECT_TRUE(TooltipSays(Localized("blessed"))) << "its tooltip names the blessing";
+    Screenshot("blessing-tooltip");
 }
 
 // Without a sermon ready the stand has the keeper say why: on the day of pride, once its dawn has come, that the

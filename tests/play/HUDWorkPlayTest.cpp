@@ -239,7 +239,7 @@ TEST_F(HUDWorkPlayTest, PinnedFoodEatenByItsSlotKeyLeavesOneLessAndABuffThatCoun
         return shown;
     };
     ASSERT_EQ(shownBuffs().Count(), 1);
-    const Ref<TextLabel> time = shownBuffs().First()->GetTransform()->Find("Time")->GetComponent<TextLabel>();
+    const Ref<TextLabel> time = shownBuffs().First()->GetTransform()->Find("Time/Text")->GetComponent<TextLabel>();
     const std::string first = time->Text();
     Screenshot("hud-buff");
     RunFor(2);

@@ -334,17 +334,30 @@ void UINotificator::HandleAddItems(const List<Ref<Item>>& items) {
     }
 }
 
+UINotificator::MoneySource::MoneySource(std::string name, std::string icon)
+    : outer(current), nameId(std::move(name)), iconId(std::move(icon)) {
+    current = this;
+}
+
+UINotificator::MoneySource::~MoneySource() { current = outer; }
+
+// Money merges into a panel that is up only when it comes from the same place.
 void UINotificator::HandleMoneyChanged(float delta) {
     if (isSilent) return;
     const int change = Math::ToInt(delta);
-    const Ref<UIBaseNotification> shown = displayingItems.Find(
-        [](const Ref<UIBaseNotification>& panel) { return Is<UIMoneyChangedNotification>(panel); });
+    const MoneySource* source = MoneySource::Current();
+    const std::string sourceNameId = source ? source->NameId() : std::string();
+    const Ref<UIBaseNotification> shown = displayingItems.Find([&](const Ref<UIBaseNotification>& panel) {
+        const Ref<UIMoneyChangedNotification> money = As<UIMoneyChangedNotification>(panel);
+        return money && money->SourceNameId() == sourceNameId;
+    });
     if (const Ref<UIMoneyChangedNotification> money = As<UIMoneyChangedNotification>(shown)) {
         money->AddCount(change);
     } else {
         const Ref<UIMoneyChangedNotification> notification = TakePanel<UIMoneyChangedNotification>();
         if (!notification) return;
         notification->SetDisplayingCount(change);
+        notification->SetSource(sourceNameId, source ? source->IconId() : std::string());
         ShowNotification(notification);
     }
     MireAudio::Play("coins_sound");

@@ -17,6 +17,26 @@ public:
     // While set, the game's events and the one-time text raise nothing; set around bulk inventory moves.
     static inline bool isSilent = false;
 
+    // Whose coins the money that changes while one of these lives is: the text id of its name and its picture.
+    // A payout names its object around the change, so that the panel tells where the coins came from.
+    class MoneySource {
+    public:
+        MoneySource(std::string nameId, std::string iconId);
+        ~MoneySource();
+        MoneySource(const MoneySource&) = delete;
+        MoneySource& operator=(const MoneySource&) = delete;
+
+        static const MoneySource* Current() { return current; }
+        const std::string& NameId() const { return nameId; }
+        const std::string& IconId() const { return iconId; }
+
+    private:
+        static inline const MoneySource* current = nullptr;
+        const MoneySource* outer;
+        std::string nameId;
+        std::string iconId;
+    };
+
     void Init() override;
     // Whether the loading overlay or the black screen lies over all of it.
     static bool IsScreenCovered();

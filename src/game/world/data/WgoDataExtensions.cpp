@@ -1,10 +1,12 @@
 #include "game/world/data/WgoDataExtensions.h"
 
 #include "game/audio/MireAudio.h"
+#include "game/definitions/WGODef.h"
 #include "game/definitions/WorldZoneDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/town/SermonResultData.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoData.h"
@@ -26,7 +28,10 @@ void StoreEarnings(WgoData& data, int money, const std::string& eventId) {
     if (!isAnnounced) WgoEvents::AddInteractionEvent(data, eventId);
 }
 
+// The keeper's notice names the object that paid and shows its picture.
 void PayOutEarnings(WgoData& data) {
+    const Ref<WGODef> definition = data.Definition();
+    const UINotificator::MoneySource source(data.id, definition ? definition->craftIconId : std::string());
     MainGame::GetPlayerData()->AddRes(MONEY, data.GetGameResInt(MONEY));
     MireAudio::PlayAndForget("coins_sound");
     data.SetGameRes(MONEY, 0);

@@ -105,6 +105,7 @@ void UIBuffsDisplayData::RequestBuffFx(Ref<PerkData> perk) {
 REFLECT(UIBuffElement, MireWidgetBase) {
     FIELD(icon);
     FIELD(buffDurationLabel);
+    FIELD(timePlate);
 }
 
 void UIBuffElement::SetData(Ref<UIBuffElementData> record) {
@@ -118,6 +119,7 @@ void UIBuffElement::Redraw() {
     icon->SetNativeSize();
     const bool showsTimer = !data->HasHiddenTimer();
     buffDurationLabel->GetSceneObject()->SetActive(showsTimer);
+    if (timePlate) timePlate->SetActive(showsTimer);
     if (showsTimer) buffDurationLabel->SetText(PerkSystemData::GetFormattedDuration(data->Duration()));
     const Vector2 appearOffset = showsTimer ? Vector2{0, 0} : Vector2{0, 8};
     UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &UIBuffElement::ShowBuffTooltip}, true, false, {},

@@ -77,6 +77,7 @@ private:
 
     Weak<Image> icon;
     Weak<TextLabel> buffDurationLabel;
+    Weak<SceneObject> timePlate;  // what the time is drawn on, hidden with it; may be absent
     Ref<Object> hudFxInstance;
     std::string id;
 };

@@ -1,21 +1,28 @@
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/localization/MireLoc.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/windows/inventory/InventoryWidgetDataHelper.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {
 
 REFLECT(UIMultiInventoryWindowData, MireWidgetDataBase) {}
 
-REFLECT(UIMultiInventoryWindow, MireWindowBase) { FIELD(multiInventoryWidget); }
+REFLECT(UIMultiInventoryWindow, MireWindowBase) {
+    FIELD(multiInventoryWidget);
+    FIELD(nothingToPickLabel);
+}
 
 namespace {
 
@@ -36,6 +43,7 @@ void UIMultiInventoryWindowData::Construct(Ref<MultiInventory> stores, ItemCellA
                                            Callback<std::string(Ref<Item>)> extraRedTooltipLocIdProvider) {
     multiInventoryWidgetData = New<MultiInventoryWidgetData>(MultiInventoryWidgetMode::Default);
     multiInventory = std::move(stores);
+    canPick = itemsAvailableCondition;
     const ItemCellAction press{Unowned, [onCellClicked](Ref<UIItemCell> cell) {
                                    if (onCellClicked) onCellClicked(cell);
                                    MireAudio::PlayAndForget("gui_click");
@@ -51,14 +59,34 @@ void UIMultiInventoryWindowData::Construct(Ref<MultiInventory> stores, ItemCellA
     multiInventoryWidgetData->AddRange(grids);
 }
 
+bool UIMultiInventoryWindowData::CanPick(const Ref<Item>& item) const {
+    if (!item || item->IsEmpty()) return false;
+    return !canPick || canPick(item);
+}
+
 void UIMultiInventoryWindow::Redraw() {
     MireWindow::Redraw();
     if (!multiInventoryWidget || !data) return;
     multiInventoryWidget->OnAnyInventoryRedraw = {};
     multiInventoryWidget->Draw(data->GetMultiInventoryWidgetData());
     multiInventoryWidget->OnAnyInventoryRedraw = {this, &UIMultiInventoryWindow::UpdateGamepadNavigation};
+    DrawNothingToPick();
     UIExtensions::RefreshContentFitter(GetTransform());
     UpdateGamepadNavigation();
+}
+
+// An empty grid alone would leave the player guessing, so the picker that knows says what it wants.
+void UIMultiInventoryWindow::DrawNothingToPick() {
+    if (!nothingToPickLabel) return;
+    const bool says = !data->NothingToPickTextId().empty() && !OffersAnything();
+    nothingToPickLabel->GetSceneObject()->SetActive(says);
+    if (says) nothingToPickLabel->SetText(MireLoc::L(data->NothingToPickTextId()));
+}
+
+bool UIMultiInventoryWindow::OffersAnything() const {
+    return multiInventoryWidget->DrawnInventories().Any([&](const Ref<InventoryWidget>& grid) {
+        return grid->Cells().Any([&](const Ref<UIItemCell>& cell) { return data->CanPick(cell->DisplayingItem()); });
+    });
 }
 
 void UIMultiInventoryWindow::Hide() {

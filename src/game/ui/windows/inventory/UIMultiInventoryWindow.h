@@ -3,6 +3,10 @@
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 
+namespace engine {
+class TextLabel;
+}  // namespace engine
+
 namespace hollowmere {
 
 class MultiInventory;
@@ -24,11 +28,18 @@ public:
     Ref<MultiInventoryWidgetData> GetMultiInventoryWidgetData() const { return multiInventoryWidgetData; }
     Ref<MultiInventory> GetMultiInventory() const { return multiInventory; }
 
+    // The text id that says, when none of the items shown can be picked, what the picker wants and where it is got.
+    const std::string& NothingToPickTextId() const { return nothingToPickTextId; }
+    void SetNothingToPickTextId(std::string textId) { nothingToPickTextId = std::move(textId); }
+    bool CanPick(const Ref<Item>& item) const;
+
 private:
     REFLECTED(UIMultiInventoryWindowData);
 
     Ref<MultiInventoryWidgetData> multiInventoryWidgetData;
     Ref<MultiInventory> multiInventory;
+    ItemCondition canPick;
+    std::string nothingToPickTextId;
 };
 
 class UIMultiInventoryWindow : public MireWindow<UIMultiInventoryWindowData> {
@@ -39,13 +50,17 @@ public:
     void UpdateGamepadDependentStuff() override;
 
     Ref<MultiInventoryWidget> GetMultiInventoryWidget() const { return multiInventoryWidget; }
+    Ref<TextLabel> NothingToPickLabel() const { return nothingToPickLabel; }
 
 private:
     REFLECTED(UIMultiInventoryWindow);
 
     void UpdateGamepadNavigation();
+    void DrawNothingToPick();
+    bool OffersAnything() const;
 
     Weak<MultiInventoryWidget> multiInventoryWidget;
+    Weak<TextLabel> nothingToPickLabel;  // may be absent
 };
 
 }  // namespace hollowmere

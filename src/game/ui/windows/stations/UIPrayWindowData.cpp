@@ -58,9 +58,11 @@ bool UIPrayWindowData::CanUsePray(const Ref<Item>& item) {
 void UIPrayWindowData::HandlePraySlotPress() {
     const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
     if (!picker) return;
-    picker->Open(
+    const Ref<UIMultiInventoryWindowData> sermons =
         New<UIMultiInventoryWindowData>(PlayerData, ItemCellAction{this, &UIPrayWindowData::OnSermonPicked},
-                                        ItemCondition{Unowned, [](Ref<Item> item) { return CanUsePray(item); }}, true));
+                                        ItemCondition{Unowned, [](Ref<Item> item) { return CanUsePray(item); }}, true);
+    sermons->SetNothingToPickTextId("ui_pray_no_sermon");
+    picker->Open(sermons);
 }
 
 void UIPrayWindowData::OnSermonPicked(Ref<UIItemCell> cell) {
