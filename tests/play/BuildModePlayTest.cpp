@@ -321,6 +321,12 @@ TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMark
         return outlines.Count();
     };
     PointAt(WORKBENCH_SPOT);
+    int tintedParts = 0;
+    for (const Ref<Object3DMesh>& mesh :
+         ViewOf("workbench")->GetSceneObject()->GetComponentsInChildren<Object3DMesh>(Inactive::Include)) {
+        tintedParts += mesh->SelectionTintAmount() > 0;
+    }
+    EXPECT_GT(tintedParts, 0) << "the workbench under the pointer is tinted";
     Click();
     const Ref<CraftComponent> craft = YardWorkbench()->GetCraftComponent();
     ASSERT_TRUE(craft);
