@@ -146,6 +146,12 @@ TEST_F(ItemNodesTest, ADropIsMovedByItsItemAndRemovedOnlyInItsOwnScene) {
 
     Run("Flow_SetDropPosition: {useGdPoint: true, item: {variable: item}}", stone);
     EXPECT_EQ(Home()->droppedItems.First()->Position(), Vector3());
+    // A script whose item is unset or used up moves nothing and has nothing to report.
+    for (const Ref<Item>& nothing : {Ref<Item>(), Item::Empty()}) {
+        Run("Flow_SetDropPosition: {position: [4, 0, 4], item: {variable: item}}", nothing);
+    }
+    EXPECT_EQ(Home()->droppedItems.First()->Position(), Vector3());
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "[Flow_SetDropPosition] DropData not found")) << log.ToString();
 
     Run("Flow_RemoveDrop: {item: {variable: item}, worldId: Cellar}", stone);
     EXPECT_EQ(Dropped("stone"), 1);
