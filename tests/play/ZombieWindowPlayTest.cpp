@@ -39,6 +39,8 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/interactions/IInteractionHandler.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
+#include "game/world/interactions/InteractionInfo.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -84,9 +86,14 @@ protected:
         return zombie;
     }
 
-    // What the keeper's inspect key does at the zombie.
+    // What the keeper's inspect key does at the zombie, which offers it among its hints.
     Ref<UIZombieWorkerWindow> Inspect() {
         const Ref<Wgo> view = ViewOf("zombie");
+        const Ref<WGOInteractionHandlerBase> handler =
+            view ? As<WGOInteractionHandlerBase>(view->InteractionHandler()) : nullptr;
+        EXPECT_TRUE(handler && handler->GetInteractionInfos().list.Any([](const InteractionInfo& row) {
+            return row.text.ends_with(Localized("action_inspect"));
+        })) << "the zombie offers to be inspected";
         EXPECT_TRUE(view && view->InteractionHandler()->Interact2(player));
         RunFor(0.3f);
         return MireUI::GetWindow<UIZombieWorkerWindow>();
