@@ -60,6 +60,17 @@ TEST_F(TimeNodesTest, TheWeekHasSixDaysAndTheBalanceNamesThem) {
     const int today = EnvironmentData::GetDayNumberFromDay(clock->Data()->Day());
     EXPECT_EQ(Answer("SetVariable: {name: answer, Value: {from: {Flow_GetDayNumber: {}}, port: Number}}").As<int>(),
               today);
+
+    // The first day of a game is the day of pride.
+    ASSERT_EQ(today, 1);
+    const std::pair<const char*, bool> named[] = {{"day_pride", true}, {"day_sloth", false}, {"day_lust", false}};
+    for (const auto& [name, isToday] : named) {
+        const std::string steps = Format(
+            "SetVariable: {{name: answer, Value: {{from: {{Flow_GetDayNumber: {{selectedDay: {0}}}}}, port: "
+            "isSelectedDayToday}}}}",
+            name);
+        EXPECT_EQ(Answer(steps).As<bool>(), isToday) << name;
+    }
 }
 
 TEST_F(TimeNodesTest, SettingTheClockKeepsTheTimeWithinTheDay) {
