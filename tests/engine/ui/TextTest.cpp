@@ -208,11 +208,16 @@ TEST_F(TextTest, RightToLeftTextEndsAtTheLeftAndItsCaretStartsAtTheRight) {
     for (int count = 0; count < 20; ++count) longText += text + " ";
     label->SetText(longText);
     label->SetOverflow(TextOverflow::Ellipsis);
-    const CharacterInfo& ellipsis = label->Characters().back();
-    ASSERT_EQ(ellipsis.character, U'…');
-    EXPECT_TRUE(std::ranges::all_of(label->Characters(), [&](const CharacterInfo& character) {
-        return character.bounds.x >= ellipsis.bounds.x;
-    })) << "an ellipsis ends the line where it is read last";
+    // Also where the label reads left to right, as a language's own name does in the menu of another language.
+    for (const bool rightToLeft : {true, false}) {
+        label->SetRightToLeft(rightToLeft);
+        const CharacterInfo& ellipsis = label->Characters().back();
+        ASSERT_EQ(ellipsis.character, U'…');
+        EXPECT_TRUE(std::ranges::all_of(
+            label->Characters(),
+            [&](const CharacterInfo& character) { return character.bounds.x >= ellipsis.bounds.x; }))
+            << "an ellipsis ends the line where it is read last, in a label read right to left: " << rightToLeft;
+    }
 }
 
 TEST_F(TextTest, FontTagBringsTheEffectsOfARegisteredMaterial) {
