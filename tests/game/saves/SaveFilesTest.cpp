@@ -459,6 +459,7 @@ TEST(SaveVersion, ParsesAndComparesWithReleasesAndPatches) {
     EXPECT_LT(GameSaveVersion::Parse("1.012.10"), patched);
     EXPECT_NE(GameSaveVersion::Parse("1.000"), GameSaveVersion::Parse("1.0"));
     EXPECT_EQ(GameSaveVersion::FromInt(1011), GameSaveVersion(1.011f, ""));
+    EXPECT_EQ(GameSaveVersion::FromInt(1011).ToString(), "1.011") << "read as its release is written";
 
     GameSaveVersion result;
     for (const char* text : {" ", "abc", ".", "1.01234567890"}) EXPECT_FALSE(GameSaveVersion::TryParse(text, result));
