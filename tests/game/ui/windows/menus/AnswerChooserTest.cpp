@@ -1,5 +1,7 @@
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -7,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AnswerData.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
@@ -85,6 +88,34 @@ TEST_F(AnswerChooserTest, ShowsTheAnswersAndGreysWhatThePlayerCannotAfford) {
 
     Option(1)->OnItemPress();
     EXPECT_TRUE(chosen.empty()) << "an unaffordable answer cannot be chosen";
+}
+
+// Near the right edge of the screen the list still opens to the right of its speaker as long as it fits there, and
+// to his left once it does not.
+TEST_F(AnswerChooserTest, TheAnswersOpenToTheRightOfTheirSpeakerWheneverTheyFitThere) {
+    const auto ask = [&] {
+        UIMultiAnswer::ShowAnswers({Answer("pedlar_offer_chat"), Answer("pedlar_here_are_planks")}, target, {}, {}, {});
+        RunFor(UIMultiAnswer::APPEAR_ANIM_TIME + 0.1f);
+        return Option(0)->GetBoundsRectTransform()->WorldRect();
+    };
+    const float width = ask().width;
+    const float screenX = CameraSystem::WorldToScreenPoint(target->Position()).x;
+    const float pixelsPerUnit = CameraSystem::WorldToScreenPoint(target->Position() + Vector3(1, 0, 0)).x - screenX;
+    ASSERT_GT(pixelsPerUnit, 0);
+    const struct {
+        float roomLeftOnTheRight;
+        bool opensToTheRight;
+    } cases[] = {{30, true}, {-30, false}};
+    for (const auto& [room, opensToTheRight] : cases) {
+        const float wanted = static_cast<float>(Screen::Width()) - width - room;
+        target->SetPosition(target->Position() + Vector3((wanted - screenX) / pixelsPerUnit, 0, 0));
+        const Rect list = ask();
+        const float speakerX = CameraSystem::WorldToScreenPoint(target->Position()).x;
+        EXPECT_EQ(list.x >= speakerX - 1, opensToTheRight) << room << " pixels to spare: the list spans " << list.x
+                                                           << " to " << list.XMax() << ", the speaker at " << speakerX;
+        EXPECT_LE(list.XMax(), Screen::Width()) << "and stays on the screen";
+        target->SetPosition(target->Position() - Vector3((wanted - screenX) / pixelsPerUnit, 0, 0));
+    }
 }
 
 TEST_F(AnswerChooserTest, APaidAnswerTakesItsPriceAndARewardedOneGivesItsReward) {
