@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AnswerData.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/GameSave.h"
@@ -428,6 +429,19 @@ TEST_F(HUDPlayTest, LeavingForTheMenuTakesEveryNotificationAway) {
     ReturnToMenu();
     EXPECT_TRUE(notificator->DisplayingItems().IsEmpty());
     for (const Ref<UIBaseNotification>& panel : panels) EXPECT_FALSE(panel->GetSceneObject()->IsActiveInHierarchy());
+
+    // The next game tells of each new tech once, not once more for every game left before it.
+    StartNewGameAndLiftTheFade();
+    const std::function<void()> reports[] = {
+        [] { KnowledgeSystem::OnTechRevealed("wood_basic"); },
+        [] { KnowledgeSystem::OnTechUnlocked("stone_basic", false); },
+    };
+    for (const std::function<void()>& report : reports) {
+        const int before = UINotificator::Instance()->DisplayingItems().Count();
+        report();
+        RunFor(0.5f);
+        EXPECT_EQ(UINotificator::Instance()->DisplayingItems().Count(), before + 1);
+    }
 }
 
 }  // namespace
