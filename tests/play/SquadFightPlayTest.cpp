@@ -134,11 +134,20 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
     ASSERT_TRUE(effects);
     EXPECT_FALSE(effects->ActivePaddles().IsEmpty()) << "a puddle where the keeper stands";
     EXPECT_GT(EnemiesInView(), 0) << "the first biters are on the field";
+    const auto stakesStand = [] {
+        return Meadow()->borderObjects.All(
+            [](const Weak<SceneObject>& stakes) { return stakes && Ref<SceneObject>(stakes)->IsActiveInHierarchy(); });
+    };
+    ASSERT_FALSE(Meadow()->borderObjects.IsEmpty());
+    EXPECT_TRUE(stakesStand()) << "stakes stand round the field while it is fought on";
 
     Fights()->Stop(false, false);
     RunFor(2);
 
     EXPECT_EQ(EnemiesInView(), 0) << "the group of the dead goes with the fight";
+    EXPECT_FALSE(Meadow()->borderObjects.Any([](const Weak<SceneObject>& stakes) {
+        return stakes && Ref<SceneObject>(stakes)->IsActiveSelf();
+    })) << "and so do the stakes";
     RunFor(2.5f);
     EXPECT_TRUE(effects->ActivePaddles().IsEmpty()) << "the puddle has aged away, ten seconds after it was made";
     EXPECT_FALSE(World()->GetWgoData(copy)) << "the zombies' copies leave the world";
