@@ -100,9 +100,14 @@ TEST_F(EnvironmentPlayTest, InTheYardANewGameRunsTheClockUnderTheOutdoorLight) {
     EXPECT_EQ(clock->Data(), record) << "the clock writes into the game's record";
     EXPECT_EQ(record->Day(), 1);
 
-    const float before = record->TimeOfDay();
+    // Fifteen minutes to the day; a new game's first daylight goes at a third of that pace until Masonry is learnt,
+    // and the night at the full pace.
+    const float morning = record->TimeOfDay();
     RunFor(3);
-    EXPECT_NEAR(record->TimeOfDay() - before, 3.0f / 900, 0.002f) << "fifteen minutes to the day";
+    EXPECT_NEAR(record->TimeOfDay() - morning, 3.0f / 900 / 3, 0.0002f) << "the first day's daylight";
+    clock->SetTimeOfDay(0.9f);
+    RunFor(3);
+    EXPECT_NEAR(record->TimeOfDay() - 0.9f, 3.0f / 900, 0.0002f) << "the first night";
 
     const Ref<WeatherSystem> weather = WeatherSystem::Instance();
     clock->SetTimeOfDayPreset("church");

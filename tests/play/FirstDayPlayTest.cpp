@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -88,12 +89,13 @@ TEST_F(FirstDayPlayTest, TheWayOutStandsOnTheClearScreenForItsWholeTimeHoweverLo
     }
 }
 
-// A new game begins at dawn. A new player, who reads every text and looks for every place, takes four times as long
-// over each step of the first day's list as this walk through it, and is still done with daylight to spare; the
-// night's sleep then takes him to the second morning at dawn, with the whole of its daylight ahead.
-TEST_F(FirstDayPlayTest, ANewPlayerAtFourTimesTheScriptedPaceEndsTheFirstDaysListBeforeNightfall) {
+// A new game begins at dawn. A new player, who reads every text and looks for every place, takes ten times as long
+// over each step of the first day's list as this walk through it (played by hand, the list up to Masonry took nine
+// times as long), and is still done with daylight to spare; the night's sleep then takes him to the second morning at
+// dawn, with the whole of its daylight ahead at the full pace of every day.
+TEST_F(FirstDayPlayTest, ANewPlayerAtTenTimesTheScriptedPaceEndsTheFirstDaysListBeforeNightfall) {
     constexpr float DAWN = 0.25f;
-    constexpr float NEW_PLAYERS_PACE = 4;
+    constexpr float NEW_PLAYERS_PACE = 10;
     constexpr float MARGIN = 0.05f;  // of a day: over an hour of the clock
 
     StartANewGameFromTheMenu();
@@ -101,11 +103,13 @@ TEST_F(FirstDayPlayTest, ANewPlayerAtFourTimesTheScriptedPaceEndsTheFirstDaysLis
     EXPECT_EQ(Clock()->Day(), 1);
     EXPECT_NEAR(start, DAWN, 0.01f) << "the first day begins at dawn";
 
+    const double began = Time::RealtimeAsDouble();
     DoTheFirstDaysList(NEW_PLAYERS_PACE);
     const float done = Clock()->TimeOfDay();
     const float daySeconds = EnvironmentEngine::Instance()->gameplayDayInMinutes * 60;
-    const std::string figures = Format("the list began at {0} and was done at {1}, {2} real seconds before nightfall",
-                                       start, done, (NIGHTFALL - done) * daySeconds);
+    const std::string figures = Format(
+        "the list took {0} real seconds, from {1} to {2} on the clock, {3} seconds of the full pace before nightfall",
+        Time::RealtimeAsDouble() - began, start, done, (NIGHTFALL - done) * daySeconds);
     RecordProperty("first_days_list", figures);
     Log::Message("[FirstDay] {0}", figures);
     EXPECT_EQ(Clock()->Day(), 1) << figures;
@@ -116,6 +120,9 @@ TEST_F(FirstDayPlayTest, ANewPlayerAtFourTimesTheScriptedPaceEndsTheFirstDaysLis
     SleepInTheHut();
     EXPECT_EQ(Clock()->Day(), 2) << "the first sleep is the first night's";
     EXPECT_NEAR(Clock()->TimeOfDay(), DAWN, 0.02f) << "he wakes at dawn, with the second day's light ahead";
+    const float morning = Clock()->TimeOfDay();
+    RunFor(60);
+    EXPECT_NEAR(Clock()->TimeOfDay() - morning, 60 / daySeconds, 0.001f) << "a minute of the second day";
 }
 
 // The texts of the panels in the corner's stack that tell of a quest begun or done.

@@ -62,7 +62,17 @@ void EnvironmentData::HandleTimeOfDayChanged(float dayDelta) {
     if (const Ref<WeatherSystem> weather = weatherSystemCache) weather->OnGameTimeChanged(dayDelta);
 }
 
+void EnvironmentData::SetDaylightPace(float pace) {
+    if (!(pace > 0)) {
+        Log::Warning("A daylight pace of {0} would stop or turn back the clock; it keeps its pace of {1}", pace,
+                     daylightPace);
+        return;
+    }
+    daylightPace = pace;
+}
+
 void EnvironmentData::AddToDay() {
+    daylightPace = 1;
     if (overrodeNextDay.empty()) {
         day++;
     } else {

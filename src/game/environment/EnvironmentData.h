@@ -39,6 +39,12 @@ public:
     // Begins the next day, jumping to the overridden day number if one is set, and closes the town's day.
     void AddToDay();
 
+    // How fast the clock runs by day, against `gameplayDayInMinutes`. The first day's list slows the daylight while a
+    // new keeper works through it; every new day runs at the full pace again. It is not saved, since a game is saved
+    // only on waking, when the new day has already set it back.
+    float DaylightPace() const { return daylightPace; }
+    void SetDaylightPace(float pace);
+
     float gameplayDayInMinutes = 5;
     std::string timeOfDayPresetName = "outdoor";
 
@@ -48,6 +54,7 @@ private:
     float timeOfDay = 0.5f;
     int day = 1;
     std::string overrodeNextDay;
+    float daylightPace = 1;
 
     static inline Weak<hollowmere::EnvironmentEngine> envEngineCache;
     static inline Weak<WeatherSystem> weatherSystemCache;

@@ -94,11 +94,12 @@ void EnvironmentEngine::CustomUpdate(float deltaTime) {
     const Ref<EnvironmentEngine> clock = Instance();
     if (!clock || clock->IsPaused()) return;
 
-    const float dayDelta = ConvertDeltaTimeToGameplayTime01(deltaTime);
+    const Ref<EnvironmentData> record = Data();
+    const float pace = GetTimeOfDayType() == TimeOfDayType::Day ? record->DaylightPace() : 1;
+    const float dayDelta = ConvertDeltaTimeToGameplayTime01(deltaTime) * pace;
     const float unwrapped = timeOfDay + dayDelta;
     SetTimeOfDay(MathUtilities::ClampCycleWithinRange(unwrapped, 0.0f, 1.0f));
 
-    const Ref<EnvironmentData> record = Data();
     record->HandleTimeOfDayChanged(dayDelta);
     if (unwrapped < 1) return;
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -46,12 +47,12 @@ protected:
     }
 
     // The first day's quests, from the cell to the last before the night's sleep. At a slower pace each step takes
-    // that many times as long on the clock: the keeper stands reading and looking about for the rest of it.
+    // that many times as long as this walk through it: the keeper stands reading and looking about for the rest of it.
     void DoTheFirstDaysList(float pace = 1) {
         const auto step = [&](auto&& play) {
-            const float began = Clock()->TimeOfDay();
+            const double began = Time::RealtimeAsDouble();
             play();
-            LingerFor((pace - 1) * (Clock()->TimeOfDay() - began));
+            if (pace > 1) RunFor(static_cast<float>((pace - 1) * (Time::RealtimeAsDouble() - began)));
         };
         step([&] { LeaveTheCellarByTheLadder(); });
         step([&] { TalkToThePedlar(); });
@@ -63,11 +64,6 @@ protected:
         step([&] { PutThePlanksInTheChest(); });
         step([&] { LearnMasonry(); });
         step([&] { EatBerries(); });
-    }
-
-    // Stands still while that much of the day goes by.
-    void LingerFor(float dayFraction) {
-        if (dayFraction > 0) RunUntilTheClockReaches(Clock()->TimeOfDay() + dayFraction);
     }
 
     static Ref<EnvironmentData> Clock() { return EnvironmentEngine::Instance()->Data(); }

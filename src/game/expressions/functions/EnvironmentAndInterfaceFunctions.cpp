@@ -1,5 +1,6 @@
 #include "game/expressions/functions/EnvironmentAndInterfaceFunctions.h"
 
+#include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/WeatherSystem.h"
 #include "game/expressions/functions/FunctionHelpers.h"
@@ -35,6 +36,12 @@ ExpressionValue ResetWeatherState(const Arguments&) {
 ExpressionValue SetWeatherComponent(const Arguments& args) {
     const std::string component = args.Text(0);
     WeatherSystem::Instance()->SetWeatherComponent(component, args.Boolean(1));
+    return true;
+}
+
+// The first day's list slows the daylight while it lasts, and gives the clock its pace back once done.
+ExpressionValue SetDaylightPace(const Arguments& args) {
+    EnvironmentEngine::Instance()->Data()->SetDaylightPace(args.Number(0));
     return true;
 }
 
@@ -126,6 +133,7 @@ void RegisterEnvironmentAndInterfaceFunctions(FunctionContext& functions) {
     functions.Register("SetWeatherState", SetWeatherState);
     functions.Register("ResetWeatherState", ResetWeatherState);
     functions.Register("SetWeatherComponent", SetWeatherComponent);
+    functions.Register("SetDaylightPace", SetDaylightPace);
     functions.Register("SetPostProcessProfile", SetPostProcessProfile);
     functions.Register("ResetPostProcessProfile", ResetPostProcessProfile);
     functions.Register("SetLightEnvironmentOverride", SetLightEnvironmentOverride);
