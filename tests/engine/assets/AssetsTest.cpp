@@ -57,8 +57,10 @@ prefixes: {Library/: shelf, Library/Hot/: shelf/soups}
 };
 
 TEST_F(AssetsTest, EverySpellingOfAnAddressGivesTheSameObject) {
+    EXPECT_EQ(Assets::LoadedCount(), 0);
     const Ref<Cookbook> book = Assets::LoadByTypeName<Cookbook>();
     EXPECT_EQ(book->Name(), "winter");
+    EXPECT_EQ(Assets::LoadedCount(), 1) << "the one file read";
     for (const char* address : {"shelf/soups/winter", "soups/winter", "winter", "Library/Hot/winter.asset"}) {
         EXPECT_EQ(Assets::Load<Cookbook>(address), book) << address;
     }
