@@ -104,7 +104,8 @@ TEST_F(WorldObjectNodesTest, SpawningGoesToThePlayersSceneAndAnUnknownSceneMakes
 TEST_F(WorldObjectNodesTest, TogglingTheWorkMarkAddsItToTheNearestRecordAndTakesItAway) {
     Add("stone", {9, 0, 0});
     const Ref<WgoData> near = Add("stone", {1, 0, 1});
-    Add("stone", {-1, 0, 1})->SetIsHidden(true);
+    const Ref<WgoData> hidden = Add("stone", {0, 0, 0.5f});  // nearer still, but hidden
+    hidden->SetIsHidden(true);
     player->position.SetValue(Vector3(0, 0, 0));
     GlobalScriptsManager::RunFlowScript(
         Read<Ref<FlowGraph>>(ParseYaml("flows: [[OnEvent: go, Flow_ToggleNearestWgoWorkEvent: {}]]", "toggle.yaml")));
@@ -114,6 +115,7 @@ TEST_F(WorldObjectNodesTest, TogglingTheWorkMarkAddsItToTheNearestRecordAndTakes
     ASSERT_EQ(near->Events().Count(), 1);
     EXPECT_EQ(near->Events().First()->str, "work");
     EXPECT_TRUE(near->Events().First()->isFake);
+    EXPECT_TRUE(hidden->EventsIfMade().IsEmpty());
     host->FireEvent("go");
     EXPECT_TRUE(near->Events().IsEmpty());
 }
