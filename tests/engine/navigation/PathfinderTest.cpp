@@ -2,6 +2,7 @@
 #include "engine/navigation/GridGraph.h"
 #include "engine/navigation/PathRequester.h"
 #include "engine/navigation/PointGraph.h"
+#include "engine/navigation/detail/Stamp.h"
 
 namespace engine {
 namespace {
@@ -153,6 +154,26 @@ NavMeshCut: {shape: Box, rectangleSize: [2, 1], height: 0.1, radiusExpansionMode
     EXPECT_EQ(loaded->FindGraph<PointGraph>()->name, "Roads");
     loaded->GraphAt(6)->Scan();
     EXPECT_NEAR(loaded->GetNearest({}).distance, 0.8f, 0.11f);
+}
+
+// A stamp taken away leaves a gap that the next reading of the stamps closes, and the others keep their order.
+TEST(NavigationStamps, AStampTakenAwayIsGoneOnceTheStampsAreRead) {
+    namespace Stamps = detail::Stamps;
+    const int owners[] = {-901, -902, -903};
+    for (const int owner : owners) {
+        detail::Stamp stamp;
+        stamp.footprints.push_back(detail::Footprint::OfDisc({static_cast<float>(owner), 0, 0}, 1, 1));
+        Stamps::Set(owner, std::move(stamp));
+    }
+    Stamps::Remove(-902);
+
+    std::vector<int> left;
+    for (const Stamps::Entry& entry : Stamps::All()) {
+        if (entry.owner <= -901 && entry.owner >= -903) left.push_back(entry.owner);
+    }
+    EXPECT_EQ(left, (std::vector<int>{-901, -903}));
+    for (const int owner : owners) Stamps::Remove(owner);
+    EXPECT_FALSE(std::ranges::any_of(Stamps::All(), [](const Stamps::Entry& entry) { return entry.owner == -901; }));
 }
 
 }  // namespace
