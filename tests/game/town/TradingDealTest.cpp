@@ -137,6 +137,11 @@ TEST_F(TradingDealTest, ADealThePurseOrThePocketsCannotPayIsRefused) {
     player->SetRes("money", 5);
     const Ref<Trading> trading = Open("grocer");
     Put(trading->buyInventory, "salt", 1);
+    const int cost = -trading->GetTotalDealPrice();
+    ASSERT_GT(cost, 5);
+    player->SetRes("money", cost);
+    EXPECT_TRUE(trading->EnoughMoney()) << "exactly the keeper's money is enough";
+    player->SetRes("money", 5);
     EXPECT_FALSE(trading->EnoughMoney());
     EXPECT_FALSE(trading->CanAcceptDeal());
     trading->DoAcceptDeal();
