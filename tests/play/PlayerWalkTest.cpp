@@ -161,6 +161,32 @@ TEST_F(PlayerWalkTest, TheGroundsEdgeHoldsThePlayerBack) {
     EXPECT_GT(Position().y, -0.1f) << "and the player does not fall";
 }
 
+// Walking up into a room's back wall, the keeper stops with his front against the wall he sees, not at an edge of
+// the floor a step short of it.
+TEST_F(PlayerWalkTest, WalkingUpIntoARoomsBackWallHeStopsAgainstIt) {
+    constexpr float BODY_FRONT = 0.2f;  // his collider reaches this far before his feet
+    constexpr float TOUCHING = 0.03f;
+    const struct {
+        const char* name;
+        const char* scene;
+        Vector3 start;
+        float wallFace;  // the south face of the back wall's collider
+    } rooms[] = {
+        {"the cellar's hall", "Prison", {95, 0, 3}, 5.95f},
+        {"the hut's room", "RuinedTemple", {-95, 0, -78}, -75.55f},
+        {"the chapel's nave", "RuinedTemple", {-79, 0, -78}, -75.05f},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(room.name);
+        PlacePlayer(room.scene, room.start, "indoor");
+        RunFor(0.5f);
+        HoldKey(KeyCode::W);
+        RunFor(3);
+        ReleaseKey(KeyCode::W);
+        EXPECT_NEAR(Position().z + BODY_FRONT, room.wallFace, TOUCHING) << "he stops at z " << Position().z;
+    }
+}
+
 TEST_F(PlayerWalkTest, ARampCarriesThePlayerUpWithoutStickingOrJitterByKeysAndByPad) {
     const Ref<SceneObject> ramp = New<SceneObject>("Ramp");
     ramp->SetLayer(11);
