@@ -11,6 +11,7 @@
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
 #include "game/building/ConveyorBuildPointer.h"
+#include "game/building/WgoBuildPointer.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorSystem.h"
@@ -124,6 +125,12 @@ protected:
         });
         EXPECT_GT(covered.own, 0);
         EXPECT_LE(covered.Share(), MOST_COVERED) << covered.covered << " of its " << covered.own << " pixels covered";
+    }
+
+    void TurnTheGhostTwoQuarters() {
+        PressKey(KeyCode::R);
+        PressKey(KeyCode::R);
+        RunFor(0.2f);
     }
 
     static Ref<ConveyorWgoData> UndergroundBelt() {
@@ -616,6 +623,14 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
     RunFor(0.2f);
     Screenshot("conveyor_saw_bench_placing");
     ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    // Turned the other way along the line, as on a line that runs north, its picture stands in its own place too.
+    TurnTheGhostTwoQuarters();
+    for (const Ref<ConveyorWgoData>& belt : Cells()) {
+        SCOPED_TRACE(Format("the ghost turned the other way, over the belt at z {0}", belt->Position().z));
+        ExpectMostOfTheBeltInView(belt,
+                                  As<WgoBuildPointer>(Controller()->GetBuildPointer()->PointerObject())->Target());
+    }
+    TurnTheGhostTwoQuarters();
     Click();
     Click(KeyCode::Mouse1);
     if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
