@@ -209,6 +209,7 @@ TEST_F(DrawnOverPlayTest, AZombiePutDownByATreeLiesClearOfItsCrown) {
 // lower rim and the stand pass before their legs.
 TEST_F(DrawnOverPlayTest, TheTreadwheelsWalkersAreSeenInsideIt) {
     constexpr float MOST_HIDDEN = 0.35f;
+    constexpr float LEAST_HIDDEN = 0.05f;  // 0.18 as drawn
     const Ref<WgoData> wheel = Record("conveyor_power_source");
     for (int walker = 0; walker < 2; ++walker) {
         CarryNewZombie();
@@ -227,6 +228,8 @@ TEST_F(DrawnOverPlayTest, TheTreadwheelsWalkersAreSeenInsideIt) {
     Screenshot("treadwheel_walkers");
     EXPECT_GT(hidden.own, 0);
     EXPECT_LE(hidden.Share(), MOST_HIDDEN) << hidden.covered << " of the walkers' " << hidden.own << " pixels";
+    EXPECT_GE(hidden.Share(), LEAST_HIDDEN) << "the lower rim passes before their feet, " << hidden.covered << " of "
+                                            << hidden.own << " pixels: they stand inside the wheel, not before it";
 }
 
 // Walking down at the hut from behind, the keeper stops where his head still shows over its roof instead of going
