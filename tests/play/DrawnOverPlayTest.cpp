@@ -81,9 +81,9 @@ protected:
                 share.height * whole.height};
     }
 
-    static std::optional<Rect> HintRectOver(const Ref<Wgo>& view) {
+    static std::optional<Rect> HintRectOver(const SGuid& thing) {
         Ref<UIObjectBubble> bubble;
-        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(view->Data()->UniqueId(), bubble)) return {};
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(thing, bubble)) return {};
         const Ref<UIInteractionHintWidget> hint = bubble->GetComponentInChildren<UIInteractionHintWidget>();
         if (!hint || !hint->GetSceneObject()->IsActiveInHierarchy()) return {};
         return RectTransform::Of(hint->GetSceneObject())->WorldRect();
@@ -102,6 +102,17 @@ protected:
         for (const Ref<GameScene>& scene : GameSceneManager::Instance()->LoadedGameScenes())
             if (scene->TryGetDropView(item, drop)) return drop;
         return nullptr;
+    }
+
+    // The keeper as he is drawn standing, without his shadow on the ground.
+    static Rect KeepersPicture() {
+        std::optional<Rect> drawn;
+        const Ref<PlayerView> view = MainGame::GetPlayerController()->View();
+        for (const Ref<SpriteRenderer>& part : view->GetComponentsInChildren<SpriteRenderer>()) {
+            if (!part->IsActiveAndEnabled() || !part->sprite || part->pose == SpritePose::Ground) continue;
+            drawn = drawn ? drawn->Union(DrawnPartOf(part)) : DrawnPartOf(part);
+        }
+        return drawn.value_or(Rect());
     }
 
     static std::string OwnFigureOf(const Ref<ZombieWgoData>& zombie) {
@@ -143,7 +154,7 @@ TEST_F(DrawnOverPlayTest, TheHintOverTheKeeperHangsAboveTheZombieHeCarries) {
         const Ref<DropViewAtomMesh> carried = CarriedLook();
         ASSERT_TRUE(carried);
         Screenshot(Format("hint_over_the_carried_zombie_at_{0}", id));
-        const std::optional<Rect> hint = HintRectOver(view);
+        const std::optional<Rect> hint = HintRectOver(view->Data()->UniqueId());
         ASSERT_TRUE(hint);
         const Bounds body = carried->MeshElement()->GetComponent<SpriteRenderer>()->GetBounds();
         EXPECT_FALSE(hint->Overlaps(OnScreen(body)))
@@ -172,6 +183,10 @@ TEST_F(DrawnOverPlayTest, ACarriedOrDroppedZombieIsDrawnAsItsOwnFigure) {
     RunFor(0.5f);
     EXPECT_THAT(HintTextOver(dropped->Data()->UniqueId()), testing::EndsWith(": " + Localized("body_zombie")))
         << "the hint over it names it too";
+    const std::optional<Rect> hint = HintRectOver(dropped->Data()->UniqueId());
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->Overlaps(KeepersPicture()))
+        << "the hint at " << hint->ToString() << ", the keeper beside the body at " << KeepersPicture().ToString();
     Screenshot("zombie_dropped");
 }
 

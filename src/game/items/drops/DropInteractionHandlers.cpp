@@ -90,13 +90,16 @@ InteractionInfos ZombieDropInteractionHandler::GetInteractionInfos() {
     return infos;
 }
 
+// Its hint is the keeper's target's like any big drop's, so that it rises over him where he stands behind the body.
 void ZombieDropInteractionHandler::OnInteractionTargetEnter() {
+    BigDropInteractionHandler::OnInteractionTargetEnter();
     const Ref<DropView> view = View();
     const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
     if (view && view->Data() && bubbles) bubbles->Display(Ref<IBubbleDrawable>(view));
 }
 
 void ZombieDropInteractionHandler::OnInteractionTargetExit() {
+    BigDropInteractionHandler::OnInteractionTargetExit();
     const Ref<DropView> view = View();
     const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
     if (view && bubbles) bubbles->Hide(Ref<IBubbleDrawable>(view));
