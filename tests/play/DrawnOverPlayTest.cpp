@@ -10,6 +10,7 @@
 #include "game/items/drops/DropViewAtomMesh.h"
 #include "game/items/drops/DropViewAtomMeshElement.h"
 #include "game/navigation/physics/DockPointData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
@@ -188,6 +189,32 @@ TEST_F(DrawnOverPlayTest, ACarriedOrDroppedZombieIsDrawnAsItsOwnFigure) {
     EXPECT_FALSE(hint->Overlaps(KeepersPicture()))
         << "the hint at " << hint->ToString() << ", the keeper beside the body at " << KeepersPicture().ToString();
     Screenshot("zombie_dropped");
+}
+
+// By a tree, the keeper turns from it to a zombie lying beside him: the tree's hint goes as the zombie's comes, and
+// the zombie's stands over his head.
+TEST_F(DrawnOverPlayTest, TurnedFromATreeToAZombieBesideItTheHintStandsOverTheKeeper) {
+    CarryNewZombie();
+    const Ref<Item> body = MainGame::GetPlayerData()->OverheadItem();
+    WalkUpTo("tree", {1.2f, 0, 0.3f}, KeyCode::S);
+    PressInteraction();
+    ASSERT_FALSE(MainGame::GetPlayerData()->HasOverheadItem());
+    const Ref<DropView> dropped = DropViewOf(body);
+    ASSERT_TRUE(dropped);
+    const Ref<PlayerInteractionComponent> interaction = player->GetPlayerInteractionComponent();
+    HoldKey(KeyCode::A);
+    RunUntil([&] { return interaction->WgoUnderInteraction() == ViewOf("tree"); }, 3);
+    ReleaseKey(KeyCode::A);
+    RunFor(0.3f);
+    HoldKey(KeyCode::S);
+    RunUntil([&] { return interaction->BigDropUnderInteraction() == dropped; }, 3);
+    ReleaseKey(KeyCode::S);
+    RunFor(0.5f);
+    const std::optional<Rect> hint = HintRectOver(dropped->Data()->UniqueId());
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->Overlaps(KeepersPicture()))
+        << "the hint at " << hint->ToString() << ", the keeper at " << KeepersPicture().ToString();
+    Screenshot("zombie_beside_a_tree_turned_to");
 }
 
 // Put down by a tree from any side, the zombie lies where no crown hides it once the keeper has walked off.

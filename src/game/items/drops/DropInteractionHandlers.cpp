@@ -26,11 +26,15 @@ Ref<BigDropInteractionHandler> BigDropInteractionHandler::Init(const Ref<DropVie
 void BigDropInteractionHandler::OnInteractionTargetEnter() {
     const Ref<DropView> view = drop.Get();
     const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
-    if (view && view->Data() && bubbles) bubbles->SetPutOnTopTargetId(view->Data()->UniqueId());
+    if (!view || !view->Data() || !bubbles) return;
+    hintOnTopId = view->Data()->UniqueId();
+    bubbles->SetPutOnTopTargetId(hintOnTopId);
 }
 
 void BigDropInteractionHandler::OnInteractionTargetExit() {
-    if (const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance()) bubbles->SetPutOnTopTargetId({});
+    if (const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance())
+        bubbles->ReleasePutOnTopTargetId(hintOnTopId);
+    hintOnTopId = SGuid::Empty();
 }
 
 InteractionInfos BigDropInteractionHandler::GetInteractionInfos() { return InteractionInfos(InteractionInfo()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/foundation/SGuid.h"
 #include "game/ui/framework/input/GameKey.h"
 #include "game/world/interactions/IInteractionHandler.h"
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     Weak<DropView> drop;
+    SGuid hintOnTopId;  // the drop's, read on entering: lifting it takes its data before the keeper leaves it
 };
 
 // A zombie worker or a body lying as a drop: lifted like any big drop, and a zombie can be looked at.

@@ -45,6 +45,11 @@ public:
     // The player's interaction target: its bubble covers all others.
     const SGuid& PutOnTopTargetId() const { return putOnTopTargetId; }
     void SetPutOnTopTargetId(const SGuid& id) { putOnTopTargetId = id; }
+    // Gives the top place up only while that target still holds it: the keeper's next target may have taken it before
+    // the last one is left.
+    void ReleasePutOnTopTargetId(const SGuid& id) {
+        if (putOnTopTargetId == id) putOnTopTargetId = SGuid::Empty();
+    }
 
     // Tenths of the world z, halves to even.
     static int64_t GetDepthKey(float worldZ);

@@ -77,7 +77,10 @@ void WGOInteractionHandlerBase::OnInteractionTargetEnter(const Ref<PlayerControl
     interactor = player;
     assignedWgo->DrawWidgets();
     assignedWgo->TryDrawNpcWidget();
-    if (const Ref<WgoData> data = Data()) PutBubbleOnTop(data->UniqueId());
+    if (const Ref<WgoData> data = Data()) {
+        hintOnTopId = data->UniqueId();
+        PutBubbleOnTop(hintOnTopId);
+    }
 }
 
 void WGOInteractionHandlerBase::OnInteractionTargetExit() {
@@ -87,7 +90,9 @@ void WGOInteractionHandlerBase::OnInteractionTargetExit() {
         if (const Ref<UINpcWidget> npcWidget = gui->NpcWidget()) npcWidget->Hide();
     }
     assignedWgo->DrawWidgets();
-    PutBubbleOnTop(SGuid::Empty());
+    if (const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance())
+        bubbles->ReleasePutOnTopTargetId(hintOnTopId);
+    hintOnTopId = SGuid::Empty();
 }
 
 bool WGOInteractionHandlerBase::Interact(const Ref<PlayerController>&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/SGuid.h"
 #include "game/ui/framework/input/GameKey.h"
 #include "game/world/interactions/IInteractionHandler.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
@@ -81,6 +82,7 @@ private:
 
     Weak<Wgo> assignedWgo;  // set by Init, never cleared; weak, since the object holds its handler
     Weak<PlayerController> interactor;
+    SGuid hintOnTopId;  // the object whose hint was put over the others' when the keeper turned to it
 };
 
 }  // namespace hollowmere
