@@ -454,6 +454,8 @@ void ChurchPlayTest::PlaceAZombieAndTakeItBack(std::string_view placeId) {
     EXPECT_TRUE(figure->GetSceneObject()->IsActiveSelf());
     EXPECT_THAT(HintsOf(place), testing::ElementsAre(testing::EndsWith(Localized("hint_take"))))
         << "a taken place only gives its zombie back";
+    EXPECT_THAT(HintOver(place), testing::EndsWith(Localized("hint_take") + ": " + Localized("body_zombie")))
+        << "the hint names the zombie it gives back, not the place";
     choir->StartAction();
     PlacePlayer("RuinedTemple", {-79.4f, 0, -77.6f}, "indoor");
     RunFor(0.5f);

@@ -9,6 +9,7 @@
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomMesh.h"
 #include "game/items/drops/DropViewAtomMeshElement.h"
+#include "game/localization/MireLoc.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
@@ -19,6 +20,8 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoPartData.h"
 #include "support/game/DrawnOver.h"
+#include "support/game/Localized.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
@@ -143,6 +146,32 @@ TEST_F(DrawnOverPlayTest, TheHintOverTheKeepersHeadNamesTheThingItIsFor) {
     }
 }
 
+// At a post that holds its zombie, the key takes the zombie, not the post: "Pick up: Treadwheel" read as lifting the
+// wheel. The hint names the zombie by its name, in English and in German.
+TEST_F(DrawnOverPlayTest, AHintThatTakesAZombieOffItsPostNamesTheZombie) {
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        PlayIn(language);
+        // The garden's post keeps its gardener, and the caretakers' post gives its zombie back only while he is out.
+        for (const char* postId : {"conveyor_power_source", "porter_station_carrier", "clay_zombie_crafter"}) {
+            SCOPED_TRACE(Format("{0} in {1}", postId, LanguageIdOf(language)));
+            const std::string name = MireLoc::L(CarryNewZombie()->Name());
+            ASSERT_TRUE(StandAt(postId));
+            PressInteraction();
+            ASSERT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << "the post took the zombie";
+            ASSERT_TRUE(StandAt(postId));
+            RunFor(0.3f);
+            const std::string hint = HintOver(ViewOf(postId));
+            EXPECT_THAT(hint, testing::HasSubstr(Localized("hint_take")));
+            EXPECT_THAT(hint, testing::EndsWith(": " + name));
+            EXPECT_THAT(hint, testing::Not(testing::HasSubstr(Localized(postId))));
+            if (language == PlayLanguage::German) Screenshot(Format("hint_names_the_zombie_at_{0}", postId));
+            PressInteraction();
+            ASSERT_TRUE(MainGame::GetPlayerData()->HasOverheadItem()) << "the key took the zombie back";
+            MainGame::GetPlayerData()->RemoveOverheadItem();
+        }
+    }
+}
+
 // With a zombie on his shoulders the hint of what he stands at goes up over the body, not across it.
 TEST_F(DrawnOverPlayTest, TheHintOverTheKeeperHangsAboveTheZombieHeCarries) {
     for (const char* id : {"conveyor_power_source", "conveyor_build_desk"}) {
@@ -182,7 +211,7 @@ TEST_F(DrawnOverPlayTest, ACarriedOrDroppedZombieIsDrawnAsItsOwnFigure) {
     const Ref<DropViewAtomMesh> lying = dropped->GetComponentInChildren<DropViewAtomMesh>();
     EXPECT_EQ(PictureOf(lying), OwnFigureOf(zombie));
     RunFor(0.5f);
-    EXPECT_THAT(HintTextOver(dropped->Data()->UniqueId()), testing::EndsWith(": " + Localized("body_zombie")))
+    EXPECT_THAT(HintTextOver(dropped->Data()->UniqueId()), testing::EndsWith(": " + MireLoc::L(zombie->Name())))
         << "the hint over it names it too";
     const std::optional<Rect> hint = HintRectOver(dropped->Data()->UniqueId());
     ASSERT_TRUE(hint);

@@ -135,6 +135,7 @@ TEST_F(ResurrectionPlayTest, FromTheLaidCorpseToTheRisenZombieTheTableShowsAndSa
     EXPECT_TRUE(ShowsPicture(table, "resurrection_table_risen")) << "the zombie lies awake on the table";
     EXPECT_FALSE(ShowsPicture(table, "resurrection_table_prepared"));
     EXPECT_NE(HintOver(table).find(MireLoc::L("hint_take")), std::string::npos) << HintOver(table);
+    EXPECT_THAT(HintOver(table), testing::EndsWith(": " + offered)) << "the hint names the zombie it takes";
     Screenshot("resurrection-table-risen-zombie");
 
     PressInteraction();

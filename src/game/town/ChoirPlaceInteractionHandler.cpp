@@ -62,8 +62,10 @@ InteractionInfos ChoirPlaceInteractionHandler::FormInteractionInfo() {
     Ref<Item> zombieItem;
     if (TryGetCarriedZombieThatFits(zombieItem) || HasInventorySpace())
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
-    if (HasInteraction2(Interactor()))
-        infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Action)));
+    if (HasInteraction2(Interactor())) {
+        const std::string singer = MainGame::GetZombieSystemData()->ShownNameOf(FirstZombieOnThePlace());
+        infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Action), singer));
+    }
     return infos;
 }
 

@@ -41,7 +41,8 @@ void PorterStationInteractionHandler::AddHints(InteractionInfos& infos) {
     if (CanPutZombie()) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
     } else if (CanTakeWorker()) {
-        infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
+        const std::string porter = ShownNameOf(WorkerZombie());
+        infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), porter));
     }
     infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_open", GameKey::Action)));
 }

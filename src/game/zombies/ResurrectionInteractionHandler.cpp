@@ -106,7 +106,8 @@ InteractionInfos ResurrectionInteractionHandler::FormInteractionInfo() {
     } else if (HasInsertableCorpseOverhead()) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_place_body", GameKey::Interaction)));
     } else if (HasTakableZombieOverhead() && !IsPrepared()) {
-        infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
+        const std::string risen = MainGame::GetZombieSystemData()->ShownNameOf(TableItemOfGroup(Data(), "zombie"));
+        infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), risen));
     } else if (!IsPrepared()) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Interaction)));
     } else {

@@ -78,8 +78,10 @@ InteractionInfos StationInteractionHandler::FormInteractionInfo() {
     }
     Ref<ZombieWgoData> away;
     if (!TryGetCaretakerAwayFromStation(away)) return infos;
-    if (HasFreeCarrySlot()) infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
-    infos.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action)));
+    const std::string caretaker = away->ShownName();
+    if (HasFreeCarrySlot())
+        infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), caretaker));
+    infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action), caretaker));
     return infos;
 }
 

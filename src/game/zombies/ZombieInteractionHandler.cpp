@@ -96,8 +96,10 @@ bool ZombieInteractionHandler::Interact2(const Ref<PlayerController>&) {
 InteractionInfos ZombieInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty() || !Zombie()) return infos;
-    if (HasFreeShoulders()) infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
-    infos.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action)));
+    const std::string name = Zombie()->ShownName();
+    if (HasFreeShoulders())
+        infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), name));
+    infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action), name));
     return infos;
 }
 

@@ -7,6 +7,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/items/SerializedItemProperty.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/scripting/WgoDataScriptsManager.h"
 #include "game/world/data/WorldData.h"
@@ -69,6 +70,12 @@ Ref<ZombieWgoData> ZombieSystemData::GetZombie(const SGuid& uniqueId) const {
     const auto& map = const_cast<ZombieSystemData*>(this)->Cache();
     const auto found = map.Find(uniqueId);
     return found ? *found : nullptr;
+}
+
+std::string ZombieSystemData::ShownNameOf(const Ref<Item>& zombieItem) const {
+    if (!zombieItem) return {};
+    const Ref<ZombieWgoData> zombie = GetZombie(zombieItem->UniqueId());
+    return zombie ? zombie->ShownName() : MireLocBase::L(zombieItem->id);
 }
 
 void ZombieSystemData::BuildCache() {

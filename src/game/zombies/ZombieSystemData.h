@@ -23,6 +23,8 @@ public:
     // Every zombie by its unique id, built on first use; building it drops repeats and ids that name nothing.
     const OrderedMap<SGuid, Ref<ZombieWgoData>>& Cache();
     Ref<ZombieWgoData> GetZombie(const SGuid& uniqueId) const;
+    // The name of the zombie that a body item stands for, or the body's own name where no zombie is known by it.
+    std::string ShownNameOf(const Ref<Item>& zombieItem) const;
 
     // A stored zombie made from a body item; the caller hands the body to the player, a chest or the ground.
     Ref<ZombieWgoData> CreateZombieDrop(std::string id, float x, float y, float z, std::string gameSceneId,

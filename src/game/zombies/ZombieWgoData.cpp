@@ -11,6 +11,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WorldData.h"
@@ -163,6 +164,10 @@ void ZombieWgoData::SetName(std::string newName, bool randomed) {
     name = std::move(newName);
     nameRandomed = randomed;
 }
+
+std::string ZombieWgoData::ShownName() const { return MireLocBase::L(name.empty() ? id : name); }
+
+std::string ShownNameOf(const Ref<ZombieWgoData>& zombie) { return zombie ? zombie->ShownName() : std::string(); }
 
 void ZombieWgoData::CopyNameTo(const Ref<ZombieWgoData>& target) const { target->SetName(name, nameRandomed); }
 

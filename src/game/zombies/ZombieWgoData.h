@@ -128,6 +128,8 @@ public:
     void SetName(std::string newName, bool randomed);
     void CopyNameTo(const Ref<ZombieWgoData>& target) const;
     void RollName();
+    // The name a player reads over it: its own, or what kind of zombie it is while it has none.
+    std::string ShownName() const;
     Ref<Item> ZombieItem() const { return zombieItem; }
     void SetZombieItem(const Ref<Item>& item);
     SGuid Id() const override { return uniqueId; }
@@ -406,5 +408,8 @@ private:
     // The empty item when the slot is not set or names nothing of the body.
     Ref<Item> FindEquipped(const SGuid& slotId) const;
 };
+
+// The shown name of a zombie that may be none; empty for none.
+std::string ShownNameOf(const Ref<ZombieWgoData>& zombie);
 
 }  // namespace hollowmere

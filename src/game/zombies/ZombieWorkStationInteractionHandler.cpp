@@ -112,8 +112,10 @@ void ZombieWorkStationInteractionHandler::AddHints(InteractionInfos& infos) {
         }
         return;
     }
-    if (HasFreeCarrySlot()) infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
-    infos.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action)));
+    const std::string worker = ShownNameOf(WorkerZombie());
+    if (MayTakeZombies() && HasFreeCarrySlot())
+        infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), worker));
+    infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action), worker));
 }
 
 bool ZombieWorkStationInteractionHandler::TryGetNearestWorkerDock(const Ref<PlayerController>& player,

@@ -7,6 +7,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -54,12 +55,19 @@ bool ConveyorCellInteractionHandler::HasInteraction(const Ref<PlayerController>&
     return IsSmall(items.First()) || (player && player->HasFreeOverheadSlot());
 }
 
+// What the keeper takes off is the first thing lying on the belt, not the belt.
+std::string ConveyorCellInteractionHandler::FirstItemName() const {
+    const Ref<WgoData> cell = Data();
+    const List<Ref<Item>>& items = cell ? cell->GetInventory()->Data()->GetInventory() : List<Ref<Item>>{};
+    return items.IsEmpty() ? std::string() : MireLocBase::L(items.First()->id);
+}
+
 InteractionInfos ConveyorCellInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty()) return infos;
     std::string hint;
     if (!TryGetCustomInteractionStr(hint)) hint = LocalizeHintWithActionIcon("hint_take", GameKey::Interaction);
-    return InteractionInfos(InteractionInfo(hint));
+    return InteractionInfos(InteractionInfo::DoneTo(hint, FirstItemName()));
 }
 
 // Everything of the first item's kind comes off the belt at once; what the player cannot carry falls at the piece.

@@ -16,6 +16,7 @@ public:
 private:
     void SetItemViewUnderInteraction(bool underInteraction);
     void RefreshShownItem();
+    std::string FirstItemName() const;
 };
 
 }  // namespace hollowmere

@@ -68,9 +68,19 @@ InteractionInfos PowerSourceInteractionHandler::FormInteractionInfo() {
     if (!infos.IsEmpty()) return infos;
     if (CanPutZombie())
         return InteractionInfos(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
-    if (CanTakeZombie())
-        return InteractionInfos(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
+    if (CanTakeZombie()) {
+        const std::string walker = ShownNameOf(LastWalker());
+        return InteractionInfos(
+            InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), walker));
+    }
     return {};
+}
+
+// The walker that the keeper takes off the wheel: the one at its last occupied dock.
+Ref<ZombieWgoData> PowerSourceInteractionHandler::LastWalker() const {
+    const Ref<ZombieSystemData> zombies = Zombies();
+    const Ref<DockPointData> dock = ZombieDocks(true).Last();
+    return zombies ? zombies->GetZombie(dock->OccupiedBy()) : nullptr;
 }
 
 std::string PowerSourceInteractionHandler::CarriedZombieRefusal() {
@@ -113,15 +123,14 @@ void PowerSourceInteractionHandler::PutZombie() {
 
 // The zombie of the last occupied dock goes back over the player's head.
 void PowerSourceInteractionHandler::TakeZombie() {
-    const Ref<ZombieSystemData> zombies = Zombies();
     const Ref<DockPointData> dock = ZombieDocks(true).Last();
-    const Ref<ZombieWgoData> zombie = zombies ? zombies->GetZombie(dock->OccupiedBy()) : nullptr;
+    const Ref<ZombieWgoData> zombie = LastWalker();
     if (!zombie) return;
     zombie->UnOccupyDockPoint(dock);
     zombie->SetIsInteractable(true);
     const Ref<PlayerController> player = Interactor();
-    zombies->PutZombieFromGameSceneToStoreForPlayer(player ? player->GetPlayerData() : MainGame::GetPlayerData(),
-                                                    zombie);
+    Zombies()->PutZombieFromGameSceneToStoreForPlayer(player ? player->GetPlayerData() : MainGame::GetPlayerData(),
+                                                      zombie);
 }
 
 }  // namespace hollowmere

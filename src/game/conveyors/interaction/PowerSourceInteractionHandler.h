@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class DockPointData;
+class ZombieWgoData;
 
 // The player puts carried zombies onto the treadwheel's docks, where they power the zone, and takes them off again.
 class PowerSourceInteractionHandler : public WGOInteractionHandlerBase {
@@ -24,6 +25,7 @@ private:
     void PutZombie();
     void TakeZombie();
     List<Ref<DockPointData>> ZombieDocks(bool occupied) const;
+    Ref<ZombieWgoData> LastWalker() const;
 };
 
 }  // namespace hollowmere

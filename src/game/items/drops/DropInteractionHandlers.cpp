@@ -87,10 +87,11 @@ bool ZombieDropInteractionHandler::Interact2() {
 
 InteractionInfos ZombieDropInteractionHandler::GetInteractionInfos() {
     InteractionInfos infos;
+    const std::string name = ShownNameOf(TryGetZombie());
     if (HasInteraction())
-        infos.list.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
+        infos.list.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), name));
     if (HasInteraction2())
-        infos.list.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action)));
+        infos.list.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action), name));
     return infos;
 }
 

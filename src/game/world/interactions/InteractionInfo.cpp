@@ -34,6 +34,12 @@ InteractionInfo InteractionInfo::Note(std::string text) {
     return note;
 }
 
+InteractionInfo InteractionInfo::DoneTo(std::string text, std::string objectName) {
+    InteractionInfo action(std::move(text));
+    action.objectName = std::move(objectName);
+    return action;
+}
+
 InteractionInfos::InteractionInfos(InteractionInfo info) { list.Add(std::move(info)); }
 
 namespace {
@@ -52,10 +58,10 @@ bool SaysItAlready(std::string_view action, std::string_view name) {
 }  // namespace
 
 void InteractionInfos::NameTheObjectInTheFirstAction(std::string_view nameTextId) {
-    if (!MireLocBase::HasL(nameTextId)) return;
-    const std::string name = MireLocBase::L(nameTextId);
     for (InteractionInfo& info : list.Items()) {
         if (info.isNote || info.text.empty()) continue;
+        if (info.objectName.empty() && !MireLocBase::HasL(nameTextId)) return;
+        const std::string name = info.objectName.empty() ? MireLocBase::L(nameTextId) : info.objectName;
         if (!SaysItAlready(info.text, name)) info.text = MireLocBase::L("hint_names_its_object", info.text, name);
         return;
     }
