@@ -55,6 +55,7 @@ REFLECT(UIPrayWindow, MireWindowBase) {
     FIELD(resultVisitorsLabel);
     FIELD(successChanceLabel);
     FIELD(notEnoughParishionersLabel);
+    FIELD(howToGetParishionersLabel);
     FIELD(topLabel);
     FIELD(gameKeyTipLabel);
     FIELD(activateWhenNoPray);
@@ -114,10 +115,25 @@ void UIPrayWindow::DrawChosenSermon() {
     SetText(notEnoughParishionersLabel, Format("{0}: {1}{2}", MireLocBase::L("ui_not_enough_parishioners"),
                                                UIExtensions::FontIcon("happiness_cross"), sermon->minParishioners));
     ApplyStyle(notEnoughParishionersStyle, notEnoughParishionersLabel);
+    DrawWhyTooFew(enough);
+}
+
+// Parishioners come for the village's happiness, but no more than the chapel holds: the reason says which of the two
+// falls short, and how to raise it.
+void UIPrayWindow::DrawWhyTooFew(bool enough) {
+    SetShown(howToGetParishionersLabel, !enough);
+    if (enough) return;
+    const bool chapelTooSmall = data->ChurchQuality < data->SermonDef->minParishioners;
+    const bool villageTooGlum = data->Happiness < data->SermonDef->minParishioners;
+    std::string why;
+    if (villageTooGlum) why = MireLocBase::L("ui_parishioners_come_for_happiness");
+    if (chapelTooSmall) why += (why.empty() ? "" : " ") + MireLocBase::L("ui_parishioners_need_room");
+    SetText(howToGetParishionersLabel, why);
 }
 
 void UIPrayWindow::DrawNoSermon() {
     SetShown(notEnoughParishionersLabel, false);
+    SetShown(howToGetParishionersLabel, false);
     SetText(topLabel, MireLocBase::L("ui_choose_pray"));
     ApplyStyle(topLabelStyleInactive, topLabel);
     if (const Ref<UIFixedTypeItemCell> slot = prayInsertionCell) slot->DrawEmptyInteractable();

@@ -99,6 +99,7 @@ private:
     void DrawCounts();
     void DrawChosenSermon();
     void DrawNoSermon();
+    void DrawWhyTooFew(bool enough);
     static void SetAllActive(const List<Weak<SceneObject>>& objects, bool active);
 
     Weak<UIFixedTypeItemCell> prayInsertionCell;
@@ -107,6 +108,7 @@ private:
     Weak<TextLabel> resultVisitorsLabel;
     Weak<TextLabel> successChanceLabel;
     Weak<TextLabel> notEnoughParishionersLabel;
+    Weak<TextLabel> howToGetParishionersLabel;  // under the sermon: what would bring more of them
     Weak<TextLabel> topLabel;
     Weak<TextLabel> gameKeyTipLabel;
     List<Weak<SceneObject>> activateWhenNoPray;
