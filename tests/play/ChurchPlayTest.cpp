@@ -51,6 +51,7 @@
 #include "game/world/interactions/InteractionInfo.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
@@ -226,6 +227,36 @@ TEST_F(ChurchPlayTest, AMoneyNoticeNamesWhereItsCoinsCameFrom) {
     }
 }
 
+// The donation box's notice reads its name on one line, in English and in German.
+TEST_F(ChurchPlayTest, TheDonationBoxsNoticeFitsItsNameOnOneLine) {
+    GoToTheChapel();
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        SCOPED_TRACE(LanguageIdOf(language));
+        PlayIn(language);
+        DonationBox()->SetGameRes("money", 125);
+        WgoEvents::AddInteractionEvent(*DonationBox(), MireConsts::DONATION_BOX_SERMON_EVENT_ID);
+        WalkUpTo(ViewOf("donation_box"));
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        Ref<UIMoneyChangedNotification> notice;
+        for (const Ref<UIBaseNotification>& panel : UINotificator::Instance()->DisplayingItems())
+            if (const auto money = As<UIMoneyChangedNotification>(panel)) notice = money;
+        ASSERT_TRUE(notice);
+        const Ref<TextLabel> name = notice->NameLabel();
+        ASSERT_EQ(name->Text(), Localized("donation_box"));
+        const float room = RectTransform::Of(name->GetSceneObject())->Size().x;
+        EXPECT_LE(name->PreferredWidth(), room) << "the name is " << name->PreferredWidth() << " wide in " << room;
+        const Ref<TextLabel> amount = notice->AmountLabel();
+        const float amountRoom = RectTransform::Of(amount->GetSceneObject())->Size().x;
+        EXPECT_LE(amount->PreferredWidth(), amountRoom) << amount->PreferredWidth() << " wide in " << amountRoom;
+        SetDrawing(Drawing::On);
+        Step(2);
+        Screenshot("donation-box-notice-" + LanguageIdOf(language));
+        SetDrawing(Drawing::Skipped);
+        RunFor(6);
+    }
+}
+
 // With no sermon in the pockets the picker says so and where one is bought; with one it offers it without a word.
 TEST_F(ChurchPlayTest, TheSermonPickerSaysWhereASermonIsGotWhenThePocketsHoldNone) {
     GoToTheChapel();
@@ -250,6 +281,32 @@ TEST_F(ChurchPlayTest, TheSermonPickerSaysWhereASermonIsGotWhenThePocketsHoldNon
     RunFor(0.3f);
     ASSERT_TRUE(picker->IsShown());
     EXPECT_FALSE(note->GetSceneObject()->IsActiveInHierarchy()) << "a sermon in the pockets is offered silently";
+}
+
+// A sermon that too few would hear says where parishioners come from: the village's happiness, which its orders win.
+TEST_F(ChurchPlayTest, TooFewParishionersSaysThatTheyComeForTheVillagesHappiness) {
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        SCOPED_TRACE(LanguageIdOf(language));
+        PlayIn(language);
+        GoToTheChapel();
+        Keeper()->SetRes("sermon_ready", 1);
+        Keeper()->SetRes("happiness", 0);
+        Keeper()->GetInventory()->AddItemToInventory(New<Item>("sermon_plain", 1));
+        UseTheStand();
+        ASSERT_TRUE(PrayWindow()->IsShown());
+        ChooseTheSermon();
+        const Ref<SceneObject> why = FindShown("Frame/Content/HowToGetMore");
+        ASSERT_TRUE(why) << "the reason is shown";
+        EXPECT_EQ(why->GetComponent<TextLabel>()->Text(), Localized("ui_parishioners_come_for_happiness"));
+        EXPECT_FALSE(PrayWindow()->StartButton()->Interactable());
+        SetDrawing(Drawing::On);
+        Step(2);
+        Screenshot("pray-window-too-few-" + LanguageIdOf(language));
+        SetDrawing(Drawing::Skipped);
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        ASSERT_FALSE(PrayWindow()->IsShown());
+    }
 }
 
 // The stand's word is its own: the keeper preaches there, and prays at the altar.

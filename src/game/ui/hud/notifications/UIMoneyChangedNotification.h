@@ -22,6 +22,7 @@ public:
     const std::string& SourceNameId() const { return sourceNameId; }
     void SetSource(std::string nameId, std::string iconId);
     Ref<TextLabel> NameLabel() const { return nameLabel; }
+    Ref<TextLabel> AmountLabel() const { return label; }
     Ref<Image> IconImage() const { return iconImage; }
 
     void AddCount(int value);
