@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/gameflow/MainGame.h"
 #include "game/gameflow/SceneGroundMap.h"
+#include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "support/game/WalkUpPlayTest.h"
 
@@ -137,7 +139,7 @@ Vector2 Turned(Vector2 v, float degrees) {
 // up to it: by the keys held and tapped, by the stick held on a slant and let go as he touches it, carrying what it
 // takes, and put there facing it. Where he stands then, with nothing held, that object and no other offers him its
 // interaction. So it does where he stands touching it, at a side or a corner, whichever way he faces, unless something
-// else is as near.
+// else is as near; carrying something, never at his back.
 class WalkInPlayTest : public WalkUpPlayTest {
 public:
     static constexpr int SHARES = 8;
@@ -232,9 +234,10 @@ protected:
     }
 
     // Walks the keeper in to the middle of the side as `way` says: what went wrong, or nothing.
-    std::string WalkIn(const Ref<Wgo>& view, const Side& side, Way way, float slant = 0) {
+    // `along` moves the spot walked to that far along the side from its middle.
+    std::string WalkIn(const Ref<Wgo>& view, const Side& side, Way way, float slant = 0, float along = 0) {
         const Footprint outline = OutlineOf(view);
-        const Vector2 goal = FeetAt(outline, side, 0);
+        const Vector2 goal = FeetAt(outline, side, 0) + Vector2{side.outward.y, -side.outward.x} * along;
         const Vector2 out = Turned(side.outward, slant);
         const Vector2 path = WalkedWay(out);
         const float from = way == Way::KeysTapped ? TAP_FROM : WALK_IN_FROM;
@@ -303,19 +306,34 @@ protected:
         return Format("facing {}, ", facing.ToString()) + Judge(view, outline);
     }
 
+    // Carrying, he puts down where he faces: with his back to it, the object does not take the key from him.
+    std::string PlaceWithHisBackTurned(const Ref<Wgo>& view, Vector2 feet, Vector2 facing) {
+        if (!IsFreeFor(view, feet)) return {};
+        StartAt(feet, facing);
+        RunFor(0.2f);
+        if (!AnswersTheKeeper(view)) return {};
+        return Format("facing {}, it answers at his back, though he carries something", facing.ToString());
+    }
+
     // At the middle of the side with his back to it and turned along it, and at both of its corners with his back to
-    // it.
+    // it. Empty-handed it answers at each. Carrying, he faces none of them, so what he carries is his to put down: with
+    // his back to it the object does not answer, and turned along it either may be.
     void TouchEverySpotOf(const Ref<Wgo>& view, const std::string& what, const Side& side) {
         // A thing without a body of its own, as the ladder painted on the cell's wall, is not touched.
         if (SolidCollidersOf(view).IsEmpty()) return;
         const Footprint outline = OutlineOf(view);
         const Vector2 along{side.outward.y, -side.outward.x};
         const Vector2 middle = FeetAt(outline, side, TOUCHING / 2);
-        for (const Vector2 facing : {side.outward, along})
-            Expect(what, side, Way::Touching, [&] { return PlaceTouching(view, middle, facing); });
+        const bool carrying = MainGame::GetPlayerData()->HasOverheadItem();
+        const auto placeBackTurned = [&](Vector2 feet) {
+            return carrying ? PlaceWithHisBackTurned(view, feet, side.outward)
+                            : PlaceTouching(view, feet, side.outward);
+        };
+        Expect(what, side, Way::Touching, [&] { return placeBackTurned(middle); });
+        if (!carrying) Expect(what, side, Way::Touching, [&] { return PlaceTouching(view, middle, along); });
         for (const float end : {-1.0f, 1.0f}) {
             const Vector2 corner = FeetAtTheCorner(outline, side, end);
-            Expect(what, side, Way::Touching, [&] { return PlaceTouching(view, corner, side.outward); });
+            Expect(what, side, Way::Touching, [&] { return placeBackTurned(corner); });
         }
     }
 
@@ -414,6 +432,24 @@ TEST_F(WalkInPlayTest, TheKeeperStopsAtTheFootOfTheCellarRockBesideItsDoor) {
         EXPECT_LT(KeeperAt().z + BODY_REACH_NORTH, doorFront + 0.1f)
             << "the keeper stands at " << KeeperAt().ToString();
     }
+}
+
+// Walked into from the north by the keys, held or tapped, the pedlar answers wherever along his side the keeper
+// comes to a stop against him. Farther out than these, the keeper's middle is past the pedlar's shoulder, and he slips
+// by him.
+TEST_F(WalkInPlayTest, ThePedlarAnswersAWalkFromTheNorthWhereverAlongHisSideItEnds) {
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoData("pedlar");
+    scene = "RuinedTemple";
+    const Ref<Wgo> view = StreamIn(scene, pedlar);
+    ASSERT_TRUE(view);
+    height = pedlar->Position().y;
+    const Side& north = SIDES[1];
+    for (const float along : {-0.2f, -0.15f, -0.1f, -0.05f, 0.0f, 0.05f, 0.1f, 0.15f, 0.2f}) {
+        for (const Way way : {Way::KeysHeld, Way::KeysTapped}) {
+            Expect(Format("pedlar, {} m along", along), north, way, [&] { return WalkIn(view, north, way, 0, along); });
+        }
+    }
+    for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }
 
 // The water that the yard's ground shows within a few steps of that spot: its cells of water, side by side.

@@ -32,6 +32,8 @@ constexpr float FACING_REACH = 0.45f;
 constexpr float TOUCH_HALF_WIDTH = 0.25f;
 constexpr float TOUCH_HALF_HEIGHT = 0.25f;
 constexpr float BODY_MIDDLE_HEIGHT = 0.3f;
+// A thing beside him, whose nearest point is level with the middle of his body, is not behind him.
+constexpr float BEHIND_TOLERANCE = 0.02f;
 
 int LayersThatStop(int bodyLayer) {
     int mask = 0;
@@ -182,10 +184,38 @@ bool PlayerInteractionComponent::TryInteractWithDropView(const Ref<DropView>& dr
     return true;
 }
 
+// Empty-handed, what his body touches is at hand whichever way he faces. Carrying something, he puts it down where he
+// faces, so a thing at his back does not take the key from him: only what stands ahead of him or beside him does.
 void PlayerInteractionComponent::CollectWgoTargets() {
     wgoTargets.Clear();
     for (const Ref<Collider>& collider : interactionTargets) CollectWgoTarget(collider);
-    for (const Ref<Collider>& collider : touchedColliders) CollectWgoTarget(collider);
+    if (!playerData->HasOverheadItem()) {
+        for (const Ref<Collider>& collider : touchedColliders) CollectWgoTarget(collider);
+        return;
+    }
+    wgoTargets.RemoveAll([&](const Ref<Wgo>& wgo) { return StandsBehindHim(wgo); });
+}
+
+// Judged by the thing's body where it has one, since its reach may take in the ground under him; else by its reach.
+bool PlayerInteractionComponent::StandsBehindHim(const Ref<Wgo>& wgo) const {
+    const Ref<Transform> body = GetTransform()->Parent();
+    const Vector2 facing = playerData->GetDirection();
+    if (!body || facing.SqrMagnitude() < 1e-6f) return false;
+    const int solidLayers = LayersThatStop(body->GetSceneObject()->Layer());
+    List<Ref<Collider>> solids;
+    for (const Ref<Collider>& collider : wgo->GetComponentsInChildren<Collider>()) {
+        if (!collider->IsTrigger() && (solidLayers & (1 << collider->Layer())) != 0) solids.Add(collider);
+    }
+    const List<Ref<Collider>>& judged = solids.IsEmpty() ? interactionTargets : solids;
+    const Vector3 middle = ReachOrigin() + Vector3(0, 0, FACING_PROBE_BODY_SHIFT);
+    const Vector2 way = facing.Normalized();
+    for (const Ref<Collider>& collider : judged) {
+        if (!collider || collider->GetComponentInParent<Wgo>() != wgo) continue;
+        const Vector3 nearest = collider->ClosestPoint(middle);
+        const float ahead = (nearest.x - middle.x) * way.x + (nearest.z - middle.z) * way.y;
+        if (ahead >= -BEHIND_TOLERANCE) return false;
+    }
+    return true;
 }
 
 void PlayerInteractionComponent::CollectWgoTarget(const Ref<Collider>& collider) {

@@ -20,8 +20,8 @@ class WgoData;
 // Who may pause the search for things to interact with.
 enum class PlayerInteractionPauseType { ByControl, ByBuild, ByLadder, ByWork };
 
-// Keeps what the player can interact with: the closest world object or big drop in a box in front of the player, or a
-// world object that his body touches.
+// Keeps what the player can interact with: the closest world object or big drop in a box in front of the player, or,
+// with nothing in his arms, a world object that his body touches.
 // It tells the old and new targets' handlers when the target changes, so that they show and hide their hints.
 class PlayerInteractionComponent : public Behaviour {
 public:
@@ -70,6 +70,8 @@ private:
     bool TryInteractWithDropView(const Ref<DropView>& drop);
     void CollectWgoTargets();
     void CollectWgoTarget(const Ref<Collider>& collider);
+    // The whole of the thing lies behind the middle of his body, against the way he faces.
+    bool StandsBehindHim(const Ref<Wgo>& wgo) const;
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
     void FindFaced(const Ref<DropView>& drop);
     bool MayEnter(const Ref<Wgo>& wgo) const;
