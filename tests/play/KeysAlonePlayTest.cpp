@@ -72,16 +72,18 @@ protected:
         }
     }
 
-    // The window's own actions among the tips of its foot that print nothing with the keyboard. Return, Escape and
-    // the arrows are the keys that every window shares, and are left out.
-    static std::string TipsWithoutAKey(const Ref<MireWindowBase>& window) {
+    // The keys of the window's foot that its row names no tip for with the keyboard: Return and Escape as much as the
+    // window's own actions, so that the foot names every key the pad's foot names.
+    static std::string KeysWithoutATip(const Ref<MireWindowBase>& window) {
         const Ref<MireButtonTipsStr> foot = window->ButtonTips();
         if (!foot || !foot->CachedTips()) return "no foot";
-        const List<GameKey> shared{GameKey::Select, GameKey::Back};
+        List<GameKey> named;
+        for (const MireGameKeyTip& tip : foot->CachedTips()->Items()) {
+            if (!tip.ToString().empty()) named.Add(tip.key);
+        }
         std::string missing;
         for (const MireGameKeyTip& tip : foot->CachedTips()->Items()) {
-            if (shared.Contains(tip.key) || !tip.ToString().empty()) continue;
-            missing += Enumeration::GetNameOfStaticField<GameKey>(tip.key.value) + " ";
+            if (!named.Contains(tip.key)) missing += Enumeration::GetNameOfStaticField<GameKey>(tip.key.value) + " ";
         }
         return missing;
     }
@@ -289,6 +291,14 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
              return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
          },
          {DownArrow}},
+        {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, {DownArrow}},
+        {"quest tree",
+         [this] {
+             PressKey(J);
+             RunFor(0.5f);
+             return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
+         },
+         {DownArrow}},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.name);
@@ -296,7 +306,9 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         ASSERT_TRUE(shown && shown->IsShown());
         pressKeys(window.toAnItem);
         RunFor(0.3f);
-        EXPECT_EQ(TipsWithoutAKey(shown), "");
+        EXPECT_EQ(KeysWithoutATip(shown), "");
+        const std::string foot = shown->ButtonTips()->GetComponent<TextLabel>()->Text();
+        EXPECT_NE(foot.find("[Esc] "), std::string::npos) << foot;
         EXPECT_TRUE(shown->ButtonTips()->GetSceneObject()->IsActiveInHierarchy()) << "the foot names the keys";
         Screenshot(std::string("keys_foot_") + window.name);
         PressKey(Escape);
@@ -329,7 +341,7 @@ TEST_F(KeysAlonePlayTest, TheFootNamesTheWalkingKeysThatStepTheCraftCount) {
     for (int presses = 0; presses < 8 && !outputFocused(); ++presses) PressKey(KeyCode::RightArrow);
     ASSERT_TRUE(outputFocused()) << "the keys reach the count's cell";
     RunFor(0.3f);
-    EXPECT_EQ(TipsWithoutAKey(setup), "");
+    EXPECT_EQ(KeysWithoutATip(setup), "");
     const auto foot = [&] { return setup->ButtonTips()->GetComponent<TextLabel>()->Text(); };
     EXPECT_NE(foot().find("[W] +"), std::string::npos) << foot();
     EXPECT_EQ(foot().find("[S] -"), std::string::npos) << "one plank can't be fewer: " << foot();

@@ -374,14 +374,14 @@ List<MireGameKeyTip> CharInspirationPageWidget::GetTips(Ref<GamepadNavigationIte
         if (inspiration) {
             const bool buyable =
                 !widget->IsBuyLocked() && inspiration->IsAvailableToBuy() && inspiration->IsCompleted();
-            tips.Add(MireGameKeyTip::Select(buyable, true, true));
+            tips.Add(MireGameKeyTip::Select(buyable, false));
         }
     }
     const Ref<TalentLevelUpWidget> levelUp = item->GetComponentInParent<TalentLevelUpWidget>();
     const Ref<TalentSystemData> talents = Progression::Talents();
     if (levelUp && levelUp->Data() && talents && levelUp->Data()->Def) {
         Ref<TalentData> branch;
-        tips.Add(MireGameKeyTip::Select(talents->CanPurchaseLevel(levelUp->Data()->Def->id, branch), true, true));
+        tips.Add(MireGameKeyTip::Select(talents->CanPurchaseLevel(levelUp->Data()->Def->id, branch), false));
     }
     return tips;
 }

@@ -296,7 +296,7 @@ void CharMainPageWidget::Hide() {
 List<MireGameKeyTip> CharMainPageWidget::GetTips(Ref<GamepadNavigationItem> item) {
     List<MireGameKeyTip> tips;
     if (const Ref<UIItemCell> cell = FocusedItemCell(item)) {
-        if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
+        if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select(true, false));
         if (cell->OnItemCellPress2.HasListeners()) tips.Add({GameKey::ItemMove, "tip_item_action", true, false});
     }
     const bool bagMode =

@@ -314,7 +314,7 @@ void CharacterWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (const Ref<MireWidgetBase> page = PageWidget(current == CharPage::Undefined ? CharPage::Main : current)) {
         tips = page->GetTips(item);
     }
-    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips);
 }
 

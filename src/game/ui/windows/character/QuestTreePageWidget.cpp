@@ -283,7 +283,7 @@ void QuestTreePageWidget::HideCurrentElements() {
 
 List<MireGameKeyTip> QuestTreePageWidget::GetTips(Ref<GamepadNavigationItem> item) {
     if (!item) return {};
-    return {MireGameKeyTip::Select()};
+    return {MireGameKeyTip::Select(true, false)};
 }
 
 void QuestTreePageWidget::OnQuestClicked(Ref<QuestTreeElementWidgetData> element) {

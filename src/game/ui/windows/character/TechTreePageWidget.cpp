@@ -173,7 +173,7 @@ void TechTreePageWidget::HideCurrentElements() {
 
 List<MireGameKeyTip> TechTreePageWidget::GetTips(Ref<GamepadNavigationItem> item) {
     if (!item) return {};
-    return {MireGameKeyTip::Select()};
+    return {MireGameKeyTip::Select(true, false)};
 }
 
 void TechTreePageWidget::TestDraw() {

@@ -117,11 +117,12 @@ void UIZombieWorkerWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
     if (const Ref<UIItemCell> cell = CellOf(item)) {
-        if (cell->IsInteractable() && cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
+        if (cell->IsInteractable() && cell->OnItemCellPress.HasListeners())
+            tips.Add(MireGameKeyTip::Select(true, false));
         if (ShowsItem(cell) && cell->IsInteractable() && cell->OnItemCellPress2.HasListeners())
             tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, false});
     }
-    if (closeButton) tips.Add(MireGameKeyTip::Back());
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips);
 }
 

@@ -293,8 +293,8 @@ void UIPrefightWindow::PrintTips() {
     const Ref<MireButton> start = startFightButton;
     List<MireGameKeyTip> tips;
     tips.Add(MireGameKeyTip{GameKey::StartFight, "start_fight", start && start->Interactable(), false});
-    tips.Add(MireGameKeyTip::Select());
-    if (!data || data->AllowClose) tips.Add(MireGameKeyTip::Back());
+    tips.Add(MireGameKeyTip::Select(true, false));
+    if (!data || data->AllowClose) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips, "  ");
 }
 

@@ -350,17 +350,18 @@ Ref<GamepadNavigationItem> UIBaseChestWindow::GetFocusedNavigationItem() {
 
 void UIBaseChestWindow::PrintTips() { PrintTips(GetFocusedNavigationItem()); }
 
+// The keyboard's foot names the same keys as the pad's, Return and Escape among them.
 void UIBaseChestWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
     const Ref<UIItemCell> cell = item ? item->GetSceneObject()->GetComponent<UIItemCell>() : nullptr;
     if (ShowsItem(cell)) {
-        if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
+        if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select(true, false));
         if (cell->IsInteractable() && cell->OnItemCellPress2.HasListeners()) {
             tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, false});
         }
     }
-    if (closeButton) tips.Add(MireGameKeyTip::Back());
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     TryAddMoveAllSimilarItemsTip(tips);
     mireButtonTips->Print(tips, "  ");
 }

@@ -223,7 +223,7 @@ bool UIConveyorChestWindowBase::IsSlotCell(const Ref<UIItemCell>& cell) const {
 void UIConveyorChestWindowBase::AddCellTips(const Ref<UIItemCell>& cell, bool withItemMove,
                                             List<MireGameKeyTip>& tips) const {
     if (!ShowsItem(cell)) return;
-    if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
+    if (cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select(true, false));
     if (withItemMove && cell->IsInteractable() && cell->OnItemCellPress2.HasListeners()) {
         tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, false});
     }
@@ -240,7 +240,7 @@ void UIConveyorChestWindowBase::PrintTips(Ref<GamepadNavigationItem> item) {
             AddCellTips(cell, true, tips);
         }
     }
-    tips.Add(MireGameKeyTip::Back());
+    tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips, "  ");
 }
 

@@ -159,15 +159,19 @@ void UIAlchemyBoostsWindow::UpdateGamepadDependentStuff() {
 
 void UIAlchemyBoostsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
-    List<MireGameKeyTip> tips{MireGameKeyTip::Select()};
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, false)};
     const Ref<UIBoostElement> boost = BoostOf(item);
+    const bool onACost = static_cast<bool>(BuildEntryFolding::CostCellOf(item));
     if (boost && !boost->DisplayedIngredients().IsEmpty()) {
         tips.Add({GameKey::Fold, "tip_unfold", true, false});
-    } else if (BuildEntryFolding::CostCellOf(item)) {
+    } else if (onACost) {
         tips.Add({GameKey::Fold, "tip_fold", true, false});
+    }
+    // On a cost the pad's way back folds it; at the keyboard Escape closes the window there too.
+    if (onACost && MireInput::IsGamepadActive()) {
         tips.Add({GameKey::Back, "tip_fold"});
     } else if (closeButton) {
-        tips.Add(MireGameKeyTip::Back());
+        tips.Add(MireGameKeyTip::Back(true, false));
     }
     mireButtonTips->Print(tips, "  ");
 }

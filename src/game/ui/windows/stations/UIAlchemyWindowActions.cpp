@@ -351,7 +351,7 @@ void UIAlchemyWindow::PrintTips() {
 
 void UIAlchemyWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!data || !mireButtonTips) return;
-    List<MireGameKeyTip> tips{MireGameKeyTip::Select(), MireGameKeyTip::Back()};
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)};
     if (HasAlchemyBoosts()) tips.Add(MireGameKeyTip{GameKey::AlchemyBoost, "ui_boost", true, false});
     if (IsResultFocused(item)) {
         tips.Add(MireGameKeyTip{GameKey::DpadRight, "+", IsUsable(plusBtn), false, false});

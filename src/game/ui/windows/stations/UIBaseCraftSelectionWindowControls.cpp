@@ -109,13 +109,13 @@ List<MireGameKeyTip> UIBaseCraftSelectionWindow::SetupTips(const Ref<GamepadNavi
     if (needCell) {
         const auto addTip = [&](GameKey key, std::string text, const Ref<MireButton>& button) {
             if (button && button->GetSceneObject()->IsActiveInHierarchy()) {
-                tips.Add(MireGameKeyTip{key, std::move(text), button->Interactable(), true, true});
+                tips.Add(MireGameKeyTip{key, std::move(text), button->Interactable(), false, true});
             }
         };
         addTip(GameKey::DpadUp, "tip_next", needCell->NextItemButton());
         addTip(GameKey::DpadDown, "tip_prev", needCell->PrevItemButton());
     }
-    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     return tips;
 }
 

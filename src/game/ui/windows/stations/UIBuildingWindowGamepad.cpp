@@ -68,15 +68,18 @@ void UIBuildingWindow::UpdateGamepadDependentStuff() {
 void UIBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
-    tips.Add(MireGameKeyTip::Select(true, true, true));
+    tips.Add(MireGameKeyTip::Select(true, false));
     const Ref<UIBuildingWidget> entry = item ? item->GetComponent<UIBuildingWidget>() : nullptr;
+    const bool onACost = static_cast<bool>(BuildEntryFolding::CostCellOf(item));
     if (entry && !entry->DisplayedIngredients().IsEmpty()) {
         tips.Add({GameKey::Fold, "tip_unfold", true, false});
-    } else if (BuildEntryFolding::CostCellOf(item)) {
+    } else if (onACost) {
         tips.Add({GameKey::Fold, "tip_fold", true, false});
-        tips.Add({GameKey::Back, "tip_back"});
+    }
+    if (onACost) {
+        tips.Add({GameKey::Back, "tip_back", true, false});
     } else if (closeButton) {
-        tips.Add(MireGameKeyTip::Back(true, true, true));
+        tips.Add(MireGameKeyTip::Back(true, false));
     }
     mireButtonTips->Print(tips);
 }

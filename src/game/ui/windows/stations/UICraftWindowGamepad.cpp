@@ -190,10 +190,10 @@ void UICraftWindow::PrintTips(Ref<GamepadNavigationItem> item) {
             if (IsUsable(row->QueueUpButton())) tips.Add({GameKey::CraftWindowQueueLeft, "<", true, false, false});
             if (IsUsable(row->QueueDownButton())) tips.Add({GameKey::CraftWindowQueueRight, ">", true, false, false});
         } else {
-            tips.Add(MireGameKeyTip::Select(true, true, true));
+            tips.Add(MireGameKeyTip::Select(true, false));
         }
     }
-    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips);
 }
 

@@ -171,14 +171,14 @@ void UITownBuildingWindow::UpdateGamepadDependentStuff() {
 void UITownBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
-    tips.Add(MireGameKeyTip::Select(true, true, true));
+    tips.Add(MireGameKeyTip::Select(true, false));
     const Ref<UITownBuildingWidget> building = BuildingOf(item);
     if (building && !building->DisplayedIngredients().IsEmpty()) {
         tips.Add({GameKey::Fold, "tip_unfold", true, false});
     } else if (BuildEntryFolding::CostCellOf(item)) {
         tips.Add({GameKey::Fold, "tip_fold", true, false});
     }
-    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips, std::string(TIP_SEPARATOR));
 }
 

@@ -147,7 +147,7 @@ void UISaveSlotsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
         MireWindow::PrintTips(item);
         return;
     }
-    List<MireGameKeyTip> tips{MireGameKeyTip::Select(), MireGameKeyTip::Back()};
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)};
     if (widget->CanDeleteSaveSlot()) tips.Add({GameKey::SaveDelete, "ui_save_slot_delete", true, false});
     mireButtonTips->Print(tips);
 }

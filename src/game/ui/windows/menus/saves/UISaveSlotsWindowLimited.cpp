@@ -137,7 +137,7 @@ void UISaveSlotsWindowLimited::PrintTips(Ref<GamepadNavigationItem> item) {
     const Ref<UISaveSlot> widget = item ? item->GetComponentInParent<UISaveSlot>() : Ref<UISaveSlot>();
     if (!IsLimitedWindowSlot(widget) || !mireButtonTips) return;
     focusedSaveSlot = widget;
-    List<MireGameKeyTip> tips{MireGameKeyTip::Select(), MireGameKeyTip::Back()};
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)};
     if (widget->CanDeleteSaveSlot()) tips.Add({GameKey::SaveDelete, "ui_save_slot_delete", true, false});
     if (widget->CanImportSaveSlot())
         tips.Add({importSaveGameKey, importSaveTipLocale, true, !MireInput::HasKeyboardKey(importSaveGameKey)});

@@ -201,7 +201,7 @@ void UITutorialWindow::PrintTips() {
         tips.Add({GameKey::DpadRight, "tip_next", nextButton->Interactable(), false});
     if (prevButton->GetSceneObject()->IsActiveSelf())
         tips.Add({GameKey::DpadLeft, "tip_prev", prevButton->Interactable(), false});
-    tips.Add(MireGameKeyTip::Back(isOkBtnAvailable));
+    tips.Add(MireGameKeyTip::Back(isOkBtnAvailable, false));
     mireButtonTips->Print(tips);
 }
 
