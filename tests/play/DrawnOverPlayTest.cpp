@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/items/drops/DropData.h"
+#include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomMesh.h"
 #include "game/items/drops/DropViewAtomMeshElement.h"
@@ -172,7 +174,8 @@ TEST_F(DrawnOverPlayTest, AHintThatTakesAZombieOffItsPostNamesTheZombie) {
     }
 }
 
-// With a zombie on his shoulders the hint of what he stands at goes up over the body, not across it.
+// With a zombie on his shoulders the hint of what he stands at goes up over the body, not across it, and no wider than
+// a sensible share of the screen.
 TEST_F(DrawnOverPlayTest, TheHintOverTheKeeperHangsAboveTheZombieHeCarries) {
     for (const char* id : {"conveyor_power_source", "conveyor_build_desk"}) {
         SCOPED_TRACE(id);
@@ -189,7 +192,45 @@ TEST_F(DrawnOverPlayTest, TheHintOverTheKeeperHangsAboveTheZombieHeCarries) {
         const Bounds body = carried->MeshElement()->GetComponent<SpriteRenderer>()->GetBounds();
         EXPECT_FALSE(hint->Overlaps(OnScreen(body)))
             << "the hint at " << hint->ToString() << ", the body at " << OnScreen(body).ToString();
+        // A hint that names its station after a long action breaks into lines rather than spanning the yard.
+        constexpr float WIDEST_SHARE_OF_THE_SCREEN = 0.28f;
+        EXPECT_LE(hint->width, static_cast<float>(Screen::Width()) * WIDEST_SHARE_OF_THE_SCREEN) << HintOver(view);
         MainGame::GetPlayerData()->RemoveOverheadItem();
+    }
+}
+
+// A body lying before the keeper, as he stands behind it, hangs its hint over him clear of his hat.
+TEST_F(DrawnOverPlayTest, TheHintOfABodyBeforeTheKeeperStandsClearOfHisHat) {
+    for (const char* itemId : {"body_corpse"}) {
+        SCOPED_TRACE(itemId);
+        player->SetPosition({-4, 0, -3}, true, true);
+        RunFor(0.3f);
+        List<Ref<Item>> dropped;
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        MainGame::Instance()->dropSystem->DropItem(New<Item>(itemId, 1), keeper->currentGameSceneId,
+                                                   keeper->Position() + Vector3(0, 0, -1.5f), dropped);
+        RunFor(1.5f);
+        const Ref<DropView> drop = DropViewOf(dropped[0]);
+        ASSERT_TRUE(drop);
+        player->SetPosition(drop->Data()->Position() + Vector3{0, 0, 0.55f}, true, true);
+        keeper->SetDirection({0, -1});
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->BigDropUnderInteraction() == drop; }, 2);
+        RunFor(0.5f);
+        Screenshot(Format("drop_hint_over_the_keeper_{0}", itemId));
+        const std::optional<Rect> hint = HintRectOver(drop->Data()->UniqueId());
+        ASSERT_TRUE(hint) << "the drop hangs up its hint";
+        std::optional<Rect> keeperDrawn;
+        for (const Ref<Renderer>& part : FiguresOf(player->View())) {
+            const Ref<SpriteRenderer> picture = As<SpriteRenderer>(part);
+            if (!picture) continue;
+            const Rect drawn = DrawnPartOf(picture);
+            keeperDrawn = keeperDrawn ? keeperDrawn->Union(drawn) : drawn;
+        }
+        ASSERT_TRUE(keeperDrawn);
+        EXPECT_FALSE(hint->Overlaps(*keeperDrawn))
+            << "the hint at " << hint->ToString() << ", the keeper at " << keeperDrawn->ToString();
+        MainGame::Instance()->dropSystem->RemoveDrop(drop->Data(), keeper->currentGameSceneId);
+        RunFor(0.3f);
     }
 }
 

@@ -99,9 +99,11 @@ void PlayerInteractionComponent::RefreshTargets() {
     const bool hasWgo = TryFindClosestWgo(closest);
     const bool wgoComesFirst = hasWgo && (TakesCarried(closest) || IsFacedBefore(closest, drop));
     const bool dropComesFirst = drop && drop->Data()->Size() == ItemSize::Big && !wgoComesFirst;
-    if (dropComesFirst && TryInteractWithDropView(drop)) {
+    // The object is left before the drop is taken up: leaving it would clear what marks the drop as his target, whose
+    // hint then would not rise over him.
+    if (dropComesFirst) {
         ExitWgo();
-        return;
+        if (TryInteractWithDropView(drop)) return;
     }
     ExitBigDrop();
     if (!hasWgo) {

@@ -39,6 +39,7 @@ REFLECT(UIInteractionHintRow, MireWidgetBase) {
     FIELD(labelLayoutElement);
     FIELD(heightGamepad);
     FIELD(heightKeyboard);
+    FIELD(widestLabel);
     FIELD(toolIcon);
     FIELD(talentIcon);
     FIELD(customIcon);
@@ -51,9 +52,20 @@ void UIInteractionHintRow::Redraw() {
     label->SetText(canDoIt ? info.text : UIExtensions::FontIcon("icon_lock"));
     DrawToolAndTalent(info);
     DrawCustomIcon(info.customIconId);
-    if (labelLayoutElement) {
-        labelLayoutElement->SetPreferredHeight(MireInput::IsGamepadActive() ? heightGamepad : heightKeyboard);
-    }
+    FitLabel();
+}
+
+// A long hint, as one that names its station after a long action, breaks into lines instead of stretching out over
+// the keeper's neighbours.
+void UIInteractionHintRow::FitLabel() {
+    if (!labelLayoutElement) return;
+    const float lineHeight = MireInput::IsGamepadActive() ? heightGamepad : heightKeyboard;
+    label->SetWrap(false);
+    const bool tooWide = label->PreferredSize().x > widestLabel;
+    label->SetWrap(tooWide);
+    labelLayoutElement->SetPreferredWidth(tooWide ? widestLabel : -1);
+    const float height = tooWide ? label->PreferredSize(widestLabel).y : lineHeight;
+    labelLayoutElement->SetPreferredHeight(std::max(height, lineHeight));
 }
 
 // With a talent the row shows the tool until it is worn, and then the talent with its mastery.

@@ -24,11 +24,13 @@ private:
 
     void DrawToolAndTalent(const InteractionInfo& info);
     void DrawCustomIcon(const std::string& iconId);
+    void FitLabel();
 
     Weak<TextLabel> label;
     Weak<LayoutElement> labelLayoutElement;
     float heightGamepad = 16;
     float heightKeyboard = 12;
+    float widestLabel = 160;  // a longer text breaks into lines this wide
     Weak<UIToolIcon> toolIcon;
     Weak<UITalentIcon> talentIcon;
     Weak<Image> customIcon;
