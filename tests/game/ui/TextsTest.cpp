@@ -84,6 +84,16 @@ TEST_F(Texts, AliasesReachEveryLanguageAndMissingOnesFallBackToEnglish) {
     EXPECT_EQ(MireLoc::GetLocaleNameByCode("xx"), "?");
 }
 
+// The build list sets a name and its description a little apart for these languages' taller letters.
+TEST_F(Texts, OnlyChineseJapaneseAndKoreanAreTakenForAsianLanguages) {
+    const std::pair<const char*, bool> cases[] = {{"en", false},    {"de", false}, {"xx", false}, {"zh_cn", true},
+                                                  {"zh_cht", true}, {"ja", true},  {"ko", true}};
+    for (const auto& [languageId, asian] : cases) {
+        UsePack(languageId);
+        EXPECT_EQ(MireLoc::IsCurrentLangAsian(), asian) << languageId;
+    }
+}
+
 TEST_F(Texts, DatesAndTimesAreWrittenInTheLanguagesOwnWay) {
     const DateTime evening(2031, 3, 2, 18, 5, 9);
     struct Case {
