@@ -33,9 +33,14 @@ protected:
         ASSERT_TRUE(StandAt(stationId));
         PressInteraction();
         ASSERT_EQ(zombie->GetZombieType(), ZombieType::Crafter);
+        // The work point that the zombie holds while away, named after the site: "clay_point", "mine_point".
+        const std::string heldPoint = std::string(stationId.substr(0, stationId.find('_'))) + "_point";
         bool sawItAway = false;
         for (int second = 0; second < 120 && HeldInZone(station, item) < before + 2 * perCraft; ++second) {
             RunFor(1);
+            if (sawItAway && station->GetGameResInt("stuff_disabled") == 0) {
+                EXPECT_EQ(zombie->GameResStrIfMade().Get(heldPoint), "") << "back home, it leaves its work point free";
+            }
             if (!sawItAway && station->GetGameResInt("stuff_disabled") == 1 &&
                 !zombie->GetMovementComponent()->IsMoving()) {
                 sawItAway = true;
