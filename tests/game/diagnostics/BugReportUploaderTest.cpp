@@ -36,6 +36,12 @@ TEST_F(BugReportUploaderTest, ALongReportLosesItsErrorBlockFirst) {
     EXPECT_LT(Unicode::CodePointCount(kept), BugReportLimits::ERROR_BLOCK_MAX_CHARS);
     EXPECT_TRUE(Unicode::IsValidUtf8(kept)) << "halving never splits a character";
     EXPECT_TRUE(fitted["gameStatus"].IsMap()) << "the status stays while the block can still give way";
+
+    // A queued report that a crash cut off while it was written is no JSON any more: it goes as it stands.
+    const std::string cutOff = BugReportUploader::ToJson(report).substr(0, 70000);
+    Payload damaged{cutOff};
+    BugReportUploader::FitReport(damaged);
+    EXPECT_TRUE(damaged.json == cutOff) << "the text was changed, to " << damaged.json.size() << " bytes";
 }
 
 // Parts over their own limit go first, then what the whole request has no room for; each is named in the report.
