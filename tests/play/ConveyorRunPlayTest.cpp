@@ -1,0 +1,299 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/building/ConveyorBuildPointer.h"
+#include "game/building/WgoBuildPointer.h"
+#include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorPickupOrder.h"
+#include "game/conveyors/ConveyorSystem.h"
+#include "game/conveyors/animation/ConveyorAnimatable.h"
+#include "game/conveyors/animation/ConveyorSystemAnimationOrchestrator.h"
+#include "game/conveyors/components/ConveyorWorkbenchComponent.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/rendering/sprites/GenericSprite.h"
+#include "support/game/ConveyorBuildPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+TEST_F(ConveyorBuildPlayTest, ABeltLaidAtTheDeskJoinsPalletAndChestAndRunsOnceTheTreadwheelTurns) {
+    GivePlayer("plank", 5);
+    LayCellsAtTheDesk(3);
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject());
+    EXPECT_TRUE(Is<ConveyorBuildPointer>(Controller()->GetBuildPointer()->PointerObject()));
+    PointAt(CellSpot(3) + Vector3{0.64f, 0, 0});
+    Screenshot("conveyor_build_mode_belt");
+    // The preview shows the way the belt will run through its cell's tint, and the rotate key turns it.
+    const auto previewTurn = [] {
+        const Ref<Wgo> preview = Scenes::FindComponents<Wgo>().Find([](const Ref<Wgo>& view) {
+            return view->Data() && view->Data()->isTempObject && view->Data()->id == "conveyor_cell";
+        });
+        return preview ? preview->Data()->MainWgoPartData()->rotationIndex : -1;
+    };
+    const int turnBefore = previewTurn();
+    ASSERT_NE(turnBefore, -1) << "a belt preview stands at the pointer";
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    EXPECT_NE(previewTurn(), turnBefore) << "the rotate key turns the preview";
+    Screenshot("conveyor_build_mode_belt_turned");
+    PressKey(KeyCode::R);
+    PressKey(KeyCode::R);
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    ASSERT_EQ(previewTurn(), turnBefore) << "four turns bring it round";
+
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    ASSERT_EQ(cells.Count(), 3);
+    EXPECT_EQ(PlayerPlanks(), 2) << "a plank for each piece";
+    EXPECT_EQ(cells[0]->MainWgoPartData()->variationId, "start");
+    EXPECT_EQ(cells[1]->MainWgoPartData()->variationId, "centre");
+    EXPECT_EQ(cells[2]->MainWgoPartData()->variationId, "end");
+    const List<Ref<ConveyorWgoData>> fedBy = cells[0]->GetConveyorComponent()->ParentObjects();
+    ASSERT_EQ(fedBy.Count(), 1);
+    EXPECT_EQ(fedBy[0]->id, "conveyor_pallet");
+    EXPECT_EQ(ChildrenOf(cells[2]), (List<std::string>{"conveyor_chest"}));
+
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    RunFor(0.3f);
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    WalkTheTreadwheel(2);
+    RunFor(2.55f);
+    Screenshot("conveyor_belt_running");
+    RunFor(12);
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 6);
+    EXPECT_EQ(PlanksIn("conveyor_pallet"), 0);
+}
+
+// A station belt laid at the end of a line, short of the chest, stops what the belt brings and asks a transporter to
+// carry it off.
+TEST_F(ConveyorBuildPlayTest, AStationBeltAtTheEndOfALineHoldsWhatTheBeltBringsForATransporter) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(1);
+    Click(KeyCode::Mouse1);
+    ChooseAtDesk(
+        [](const BuildData& build) { return build.definition && build.definition->id == "conveyor_cell_station_cp"; });
+    PointAt(CellSpot(1));
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    RunFor(0.3f);
+
+    const Ref<WgoData> station = Record("conveyor_cell_station");
+    ASSERT_TRUE(station);
+    EXPECT_EQ(PlayerPlanks(), 0) << "a plank for the belt and two for the station";
+    EXPECT_EQ(ChildrenOf(Cells()[0]), (List<std::string>{"conveyor_cell_station"}));
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    WalkTheTreadwheel(2);
+    RunUntil([&] { return ItemOn(station) == "plank"; }, 20);
+    RunFor(1);
+    Screenshot("conveyor_station_belt");
+
+    const List<Ref<OrderBase>> pickups =
+        station->GetWorldZoneData()->Orders().FindAll([&](const Ref<OrderBase>& order) {
+            return Is<ConveyorPickupOrder>(order) && order->TargetWgoUniqueId() == station->UniqueId();
+        });
+    ASSERT_EQ(pickups.Count(), 1);
+    EXPECT_EQ(pickups[0]->GetItem()->id, "plank");
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 0) << "the station passes nothing on";
+}
+
+TEST_F(ConveyorBuildPlayTest, TheBeltsMoveTheirItemsOnOneClock) {
+    RunALineOfThreeFromTheDesk();
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    const Ref<ConveyorCellAnimator> middle = AnimatorOf(cells[1]);
+    ASSERT_TRUE(middle);
+    EXPECT_TRUE(middle->IsRegistered());
+    const Ref<ConveyorSystemAnimationOrchestrator> clock = ConveyorSystemAnimationOrchestrator::Registered();
+    ASSERT_TRUE(clock);
+
+    // Frame by frame until a plank slides out of the middle cell towards the chest, further down the belt.
+    // Only a plank that goes into the chest is shown smaller: the others come from the pallet or a belt.
+    const Ref<ConveyorCellAnimator> last = AnimatorOf(cells[2]);
+    bool slid = false;
+    bool middleScaled = false;
+    bool lastScaledOut = false;
+    for (int frame = 0; frame < 900 && !(slid && lastScaledOut); ++frame) {
+        Step();
+        const Ref<ConveyorMovableItemData> out = cells[1]->GetConveyorComponent()->OutItem();
+        const bool sliding = clock->GlobalState() == "Out" && clock->Phase() > 0.3f;
+        slid = slid || (out && sliding && middle->Displacement().z < -0.05f && middle->Displacement().x == 0);
+        middleScaled = middleScaled || middle->ShouldEnableScaleIn() || middle->ShouldEnableScaleOut();
+        lastScaledOut = lastScaledOut || last->ShouldEnableScaleOut();
+    }
+    EXPECT_TRUE(slid) << "the item never slid out towards the chest";
+    EXPECT_TRUE(lastScaledOut);
+    EXPECT_FALSE(middleScaled);
+    EXPECT_FALSE(middle->IsItemIdleLocked());
+
+    // The rollers of the piece show the frame that the clock's driving sprite shows.
+    const Ref<ConveyorAnimatableSprite> rollers = middle->GetComponentInChildren<ConveyorAnimatableSprite>();
+    ASSERT_TRUE(rollers);
+    const std::string frame = ConveyorAnimator::GetIdxFromSpriteName(middle->DrivingSprite()->Name());
+    EXPECT_EQ(rollers->Sprite()->GetSpriteRenderer()->sprite->Name(), "conveyor_belt_rollers_0_" + frame);
+}
+
+// Between two steps each piece shows what lies on it: the plank that came in, and nothing where one went out.
+TEST_F(ConveyorBuildPlayTest, BetweenTwoStepsEachPieceShowsThePictureOfWhatLiesOnIt) {
+    RunALineOfThreeFromTheDesk();
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    const Ref<ConveyorSystemAnimationOrchestrator> clock = ConveyorSystemAnimationOrchestrator::Registered();
+    ASSERT_TRUE(clock);
+    const std::string plankIcon = GameBalance::Me()->GetData<ItemDef>("plank")->iconId;
+    int idleFramesWithAPlank = 0;
+    int idleFramesWithAnEmptyPiece = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        Step();
+        if (clock->GlobalState() != "Idle") continue;
+        for (const Ref<ConveyorWgoData>& cell : cells) {
+            const Ref<Transform> picture = AnimatorOf(cell)->GetSceneObject()->GetTransform()->Find("ItemMount/Item");
+            ASSERT_TRUE(picture);
+            const Ref<Sprite> shown = picture->GetSceneObject()->GetComponent<SpriteRenderer>()->sprite;
+            const std::string held = ItemOn(cell);
+            (held.empty() ? idleFramesWithAnEmptyPiece : idleFramesWithAPlank)++;
+            ASSERT_EQ(shown ? shown->Name() : std::string(), held.empty() ? std::string() : plankIcon)
+                << "frame " << frame << ", piece " << cells.IndexOf(cell) << " holds [" << held << "]";
+        }
+    }
+    EXPECT_GT(idleFramesWithAPlank, 0);
+    EXPECT_GT(idleFramesWithAnEmptyPiece, 0);
+}
+
+TEST_F(ConveyorBuildPlayTest, APlankThatCannotMoveOnStandsStillWhileTheBeltRuns) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(3);
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    // A chest full of stone takes no plank, so the planks pile up on the belt.
+    Record("conveyor_chest")->GetInventory()->AddItemToInventory(New<Item>("stone", 400));
+    WalkTheTreadwheel(2);
+    RunFor(6);
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    ASSERT_EQ(ItemOn(cells[1]), "plank");
+    const Ref<ConveyorCellAnimator> middle = AnimatorOf(cells[1]);
+    const Ref<ConveyorSystemAnimationOrchestrator> clock = ConveyorSystemAnimationOrchestrator::Registered();
+
+    bool seen = false;
+    for (int frame = 0; frame < 120 && !seen; ++frame) {
+        Step();
+        seen = clock->GlobalState() == "Out" && clock->Phase() > 0.3f;
+    }
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(middle->IsItemIdleLocked());
+    EXPECT_TRUE(middle->GetAnimator()->GetCurrentStateInfo(0).IsName("Out")) << "the belt runs";
+    EXPECT_TRUE(middle->GetAnimator()->GetCurrentStateInfo(1).IsName("Idle")) << "its plank does not";
+    EXPECT_EQ(middle->Displacement().z, 0);
+}
+
+TEST_F(ConveyorBuildPlayTest, BeltsLaidBeyondThePowerStopTheLineUntilASecondZombieWalksTheTreadwheel) {
+    const auto hasPower = [] { return MainGame::Instance()->conveyorSystem->HasEnoughPower(); };
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("conveyor_power_source"));
+    PressInteraction();
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(2);
+    EXPECT_TRUE(hasPower()) << "one zombie drives two belts";
+
+    PointAt(CellSpot(2));
+    Click();
+    ASSERT_EQ(Cells().Count(), 3);
+    EXPECT_FALSE(hasPower());
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    // Clear of the treadwheel's left dock, where the zombie walks.
+    player->SetPosition({BELT_X + 1.2f, 0, -4.6f}, true, true);
+    RunFor(3);
+    Screenshot("conveyor_desk_belt_without_power");
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 0) << "the line stands still";
+
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("conveyor_power_source"));
+    PressInteraction();
+    EXPECT_TRUE(hasPower());
+    RunFor(14);
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 6);
+}
+
+// The middle belt of a line from the pallet to the chest taken down, a saw bench from the desk, turned to face the
+// belt, takes its place: it takes the logs stacked on the emptied pallet and sends two planks for each into the chest.
+TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoPlanksForTheChest) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(3);
+    Click(KeyCode::Mouse1);
+    MireUI::GetWindow<UIBuildingWindow>()->Close();
+    WalkTheTreadwheel(2);
+    RunUntil([] { return PlanksIn("conveyor_chest") == 6; }, 30);
+
+    ChooseAtDesk([](const BuildData& build) { return build.buildingMode == BuildingDef::BuildingMode::Remove; });
+    PointAt(CellSpot(1));
+    Click();
+    EXPECT_EQ(Cells().Count(), 2) << "the belt went at once";
+    EXPECT_EQ(DroppedCount("plank"), 1) << "and gave back its plank";
+    Click(KeyCode::Mouse1);
+    MireUI::GetWindow<UIBuildingWindow>()->Close();
+    PickUpTheDroppedPlank();
+    GivePlayer("plank", 2);
+    ChooseAtDesk(
+        [](const BuildData& build) { return build.definition && build.definition->id == "conveyor_workbench_cp"; });
+    PointAt(CellSpot(1));
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    Screenshot("conveyor_saw_bench_placing");
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    // Turned the other way along the line, as on a line that runs north, its picture stands in its own place too.
+    TurnTheGhostTwoQuarters();
+    for (const Ref<ConveyorWgoData>& belt : Cells()) {
+        SCOPED_TRACE(Format("the ghost turned the other way, over the belt at z {0}", belt->Position().z));
+        ExpectMostOfTheBeltInView(belt,
+                                  As<WgoBuildPointer>(Controller()->GetBuildPointer()->PointerObject())->Target());
+    }
+    TurnTheGhostTwoQuarters();
+    Click();
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    RunFor(0.3f);
+    EXPECT_EQ(PlayerPlanks(), 0) << "three planks for the bench";
+
+    const Ref<WgoData> bench = PlacedRecordOf("conveyor_workbench");
+    ASSERT_TRUE(bench);
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    ASSERT_EQ(cells.Count(), 2);
+    const Ref<ConveyorWorkbenchComponent> sawing =
+        As<ConveyorWorkbenchComponent>(As<ConveyorWgoData>(bench)->GetConveyorComponent());
+    ASSERT_TRUE(sawing);
+    EXPECT_EQ(sawing->ConveyorInWgoDataList(), (List<Ref<ConveyorWgoData>>{cells[0]})) << "fed by the first belt";
+    EXPECT_EQ(sawing->ConveyorOutWgoDataList(), (List<Ref<ConveyorWgoData>>{cells[1]})) << "feeding the second";
+
+    StackALogOnThePallet();
+    StackALogOnThePallet();
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    RunUntil([] { return PlanksIn("conveyor_chest") == 10; }, 30);
+    Screenshot("conveyor_saw_bench_sawing");
+    EXPECT_EQ(Held("conveyor_pallet", "wood"), 0);
+
+    // It stands in its own place on the line: over the belt that feeds it and the one it feeds, no more than the tip
+    // of its hopper is drawn.
+    const Ref<Wgo> benchView = GameScene::GetWgoViewGlobal(bench->UniqueId());
+    ASSERT_TRUE(benchView);
+    for (const Ref<ConveyorWgoData>& belt : cells) {
+        SCOPED_TRACE(Format("the belt at z {0}", belt->Position().z));
+        ExpectMostOfTheBeltInView(belt, benchView);
+    }
+}
+
+// The game's own belt clock lets the pieces of a laid line that look alike share one look.
+TEST_F(ConveyorBuildPlayTest, PiecesOfALaidLineThatLookAlikeShareOneLook) {
+    RunALineOfThreeFromTheDesk();
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    bool followed = false;
+    for (int frame = 0; frame < 900 && !followed; ++frame) {
+        Step();
+        for (const Ref<ConveyorWgoData>& cell : cells) followed = followed || AnimatorOf(cell)->FollowsAnotherLook();
+    }
+    EXPECT_TRUE(followed);
+}
+
+}  // namespace
+}  // namespace hollowmere
