@@ -28,6 +28,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/CarriedZombie.h"
 #include "support/game/Localized.h"
 #include "support/game/YardPlayTest.h"
 
@@ -137,6 +138,22 @@ TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
     ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint))
         << "the hint is back once the thought is gone";
     EXPECT_FALSE(hint->displayedWidgets.IsEmpty());
+}
+
+// A zombie on his shoulders stays there: the keeper says why he won't fish instead of leaving it on the bank.
+TEST_F(FishingPlayTest, WithAZombieOnHisShouldersTheKeeperKeepsItAndSaysWhyHeWontFish) {
+    GiveRodAndWorms(3);
+    const Ref<ZombieWgoData> zombie = CarryNewZombie();
+    UsePond();
+    RunUntil([] { return !SpokenThought().empty(); }, 2);
+    EXPECT_EQ(SpokenThought(), Localized("fishing_hands_full"));
+    RunFor(2);
+    EXPECT_FALSE(MireUI::GetWindow<UIFishingWindow>()->IsShown());
+    const Ref<PlayerData> keeper = player->GetPlayerData();
+    ASSERT_TRUE(keeper->HasOverheadItem()) << "the zombie was put down by the pond";
+    EXPECT_EQ(keeper->OverheadItem(), zombie->zombieItem);
+    EXPECT_EQ(keeper->inventory->Data()->GetTotalCountInInventory("worm"), 3) << "no bait went on the hook";
+    Screenshot("fishing-hands-full");
 }
 
 TEST_F(FishingPlayTest, TheKeeperCastsWithAWormStrikesOnTheBiteAndReelsInAFishWhileTimeRunsOn) {

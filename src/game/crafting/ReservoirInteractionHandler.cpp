@@ -33,6 +33,7 @@ constexpr const char* NO_ROD_THOUGHT = "fishing_no_rod";
 constexpr const char* NO_MASTERY_THOUGHT = "fishing_no_mastery";
 constexpr const char* NO_FISH_THOUGHT = "fishing_no_fish";
 constexpr const char* NO_BAIT_THOUGHT = "fishing_no_bait";
+constexpr const char* HANDS_FULL_THOUGHT = "fishing_hands_full";
 
 void Think(std::string textId) {
     Bubble::Talk(PhraseData{.isPlayer = true, .text = std::move(textId), .speechType = SpeechBubbleType::Think});
@@ -56,6 +57,8 @@ List<Ref<Item>> OfferedBaits() {
 
 std::string ReservoirInteractionHandler::RefusalThought(const Ref<PlayerController>& player) const {
     if (!RodOnToolBelt()) return NO_ROD_THOUGHT;
+    // Whatever he carries would be left on the bank, a zombie or a body among it: he puts it down himself first.
+    if (MainGame::GetPlayerData()->HasOverheadItem()) return HANDS_FULL_THOUGHT;
     if (!player || player->GetMasteryLevelForTalentBranch(TALENT_BRANCH) < 1) return NO_MASTERY_THOUGHT;
     const Ref<WgoData> reservoir = Data();
     List<Ref<FishingDef>> fish = FishingDef::GetAllForReservoir(reservoir->id);
