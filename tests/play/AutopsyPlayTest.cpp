@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/render/Sprite.h"
@@ -32,6 +34,10 @@
 #include "game/world/data/WgoDataAutopsy.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/CarriedZombie.h"
+#include "support/game/Localized.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
@@ -296,6 +302,33 @@ TEST_F(AutopsyPlayTest, TheKeysTakeTheBodyAndThePanelNamesTheirKey) {
     EXPECT_FALSE(BodyOn(table));
     EXPECT_TRUE(MainGame::GetPlayerData()->HasOverheadItem());
     EXPECT_FALSE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown());
+}
+
+// A carried zombie is laid on the table by name, not put down as a body, and the keeper takes the same zombie up again.
+TEST_F(AutopsyPlayTest, ACarriedZombieIsLaidOnTheTableByNameAndTakenUpAgain) {
+    const Ref<ZombieWgoData> zombie = CarryNewZombie();
+    const Ref<Item> body = zombie->zombieItem;
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    RunUntil([&] { return !HintOver(table).empty(); }, 2);
+    const std::string hint = HintOver(table);
+    EXPECT_THAT(hint, testing::HasSubstr(Localized("hint_lay_zombie_on_table"))) << hint;
+    EXPECT_THAT(hint, testing::EndsWith(": " + zombie->ShownName())) << hint;
+    Screenshot("autopsy-lay-zombie");
+
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    EXPECT_EQ(BodyOn(table)->UniqueId(), body->UniqueId());
+    EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem());
+    ASSERT_TRUE(OpenWindow());
+    Screenshot("autopsy-zombie-window");
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_FALSE(BodyOn(table));
+    ASSERT_TRUE(MainGame::GetPlayerData()->HasOverheadItem());
+    EXPECT_EQ(MainGame::GetPlayerData()->OverheadItem()->UniqueId(), body->UniqueId());
+    EXPECT_EQ(MainGame::GetZombieSystemData()->GetZombie(body->UniqueId()), zombie) << "the zombie is still known";
 }
 
 }  // namespace

@@ -85,6 +85,15 @@ bool BodyTableInteractionHandler::Interact(const Ref<PlayerController>& player) 
     return true;
 }
 
+// A carried zombie is laid on the table by his name, to be taken up again after; a corpse is put down as a body.
+InteractionInfo BodyTableInteractionHandler::LayOnTableHint(const Ref<Item>& body) {
+    if (!IsInGroup(body, "zombie")) {
+        return InteractionInfo(LocalizeHintWithActionIcon("hint_place_body", GameKey::Interaction));
+    }
+    return InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_lay_zombie_on_table", GameKey::Interaction),
+                                   MainGame::GetZombieSystemData()->ShownNameOf(body));
+}
+
 InteractionInfos BodyTableInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty()) return infos;
@@ -93,7 +102,7 @@ InteractionInfos BodyTableInteractionHandler::FormInteractionInfo() {
     if (IsCraftStarted()) {
         infos.Add(GetInteractionInfoByUsingTool(true));
     } else if (TryGetInsertableBodyOverhead(body)) {
-        infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_place_body", GameKey::Interaction)));
+        infos.Add(LayOnTableHint(body));
     } else if (TryGetCustomInteractionStr(custom)) {
         infos.Add(InteractionInfo(custom));
     } else {

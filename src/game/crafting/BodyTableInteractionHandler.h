@@ -22,6 +22,7 @@ private:
 
     bool HasBodyInside() const;
     void RelinkZombieBody() const;
+    static InteractionInfo LayOnTableHint(const Ref<Item>& body);
 };
 
 }  // namespace hollowmere
