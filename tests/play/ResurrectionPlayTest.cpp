@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/scene/Scene.h"
