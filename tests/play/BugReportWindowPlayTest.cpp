@@ -163,6 +163,7 @@ TEST_F(BugReportWindowPlayTest, AReportFromThePauseWindowReachesTheTracker) {
     RunUntil([] { return FindShown("Category_suggestion") != nullptr; });
     EXPECT_FALSE(FindShown("Category_bug")) << "the tracker's kinds replace the built-in ones";
 
+    tracker.HoldAnswers();
     FillAndSend("The well eats buckets");
     EXPECT_FALSE(Window()->IsShown());
     EXPECT_EQ(DialogText(), BugReportLoc::L("bug_report_sending"));
@@ -170,6 +171,7 @@ TEST_F(BugReportWindowPlayTest, AReportFromThePauseWindowReachesTheTracker) {
     SetDrawing(Drawing::On);
     Screenshot("bug-report-sending");
     SetDrawing(Drawing::Skipped);
+    tracker.ReleaseAnswers();
     WaitForOutcome("bug_report_thanks", 60);
     SetDrawing(Drawing::On);
     Screenshot("bug-report-thanks");

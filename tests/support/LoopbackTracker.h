@@ -37,7 +37,8 @@ public:
                 if (name == "screenshot") received.screenshot = file.content;
             }
             requests.Add(received);
-            if (isSilent) {
+            if (isHoldingAnswers) HoldUntilReleased(lock);
+            if (isSilent || isClosing) {
                 const HeldUnanswered held;
                 released.wait(lock, [this] { return isClosing; });
                 return;
@@ -89,12 +90,38 @@ public:
         isSilent = true;
     }
 
+    // Takes each report but keeps its answer back until ReleaseAnswers, so that the player's wait can be seen
+    // however quickly the loopback would answer.
+    void HoldAnswers() {
+        const std::lock_guard lock(mutex);
+        isHoldingAnswers = true;
+    }
+
+    // Returns once every held report has been let go, so that the next frame waits for its answer again.
+    void ReleaseAnswers() {
+        std::unique_lock lock(mutex);
+        isHoldingAnswers = false;
+        released.notify_all();
+        letGo.wait(lock, [this] { return heldAnswers == 0; });
+    }
+
     List<Received> Requests() {
         const std::lock_guard lock(mutex);
         return requests;
     }
 
 private:
+    // The frames pass over a held report instead of waiting for its answer; the lock is held on entry and on return.
+    void HoldUntilReleased(std::unique_lock<std::mutex>& lock) {
+        {
+            const HeldUnanswered held;
+            ++heldAnswers;
+            released.wait(lock, [this] { return !isHoldingAnswers || isClosing; });
+            --heldAnswers;
+        }
+        letGo.notify_all();
+    }
+
     httplib::Server server;
     std::thread thread;
     int port = 0;
@@ -105,8 +132,11 @@ private:
     std::string meta;
     std::string location;
     bool isSilent = false;
+    bool isHoldingAnswers = false;
+    int heldAnswers = 0;
     bool isClosing = false;
     std::condition_variable released;
+    std::condition_variable letGo;
 };
 
 }  // namespace hollowmere
