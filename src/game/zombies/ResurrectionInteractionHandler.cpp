@@ -13,6 +13,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/zombies/ZombieSystemData.h"
 
 namespace hollowmere {
 
