@@ -95,12 +95,17 @@ protected:
         return RectTransform::Of(hint->GetSceneObject())->WorldRect();
     }
 
-    static std::string HintTextOver(const SGuid& thing) {
+    static Ref<TextLabel> HintLabelOver(const SGuid& thing) {
         Ref<UIObjectBubble> bubble;
-        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(thing, bubble)) return {};
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(thing, bubble)) return nullptr;
         const Ref<UIInteractionHintWidget> hint = bubble->GetComponentInChildren<UIInteractionHintWidget>();
-        if (!hint || !hint->GetSceneObject()->IsActiveInHierarchy()) return {};
-        return hint->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>()->Text();
+        if (!hint || !hint->GetSceneObject()->IsActiveInHierarchy()) return nullptr;
+        return hint->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>();
+    }
+
+    static std::string HintTextOver(const SGuid& thing) {
+        const Ref<TextLabel> label = HintLabelOver(thing);
+        return label ? label->Text() : std::string();
     }
 
     static Ref<DropView> DropViewOf(const Ref<Item>& item) {
@@ -195,13 +200,20 @@ TEST_F(DrawnOverPlayTest, TheHintOverTheKeeperHangsAboveTheZombieHeCarries) {
         // A hint that names its station after a long action breaks into lines rather than spanning the yard.
         constexpr float WIDEST_SHARE_OF_THE_SCREEN = 0.28f;
         EXPECT_LE(hint->width, static_cast<float>(Screen::Width()) * WIDEST_SHARE_OF_THE_SCREEN) << HintOver(view);
+        // Broken or not, the box fits its longest line rather than the width a line may reach.
+        const Ref<TextLabel> label = HintLabelOver(view->Data()->UniqueId());
+        ASSERT_TRUE(label);
+        constexpr float SLACK = 2;
+        EXPECT_LE(RectTransform::Of(label->GetSceneObject())->GetRect().width, label->RenderedSize().x + SLACK)
+            << HintOver(view);
         MainGame::GetPlayerData()->RemoveOverheadItem();
     }
 }
 
-// A body lying before the keeper, as he stands behind it, hangs its hint over him clear of his hat.
+// A body or a log lying before the keeper, as he stands behind it, hangs its hint over him clear of his hat, and the
+// hint says what the key does to it.
 TEST_F(DrawnOverPlayTest, TheHintOfABodyBeforeTheKeeperStandsClearOfHisHat) {
-    for (const char* itemId : {"body_corpse"}) {
+    for (const char* itemId : {"body_corpse", "wood"}) {
         SCOPED_TRACE(itemId);
         player->SetPosition({-4, 0, -3}, true, true);
         RunFor(0.3f);
@@ -219,6 +231,7 @@ TEST_F(DrawnOverPlayTest, TheHintOfABodyBeforeTheKeeperStandsClearOfHisHat) {
         Screenshot(Format("drop_hint_over_the_keeper_{0}", itemId));
         const std::optional<Rect> hint = HintRectOver(drop->Data()->UniqueId());
         ASSERT_TRUE(hint) << "the drop hangs up its hint";
+        EXPECT_THAT(HintTextOver(drop->Data()->UniqueId()), testing::HasSubstr(Localized("hint_take")));
         std::optional<Rect> keeperDrawn;
         for (const Ref<Renderer>& part : FiguresOf(player->View())) {
             const Ref<SpriteRenderer> picture = As<SpriteRenderer>(part);

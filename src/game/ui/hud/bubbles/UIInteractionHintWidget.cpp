@@ -63,8 +63,10 @@ void UIInteractionHintRow::FitLabel() {
     label->SetWrap(false);
     const bool tooWide = label->PreferredSize().x > widestLabel;
     label->SetWrap(tooWide);
-    labelLayoutElement->SetPreferredWidth(tooWide ? widestLabel : -1);
-    const float height = tooWide ? label->PreferredSize(widestLabel).y : lineHeight;
+    // Broken into lines, the box fits the longest of them rather than the width a line may reach.
+    const Vector2 wrapped = label->PreferredSize(widestLabel);
+    labelLayoutElement->SetPreferredWidth(tooWide ? Math::Ceil(wrapped.x) : -1);
+    const float height = tooWide ? wrapped.y : lineHeight;
     labelLayoutElement->SetPreferredHeight(std::max(height, lineHeight));
 }
 
