@@ -210,10 +210,10 @@ TEST_F(DrawnOverPlayTest, TheHintOverTheKeeperHangsAboveTheZombieHeCarries) {
     }
 }
 
-// A body or a log lying before the keeper, as he stands behind it, hangs its hint over him clear of his hat, and the
-// hint says what the key does to it.
+// A body lying before the keeper, as he stands behind it, hangs its hint over him clear of his hat, and the hint says
+// what the key does to it.
 TEST_F(DrawnOverPlayTest, TheHintOfABodyBeforeTheKeeperStandsClearOfHisHat) {
-    for (const char* itemId : {"body_corpse", "wood"}) {
+    for (const char* itemId : {"body_corpse"}) {
         SCOPED_TRACE(itemId);
         player->SetPosition({-4, 0, -3}, true, true);
         RunFor(0.3f);

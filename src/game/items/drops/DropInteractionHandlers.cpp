@@ -23,29 +23,21 @@ Ref<BigDropInteractionHandler> BigDropInteractionHandler::Init(const Ref<DropVie
     return this;
 }
 
-// The drop's hint shows while the keeper is at it and stands above the others, so that it rises over him where he
-// stands behind a log or a body.
 void BigDropInteractionHandler::OnInteractionTargetEnter() {
     const Ref<DropView> view = drop.Get();
     const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
     if (!view || !view->Data() || !bubbles) return;
     hintOnTopId = view->Data()->UniqueId();
     bubbles->SetPutOnTopTargetId(hintOnTopId);
-    bubbles->Display(Ref<IBubbleDrawable>(view));
 }
 
 void BigDropInteractionHandler::OnInteractionTargetExit() {
-    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
-    if (!bubbles) return;
-    bubbles->ReleasePutOnTopTargetId(hintOnTopId);
+    if (const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance())
+        bubbles->ReleasePutOnTopTargetId(hintOnTopId);
     hintOnTopId = SGuid::Empty();
-    if (const Ref<DropView> view = drop.Get()) bubbles->Hide(Ref<IBubbleDrawable>(view));
 }
 
-// The key lifts the drop, so the hint says so; the drop's view names what lies there.
-InteractionInfos BigDropInteractionHandler::GetInteractionInfos() {
-    return InteractionInfos(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
-}
+InteractionInfos BigDropInteractionHandler::GetInteractionInfos() { return InteractionInfos(InteractionInfo()); }
 
 // The view is released by the removal, so everything it is needed for is read first.
 bool BigDropInteractionHandler::Interact() {
@@ -101,6 +93,21 @@ InteractionInfos ZombieDropInteractionHandler::GetInteractionInfos() {
     if (HasInteraction2())
         infos.list.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action), name));
     return infos;
+}
+
+// Its hint is the keeper's target's like any big drop's, so that it rises over him where he stands behind the body.
+void ZombieDropInteractionHandler::OnInteractionTargetEnter() {
+    BigDropInteractionHandler::OnInteractionTargetEnter();
+    const Ref<DropView> view = View();
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    if (view && view->Data() && bubbles) bubbles->Display(Ref<IBubbleDrawable>(view));
+}
+
+void ZombieDropInteractionHandler::OnInteractionTargetExit() {
+    BigDropInteractionHandler::OnInteractionTargetExit();
+    const Ref<DropView> view = View();
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    if (view && bubbles) bubbles->Hide(Ref<IBubbleDrawable>(view));
 }
 
 InteractionInfos DisabledDropInteractionHandler::GetInteractionInfos() { return {}; }

@@ -37,6 +37,8 @@ private:
 // A zombie worker or a body lying as a drop: lifted like any big drop, and a zombie can be looked at.
 class ZombieDropInteractionHandler : public BigDropInteractionHandler {
 public:
+    void OnInteractionTargetEnter() override;
+    void OnInteractionTargetExit() override;
     InteractionInfos GetInteractionInfos() override;
     bool Interact() override;
     bool HasInteraction2() override { return TryGetZombie() != nullptr; }
