@@ -36,6 +36,7 @@ SPOKEN_LINES = {
     "player_talk_not_enough_items": 140,
     "player_talk_not_enough_space": 140,
     "lift_nothing_to_send": 140,
+    "fishing_hands_full": 140,
 }
 
 VOICES = {"low": 115, "middle": 165, "high": 260}
