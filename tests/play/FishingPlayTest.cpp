@@ -18,6 +18,7 @@
 #include "game/player/fishing/PlayerFishingComponent.h"
 #include "game/rendering/WorldFX.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UISpeechBubble.h"
@@ -278,6 +279,35 @@ TEST_F(FishingPlayTest, AFishedOutPondShowsEveryFishVeiledAndNoCast) {
 }
 
 // The bait stands right under the title; its tooltip hangs below it rather than over the title and the bait's name.
+// Without a pad the foot names the keys that step the bait, pull the rod and leave, as the pad's foot names its
+// buttons.
+TEST_F(FishingPlayTest, AtTheKeyboardTheFootNamesTheKeysThatChooseTheBaitPullAndLeave) {
+    GiveRodAndWorms(1);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    ASSERT_TRUE(window->IsShown());
+    const Ref<MireButtonTipsStr> foot = window->ButtonTips();
+    const auto names = [&](std::string_view key, std::string_view textId) {
+        const std::string shown = foot->GetComponent<TextLabel>()->Text();
+        const std::string tip = Format("[{0}] {1}", key, Localized(textId));
+        return foot->GetSceneObject()->IsActiveInHierarchy() && shown.find(tip) != std::string::npos;
+    };
+    EXPECT_TRUE(names("X", "tip_next"));
+    EXPECT_TRUE(names("Esc", "tip_back"));
+    EXPECT_FALSE(names("Z", "tip_prev")) << "the bare hook is the first bait";
+    PressKey(KeyCode::X);
+    RunFor(0.3f);
+    EXPECT_TRUE(names("Z", "tip_prev")) << "back to the bare hook";
+    EXPECT_FALSE(names("X", "tip_next")) << "the worm is the last bait";
+
+    PressKey(KeyCode::G);
+    RunUntil([&] { return Fishing()->IsMiniGameActive(); }, 5);
+    RunFor(0.3f);
+    EXPECT_TRUE(names("E", "btn_pull_rod")) << "the rod is pulled with E as with the mouse";
+    EXPECT_TRUE(names("Esc", "ui_menu_exit"));
+    EXPECT_TRUE(FindShown("Content/Hints/Pull")) << "beside the mouse's own hints";
+    Screenshot("fishing-keys-foot-pulling");
+}
+
 TEST_F(FishingPlayTest, ByPadTheBaitsTooltipHangsBelowItClearOfTheTitle) {
     ConnectPad();
     GiveRodAndWorms(1);

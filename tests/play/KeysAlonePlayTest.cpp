@@ -5,6 +5,8 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -13,6 +15,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
@@ -23,12 +27,18 @@
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "game/ui/windows/menus/tutorials/UINotesWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialListWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UIFishingWindow.h"
+#include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
+#include "game/ui/windows/stations/UIPrayWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -102,6 +112,59 @@ protected:
         PressKey(KeyCode::E);
         RunFor(0.5f);
         return MireUI::GetWindow<Window>();
+    }
+
+    // Puts the keeper into that scene and walks him up to the object there.
+    template <class Window>
+    Ref<MireWindowBase> OpenIn(const std::string& sceneId, std::string_view wgoId, const std::string& light) {
+        const Ref<WgoData> thing = MainGame::GetWorldData()->GetWgoData(wgoId);
+        if (!thing) return nullptr;
+        PlacePlayer(sceneId, thing->Position() + Vector3(0, 0, -1.5f), light);
+        RunFor(0.5f);
+        return OpenNearest<Window>(wgoId);
+    }
+
+    // With a rod on the belt and worms in the pockets, he faces the pond from its east bank and uses it.
+    Ref<MireWindowBase> OpenTheFishing() {
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        keeper->toolBeltInventory->AddItemToInventory(New<Item>("fishing_rod"));
+        keeper->GetInventory()->AddItemToInventory(New<Item>("worm", 2));
+        keeper->interactedWithFishingReservoirOnce = true;
+        player->SetPosition({-3.5f, 0, 6}, true, true);
+        RunFor(0.5f);
+        const Ref<Wgo> pond = ViewOf("pond");
+        if (!pond) return nullptr;
+        player->SetPosition(pond->Data()->Position() + Vector3(2.6f, 0, 0), true, true);
+        RunFor(0.3f);
+        HoldKey(KeyCode::A);
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == pond; }, 2);
+        ReleaseKey(KeyCode::A);
+        PressKey(KeyCode::E);
+        const Ref<UIFishingWindow> window = MireUI::GetWindow<UIFishingWindow>();
+        RunUntil([&] { return window->IsShown(); }, 8);
+        RunFor(0.5f);
+        return window;
+    }
+
+    // Escape brings up the pause, whose Tutorials button the keys reach and press once a tutorial was read.
+    Ref<MireWindowBase> OpenTheTutorialList() {
+        MainGame::Instance()->gameSave->knowledgeSystem->AddViewedTutorial("tut_energy_hdr");
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+        const Ref<UIGamePauseWindow> pause = MireUI::GetWindow<UIGamePauseWindow>();
+        if (!pause->IsShown()) return nullptr;
+        MoveFocusDownTo(pause, "Tutorials");
+        PressKey(KeyCode::Return);
+        RunFor(0.5f);
+        return MireUI::GetWindow<UITutorialListWindow>();
+    }
+
+    // A note is read as the game shows one: the window opened with the note's item.
+    static Ref<MireWindowBase> OpenALongNote() {
+        const Ref<UINotesWindow> window = MireUI::GetWindow<UINotesWindow>();
+        window->Open(New<UINotesWindowData>(GameBalance::Me()->GetData<ItemDef>("test_note")));
+        return window;
     }
 };
 
@@ -276,29 +339,37 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
     const auto pressKeys = [this](std::initializer_list<KeyCode> keys) {
         for (const KeyCode key : keys) PressKey(key);
     };
+    const auto openByKey = [this](KeyCode key) {
+        PressKey(key);
+        RunFor(0.5f);
+        return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
+    };
     using enum KeyCode;
     const struct {
         const char* name;
         std::function<Ref<MireWindowBase>()> open;
         std::initializer_list<KeyCode> toAnItem;
+        const char* namedKey;  // a key that the foot names in words
     } windows[] = {
-        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }, {DownArrow}},
-        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }, {DownArrow, DownArrow}},
-        {"pockets",
-         [this] {
-             PressKey(I);
-             RunFor(0.5f);
-             return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
-         },
-         {DownArrow}},
-        {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, {DownArrow}},
-        {"quest tree",
-         [this] {
-             PressKey(J);
-             RunFor(0.5f);
-             return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
-         },
-         {DownArrow}},
+        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }, {DownArrow}, "[Esc] "},
+        {"build desk",
+         [this] { return OpenNearest<UIBuildingWindow>("build_desk"); },
+         {DownArrow, DownArrow},
+         "[Esc] "},
+        {"pockets", [&] { return openByKey(I); }, {DownArrow}, "[Esc] "},
+        {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, {DownArrow}, "[Esc] "},
+        {"quest tree", [&] { return openByKey(J); }, {DownArrow}, "[Esc] "},
+        {"tutorial list", [this] { return OpenTheTutorialList(); }, {DownArrow}, "[Enter] "},
+        {"note", [] { return OpenALongNote(); }, {}, "[S] "},
+        {"fishing", [this] { return OpenTheFishing(); }, {}, "[X] "},
+        {"panic machine",
+         [this] { return OpenIn<UIPanicReductionMachineWindow>("RuinedTemple", "pr_machine_1", "outdoor"); },
+         {DownArrow},
+         "[Esc] "},
+        {"prayer stand",
+         [this] { return OpenIn<UIPrayWindow>("RuinedTemple", "prayer_stand", "indoor"); },
+         {DownArrow},
+         "[Esc] "},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.name);
@@ -308,10 +379,17 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         RunFor(0.3f);
         EXPECT_EQ(KeysWithoutATip(shown), "");
         const std::string foot = shown->ButtonTips()->GetComponent<TextLabel>()->Text();
-        EXPECT_NE(foot.find("[Esc] "), std::string::npos) << foot;
+        EXPECT_NE(foot.find(window.namedKey), std::string::npos) << foot;
         EXPECT_TRUE(shown->ButtonTips()->GetSceneObject()->IsActiveInHierarchy()) << "the foot names the keys";
         Screenshot(std::string("keys_foot_") + window.name);
         PressKey(Escape);
+        RunFor(0.5f);
+        // A note has no Back: Return lights its OK, and a second Return presses it.
+        for (int press = 0; press < 2 && shown->IsShown(); ++press) PressKey(Return);
+        RunFor(0.5f);
+        EXPECT_FALSE(shown->IsShown());
+        // The tutorials were reached through the pause, which they give back to.
+        if (MireUI::GetWindow<UIGamePauseWindow>()->IsShown()) PressKey(Escape);
         RunFor(0.5f);
     }
 }

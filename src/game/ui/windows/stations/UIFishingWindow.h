@@ -105,7 +105,7 @@ private:
     void DrawBaitCell(const Ref<Item>& bait);
     bool DrawPossibleFishes(const std::string& baitId);
     void DrawSubmitButton(const Ref<Item>& bait, bool hasCatchableFish);
-    void PrintGamepadTips();
+    void PrintKeyTips();
     void ShowMouseHints(bool shown);
     void ReleasePossibleFishes();
     Ref<FishingDef> ChooseFishing(const List<Ref<FishingDef>>& fishings, const std::string& baitId) const;

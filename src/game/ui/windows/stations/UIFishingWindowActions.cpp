@@ -129,27 +129,26 @@ void UIFishingWindow::OnCloseButtonPressed() {
 
 // Key hints
 
+// The mouse's pictures of pulling and leaving stand in the window beside the keyboard's foot.
 void UIFishingWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
-    if (MireInput::IsGamepadActive()) {
-        ShowMouseHints(false);
-        PrintGamepadTips();
-        return;
-    }
-    if (mireButtonTips) mireButtonTips->Clear();
-    ShowMouseHints(IsFishingMiniGameActive());
+    ShowMouseHints(!MireInput::IsGamepadActive() && IsFishingMiniGameActive());
+    PrintKeyTips();
+    FitFootToItsTips();
 }
 
-void UIFishingWindow::PrintGamepadTips() {
+// The keyboard's foot names the same keys as the pad's. The rod is pulled by the interaction key, which a pad presses
+// with its Select button.
+void UIFishingWindow::PrintKeyTips() {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
     if (IsFishingMiniGameActive()) {
-        tips.Add(MireGameKeyTip{GameKey::Select, "btn_pull_rod"});
-        tips.Add(MireGameKeyTip{GameKey::Back, "ui_menu_exit"});
+        tips.Add(MireGameKeyTip{GameKey::Interaction, "btn_pull_rod", true, false});
+        tips.Add(MireGameKeyTip{GameKey::Back, "ui_menu_exit", true, false});
     } else {
-        if (CanSelectNextItem(true)) tips.Add(MireGameKeyTip{GameKey::PrevTab, "tip_prev"});
-        if (CanSelectNextItem(false)) tips.Add(MireGameKeyTip{GameKey::NextTab, "tip_next"});
-        tips.Add(MireGameKeyTip::Back());
+        if (CanSelectNextItem(true)) tips.Add(MireGameKeyTip{GameKey::PrevTab, "tip_prev", true, false});
+        if (CanSelectNextItem(false)) tips.Add(MireGameKeyTip{GameKey::NextTab, "tip_next", true, false});
+        tips.Add(MireGameKeyTip::Back(true, false));
     }
     mireButtonTips->Print(tips, std::string(TIP_SEPARATOR));
 }

@@ -163,10 +163,11 @@ void UIPanicReductionMachineWindow::UpdateGamepadDependentStuff() {
     DrawUpgradeViews();
 }
 
+// The keyboard's foot names Return and Escape as the pad's names its buttons.
 void UIPanicReductionMachineWindow::PrintTips() {
     if (!mireButtonTips) return;
-    List<MireGameKeyTip> tips{MireGameKeyTip::Select()};
-    if (closeButton) tips.Add(MireGameKeyTip::Back());
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, false)};
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips, "  ");
 }
 

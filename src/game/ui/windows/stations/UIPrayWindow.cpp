@@ -177,8 +177,9 @@ GameKeyDelegates UIPrayWindow::GetGameKeyDelegates() {
     return keys;
 }
 
+// The keyboard's foot names Return and Escape as the pad's names its buttons.
 void UIPrayWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(), MireGameKeyTip::Back()});
+    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
     const Ref<MireButton> button = startButton;
     const bool canStart = button && button->Interactable();
     SetText(gameKeyTipLabel, MireGameKeyTip::Get(GameKey::PrayStart, "ui_pray_start", canStart, false, true));

@@ -1,11 +1,15 @@
+#include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogInputWindow.h"
 #include "game/ui/windows/menus/tutorials/UINotesWindow.h"
+#include "support/game/Localized.h"
 #include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
@@ -28,6 +32,31 @@ TEST_F(NotesAndInputTest, ALongNoteScrollsAndShowsItsTitle) {
     Screenshot("note");
     PressKey(KeyCode::Escape);
     PressKey(KeyCode::Return);
+}
+
+// Without a pad the keys that walk the keeper scroll the note, and its foot says so in words.
+TEST_F(NotesAndInputTest, TheWalkingKeysScrollALongNoteAndItsFootNamesThem) {
+    const Ref<UINotesWindow> window = MireUI::GetWindow<UINotesWindow>();
+    window->Open(New<UINotesWindowData>(GameBalance::Me()->GetData<ItemDef>("test_note")));
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsScrollEnabled());
+    const Ref<RectTransform> text = RectTransform::Of(Shown<TextLabel>("Frame/Body/Scroll/Viewport/Content/Text"));
+    const float opened = text->WorldRect().YMax();
+    const auto scrolledBy = [&](KeyCode key) {
+        const float before = text->WorldRect().YMax();
+        HoldKey(key);
+        RunFor(1);
+        ReleaseKey(key);
+        return text->WorldRect().YMax() - before;
+    };
+    EXPECT_GT(scrolledBy(KeyCode::S), 20) << "S brings the note's later lines up";
+    Screenshot("note_scrolled_down_by_keys");
+    EXPECT_LT(scrolledBy(KeyCode::UpArrow), -20) << "the arrow up goes back";
+    EXPECT_NEAR(text->WorldRect().YMax(), opened, 1) << "as far as the note's first line, and no further";
+    const std::string foot = window->ButtonTips()->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find("[W] " + Localized("tip_scroll_up")), std::string::npos) << foot;
+    EXPECT_NE(foot.find("[S] " + Localized("tip_scroll_down")), std::string::npos) << foot;
+    EXPECT_TRUE(window->ButtonTips()->GetSceneObject()->IsActiveInHierarchy());
 }
 
 TEST_F(NotesAndInputTest, TheAmountTakesDigitsOnlyAndReachesTheCallback) {

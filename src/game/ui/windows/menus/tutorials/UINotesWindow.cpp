@@ -42,7 +42,12 @@ REFLECT(UINotesWindow, MireWindowBase) {
     FIELD(gamepadScrollSpeed);
 }
 
-Vector2 UINotesWindow::Direction() { return MireInput::GetDirection2(); }
+// The pad scrolls a note with its right stick; the keyboard with the keys that walk the keeper up and down.
+Vector2 UINotesWindow::Direction() {
+    if (MireInput::IsGamepadActive()) return MireInput::GetDirection2();
+    if (MireInput::GetKey(GameKey::Down)) return {0, -1};
+    return MireInput::GetKey(GameKey::Up) ? Vector2{0, 1} : Vector2{};
+}
 
 float UINotesWindow::WheelStep() const {
     if (!textLabel || textLabel->FontSize() <= 0) return FALLBACK_WHEEL_STEP;
@@ -92,8 +97,8 @@ void UINotesWindow::Fit() {
     PrintTips();
 }
 
-// Holding the stick speeds the scroll up; letting go stops it at once.
-void UINotesWindow::ScrollByStick() {
+// Holding the stick or a key speeds the scroll up; letting go stops it at once.
+void UINotesWindow::ScrollByHeldDirection() {
     const Vector2 direction = Direction();
     hSpeed = direction.x * (std::abs(hSpeed) + SPEED_GROWTH);
     ySpeed = direction.y * (std::abs(ySpeed) + SPEED_GROWTH);
@@ -111,16 +116,20 @@ void UINotesWindow::ScrollByStick() {
 
 void UINotesWindow::OnFrame() {
     MireWindow::OnFrame();
-    if (scrollEnabled && MireInput::IsGamepadActive()) ScrollByStick();
+    if (scrollEnabled) ScrollByHeldDirection();
 }
 
 void UINotesWindow::PrintTips() {
     if (!mireButtonTips) return;
-    if (scrollEnabled) {
+    if (!scrollEnabled) {
+        mireButtonTips->Clear();
+    } else if (MireInput::IsGamepadActive()) {
         mireButtonTips->Print({MireGameKeyTip{GameKey::RightStickAsGameKey, "tip_scroll"}});
     } else {
-        mireButtonTips->Clear();
+        mireButtonTips->Print(
+            {{GameKey::Up, "tip_scroll_up", true, false}, {GameKey::Down, "tip_scroll_down", true, false}});
     }
+    FitFootToItsTips();
 }
 
 GameKeyDelegates UINotesWindow::GetGameKeyDelegates() {

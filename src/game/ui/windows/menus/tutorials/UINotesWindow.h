@@ -44,7 +44,7 @@ protected:
 private:
     REFLECTED(UINotesWindow);
 
-    void ScrollByStick();
+    void ScrollByHeldDirection();
     float WheelStep() const;
 
     Weak<TextLabel> nameLabel;
@@ -56,7 +56,7 @@ private:
     float minHeight = 120;
     Weak<RectTransform> commonParent;
     Weak<ScrollRect> scrollRect;
-    float gamepadScrollSpeed = 0.03f;  // share of the range per frame at full speed
+    float gamepadScrollSpeed = 0.03f;  // share of the range per frame at full speed, by the stick or the keys
     float ySpeed = 0;
     float hSpeed = 0;
     float hPos = 0;

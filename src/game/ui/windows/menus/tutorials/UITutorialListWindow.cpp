@@ -145,8 +145,9 @@ void UITutorialListWindow::Hide() {
     MireWindow::Hide();
 }
 
+// The keyboard's foot names Return and Escape as the pad's names its buttons.
 void UITutorialListWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(), MireGameKeyTip::Back()});
+    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
 }
 
 }  // namespace hollowmere
