@@ -298,28 +298,89 @@ def villager():
         yield from skin_frames(skin, look, "bdy hed hrs arm", STROLLING)
 
 
-# The heads a raised zombie may roll: rot, bruise and pallor in turn, each in every pose the zombie takes.
+# The four skins of rot a raised head is drawn in, from the zombie's own lichen green to dark ivy. The gardener's and
+# the miner's heads come in the same four, and each station picks the one that matches the head a zombie was raised
+# with, so that a zombie at its post wears the skin of its portrait; the head's colour look-up adds pallor or bruise.
+LICHEN, GRASS, IVY, MOSS = ZOMBIE.skin, "fgGlL", "kfgGl", "gGllL"
+
+# The heads a raised zombie may roll, each in every pose the zombie takes; they differ in skin and eyes.
 ZOMBIE_HEADS = {
     1050: ZOMBIE,
-    1051: replace(ZOMBIE, skin="fgGlL"),
-    1052: replace(ZOMBIE, skin="K1234", eyes="kr"),
-    1053: replace(ZOMBIE, skin="glLLp", eyes="kr"),
-    1054: replace(ZOMBIE, skin="kfgGl", eyes="ky"),
-    1055: replace(ZOMBIE, skin="23ppw", eyes="km"),
-    1056: replace(ZOMBIE, skin="KvVRS", eyes="kk"),
-    1057: replace(ZOMBIE, skin="1234w", eyes="ku"),
-    1058: replace(ZOMBIE, skin="fgGlL", eyes="ky"),
-    # The assistants' heads.
-    1700: replace(ZOMBIE, skin="eEEpw", eyes="kr"),
-    1701: replace(ZOMBIE, skin="gGllw", eyes="kk"),
-    1702: replace(ZOMBIE, skin="1234w", eyes="kr"),
-    1703: replace(ZOMBIE, skin="dbBtT", eyes="ky"),
-    # Shown in place of others during the autumn feast: carved gourds with a light inside.
-    1800: replace(ZOMBIE, skin="mroay", eyes="yy"),
-    1801: replace(ZOMBIE, skin="droay", eyes="yw"),
-    1802: replace(ZOMBIE, skin="mroaS", eyes="ya"),
-    1803: replace(ZOMBIE, skin="fgoay", eyes="yy"),
+    1051: replace(ZOMBIE, skin=GRASS),
+    1052: replace(ZOMBIE, skin=IVY, eyes="kr"),
+    1053: replace(ZOMBIE, skin=GRASS, eyes="kr"),
+    1054: replace(ZOMBIE, skin=IVY, eyes="ky"),
+    1055: replace(ZOMBIE, skin=GRASS, eyes="kc"),
+    1056: replace(ZOMBIE, skin=LICHEN, eyes="kk"),
+    1057: replace(ZOMBIE, skin=GRASS, eyes="ku"),
+    1058: replace(ZOMBIE, skin=MOSS, eyes="ky"),
+    # The assistants' heads, which the miners wear too.
+    1700: replace(ZOMBIE, skin=GRASS, eyes="kr"),
+    1701: replace(ZOMBIE, skin=LICHEN, eyes="kk"),
+    1702: replace(ZOMBIE, skin=IVY, eyes="kr"),
+    1703: replace(ZOMBIE, skin=MOSS, eyes="ky"),
 }
+# The gardeners' heads under a straw hat.
+GARDENER_HEADS = {
+    1800: replace(ZOMBIE, skin=GRASS),
+    1801: replace(ZOMBIE, skin=LICHEN),
+    1802: replace(ZOMBIE, skin=IVY),
+    1803: replace(ZOMBIE, skin=MOSS),
+}
+# Shown in place of others during the autumn feast: carved gourds with a light inside.
+FEAST_HEADS = {
+    1900: replace(ZOMBIE, skin="mroay", eyes="yy"),
+    1901: replace(ZOMBIE, skin="droay", eyes="yw"),
+    1902: replace(ZOMBIE, skin="mroaS", eyes="ya"),
+    1903: replace(ZOMBIE, skin="fgoay", eyes="yy"),
+}
+
+# A wide straw hat with a red band, its brim low over the brow: 24 wide, its eighth row on the top of the skull.
+# fmt: off
+STRAW_HAT = {
+    "down": """
+        ........................
+        ........................
+        ........................
+        .........tTTTTTt........
+        ........tTTpTTTTt.......
+        ........tTTTTTTTt.......
+        ........mrrrrrrrm.......
+        ..ttTTTTTTpTTTTTTTTTtt..
+        .BttTTTTTTTTTTTTTTTTttB.
+        ..BBttttttttttttttttBB..
+    """,
+    "left": """
+        ........................
+        ........................
+        ........................
+        ..........tTTTTTt.......
+        .........tTpTTTTTt......
+        .........tTTTTTTTt......
+        .........mrrrrrrrm......
+        ..tTTTTTTTTTTTTTTTTTTt..
+        .BtTTTTTTTTTTTTTTTTTttB.
+        ..BBBttttttttttttttBBB..
+    """,
+    "up": """
+        ........................
+        ........................
+        ........................
+        .........tTTTTTt........
+        ........tTTTTTTTt.......
+        ........tTTTTTTtt.......
+        ........mrrrrrrrm.......
+        ..ttTTTTTTTTTTTTTTTTtt..
+        .BtTTTTTTTTTTTTTTTTTTtB.
+        ..BBttttttttttttttttBB..
+    """,
+}
+# fmt: on
+
+
+def head_under_hat(look, pose, facing, opening=0):
+    hat = Canvas(figure.SIZE).paste(pixel_map(STRAW_HAT[facing]), 20, figure.HEAD_TOP - 7).outline()
+    return figure.head(look, pose, facing, opening).paste(Canvas(figure.SIZE).paste(hat, *figure.upper_offset(pose, facing)))
 
 
 @sprite("characters/zombie")
@@ -327,8 +388,10 @@ def zombie():
     yield from skin_frames(1001, ZOMBIE, "bdy hed arm", WORKING)
     yield from skin_frames(1002, ZOMBIE_ASSISTANT, "bdy arm", WORKING)
     yield from skin_frames(1010, RAGING_DEAD, "bdy hed arm", WORKING)
-    for head, look in ZOMBIE_HEADS.items():
+    for head, look in (ZOMBIE_HEADS | FEAST_HEADS).items():
         yield from skin_frames(head, look, "hed", WORKING)
+    for head, look in GARDENER_HEADS.items():
+        yield from skin_frames(head, look, "hed", WORKING, draws={"hed": head_under_hat})
     amulet = pixel_map(".c. cwU .U.").padded().outline()
     yield "1001_stn_static_down", Canvas(figure.SIZE).paste(amulet, 29, 42)
 
@@ -355,7 +418,7 @@ def portraits():
 # and eyes, head to the left, so that the body in his arms is plainly the worker he raised.
 @sprite("items")
 def lying_zombies():
-    heads = {1001: ZOMBIE, **ZOMBIE_HEADS}
+    heads = {1001: ZOMBIE, **ZOMBIE_HEADS, **FEAST_HEADS}
     for head, look in heads.items():
         rags = ZOMBIE_ASSISTANT if 1700 <= head < 1800 else ZOMBIE
         figure_on_its_back = standing(replace(rags, skin=look.skin, eyes=look.eyes)).trimmed().turned(3)

@@ -45,8 +45,8 @@ using ShippedHalloweenHeadsTest = SceneTest;
 // stays as it is.
 TEST_F(ShippedHalloweenHeadsTest, DuringTheEventTheShippedListShowsItsHeadsAsGourds) {
     DateTime::SetNow(DateTime(2031, 10, 31));
-    EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(1050), 1800);
-    EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("1050"), "1800");
+    EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(1050), 1900);
+    EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("1050"), "1900");
     EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(42), 42);
     EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("0042"), "0042");
     DateTime::SetNow(std::nullopt);
