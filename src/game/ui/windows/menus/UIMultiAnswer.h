@@ -67,6 +67,7 @@ private:
         float extraWidth = 0;
         float leftIconsWidth = 0;
         float rightIconsWidth = 0;
+        float litGain = 0;  // how much wider the list grows, to the right, once an answer is lit
     };
     struct Orientation {
         bool scrolls = false;

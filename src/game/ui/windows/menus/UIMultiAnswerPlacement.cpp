@@ -63,6 +63,7 @@ UIMultiAnswer::Measure UIMultiAnswer::MeasureOptions() const {
     const Ref<RectTransform> last = answerOptions.Last()->GetBoundsRectTransform();
     Measure measure;
     measure.width = WorldCorner(first, TOP_RIGHT).x - WorldCorner(first, TOP_LEFT).x;
+    measure.litGain = Canvas::ScaleFactorAt(*this) * UIMultiAnswerOption::HIGHLIGHT_WIDTH_GAIN;
     measure.height = WorldCorner(first, TOP_LEFT).y - WorldCorner(last, BOTTOM_LEFT).y;
     for (const Ref<UIMultiAnswerOption>& option : answerOptions) {
         measure.extraWidth = std::max(measure.extraWidth, option->GetRightIconsExtraWidth());
@@ -100,8 +101,9 @@ void UIMultiAnswer::Place() {
         shift = opensDownward ? std::max(0.0f, y + extent - SafeTop(Canvas::SafeArea())) : std::min(0.0f, y - extent);
     }
     // On a narrow screen the list may fit on neither side of its speaker; it then slides in from the edge it crosses.
+    // Its right edge is where it reaches once an answer is lit.
     const float width = measure.width + scale * measure.extraWidth;
-    x += ShiftOntoScreen(leftSide ? x : x - width, width);
+    x += ShiftOntoScreen(leftSide ? x : x - width, width + measure.litGain);
     const Vector3 corner = AnchorCorner(leftSide);
     const Vector3 wanted{x, anchorY - shift, corner.z};
     GetTransform()->SetPosition(GetTransform()->Position() + (wanted - corner));
@@ -144,8 +146,8 @@ bool UIMultiAnswer::OpenWhereItFits(float height, float spaceAbove, float spaceB
 bool UIMultiAnswer::ChooseLeftSide(const Measure& measure, float x) const {
     const float scale = Canvas::ScaleFactorAt(*this);
     const float screenWidth = static_cast<float>(Screen::Width());
-    if (!isSideDisplayActive) return x + measure.width + scale * measure.extraWidth < screenWidth;
-    const float width = measure.width + scale * measure.extraWidth;
+    const float width = measure.width + scale * measure.extraWidth + measure.litGain;
+    if (!isSideDisplayActive) return x + width < screenWidth;
     const float gapLeft = scale * measure.leftIconsWidth + sideDisplayHorizontalOffset;
     const float gapRight = scale * measure.rightIconsWidth + sideDisplayHorizontalOffset;
     if (x + gapLeft + width <= screenWidth) return true;

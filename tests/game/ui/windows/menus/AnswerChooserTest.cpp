@@ -1,7 +1,11 @@
+#include <vector>
+
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/QuestDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -9,6 +13,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AnswerData.h"
+#include "game/progression/QuestCheck.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
@@ -69,6 +74,21 @@ protected:
         RunFor(UIMultiAnswer::APPEAR_ANIM_TIME + 0.1f);
     }
 
+    // Moves the speaker sideways until it stands at that many pixels from the screen's left.
+    void PlaceOnTheScreenAt(float screenX) {
+        const float now = CameraSystem::WorldToScreenPoint(target->Position()).x;
+        const float perUnit = CameraSystem::WorldToScreenPoint(target->Position() + Vector3(1, 0, 0)).x - now;
+        target->SetPosition(target->Position() + Vector3((screenX - now) / perUnit, 0, 0));
+    }
+
+    // What an answer draws: its own box and every part of it that is shown, icons and arrows included.
+    static Rect DrawnExtent(const Ref<Transform>& root) {
+        Rect extent = RectTransform::Of(root->GetSceneObject())->WorldRect();
+        for (const Ref<RectTransform>& part : root->GetSceneObject()->GetComponentsInChildren<RectTransform>())
+            extent = extent.Union(part->WorldRect());
+        return extent;
+    }
+
     static Ref<UIMultiAnswerOption> Option(int index) { return UIMultiAnswer::Shown().Last()->AnswerOptions()[index]; }
     static Ref<PlayerData> Player() { return MainGame::GetPlayerData(); }
 
@@ -115,6 +135,45 @@ TEST_F(AnswerChooserTest, TheAnswersOpenToTheRightOfTheirSpeakerWheneverTheyFitT
                                                            << " to " << list.XMax() << ", the speaker at " << speakerX;
         EXPECT_LE(list.XMax(), Screen::Width()) << "and stays on the screen";
         target->SetPosition(target->Position() - Vector3((wanted - screenX) / pixelsPerUnit, 0, 0));
+    }
+}
+
+// The pedlar's own answers while the cart waits for its planks: the last one carries the price's icon on its left. With
+// the keeper anywhere from the screen's left edge to its right, at every screen size, each answer with its icons and
+// arrows stays on the screen, lit or not.
+TEST_F(AnswerChooserTest, ThePedlarsAnswersWithTheirIconsStayOnTheScreenNearItsRightEdge) {
+    const Ref<QuestDef> cart = GameBalance::Me()->questDefByReqPhrase.GetOrDefault("pedlar_here_are_planks");
+    ASSERT_TRUE(cart && cart->finishCheck);
+    const List<Ref<AnswerVisualData>> answers{
+        Answer("pedlar_offer_chat"), Answer("pedlar_offer_trade"),
+        Answer("pedlar_here_are_planks", cart->finishCheck->GetAnswerDataByReqs())};
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1440}}) {
+        ApplyScreenSize(width, height);
+        std::vector<float> speakerXs{0, 1, 2, 3, 7, static_cast<float>(width) / 2};
+        for (float fromTheRight = 0; fromTheRight <= 520; fromTheRight += fromTheRight < 4 ? 1 : 8)
+            speakerXs.push_back(static_cast<float>(width) - fromTheRight);
+        for (const float speakerX : speakerXs) {
+            SCOPED_TRACE(Format("{0}x{1}, the speaker at x {2}", width, height, speakerX));
+            PlaceOnTheScreenAt(speakerX);
+            UIMultiAnswer::ShowAnswers(answers, target, {}, {}, {});
+            RunFor(UIMultiAnswer::APPEAR_ANIM_TIME + 0.1f);
+            ASSERT_EQ(UIMultiAnswer::Shown().Last()->AnswerOptions().Count(), 3);
+            EXPECT_EQ(Option(2)->IconsCount(), 1) << "the planks' price";
+            for (int lit = 0; lit < 3; ++lit) {
+                Option(lit)->OnItemOver();
+                Step();
+                for (int index = 0; index < 3; ++index) {
+                    const Rect drawn = DrawnExtent(Option(index)->GetTransform());
+                    EXPECT_GE(drawn.x, 0) << "answer " << index << " with " << lit << " lit";
+                    EXPECT_LE(drawn.XMax(), static_cast<float>(width))
+                        << "answer " << index << " with " << lit << " lit";
+                }
+                Option(lit)->OnItemOut();
+            }
+            UIMultiAnswer::ForceDisableAll();
+            RunFor(0.1f);
+        }
     }
 }
 

@@ -30,7 +30,6 @@ namespace {
 
 using DisplayType = UIMultiAnswerIcon::DisplayType;
 
-constexpr float HIGHLIGHT_WIDTH_GAIN = 2;
 constexpr float BACKGROUND_COLOR_SECONDS = 0.5f;
 constexpr float TRIM_COLOR_SECONDS = 1;
 

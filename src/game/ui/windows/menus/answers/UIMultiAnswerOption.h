@@ -35,6 +35,8 @@ public:
     static constexpr float MIN_HEIGHT_OPTION_EXTENDED = 38;
     static constexpr float PREFERRED_WIDTH_OPTION_DEFAULT = 282;
     static constexpr float MIN_WIDTH_MID_SECTION_DEFAULT = 130;
+    // Lit, an answer grows by this much, and the whole list with it.
+    static constexpr float HIGHLIGHT_WIDTH_GAIN = 2;
     static constexpr const char* LOCK_ICON_GREEN = "ui_reply_lock_grn";
     static constexpr const char* LOCK_ICON_RED = "ui_reply_lock_red";
 
