@@ -31,6 +31,20 @@ List<std::string> ObtainableItemIds(const GameBalance& balance, const CraftDef& 
     return itemIds;
 }
 
+// A bed gives back, when it is lifted, the seed that was sown in it: the sowing made the bed what it is, and the seed
+// is not made there. A seed that some bed yields without being sown in it is made there.
+bool IsSownInto(GameBalance& balance, const std::string& bedId, const std::string& itemId) {
+    const Ref<ItemDef> item = balance.GetDataOrNull<ItemDef>(itemId);
+    if (!item || !item->isSeed) return false;
+    for (const Ref<CraftDef>& craft : balance.craftDefs) {
+        if (craft->replaceWgoId != bedId) continue;
+        for (const Ref<NeedItemData>& need : craft->needItems) {
+            if (ItemIdsOf(balance, need->id, need->groupType).Contains(itemId)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void GameBalance::FillItemsSortingOrder() {
@@ -82,7 +96,8 @@ void GameBalance::AddToObtainableItems(const Ref<CraftDef>& craft) {
         List<std::string>& shownStations = craftInItemsCacheShownInTooltips.GetOrAdd(itemId);
         for (const std::string& stationId : craft->craftsIn) {
             stations.AddUnique(stationId);
-            if (!craft->doNotShowInTooltips) shownStations.AddUnique(stationId);
+            if (!craft->doNotShowInTooltips && !IsSownInto(*this, stationId, itemId))
+                shownStations.AddUnique(stationId);
         }
     }
 }

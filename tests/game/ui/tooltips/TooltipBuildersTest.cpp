@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/core/text/Strings.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
+#include "game/definitions/DefinitionQueries.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/PerkDef.h"
+#include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/items/Item.h"
+#include "game/items/NeedItemData.h"
+#include "game/items/OutputItems.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
@@ -16,6 +25,7 @@
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/inventory/UIVendorOrderWidget.h"
 #include "support/LogCapture.h"
+#include "support/game/ShippedContent.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -186,6 +196,79 @@ TEST_F(TooltipBuildersTest, AMissingExtensionJoinsACraftedAtLineOrStandsAlone) {
     EXPECT_NE(last.find(Localized("ui_crafted_at")), std::string::npos);
     EXPECT_NE(last.find("\n"), std::string::npos);
     EXPECT_NE(last.find(Localized("required_extension")), std::string::npos);
+}
+
+// The stations a crafted-at line names, by their ids; none when the tooltip has no such line.
+std::set<std::string> StationsNamedIn(const std::string& line, const Ref<GameBalance>& balance) {
+    const std::string plain = std::regex_replace(line, std::regex("<[^>]*>"), "");
+    const std::string prefix = Localized("ui_crafted_at") + ": ";
+    std::set<std::string> named;
+    if (!plain.starts_with(prefix)) return named;
+    for (const std::string& name : Strings::Split(plain.substr(prefix.size()), ", ")) {
+        for (const Ref<WGODef>& station : balance->wgoDefs) {
+            if (Localized(station->id) == name) named.insert(station->id);
+        }
+    }
+    return named;
+}
+
+bool Needs(const Ref<CraftDef>& craft, const std::string& itemId) {
+    return craft->needItems.Any([&](const Ref<NeedItemData>& need) { return need->id == itemId; });
+}
+
+bool Yields(const Ref<CraftDef>& craft, const std::string& itemId) {
+    for (const Ref<OutputItems>& outputs :
+         {craft->outputItems, craft->addItemsToWgoOnStart, craft->addItemsToWgoOnFinish}) {
+        for (const Ref<ChanceOutputItem>& output : DefinitionQueries::RowsOf(outputs)) {
+            if (output->id == itemId) return true;
+        }
+    }
+    return false;
+}
+
+// Where the keeper puts an item in, as he sows a seed in a bed or sets a cross on a grave, and gets the same item back
+// out, that place gives it back: it makes it only where one of its crafts turns other goods into it.
+bool OnlyGivesItBack(const Ref<GameBalance>& balance, const std::string& stationId, const std::string& itemId) {
+    bool takenIn = false;
+    bool madeFromOtherGoods = false;
+    for (const Ref<CraftDef>& craft : balance->craftDefs) {
+        const bool atTheStation = craft->craftsIn.Contains(stationId);
+        if ((atTheStation || craft->replaceWgoId == stationId) && Needs(craft, itemId)) takenIn = true;
+        if (atTheStation && Yields(craft, itemId) && !craft->needItems.IsEmpty() && !Needs(craft, itemId))
+            madeFromOtherGoods = true;
+    }
+    return takenIn && !madeFromOtherGoods;
+}
+
+// Every item of the shipped content: a crafted-at line names only stations that have a name of their own in English and
+// German and that make the item, never a place that only gives back what was put into it.
+TEST_F(TooltipBuildersTest, EveryItemsCraftedAtLineNamesOnlyPlacesThatMakeIt) {
+    const Ref<GameBalance> balance = GameBalance::Me();
+    const std::set<std::string> german = ShippedContent::TextIds("de");
+    std::map<std::string, std::set<std::string>> stationsOf;
+    for (const Ref<ItemDef>& item : balance->itemDefs) {
+        UITooltip::Records records;
+        UITooltip::AddItemWidgets(records, item);
+        const std::string line = LineContaining(records, Localized("ui_crafted_at") + ": ");
+        stationsOf[item->id] = StationsNamedIn(line, balance);
+        if (!line.empty())
+            EXPECT_FALSE(stationsOf[item->id].empty()) << item->id << " names no known station: " << line;
+        for (const std::string& station : stationsOf[item->id]) {
+            EXPECT_TRUE(german.contains(station)) << station << " has no German name";
+            EXPECT_FALSE(OnlyGivesItBack(balance, station, item->id)) << item->id << ": " << line;
+        }
+    }
+    const struct {
+        const char* item;
+        std::set<std::string> stations;
+    } seen[] = {
+        {"carrot_seed", {}},
+        {"carrot:1", {"garden_carrot"}},
+        {"tombstone_wood", {}},
+        {"grave_fence", {}},
+        {"plank", {"workbench", "sawhorse", "conveyor_workbench", "sawmill_wood_crafter"}},
+    };
+    for (const auto& [item, stations] : seen) EXPECT_EQ(stationsOf[item], stations) << item;
 }
 
 TEST_F(TooltipBuildersTest, ACraftsEnergyTellsWhatATickCostsAndWhatTheToolChanges) {
