@@ -1,4 +1,6 @@
 #include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/MireConstsFighting.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
@@ -20,12 +22,14 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -55,6 +59,29 @@ protected:
     Vector3 KeeperAt() const { return MainGame::GetPlayerData()->Position(); }
 
     // The keeper armed and on the meadow in its pre-fight, then the fight begun.
+    void WinAndLeaveTheVictoryWithBack(bool withPad) {
+        StartTheFight();
+        RunFor(3);
+        Fights()->FinishAsWon(-1);
+        RunFor(1);
+        const Ref<FightWinWindow> victory = MireUI::GetWindow<FightWinWindow>();
+        ASSERT_TRUE(victory->IsShown());
+        if (withPad) ConnectPad();
+        RunFor(0.3f);
+        const std::string foot = victory->ButtonTips()->GetComponent<TextLabel>()->Text();
+        if (!withPad) EXPECT_NE(foot.find("[Esc] " + Localized("tip_back")), std::string::npos) << foot;
+        EXPECT_TRUE(victory->ButtonTips()->GetSceneObject()->IsActiveInHierarchy()) << foot;
+        if (withPad) {
+            PressButton(PadButton::East);
+        } else {
+            PressKey(KeyCode::Escape);
+        }
+        RunFor(0.5f);
+        EXPECT_FALSE(victory->IsShown());
+        // The won meadow leads on to the old road, whose pre-fight window opens.
+        RunUntil([] { return MireUI::GetWindow<UIPrefightWindow>()->IsShown(); });
+    }
+
     void StartTheFight() {
         const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
         belt->AddItemToInventory(New<Item>("militia_armor_0"));
@@ -277,6 +304,13 @@ TEST_F(FightLevelPlayTest, TheWavesEndWonWhileTheKeeperHoldsHisBase) {
     EXPECT_TRUE(MireUI::GetWindow<FightWinWindow>()->IsShown());
     EXPECT_FALSE(MireUI::GetWindow<FightLoseWindow>()->IsShown());
 }
+
+// The victory's foot names Escape, as a pad's names its Back, and either carries the game on as the OK button does.
+TEST_F(FightLevelPlayTest, EscapeOnTheVictoryThatItsFootNamesCarriesTheGameOnAsOk) {
+    WinAndLeaveTheVictoryWithBack(false);
+}
+
+TEST_F(FightLevelPlayTest, ThePadsBackOnTheVictoryCarriesTheGameOnAsOk) { WinAndLeaveTheVictoryWithBack(true); }
 
 TEST_F(FightLevelPlayTest, AWonMeadowEndsItsQuestAndStillShowsItsStandardAfterSaveAndContinue) {
     const auto meadowQuestIn = [](QuestStatus status) {

@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <functional>
 
+#include "engine/assets/Assets.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
@@ -24,6 +27,7 @@
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
@@ -144,6 +148,29 @@ protected:
         const Ref<UIFishingWindow> window = MireUI::GetWindow<UIFishingWindow>();
         RunUntil([&] { return window->IsShown(); }, 8);
         RunFor(0.5f);
+        return window;
+    }
+
+    template <class Window>
+    Ref<MireWindowBase> OpenByKey(KeyCode key) {
+        PressKey(key);
+        RunFor(0.5f);
+        return MireUI::GetWindow<Window>();
+    }
+
+    // He walks up to the yard's milestone from the south and reads it, which opens the map at the stone.
+    Ref<MireWindowBase> OpenTheMilestonesMap() {
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        player->SetPosition(MainGame::GetWorldData()->GetWgoData("milestone_yard")->Position() + Vector3(0, 0, -1.2f),
+                            true, true);
+        RunFor(0.4f);
+        HoldKey(KeyCode::W);
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
+        ReleaseKey(KeyCode::W);
+        PressKey(KeyCode::E);
+        const Ref<UIMapWindow> window = MireUI::GetWindow<UIMapWindow>();
+        RunUntil([&] { return window->IsShown(); }, 3);
+        RunFor(0.2f);
         return window;
     }
 
@@ -339,11 +366,7 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
     const auto pressKeys = [this](std::initializer_list<KeyCode> keys) {
         for (const KeyCode key : keys) PressKey(key);
     };
-    const auto openByKey = [this](KeyCode key) {
-        PressKey(key);
-        RunFor(0.5f);
-        return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
-    };
+    const auto openByKey = [this](KeyCode key) { return OpenByKey<CharacterWindow>(key); };
     using enum KeyCode;
     const struct {
         const char* name;
@@ -360,6 +383,8 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, {DownArrow}, "[Esc] "},
         {"quest tree", [&] { return openByKey(J); }, {DownArrow}, "[Esc] "},
         {"tutorial list", [this] { return OpenTheTutorialList(); }, {DownArrow}, "[Enter] "},
+        {"pause", [this] { return OpenByKey<UIGamePauseWindow>(Escape); }, {DownArrow}, "[Enter] "},
+        {"milestone's map", [this] { return OpenTheMilestonesMap(); }, {}, "[Esc] "},
         {"note", [] { return OpenALongNote(); }, {}, "[S] "},
         {"fishing", [this] { return OpenTheFishing(); }, {}, "[X] "},
         {"panic machine",
@@ -548,6 +573,31 @@ TEST_F(KeysAlonePlayTest, TheHammerIsTakenFromTheChestByKeysAlone) {
                         keeper->toolBeltInventory->Data()->GetTotalCountInInventory("hammer");
     EXPECT_EQ(hammers, 1);
     Screenshot("keys_chest_hammer_taken");
+}
+
+// Every window the game ships with a foot, shown or not: what its first row offers a pad, the keyboard's row names a
+// key for.
+TEST_F(KeysAlonePlayTest, EveryShippedWindowsFirstFootNamesItsKeysAtTheKeyboard) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    RunFor(0.5f);
+    int printed = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Assets::ContentFolder() + "/templates/ui/WindowsBig")) {
+        const std::string name = Strings::Replace(entry.path().stem().string(), "_Big", "");
+        SCOPED_TRACE(name);
+        const TypeInfo* type = FindType(name);
+        ASSERT_TRUE(type);
+        const Ref<MireWindowBase> window = As<MireWindowBase>(MireUI::GetWindow(*type));
+        ASSERT_TRUE(window);
+        if (!window->ButtonTips()) continue;
+        window->PrintTips();
+        // A window that prints nothing before it has its record shows no foot until then.
+        if (!window->ButtonTips()->CachedTips()) continue;
+        ++printed;
+        EXPECT_EQ(KeysWithoutATip(window), "");
+    }
+    EXPECT_GT(printed, 40);
 }
 
 }  // namespace

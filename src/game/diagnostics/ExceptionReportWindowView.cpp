@@ -139,7 +139,8 @@ void ExceptionReportWindow::RefreshTips() {
     try {
         List<MireGameKeyTip> tips;
         if (canScroll) tips.Add(MireGameKeyTip{GameKey::RightStickAsGameKey, "tip_scroll"});
-        tips.Add(MireGameKeyTip{GameKey::Back, "tip_back"});
+        // At the keyboard the wheel scrolls, and Escape is named as a pad's Back is.
+        tips.Add(MireGameKeyTip{GameKey::Back, "tip_back", true, false});
         buttonTips->Print(tips);
     } catch (...) {
         // The overlay listens to the log, so a failing tip must not write one.

@@ -102,8 +102,9 @@ void UICodeModsWindow::PrintTips() {
 
 void UICodeModsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
-    const MireGameKeyTip select = MireGameKeyTip::Select(true, true, true);
-    const MireGameKeyTip back = MireGameKeyTip::Back(true, true, true);
+    // At the keyboard the foot names Return and Escape as a pad's names its buttons.
+    const MireGameKeyTip select = MireGameKeyTip::Select(true, false);
+    const MireGameKeyTip back = MireGameKeyTip::Back(true, false);
     const int index = TileIndexOf(item);
     if (enteredTile >= 0 || index < 0) {
         mireButtonTips->Print({select, back});

@@ -63,7 +63,12 @@ void FightEndWindow::Redraw() {
 }
 
 void FightEndWindow::PrintTips() {
-    if (const Ref<MireButtonTipsStr> tips = mireButtonTips) tips->Print({MireGameKeyTip::Back(true, true, true)}, "  ");
+    if (const Ref<MireButtonTipsStr> tips = mireButtonTips) tips->Print({MireGameKeyTip::Back(true, false)}, "  ");
+}
+
+bool FightEndWindow::OnPressedBack() {
+    Close();
+    return true;
 }
 
 GameKeyDelegates FightEndWindow::GetGameKeyDelegates() {

@@ -34,6 +34,8 @@ public:
     void Redraw() override;
     void PrintTips() override;
     void TestDraw() override;
+    // The foot offers Back, which the window's one button answers as OK does.
+    bool OnPressedBack() override;
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;

@@ -157,10 +157,11 @@ void MireWindowBase::UpdateGamepadDependentStuff() {
     ChangeTipsState(IsTop() || !Stack::IsWindowOpened(this));
 }
 
+// At the keyboard the foot names Return and Escape, as a pad's names its buttons.
 void MireWindowBase::PrintTips() {
     if (!mireButtonTips) return;
-    List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, true, true)};
-    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, false)};
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips);
 }
 

@@ -33,11 +33,12 @@ void UIMapWindow::Redraw() {
 }
 
 // Shows the label of the window's size and hides the other.
-Ref<MireButtonTipsStr> UIMapWindow::VisibleTips() const {
+Ref<MireButtonTipsStr> UIMapWindow::VisibleTips() {
     const bool isBig = IsBigUI();
     if (big) big->GetSceneObject()->SetActive(isBig);
     if (small) small->GetSceneObject()->SetActive(!isBig);
-    return isBig ? Ref<MireButtonTipsStr>(big) : Ref<MireButtonTipsStr>(small);
+    mireButtonTips = isBig ? big : small;
+    return mireButtonTips;
 }
 
 void UIMapWindow::UpdateGamepadDependentStuff() {
@@ -45,19 +46,17 @@ void UIMapWindow::UpdateGamepadDependentStuff() {
     if (const Ref<hollowmere::MapPageWidget> page = mapPageWidget) page->UpdateGamepadDependentStuff();
 }
 
+// The keyboard's foot names Return and Escape as the pad's names its buttons.
 void UIMapWindow::PrintTips() {
     const Ref<MireButtonTipsStr> tips = VisibleTips();
     if (!tips) return;
-    if (!MireInput::IsGamepadActive()) {
-        tips->Clear();
-        return;
-    }
     const Ref<hollowmere::MapPageWidget> page = mapPageWidget;
     if (page && page->CurrentSelected()) {
-        tips->Print({MireGameKeyTip::Select(true, true, true), MireGameKeyTip::Back(true, true, true)});
+        tips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
     } else {
-        tips->Print(MireGameKeyTip::Back(true, true, true));
+        tips->Print(MireGameKeyTip::Back(true, false));
     }
+    FitFootToItsTips();
 }
 
 GameKeyDelegates UIMapWindow::GetGameKeyDelegates() {

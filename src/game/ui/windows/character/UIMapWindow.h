@@ -26,7 +26,8 @@ protected:
 private:
     REFLECTED(UIMapWindow);
 
-    Ref<MireButtonTipsStr> VisibleTips() const;
+    // Also makes it the window's foot, which the window layer shows and hides.
+    Ref<MireButtonTipsStr> VisibleTips();
 
     Weak<hollowmere::MapPageWidget> mapPageWidget;
     Weak<MireButtonTipsStr> big;

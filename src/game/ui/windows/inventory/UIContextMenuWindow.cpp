@@ -120,7 +120,7 @@ bool UIContextMenuWindow::OnPressedBack() {
 
 void UIContextMenuWindow::PrintTips() {
     if (!mireButtonTips) return;
-    mireButtonTips->Print({MireGameKeyTip::Select(true, true, true), MireGameKeyTip::Back(true, true, true)});
+    mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
 }
 
 void UIContextMenuWindow::TestDraw() {

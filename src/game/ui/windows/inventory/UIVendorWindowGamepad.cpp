@@ -103,8 +103,8 @@ void UIVendorWindow::UpdateNavigationGroups() {
 
 void UIVendorWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
 
-// The keyboard gets the same row as the pad, so that a player at the keys learns what Return and Escape do here; only
-// a press on nothing lit is left out for him, as the pointer has no key.
+// The keyboard gets the same row as the pad, so that a player at the keys learns what Return and Escape do here. With
+// nothing lit, Return lights the first ware as in every window.
 void UIVendorWindow::PrintTips(Ref<GamepadNavigationItem> focusedItem) {
     if (!mireButtonTips) return;
     constexpr bool ALSO_KEYS = false;
@@ -117,7 +117,7 @@ void UIVendorWindow::PrintTips(Ref<GamepadNavigationItem> focusedItem) {
             tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action", true, ALSO_KEYS});
         }
     } else {
-        tips.Add(MireGameKeyTip::Select(true, !focusedItem));
+        tips.Add(MireGameKeyTip::Select(true, ALSO_KEYS));
     }
     if (IsInteractable(applyDealBtn)) {
         tips.Add(MireGameKeyTip{GameKey::AcceptVendorDeal, "tip_accept", true, ALSO_KEYS});

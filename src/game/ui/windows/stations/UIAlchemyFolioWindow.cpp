@@ -220,7 +220,7 @@ GameKeyDelegates UIAlchemyFolioWindow::GetGameKeyDelegates() {
 }
 
 void UIAlchemyFolioWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print(MireGameKeyTip::Back());
+    if (mireButtonTips) mireButtonTips->Print(MireGameKeyTip::Back(true, false));
 }
 
 }  // namespace hollowmere

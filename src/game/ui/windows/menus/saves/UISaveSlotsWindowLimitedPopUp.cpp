@@ -101,7 +101,7 @@ bool UISaveSlotsWindowLimitedPopUp::OnPressedBack() {
 }
 
 void UISaveSlotsWindowLimitedPopUp::PrintTips(Ref<GamepadNavigationItem>) {
-    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(), MireGameKeyTip::Back()});
+    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
 }
 
 }  // namespace hollowmere
