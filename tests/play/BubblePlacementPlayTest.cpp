@@ -1,19 +1,23 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bars/UIEnergySanityBar.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -119,6 +123,58 @@ TEST_F(BubblePlacementPlayTest, AThingsLabelInTheTopLeftCornerKeepsClearOfTheBar
                 << bars.ToString();
         }
         EXPECT_GT(shown, 0) << "the furnace shows its fuel";
+    }
+}
+
+// The notices shown under the day wheel, one by one.
+std::vector<Rect> NoticesOnScreen() {
+    std::vector<Rect> notices;
+    for (const Ref<UIBaseNotification>& notice : UINotificator::Instance()->DisplayingItems()) {
+        if (notice->GetSceneObject()->IsActiveInHierarchy()) notices.push_back(notice->GetRectTransform()->WorldRect());
+    }
+    return notices;
+}
+
+// Logs picked up and the way out told, the keeper stands so that the furnace's label would hang over those notices
+// under the day wheel: it slides out from under them as it does from under the wheel, and every notice stays readable.
+TEST_F(BubblePlacementPlayTest, AThingsLabelUnderTheDayWheelKeepsClearOfTheNotices) {
+    for (const auto& size : SIZES) {
+        ApplyScreenSize(size[0], size[1]);
+        SCOPED_TRACE(Format("{0}x{1}", size[0], size[1]));
+        const Ref<Wgo> furnace = WalkIntoReach("furnace", -1.5f);
+        ASSERT_TRUE(furnace);
+        UINotificator::Instance()->HandleAddItems({New<Item>("wood", 3)});
+        UINotificator::Instance()->ShowSimpleTextNotification("opening_way_out");
+        RunFor(0.5f);
+        const std::vector<Rect> notices = NoticesOnScreen();
+        ASSERT_GE(notices.size(), 2u);
+        Rect column = notices.front();
+        for (const Rect& notice : notices) column = column.Union(notice);
+        const Vector3 label = OnScreen(furnace->BubbleDrawablePosition());
+        const Vector3 keeper = OnScreen(player->GetTransform()->Position());
+        const Vector3 stepAside = OnScreen(player->GetTransform()->Position() + Vector3(1, 0, 1)) - keeper;
+        const Vector2 toTheNotices = column.Center() - label.XY();
+        player->SetPosition(
+            player->GetTransform()->Position() - Vector3(toTheNotices.x / stepAside.x, 0, toTheNotices.y / stepAside.y),
+            true, true);
+        RunFor(0.5f);
+        Screenshot(Format("furnace-label-by-the-notices-{0}x{1}", size[0], size[1]));
+        const Vector3 hangsAt = OnScreen(furnace->BubbleDrawablePosition());
+        ASSERT_TRUE(column.Contains(hangsAt.XY())) << "the label would hang at " << hangsAt.ToString();
+        const Ref<UIObjectBubble> bubble = BubbleOf(furnace);
+        ASSERT_TRUE(bubble);
+        int shown = 0;
+        for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
+            if (part == RectTransform::Of(bubble->GetSceneObject())) continue;
+            ++shown;
+            for (const Rect& notice : NoticesOnScreen()) {
+                EXPECT_FALSE(part->WorldRect().Overlaps(notice))
+                    << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString() << ", a notice at "
+                    << notice.ToString();
+            }
+        }
+        EXPECT_GT(shown, 0) << "the furnace shows its fuel";
+        RunUntil([] { return NoticesOnScreen().empty(); }, 20);
     }
 }
 

@@ -44,9 +44,15 @@ std::vector<HUDPieceOnScreen> HUDKeepClear::ShownCornersAndNotices() {
     std::vector<HUDPieceOnScreen> pieces = ShownCorners();
     const Ref<UINotificator> notices = UINotificator::Instance();
     if (!notices) return pieces;
+    // The notices hang one under the other: taken as one column, a bubble slid out from under one of them is not slid
+    // under the next.
+    std::optional<Rect> column;
     for (const Ref<UIBaseNotification>& notice : notices->DisplayingItems()) {
-        if (const std::optional<Rect> area = ShownAreaOf(notice)) pieces.push_back({*area, true});
+        const std::optional<Rect> area = ShownAreaOf(notice);
+        if (!area) continue;
+        column = column ? column->Union(*area) : *area;
     }
+    if (column) pieces.push_back({*column, true});
     return pieces;
 }
 

@@ -19,7 +19,7 @@ public:
     // The day wheel at the right, and the energy and panic bars with the happiness counter at the left: only those
     // shown and laid out on the screen.
     static std::vector<HUDPieceOnScreen> ShownCorners();
-    // The corners and the notices that hang under the day wheel.
+    // The corners and the column of notices that hang under the day wheel.
     static std::vector<HUDPieceOnScreen> ShownCornersAndNotices();
 
     static bool OverlapsAny(const Rect& shown, const std::vector<HUDPieceOnScreen>& pieces);

@@ -285,15 +285,15 @@ void UIObjectBubble::UpdatePos() {
     const Bounds screen = MireUI::GetScreenBounds();
     // The stack grows up from its anchor, so over a tall object near the top of the view it would leave the screen
     // while the object is still in sight. While the anchor is on the screen, the whole bubble is, clear of the keeper
-    // where it is his target's, and clear of the HUD's corners.
+    // where it is his target's, and clear of the HUD's corners and of the notices under the day wheel.
     if (IsOnScreen(anchor, screen)) {
         Vector3 placed = anchor;
         if (IsTheKeepersTarget(shown)) placed += LiftOverTheKeeper(DrawnArea(area, screen));
         GetTransform()->SetPosition(placed);
         placed += ShiftOntoScreen(DrawnArea(area, screen), screen);
         GetTransform()->SetPosition(placed);
-        for (const HUDPieceOnScreen& corner : HUDKeepClear::ShownCorners()) {
-            placed += HUDKeepClear::ShiftOutOf(DrawnArea(area, screen), corner);
+        for (const HUDPieceOnScreen& piece : HUDKeepClear::ShownCornersAndNotices()) {
+            placed += HUDKeepClear::ShiftOutOf(DrawnArea(area, screen), piece);
             GetTransform()->SetPosition(placed);
         }
     }
