@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/MireInput.h"
 
 namespace MirelightTechnology {
@@ -38,8 +39,11 @@ bool MireWindowInputController::Navigate(GUIDirection direction, GameKey key) {
     return true;
 }
 
+// An item lit before a page of the window was turned or folded away keeps its light while hidden; the keys start
+// afresh on what is shown, as if nothing were lit.
 bool MireWindowInputController::LightFirstItemWithKeyboard() {
-    const bool hasFocus = gamepadNavigationController->IsEnabled() && gamepadNavigationController->FocusedItem();
+    const Ref<GamepadNavigationItem> focused = gamepadNavigationController->FocusedItem();
+    const bool hasFocus = gamepadNavigationController->IsEnabled() && focused && focused->IsAvailable();
     if (hasFocus || MireInput::IsGamepadActive()) return false;
     EnableNavigation();
     return true;
