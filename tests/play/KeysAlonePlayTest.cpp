@@ -5,6 +5,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
@@ -26,8 +27,11 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/UIMapWindow.h"
+#include "game/ui/windows/inventory/InventoryHeaderWidget.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
@@ -598,6 +602,41 @@ TEST_F(KeysAlonePlayTest, EveryShippedWindowsFirstFootNamesItsKeysAtTheKeyboard)
         EXPECT_EQ(KeysWithoutATip(window), "");
     }
     EXPECT_GT(printed, 40);
+}
+
+// In the chest the pockets' stack that the keys light offers H, which stores its kind with the chest's own stack, and
+// its tooltip leaves the grid's header readable above it.
+TEST_F(KeysAlonePlayTest, AKeyLitPocketStackOffersHToStoreItsKindAndItsTooltipLeavesItsGridsHeaderClear) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    RunFor(0.5f);
+    // The yard's chest holds two sticks.
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->AddItemToInventory(New<Item>("stick", 3));
+    const Ref<MireWindowBase> chest = OpenNearest<UIChestWindow>("chest");
+    ASSERT_TRUE(chest && chest->IsShown());
+    PressKey(KeyCode::DownArrow);
+    RunFor(0.6f);
+    const Ref<GamepadNavigationItem> focused = Focused(chest);
+    const Ref<UIItemCell> stack = focused ? focused->GetComponent<UIItemCell>() : nullptr;
+    ASSERT_TRUE(stack && stack->DisplayingItem() && stack->DisplayingItem()->id == "stick");
+    const std::string foot = chest->ButtonTips()->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find("[H] " + MireLocBase::L("tip_move_similar_items")), std::string::npos) << foot;
+
+    const Ref<UITooltip> tooltip = UITooltip::Instance();
+    ASSERT_TRUE(tooltip && tooltip->GetSceneObject()->IsActiveInHierarchy() && tooltip->Target())
+        << "the lit stack explains itself";
+    const Ref<InventoryHeaderWidget> header =
+        stack->GetComponentInParent<InventoryWidget>()->GetInventoryHeaderWidget();
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(tooltip->RootTransform()->WorldRect().Overlaps(RectTransform::Of(header)->WorldRect()))
+        << "the tooltip lies over the grid's header";
+    Screenshot("keys_chest_pocket_stack_lit");
+
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick"), 0) << "H stores the sticks with the chest's";
 }
 
 }  // namespace

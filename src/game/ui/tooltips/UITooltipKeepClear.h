@@ -8,8 +8,16 @@ namespace hollowmere {
 // A part of a window that the tooltip leaves uncovered, such as its title bar or one of its tabs: the bubble of an
 // element elsewhere in the same window takes another side of the element rather than lie over it.
 class UITooltipKeepClear : public UIBehaviour {
+public:
+    // Whether the bubble of that element leaves this part uncovered.
+    bool KeepsClearOf(const Ref<Transform>& element) const;
+
 private:
     REFLECTED(UITooltipKeepClear);
+
+    // Only the elements beside it under its parent keep off it, as a grid's cells keep off the grid's own header
+    // and may still hang over the header of the next grid.
+    bool onlyForItsNeighbours = false;
 };
 
 }  // namespace hollowmere

@@ -105,8 +105,7 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     const Ref<MireWindowBase> window = element->GetComponentInParent<MireWindowBase>();
     if (!window) return;
     for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
-        if (element->GetTransform()->IsChildOf(area->GetTransform())) continue;
-        keptClear.Add(area->GetRectTransform());
+        if (area->KeepsClearOf(element->GetTransform())) keptClear.Add(area->GetRectTransform());
     }
 }
 
