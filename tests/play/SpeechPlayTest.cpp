@@ -1,7 +1,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SoftMask.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/speech/MireSpeechEngine.h"
 #include "game/audio/speech/VoiceOverPlayer.h"
@@ -23,6 +25,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/Localized.h"
 
 namespace hollowmere {
 namespace {
@@ -38,6 +41,11 @@ protected:
     static Ref<UISpeechBubble> OnlyBubble() {
         const auto& bubbles = UISpeechBubble::ActiveBubbles();
         return bubbles.Count() == 1 ? Ref<UISpeechBubble>(bubbles.Values().First()) : nullptr;
+    }
+
+    static Ref<UIInteractionHintWidget> ShownPrompt() {
+        return Scenes::FindComponents<UIInteractionHintWidget>().Find(
+            [](const Ref<UIInteractionHintWidget>& hint) { return hint->GetSceneObject()->IsActiveInHierarchy(); });
     }
 
     // Walks up to the pedlar and asks; his question is the bubble on screen, a few frames into its typing.
@@ -143,6 +151,44 @@ TEST_F(SpeechPlayTest, APromptGivesWayWhileItsObjectSpeaks) {
     RunUntil([&] { return player->IsControlsEnabled() && !UIDialogBubble::IsSpeakerOnScreen(pedlar); }, 3);
     RunFor(0.3f);
     EXPECT_TRUE(showsPrompt()) << "back when he has done";
+}
+
+// Asked to pass the time of day, the pedlar has a last word for the keeper, who is free to go: "[E] Talk: Pedlar"
+// stands over the pedlar as before the talk, and his line hangs clear of it for as long as it is read.
+TEST_F(SpeechPlayTest, ThePedlarsPartingWordAndHisPromptAreReadSideBySide) {
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+    ASSERT_TRUE(pedlar);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        ApplyScreenSize(width, height);
+        ASSERT_TRUE(AskThePedlar());
+        ClickAt({20, 20});
+        ClickAt({20, 20});
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 3);
+        PressKey(KeyCode::Return);  // the first answer: passing the time of day
+        RunUntil([&] { return UIDialogBubble::IsSpeakerOnScreen(pedlar); }, 3);
+        const Ref<UISpeechBubble> line = OnlyBubble();
+        ASSERT_TRUE(line);
+        int framesRead = 0;
+        std::string promptText;
+        while (UIDialogBubble::IsSpeakerOnScreen(pedlar) && framesRead < 600) {
+            Step();
+            const Ref<UIInteractionHintWidget> prompt = ShownPrompt();
+            if (framesRead > 10) {
+                ASSERT_TRUE(prompt) << "frame " << framesRead << " of his last word: the prompt is gone";
+                promptText = prompt->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>()->Text();
+                const Rect promptRect = RectTransform::Of(prompt->GetSceneObject())->WorldRect();
+                const Rect lineRect = line->RootTransform()->WorldRect();
+                ASSERT_FALSE(promptRect.Overlaps(lineRect))
+                    << "frame " << framesRead << ": the line at " << lineRect.ToString() << " covers the prompt at "
+                    << promptRect.ToString();
+            }
+            if (framesRead == 60) Screenshot(Format("speech-pedlar-parting-word-{0}x{1}", width, height));
+            ++framesRead;
+        }
+        EXPECT_GT(framesRead, 60) << "his word is read for a while";
+        EXPECT_NE(promptText.find(Localized(pedlar->id)), std::string::npos) << promptText;
+    }
 }
 
 TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {

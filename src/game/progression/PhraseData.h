@@ -21,6 +21,8 @@ struct PhraseData {
     ForceCornerPosition cornerPosition = ForceCornerPosition::Auto;
     float fixedShowTimeValue = 0;  // seconds
     bool isOverBlackout = false;
+    // Nothing of the talk follows the line: said once the keeper is free again, such as a parting word.
+    bool isLastWord = false;
 
     // Where the bubble points, and which way its speaker faces.
     Vector3 GetTargetPos() const;

@@ -73,6 +73,7 @@ protected:
         phrase.cornerPosition = forceCornerPosition;
         phrase.isOverBlackout = isOverBlackout;
         phrase.speechType = speechType.Value();
+        phrase.isLastWord = !onFinished.IsConnected();
         return phrase;
     }
 

@@ -309,8 +309,10 @@ void WgoWidgetList::AddInteractionHint() {
     view.bubbleState->lastReadyToFinishQuest = questReady;
     const Ref<IWGOInteractionHandler>& interactionHandler = view.interactionHandler;
     if (!interactionHandler || !data.IsInteractable()) return;
-    // While the object speaks, its line is what the player reads; the prompt would lie over it.
-    if (UIDialogBubble::IsSpeakerOnScreen(view.data)) return;
+    // While the object speaks, its line is what the player reads; the prompt would lie over it. Its last word said to
+    // the keeper free again, he reads both, and the line hangs clear of the prompt.
+    const bool lastWordToAFreeKeeper = hintsOn && UIDialogBubble::IsLastWordOnScreen(view.data);
+    if (UIDialogBubble::IsSpeakerOnScreen(view.data) && !lastWordToAFreeKeeper) return;
 
     const bool targeted = view.IsUnderPlayerInteraction() || (player && player->IsWorkingOn(&view));
     // So would the keeper's own word on it, such as why he will not ring the bell yet.

@@ -1,10 +1,13 @@
 #include "game/ui/hud/speech/UIDialogBubble.h"
 
+#include <optional>
+
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/rig/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
@@ -22,6 +25,8 @@
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
@@ -55,11 +60,19 @@ void UIDialogBubble::Init() {
     }
 }
 
-bool UIDialogBubble::IsSpeakerOnScreen(const Ref<Object>& speaker) {
+bool UIDialogBubble::IsSpeakerOnScreen(const Ref<Object>& speaker) { return LineOnScreenOf(speaker) != nullptr; }
+
+bool UIDialogBubble::IsLastWordOnScreen(const Ref<Object>& speaker) {
+    const Ref<UIDialogBubble> line = As<UIDialogBubble>(LineOnScreenOf(speaker));
+    return line && line->phraseData.isLastWord;
+}
+
+Ref<UISpeechBubble> UIDialogBubble::LineOnScreenOf(const Ref<Object>& speaker) {
     const Weak<Object> key = speaker;
-    if (!speaker || !speakerIds.Contains(key)) return false;
+    if (!speaker || !speakerIds.Contains(key)) return {};
     const Weak<UISpeechBubble>* bubble = UISpeechBubble::ActiveBubbles().Find(speakerIds[key]);
-    return bubble && *bubble && !(*bubble)->IsDisappearing();
+    if (!bubble || !*bubble || (*bubble)->IsDisappearing()) return {};
+    return *bubble;
 }
 
 // Speakers are told apart by identity, and the numbers are never reused while the program runs.
@@ -169,6 +182,33 @@ void UIDialogBubble::FindSpeakerAnimation(const PhraseData& data) {
 void UIDialogBubble::UpdatePos(Ref<CameraBrain>) {
     if (!GetSceneObject()->IsActiveInHierarchy()) return;
     UpdatePositionAndCorner(CameraSystem::WorldToScreenPoint(phraseData.GetTargetPos()), phraseData.cornerPosition);
+}
+
+void UIDialogBubble::UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) {
+    UISpeechBubble::UpdatePositionAndCorner(screenPos, forceCornerPosition);
+    KeepClearOfTheSpeakersPrompt();
+}
+
+// Hung from the speaker's head, the line would lie over the prompt that hangs there too: it moves off it, up when it
+// stands above the prompt's middle and down when below, so that its tail points at the prompt that names the speaker.
+void UIDialogBubble::KeepClearOfTheSpeakersPrompt() {
+    const std::optional<Rect> prompt = SpeakersPromptOnScreen();
+    if (!prompt) return;
+    const Rect shown = RootTransform()->WorldRect();
+    if (!shown.Overlaps(*prompt)) return;
+    const bool above = shown.Center().y >= prompt->Center().y;
+    const float shift = above ? prompt->YMax() - shown.YMin() : prompt->YMin() - shown.YMax();
+    RootTransform()->SetPosition(RootTransform()->Position() + Vector3{0, shift, 0});
+}
+
+std::optional<Rect> UIDialogBubble::SpeakersPromptOnScreen() const {
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    const Ref<WgoData> speaker = phraseData.isPlayer ? nullptr : phraseData.npcWgoData;
+    Ref<UIObjectBubble> bubble;
+    if (!bubbles || !speaker || !bubbles->TryGetDisplayedBubble(speaker->UniqueId(), bubble)) return std::nullopt;
+    const Ref<UIInteractionHintWidget> prompt = bubble->GetComponentInChildren<UIInteractionHintWidget>();
+    if (!prompt || !prompt->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
+    return RectTransform::Of(prompt->GetSceneObject())->WorldRect();
 }
 
 // Speaking means the voice-over is in one of its loud stretches, or else the mumble plays.

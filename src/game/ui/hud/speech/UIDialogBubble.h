@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math/Rect.h"
 #include "game/progression/PhraseData.h"
 #include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/speech/SpeechBubbleCornerFadeMask.h"
@@ -34,8 +37,12 @@ public:
     static Ref<UIDialogBubble> ShowMessage(const PhraseData& data);
     // Whether a line of that speaker is on screen now, and not already going.
     static bool IsSpeakerOnScreen(const Ref<Object>& speaker);
+    // Whether the line of that speaker on screen is its last word of a talk.
+    static bool IsLastWordOnScreen(const Ref<Object>& speaker);
     void DisableBubble(bool animated) override;
     void UpdatePos(Ref<CameraBrain> brain);
+    using UISpeechBubble::UpdatePositionAndCorner;
+    void UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) override;
 
     Ref<SpeechBubbleCornerFadeMask> CornerFadeMask() const { return cornerFadeMask; }
 
@@ -50,6 +57,8 @@ private:
     REFLECTED(UIDialogBubble);
 
     static int SpeakerIdOf(const Ref<Object>& speaker);
+    // The line of that speaker on screen and not already going, or none.
+    static Ref<UISpeechBubble> LineOnScreenOf(const Ref<Object>& speaker);
     static VoiceID VoiceOf(const PhraseData& data);
     void DrawCharacterParts(const PhraseData& data);
     void FindSpeakerAnimation(const PhraseData& data);
@@ -57,6 +66,8 @@ private:
     void UpdateSpeakingAnimation();
     // The speaker's prompt gives way to its line, and comes back when the line goes.
     void RefreshSpeakerPrompt() const;
+    void KeepClearOfTheSpeakersPrompt();
+    std::optional<Rect> SpeakersPromptOnScreen() const;
     void SyncCornerFadeMask();
 
     static inline OrderedMap<Weak<Object>, int> speakerIds;
