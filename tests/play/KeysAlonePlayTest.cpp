@@ -48,6 +48,7 @@
 #include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
 #include "game/ui/windows/stations/UIPrayWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
