@@ -144,5 +144,30 @@ TEST_F(CarriedZombiePlayTest, AnEmptyPostAsksForAZombieOnlyWhileNoneIsCarried) {
     }
 }
 
+// The belt's transporter station is walked up to along the path south of it, as a player comes to it.
+TEST_F(CarriedZombiePlayTest, TheEmptyTransporterStationAsksForAZombieUntilOneIsCarried) {
+    const Ref<WgoData> station = Record("conveyor_transporter_station");
+    ASSERT_FALSE(station->Worker());
+    WalkInFrom(station, SIDES[1]);
+    ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), ViewOf("conveyor_transporter_station"));
+    const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(
+        player->GetPlayerInteractionComponent()->WgoUnderInteraction()->InteractionHandler());
+    const InteractionInfos rows = handler->GetInteractionInfos();
+    ASSERT_EQ(rows.list.Count(), 1);
+    EXPECT_TRUE(rows.list.First().isNote) << rows.list.First().text;
+    EXPECT_EQ(HintNotes(), WGOInteractionHandlerBase::FixSpace(Localized("hint_bring_a_zombie")));
+    Screenshot("transporter_station_with_empty_hands");
+
+    CarryNewZombie();
+    WalkInFrom(station, SIDES[1]);
+    const InteractionInfos carrying = handler->GetInteractionInfos();
+    ASSERT_EQ(carrying.list.Count(), 1);
+    EXPECT_FALSE(carrying.list.First().isNote);
+    EXPECT_TRUE(carrying.list.First().text.ends_with(Localized("hint_put_zombie"))) << carrying.list.First().text;
+    PressInteraction();
+    EXPECT_TRUE(station->Worker()) << "the carried zombie went to work";
+    EXPECT_FALSE(IsCarryingAZombie());
+}
+
 }  // namespace
 }  // namespace hollowmere

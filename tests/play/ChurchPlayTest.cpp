@@ -495,10 +495,12 @@ void ChurchPlayTest::PlaceAZombieAndTakeItBack(std::string_view placeId) {
     const Ref<AnimationComponent> figure = choir->AnimComponents()[0];
     EXPECT_FALSE(figure->GetSceneObject()->IsActiveSelf()) << "an empty place shows no figure";
 
-    // With empty hands an empty place still asks for a zombie, and the keeper thinks that he carries none.
+    // With empty hands an empty place asks for a zombie, as the yard's posts do, rather than offering to put to work
+    // one that he does not carry; the key brings his thought that he carries none.
     if (Keeper()->HasOverheadItem()) Keeper()->RemoveOverheadItem();
     WalkUpTo(place);
-    EXPECT_THAT(HintsOf(place), testing::ElementsAre(testing::EndsWith(Localized("hint_put_zombie"))));
+    EXPECT_THAT(HintsOf(place), testing::ElementsAre(Localized("hint_bring_a_zombie")));
+    EXPECT_THAT(HintOver(place), testing::Not(testing::HasSubstr(Localized("hint_put_zombie"))));
     PressKey(KeyCode::E);
     RunFor(0.3f);
     EXPECT_EQ(Thought(), Localized("zombie_supplier_station_no_overhead"));

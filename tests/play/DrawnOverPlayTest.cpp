@@ -15,7 +15,9 @@
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/saves/GameSave.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
@@ -151,6 +153,21 @@ TEST_F(DrawnOverPlayTest, TheHintOverTheKeepersHeadNamesTheThingItIsFor) {
         if (*spot.action) EXPECT_THAT(hint, testing::HasSubstr(Localized(spot.action)));
         Screenshot(Format("hint_names_{0}", spot.id));
     }
+}
+
+// While a finished errand waits for him, the pedlar's hint is his talk bubble and the key alone, with no words of its
+// own: the name follows the key, not a colon that stands for nothing ("[E] : Pedlar").
+TEST_F(DrawnOverPlayTest, AHintOfTheKeyAloneNamesItsObjectAfterTheKey) {
+    MainGame::Instance()->GetGameSave()->questSystemData->StartQuest("mend_the_cart");
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("plank", 4));
+    WalkUpTo("pedlar", {0, 0, -1.5f}, KeyCode::W);
+    const Ref<Wgo> view = ViewOf("pedlar");
+    ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
+    ASSERT_TRUE(MainGame::Instance()->GetGameSave()->questSystemData->WgoHasReadyToFinishQuest("pedlar"));
+    const std::string hint = HintOver(view);
+    EXPECT_THAT(hint, testing::EndsWith(Localized("pedlar")));
+    EXPECT_THAT(hint, testing::Not(testing::HasSubstr(":")));
+    Screenshot("hint_of_the_pedlar_with_the_planks");
 }
 
 // At a post that holds its zombie, the key takes the zombie, not the post: "Pick up: Treadwheel" read as lifting the

@@ -5,6 +5,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/PhraseData.h"
 #include "game/ui/hud/Bubble.h"
@@ -59,9 +60,13 @@ bool ChoirPlaceInteractionHandler::HasInteraction2(const Ref<PlayerController>&)
 InteractionInfos ChoirPlaceInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty()) return infos;
+    // With empty hands the key only brings the keeper's thought, so a place with room says what it waits for.
     Ref<Item> zombieItem;
-    if (TryGetCarriedZombieThatFits(zombieItem) || HasInventorySpace())
+    if (TryGetCarriedZombieThatFits(zombieItem)) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
+    } else if (!CarriesAZombie() && HasInventorySpace()) {
+        infos.Add(InteractionInfo::Note(MireLocBase::L("hint_bring_a_zombie")));
+    }
     if (HasInteraction2(Interactor())) {
         const std::string singer = MainGame::GetZombieSystemData()->ShownNameOf(FirstZombieOnThePlace());
         infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Action), singer));

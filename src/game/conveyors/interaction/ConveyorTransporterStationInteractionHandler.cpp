@@ -2,6 +2,7 @@
 
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLocBase.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -39,7 +40,13 @@ bool ConveyorTransporterStationInteractionHandler::HasInteraction(const Ref<Play
 InteractionInfos ConveyorTransporterStationInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty() || HasWorker()) return infos;
-    return InteractionInfos(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
+    // With empty hands the key only brings the keeper's thought, so the post says what it waits for instead.
+    if (HasInsertableZombieOverhead()) {
+        infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
+    } else if (!CarriesAZombie()) {
+        infos.Add(InteractionInfo::Note(MireLocBase::L("hint_bring_a_zombie")));
+    }
+    return infos;
 }
 
 bool ConveyorTransporterStationInteractionHandler::Interact(const Ref<PlayerController>& interactor) {

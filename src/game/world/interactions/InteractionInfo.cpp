@@ -55,6 +55,35 @@ bool SaysItAlready(std::string_view action, std::string_view name) {
     return Lowered(action).find(Lowered(name)) != std::string::npos;
 }
 
+// Whether anything but key pictures is said: "[E] " alone, as a talk that a finished quest waits for shows, has no
+// words that the name could follow after a colon.
+bool HasWords(std::string_view text) {
+    char closing = 0;
+    for (const char letter : text) {
+        if (closing) {
+            if (letter == closing) closing = 0;
+        } else if (letter == '[') {
+            closing = ']';
+        } else if (letter == '<') {
+            closing = '>';
+        } else if (!std::isspace(static_cast<unsigned char>(letter))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AddTheName(InteractionInfo& info, std::string_view name) {
+    if (SaysItAlready(info.text, name)) return;
+    if (!HasWords(info.text)) {
+        const bool endsInASpace = !info.text.empty() && std::isspace(static_cast<unsigned char>(info.text.back()));
+        if (!endsInASpace) info.text += ' ';
+        info.text += name;
+        return;
+    }
+    info.text = MireLocBase::L("hint_names_its_object", info.text, name);
+}
+
 }  // namespace
 
 void InteractionInfos::NameTheObjectInTheFirstAction(std::string_view nameTextId) {
@@ -62,7 +91,7 @@ void InteractionInfos::NameTheObjectInTheFirstAction(std::string_view nameTextId
         if (info.isNote || info.text.empty()) continue;
         if (info.objectName.empty() && !MireLocBase::HasL(nameTextId)) return;
         const std::string name = info.objectName.empty() ? MireLocBase::L(nameTextId) : info.objectName;
-        if (!SaysItAlready(info.text, name)) info.text = MireLocBase::L("hint_names_its_object", info.text, name);
+        AddTheName(info, name);
         return;
     }
 }
