@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/ui/Canvas.h"
@@ -13,9 +15,11 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/windows/inventory/InventoryHeaderWidget.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -43,6 +47,28 @@ protected:
         for (const Ref<UIMultiAnswerOption>& answer : answers) {
             if (answer->AnswerId() == "pedlar_offer_trade") ClickAt(CenterOnScreen(answer));
         }
+        const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
+        RunUntil([window] { return window->IsShown(); }, 5);
+        RunFor(0.3f);
+        return window->IsShown() ? window : nullptr;
+    }
+
+    // The stick walks him up to the pedlar from the south, A talks, and the d-pad and A pick the trade.
+    Ref<UIVendorWindow> OpenThePedlarsWaresByPad() {
+        const Ref<Wgo> pedlar = ViewOf("pedlar");
+        if (!pedlar) return nullptr;
+        player->SetPosition(pedlar->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+        RunFor(0.4f);
+        MoveLeftStick({0, 1});
+        RunFor(0.6f);
+        MoveLeftStick({0, 0});
+        RunFor(0.2f);
+        PressButton(PadButton::South);
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        // "Just passing by." comes first, "Show me your wares." under it.
+        PressButton(PadButton::Down);
+        RunFor(0.2f);
+        PressButton(PadButton::South);
         const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
         RunUntil([window] { return window->IsShown(); }, 5);
         RunFor(0.3f);
@@ -333,6 +359,62 @@ TEST_F(VendorPlayTest, TheKeysFootNamesEveryKeyOfTheLitWare) {
     }
     Screenshot("vendor-keys-foot");
     window->Close();
+}
+
+// With the pad alone: the stick walks the keeper to the pedlar, A talks and picks the trade, and the d-pad walks the
+// wares. Each ware explains itself as the focus lands on it, one that can't be taken says why, and the foot offers
+// the pad's buttons for the lit ware as the chest's does.
+TEST_F(VendorPlayTest, ThePadWalksTheWaresAndEachExplainsItselfAsTheFocusLandsOnIt) {
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("axe", 1));
+    ConnectPad();
+    const Ref<UIVendorWindow> window = OpenThePedlarsWaresByPad();
+    ASSERT_TRUE(window);
+    const List<std::string> reasons = {Localized("trade_why_not_bought"), Localized("trade_why_not_sold"),
+                                       Localized("trade_why_later_tier"), Localized("trade_why_seed_pack")};
+    int explained = 0;
+    int refused = 0;
+    const auto lookAtTheLitWare = [&](PadButton step) {
+        SCOPED_TRACE(Format("after {0}", step));
+        const Ref<GamepadNavigationItem> lit = window->GetGamepadNavigationController()->FocusedItem();
+        const Ref<UIItemCell> cell = lit ? lit->GetComponent<UIItemCell>() : nullptr;
+        if (!cell || !cell->DisplayingItem() || cell->DisplayingItem()->IsEmpty()) return;
+        const std::string what = cell->DisplayingItem()->id;
+        if (!TooltipStandsAt(cell)) {
+            ADD_FAILURE() << what << " lit by the pad shows no tooltip";
+            return;
+        }
+        ++explained;
+        const bool takes = Foot().find("pad_a") != std::string::npos;
+        const bool saysWhy = reasons.Any([](const std::string& reason) { return TooltipSays(reason); });
+        EXPECT_EQ(saysWhy, !takes) << what << ": " << Strings::Join(" | ", ShownTooltipLines()) << " foot " << Foot();
+        if (!takes) ++refused;
+        if (takes) {
+            for (const char* button : {"pad_x", "pad_b"}) EXPECT_NE(Foot().find(button), std::string::npos) << Foot();
+        }
+    };
+    lookAtTheLitWare(PadButton::South);
+    // Along the pockets to the wares' right edge, down to the first row of the better wares and along it.
+    for (const auto& [button, presses] :
+         {std::pair{PadButton::Right, 14}, {PadButton::Down, 3}, {PadButton::Left, 5}}) {
+        for (int press = 0; press < presses; ++press) {
+            PressButton(button);
+            Step(3);
+            lookAtTheLitWare(button);
+        }
+    }
+    // Low on the screen, the first of the better wares has no room below: its tooltip stands beside it, clear of the
+    // grid's header above.
+    const Ref<UIItemCell> nails = CellShowing(window->VendorInventoryWidget(), "nails");
+    ASSERT_TRUE(nails && TooltipStandsAt(nails));
+    const Ref<InventoryHeaderWidget> header =
+        nails->GetComponentInParent<InventoryWidget>()->GetInventoryHeaderWidget();
+    EXPECT_FALSE(UITooltip::Instance()->RootTransform()->WorldRect().Overlaps(RectTransform::Of(header)->WorldRect()));
+    EXPECT_GE(explained, 12);
+    EXPECT_GE(refused, 6) << "the axe he doesn't buy, the carp he doesn't sell, the better wares not yet for sale";
+    SetDrawing(Drawing::On);
+    Screenshot("vendor-pad-later-tier");
+    window->Close();
+    DisconnectPad();
 }
 
 // The village pays happiness for what it likes, and shows how much is left this week.

@@ -196,9 +196,13 @@ private:
     void GatherKeptClearAreas(const Ref<RectTransform>& element);
     // Inside the safe area and over none of the window's parts kept clear.
     bool IsCandidateClear(const Rect& candidate, const Rect& bounds) const;
-    // Hangs the bubble from the top edge of the explained element, beside it, on the first side where it lies clear;
-    // false, leaving the bubble where it was, when neither side is.
-    bool TryHangBesideExplained(const Rect& bounds, BubbleCornerDirection preferred, BubbleCornerDirection other);
+    // Which edge of the explained element the bubble beside it lines up with: it hangs from the top edge, or stands on
+    // the bottom edge where there is no room below.
+    enum class BesideEdge { Top, Bottom };
+    // Puts the bubble beside the explained element, along that edge, on the first side where it lies clear; false,
+    // leaving the bubble where it was, when neither side is.
+    bool TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCornerDirection preferred,
+                            BubbleCornerDirection other);
 
     // The corner whose bubble lies clear inside the safe area, else the one that shows more of it.
     BubbleCornerDirection PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,

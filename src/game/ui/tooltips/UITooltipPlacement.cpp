@@ -62,7 +62,10 @@ void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDow
         // element serves better than one over them.
         const bool roomOnScreen =
             IsCandidateInsideScreen(primaryRect, bounds) || IsCandidateInsideScreen(secondaryRect, bounds);
-        if (!secondaryFits && roomOnScreen && TryHangBesideExplained(bounds, choice.lowerPreferred, choice.lowerOther))
+        // Beside it the bubble hangs from its top edge, or stands on its bottom edge where there is no room below.
+        if (!secondaryFits && roomOnScreen &&
+            (TryBesideExplained(bounds, BesideEdge::Top, choice.lowerPreferred, choice.lowerOther) ||
+             TryBesideExplained(bounds, BesideEdge::Bottom, choice.upperPreferred, choice.upperOther)))
             return;
         const bool secondaryShowsMore =
             GetCandidateVisibleArea(secondaryRect, bounds) > GetCandidateVisibleArea(primaryRect, bounds);
@@ -118,16 +121,23 @@ bool UITooltip::IsCandidateClear(const Rect& candidate, const Rect& bounds) cons
     return true;
 }
 
-// A bubble hanging from its left upper corner lies to the right of the element; from its right one, to the left.
-bool UITooltip::TryHangBesideExplained(const Rect& bounds, BubbleCornerDirection preferred,
-                                       BubbleCornerDirection other) {
+// A bubble on one of its left corners lies to the right of the element; on a right one, to the left.
+bool UITooltip::TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCornerDirection preferred,
+                                   BubbleCornerDirection other) {
     const Ref<RectTransform> element = explained;
     if (!element || keptClear.IsEmpty()) return false;
     const Rect shown = element->WorldRect();
+    const float height = edge == BesideEdge::Top ? shown.YMax() : shown.YMin();
     for (const BubbleCornerDirection corner : {preferred, other}) {
-        const float side = corner == LeftUp ? shown.XMax() : shown.XMin();
-        const Vector3 anchor{side, shown.YMax(), element->Position().z};
-        if (!IsCandidateClear(GetCandidateRect(corner, anchor), bounds)) continue;
+        const bool toTheRight = corner == LeftUp || corner == LeftDown;
+        Vector3 anchor{toTheRight ? shown.XMax() : shown.XMin(), height, element->Position().z};
+        Rect candidate = GetCandidateRect(corner, anchor);
+        if (!IsCandidateClear(candidate, bounds)) {
+            // The tail stands in from the bubble's corner; moved out by as much, the bubble clears the element's side.
+            anchor.x += toTheRight ? shown.XMax() - candidate.XMin() : shown.XMin() - candidate.XMax();
+            candidate = GetCandidateRect(corner, anchor);
+            if (!IsCandidateClear(candidate, bounds)) continue;
+        }
         pickedCorner = corner;
         ApplyCornerIndex(anchor, {}, corner);
         return true;
