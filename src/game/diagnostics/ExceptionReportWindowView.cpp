@@ -139,8 +139,10 @@ void ExceptionReportWindow::RefreshTips() {
     try {
         List<MireGameKeyTip> tips;
         if (canScroll) tips.Add(MireGameKeyTip{GameKey::RightStickAsGameKey, "tip_scroll"});
-        // At the keyboard the wheel scrolls, and Escape is named as a pad's Back is.
-        tips.Add(MireGameKeyTip{GameKey::Back, "tip_back", true, false});
+        // At the keyboard the wheel scrolls, and Escape is named as a pad's Back is. Broken key bindings leave Back
+        // without a key there, and then it is not offered.
+        const bool backOnlyOnPad = !MireInput::HasKeyboardKey(GameKey::Back);
+        tips.Add(MireGameKeyTip{GameKey::Back, "tip_back", true, backOnlyOnPad});
         buttonTips->Print(tips);
     } catch (...) {
         // The overlay listens to the log, so a failing tip must not write one.
