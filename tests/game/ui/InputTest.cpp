@@ -154,10 +154,12 @@ TEST_F(GameInput, BackClosesOnlyTheTopWindow) {
     EXPECT_FALSE(MireWindowsStackController::HasAnyModalWindowOpened());
 }
 
-TEST_F(GameInput, APadBringsTipsAndFocusAndAKeyTakesThemAway) {
+// At the keyboard a window's foot names the keys; a pad puts its own buttons there, and a key brings the names back.
+TEST_F(GameInput, APadBringsItsTipsAndFocusAndAKeyTakesThemAway) {
     const Ref<KeyedWindow> window = Open();
     const auto focused = [&] { return window->GetGamepadNavigationController()->FocusedItem()->Name(); };
-    EXPECT_FALSE(FindShown("Tips"));
+    const std::string keyboardTips = "[Enter] " + Localized("tip_select") + "  [Esc] " + Localized("tip_back");
+    EXPECT_EQ(Shown<TextLabel>("Tips")->Text(), keyboardTips);
 
     PressButton(PadButton::LeftBumper);
     RunFor(0.3f);
@@ -181,7 +183,7 @@ TEST_F(GameInput, APadBringsTipsAndFocusAndAKeyTakesThemAway) {
     Screenshot("pad-tips");
 
     PressKey(KeyCode::E);
-    EXPECT_FALSE(FindShown("Tips"));
+    EXPECT_EQ(Shown<TextLabel>("Tips")->Text(), keyboardTips);
     EXPECT_FALSE(FindShown("Focus/Frame"));
 
     // The arrow keys bring a focus of their own, framed as the pad's was.
