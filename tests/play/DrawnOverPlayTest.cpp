@@ -41,14 +41,14 @@ protected:
     }
 
     Coverage Covering(const List<Ref<Renderer>>& thing, const List<Ref<Renderer>>& other,
-                      std::optional<Rect> within = std::nullopt) {
+                      std::optional<Rect> within = std::nullopt, int leastChange = 0) {
         return CoverageOf(
             thing, other,
             [this] {
                 StepAndDraw();
                 return Graphics::CaptureScreen();
             },
-            within);
+            within, leastChange);
     }
 
     // Puts the keeper that far from the object and holds the key towards it for a moment.
@@ -415,6 +415,27 @@ TEST_F(DrawnOverPlayTest, TheKeeperBehindTheToolRackIsNotSeenInsideIt) {
         const Coverage hidden = Covering(FiguresOf(player->View()), boards, frame);
         Screenshot(Format("keeper_behind_the_tool_rack_{0}", Math::RoundToInt(across * 100)));
         EXPECT_LE(hidden.own - hidden.covered, MOST_SEEN) << "of his pixels seen within the rack's picture";
+    }
+}
+
+// In the chapel, come from behind by the keys, the keeper stands behind the choir's and the organ's places and the
+// prayer stand, which are drawn over him and never he over them.
+TEST_F(DrawnOverPlayTest, BehindTheChapelsStandsTheKeeperIsDrawnUnderThem) {
+    // Of a channel: the light and shade that the keeper and a stand throw on each other change less.
+    constexpr int LEAST_CHANGE = 32;
+    PlacePlayer("RuinedTemple", {-80.2f, 0, -78.6f}, "indoor");
+    RunFor(0.5f);
+    for (const char* id : {"zmb_choir_place", "zmb_organ_place", "prayer_stand"}) {
+        for (const float across : {-0.25f, 0.0f, 0.25f}) {
+            SCOPED_TRACE(Format("{0}, {1} m across", id, across));
+            WalkUpTo(id, {across, 0, 0.9f}, KeyCode::S);
+            ASSERT_GT(player->GetTransform()->Position().z, Record(id)->Position().z) << "he stands behind it";
+            const Coverage drawnOver =
+                Covering(FiguresOf(ViewOf(id)), FiguresOf(player->View()), std::nullopt, LEAST_CHANGE);
+            if (across == 0) Screenshot(Format("keeper_behind_the_{0}", id));
+            EXPECT_GT(drawnOver.own, 0);
+            EXPECT_EQ(drawnOver.covered, 0) << "of its " << drawnOver.own << " pixels";
+        }
     }
 }
 

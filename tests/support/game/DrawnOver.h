@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -38,9 +40,12 @@ inline List<Ref<Renderer>> FiguresOf(const Ref<Component>& root) {
 // Draws the screen three times with the clocks held and the interface hidden: with neither, with the thing alone,
 // and with both (row 0 at the bottom, as the screen counts). A pixel is the thing's where the second differs from the
 // first, and covered where the third differs from the second. `drawFrame` draws one frame and reads the screen back.
-// With `within`, only the pixels inside that rectangle of the screen count.
+// With `within`, only the pixels inside that rectangle of the screen count. With `leastChange`, a pixel differs only
+// where one of its channels changes by more than that, so that the faint light and shade that one thing throws on the
+// other is not taken for the thing itself.
 inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Renderer>>& other,
-                           const std::function<Picture()>& drawFrame, std::optional<Rect> within = std::nullopt) {
+                           const std::function<Picture()>& drawFrame, std::optional<Rect> within = std::nullopt,
+                           int leastChange = 0) {
     const auto show = [](const List<Ref<Renderer>>& renderers, bool shown) {
         for (const Ref<Renderer>& renderer : renderers) renderer->forceRenderingOff = !shown;
     };
@@ -58,14 +63,19 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
     Time::SetTimeScale(timeScale);
     for (const Ref<Canvas>& canvas : canvases) canvas->SetEnabled(true);
 
+    const auto differs = [leastChange](Color32 a, Color32 b) {
+        const auto channel = [](uint8_t x, uint8_t y) { return std::abs(static_cast<int>(x) - static_cast<int>(y)); };
+        const int change = std::max({channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)});
+        return change > leastChange;
+    };
     Coverage coverage;
     for (size_t index = 0; index < both.pixels.size(); ++index) {
-        if (alone.pixels[index] == neither.pixels[index]) continue;
+        if (!differs(alone.pixels[index], neither.pixels[index])) continue;
         const Vector2 pixel(static_cast<float>(index % both.width) + 0.5f,
                             static_cast<float>(index / both.width) + 0.5f);
         if (within && !within->Contains(pixel)) continue;
         ++coverage.own;
-        if (both.pixels[index] != alone.pixels[index]) ++coverage.covered;
+        if (differs(both.pixels[index], alone.pixels[index])) ++coverage.covered;
     }
     return coverage;
 }
