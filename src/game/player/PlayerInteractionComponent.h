@@ -46,6 +46,8 @@ public:
     bool HasWgoUnderInteraction() const;
     Ref<Wgo> WgoUnderInteraction() const;
     Ref<DropView> BigDropUnderInteraction() const;
+    // The object has an interaction for the player now, or events that its use raises.
+    bool OffersSomething(const Ref<Wgo>& wgo) const;
 
 private:
     REFLECTED(PlayerInteractionComponent);
@@ -75,7 +77,6 @@ private:
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
     void FindFaced(const Ref<DropView>& drop);
     bool MayEnter(const Ref<Wgo>& wgo) const;
-    bool OffersSomething(const Ref<Wgo>& wgo) const;
     Vector3 ReachOrigin() const;
     bool IsTouched(const Ref<Wgo>& wgo) const;
     float DistanceToReachOf(const Ref<Wgo>& wgo) const;
