@@ -206,6 +206,27 @@ TEST_F(FirstDayPlayTest, TheRockDoorEastOfTheYardSaysThatItLeadsToTheCellar) {
     ExpectTheWayTold("hint_door_to_yard");
 }
 
+// Out of the cellar, a new player walks by the keys through the graveyard to the chapel, up to its door until it stops
+// him, and presses E once: the door tells where it leads and that one press takes him in.
+TEST_F(FirstDayPlayTest, TheChapelDoorTakesANewPlayerInAtTheFirstPressOfE) {
+    StartANewGameFromTheMenu();
+    LeaveTheCellar();
+    WalkTo(18, 3.6f);
+    WalkTo(18, 9);
+    WalkTo(23, 9);
+    Steer(NORTH);
+    RunFor(1.5f);
+    Steer({0, 0});
+    RunFor(0.3f);
+    ASSERT_TRUE(Target() && Target()->Data()->id == "chapel_door")
+        << "the door in reach, the keeper at " << Position().x << ", " << Position().z;
+    Look("chapel_door");
+    ExpectTheWayTold("hint_door_into_chapel");
+    PressInteraction();
+    RunUntil([] { return Position().x < -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+    EXPECT_EQ(Light(), "indoor");
+}
+
 // The short way through with nothing but the pad: the menu, the walk out and a craft at the sawhorse.
 TEST_F(FirstDayPlayTest, ThePadAloneStartsAGameWalksOutAndCraftsAtTheSawhorse) {
     usesPad = true;
