@@ -4,6 +4,7 @@
 #include "game/environment/TimeOfDayPresets.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -206,18 +207,20 @@ TEST_F(StarterWorldTest, AWideScreenShowsTheWoodsUpToTheEdgesWhereverTheKeeperWa
 }
 
 // A player walks up to a thing until it stops him and presses the key there: from every side that he can reach, the
-// thing that stopped him is the one in reach.
+// thing that stopped him is the one in reach. The woodpile is walked up to with a log, since only that makes it offer
+// something and hold him: empty-handed, he slips round its short ends.
 TEST_F(StarterWorldTest, WalkingUpToAThingUntilItStopsThePlayerPutsItInReach) {
     const struct {
         const char* wgo;
         const char* scene;
         Vector3 start;
         KeyCode towards;
+        const char* carried = "";  // what the thing takes from his arms, where it offers nothing to empty hands
     } approaches[] = {
-        {"woodpile", "RuinedTemple", {4.4f, 0, 0.9f}, KeyCode::W},
-        {"woodpile", "RuinedTemple", {3.0f, 0, 2.4f}, KeyCode::D},
-        {"woodpile", "RuinedTemple", {5.8f, 0, 2.4f}, KeyCode::A},
-        {"woodpile", "RuinedTemple", {4.4f, 0, 3.6f}, KeyCode::S},
+        {"woodpile", "RuinedTemple", {4.4f, 0, 0.9f}, KeyCode::W, "wood"},
+        {"woodpile", "RuinedTemple", {3.0f, 0, 2.4f}, KeyCode::D, "wood"},
+        {"woodpile", "RuinedTemple", {5.8f, 0, 2.4f}, KeyCode::A, "wood"},
+        {"woodpile", "RuinedTemple", {4.4f, 0, 3.6f}, KeyCode::S, "wood"},
         {"hut_door", "RuinedTemple", {-2.5f, 0, 9.3f}, KeyCode::W},
         {"hut_door", "RuinedTemple", {-2.1f, 0, 9.3f}, KeyCode::W},
         {"hut_door", "RuinedTemple", {-2.9f, 0, 9.3f}, KeyCode::W},
@@ -234,14 +237,17 @@ TEST_F(StarterWorldTest, WalkingUpToAThingUntilItStopsThePlayerPutsItInReach) {
     const Ref<PlayerInteractionComponent> reach = MainGame::GetPlayerController()->GetPlayerInteractionComponent();
     for (const auto& approach : approaches) {
         SCOPED_TRACE(testing::Message() << approach.wgo << " from " << approach.start.x << ", " << approach.start.z);
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        if (*approach.carried) keeper->AddOverheadItem(New<Item>(approach.carried, 1));
         PlacePlayer(approach.scene, approach.start, LightOf(approach.scene, approach.start));
         RunFor(0.2f);
         HoldKey(approach.towards);
         RunFor(1.5f);
         const Ref<Wgo> target = reach->WgoUnderInteraction();
-        const Vector3 stopped = MainGame::GetPlayerData()->Position();
+        const Vector3 stopped = keeper->Position();
         ReleaseKey(approach.towards);
         RunFor(0.1f);
+        while (keeper->HasOverheadItem()) keeper->RemoveOverheadItem();
         EXPECT_EQ(target ? target->Data()->id : "nothing", approach.wgo)
             << "stopped at " << stopped.x << ", " << stopped.z;
     }
