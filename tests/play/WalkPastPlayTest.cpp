@@ -1,8 +1,11 @@
+#include <set>
+
 #include "engine/scene/Transform.h"
 #include "game/definitions/MireConstsLayers.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
+#include "game/world/data/WgoPartData.h"
 #include "support/game/WalkUpPlayTest.h"
 
 namespace hollowmere {
@@ -138,6 +141,46 @@ TEST_P(WalkPastShareTest, AnObjectThatOffersNothingIsWalkedRoundNearItsEndsLikeA
 }
 
 INSTANTIATE_TEST_SUITE_P(WalkPastPlayTest, WalkPastShareTest, testing::Range(0, WalkPastPlayTest::SHARES));
+
+// Held down the screen from behind a tree of each kind the yard grows, at one spot after another across it, the keeper
+// is held only where he meets its trunk square, short of brushing past its side, and the tree then offers him its work;
+// anywhere farther out he slips past and walks on. A birch holds him no more than an oak.
+TEST_F(WalkPastPlayTest, FromBehindEachKindOfTreeHeIsHeldOnlyAtItsTrunkWhereTheTreeOffersItsWork) {
+    // Farther out than the trunk's side by this, he only brushes it.
+    constexpr float BRUSH = 0.1f;
+    constexpr float BEHIND = 1.2f;
+    if (const Ref<SceneObject> zone = Scenes::FindObject("FallenStones")) zone->SetActive(false);
+    std::set<std::string> kinds;
+    for (const auto& [sceneId, record] : PlacedShare(0, 1)) {
+        if (record->id != "tree" || !kinds.insert(record->MainWgoPartData()->variationId).second) continue;
+        const Ref<Wgo> view = StreamIn(sceneId, record);
+        ASSERT_TRUE(view);
+        // A kind of tree other than the oak makes its look a frame or so after the view comes.
+        RunFor(0.2f);
+        const Footprint trunk = OutlineOf(view);
+        const Vector3 at = record->Position();
+        for (float across = -0.4f; across <= 0.401f; across += 0.05f) {
+            SCOPED_TRACE(Format("a tree of kind [{}] at {}, {} m across", record->MainWgoPartData()->variationId,
+                                at.ToString(), across));
+            PlacePlayer(sceneId, {at.x + across, at.y, trunk.north + BODY_REACH_SOUTH + BEHIND}, "outdoor");
+            Step(6);
+            Steer({0, -1});
+            RunFor(HOLD_SECONDS);
+            const bool held = KeeperAt().z > trunk.south;
+            const bool answers = AnswersTheKeeper(view);
+            Steer({0, 0});
+            RunFor(0.2f);
+            const float pastTheSide = std::max(trunk.west - (at.x + across), at.x + across - trunk.east);
+            if (held) {
+                EXPECT_LE(pastTheSide, BRUSH) << "held at " << KeeperAt().ToString();
+                EXPECT_TRUE(answers) << "held with nothing offered";
+            } else {
+                EXPECT_GT(pastTheSide, -BRUSH) << "he slips past the middle of the trunk";
+            }
+        }
+    }
+    EXPECT_EQ(kinds.size(), 4u) << "an oak, an autumn oak, a fir and a birch";
+}
 
 }  // namespace
 }  // namespace hollowmere
