@@ -52,7 +52,9 @@ uint32_t SkinColour(const Picture& head) {
     uint32_t commonest = 0;
     int most = 0;
     for (const auto& [colour, count] : counts) {
-        if (count > most) std::tie(commonest, most) = std::pair{colour, count};
+        if (count <= most) continue;
+        commonest = colour;
+        most = count;
     }
     return commonest;
 }
