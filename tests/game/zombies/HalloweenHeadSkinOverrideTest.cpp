@@ -1,9 +1,13 @@
+#include "engine/render/Sprite.h"
 #include "game/zombies/HalloweenHeadSkinOverride.h"
 #include "game/zombies/TemporaryEventDates.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
 namespace {
+
+// The gardeners' four heads under a straw hat, which the post picks by the head a zombie was raised with.
+constexpr int GARDENER_HEADS_FROM = 1800;
 
 class HalloweenHeadsTest : public SceneTest {
 protected:
@@ -50,6 +54,21 @@ TEST_F(ShippedHalloweenHeadsTest, DuringTheEventTheShippedListShowsItsHeadsAsGou
     EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(42), 42);
     EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("0042"), "0042");
     DateTime::SetNow(std::nullopt);
+}
+
+// Each gourd the shipped list names is drawn, on a figure and on a zombie lying on the grass, and is a head of its own
+// rather than one that the gardeners' post gives its gardener.
+TEST_F(ShippedHalloweenHeadsTest, EveryShippedGourdIsDrawnAndWornByNoStation) {
+    const Ref<HalloweenHeadSkinOverride> shipped = HalloweenHeadSkinOverride::Instance();
+    ASSERT_TRUE(shipped);
+    ASSERT_FALSE(shipped->headReplacements.IsEmpty());
+    for (const HeadReplacement& replacement : shipped->headReplacements.Snapshot()) {
+        const int gourd = replacement.displayHeadId;
+        SCOPED_TRACE(gourd);
+        EXPECT_TRUE(Sprite::Exists(Format("{0}_hed_static_down", gourd)));
+        EXPECT_TRUE(Sprite::Exists(Format("i_zombie_lying_{0}", gourd)));
+        EXPECT_FALSE(gourd >= GARDENER_HEADS_FROM && gourd < GARDENER_HEADS_FROM + 4) << "a gardener's head";
+    }
 }
 
 TEST(EventDates, ARangeOverTheNewYearHoldsBothEnds) {
