@@ -8,10 +8,13 @@
 #include "game/audio/speech/MireSpeechEngine.h"
 #include "game/audio/speech/VoiceOverPlayer.h"
 #include "game/audio/speech/VoiceOverSettings.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerView.h"
 #include "game/progression/PhraseData.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -49,16 +52,18 @@ protected:
     }
 
     // Walks up to the pedlar and asks; his question is the bubble on screen, a few frames into its typing.
-    Ref<UISpeechBubble> AskThePedlar() {
+    // He comes from the south, walking north, unless told to come from the north.
+    Ref<UISpeechBubble> AskThePedlar(bool fromTheNorth = false) {
         PlacePlayerInTheYard();
         RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
         const Ref<PlayerController> player = MainGame::GetPlayerController();
         const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
         if (!pedlar) return nullptr;
-        player->SetPosition(pedlar->Position() + Vector3(0, 0, -1.2f), true, true);
-        HoldKey(KeyCode::W);
+        player->SetPosition(pedlar->Position() + Vector3(0, 0, fromTheNorth ? 1.2f : -1.2f), true, true);
+        const KeyCode towards = fromTheNorth ? KeyCode::S : KeyCode::W;
+        HoldKey(towards);
         RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
-        ReleaseKey(KeyCode::W);
+        ReleaseKey(towards);
         PressKey(KeyCode::E);
         RunUntil([] { return OnlyBubble() != nullptr; }, 3);
         Step(5);
@@ -154,14 +159,21 @@ TEST_F(SpeechPlayTest, APromptGivesWayWhileItsObjectSpeaks) {
 }
 
 // Asked to pass the time of day, the pedlar has a last word for the keeper, who is free to go: "[E] Talk: Pedlar"
-// stands over the pedlar as before the talk, and his line hangs clear of it for as long as it is read.
+// stands over the pedlar as before the talk, and his line hangs clear of it and of the keeper's head for as long as it
+// is read, whichever side the keeper came from.
 TEST_F(SpeechPlayTest, ThePedlarsPartingWordAndHisPromptAreReadSideBySide) {
     const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
     ASSERT_TRUE(pedlar);
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1920, 1080}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const struct {
+        int width;
+        int height;
+        bool fromTheNorth;
+    } talks[] = {{1280, 720, false}, {1280, 720, true}, {800, 600, false}, {800, 600, true}, {1920, 1080, true}};
+    for (const auto& [width, height, fromTheNorth] : talks) {
+        SCOPED_TRACE(Format("{0}x{1}, from the {2}", width, height, fromTheNorth ? "north" : "south"));
         ApplyScreenSize(width, height);
-        ASSERT_TRUE(AskThePedlar());
+        ASSERT_TRUE(AskThePedlar(fromTheNorth));
         ClickAt({20, 20});
         ClickAt({20, 20});
         RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 3);
@@ -182,8 +194,16 @@ TEST_F(SpeechPlayTest, ThePedlarsPartingWordAndHisPromptAreReadSideBySide) {
                 ASSERT_FALSE(promptRect.Overlaps(lineRect))
                     << "frame " << framesRead << ": the line at " << lineRect.ToString() << " covers the prompt at "
                     << promptRect.ToString();
+                const Vector3 head = CameraSystem::WorldToScreenPoint(player->View()->BubbleDrawablePosition());
+                ASSERT_FALSE(lineRect.Contains(head.XY())) << "frame " << framesRead << ": it covers the keeper";
+                const Ref<Wgo> speaker = GameScene::GetWgoViewGlobal(pedlar->UniqueId());
+                const Vector3 face = CameraSystem::WorldToScreenPoint(speaker->BubbleDrawablePosition());
+                ASSERT_GE(lineRect.YMin(), face.y - 1) << "frame " << framesRead << ": it sank over the pedlar";
             }
-            if (framesRead == 60) Screenshot(Format("speech-pedlar-parting-word-{0}x{1}", width, height));
+            if (framesRead == 60) {
+                Screenshot(Format("speech-pedlar-parting-word-{0}x{1}-from-the-{2}", width, height,
+                                  fromTheNorth ? "north" : "south"));
+            }
             ++framesRead;
         }
         EXPECT_GT(framesRead, 60) << "his word is read for a while";

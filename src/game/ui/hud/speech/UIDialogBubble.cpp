@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/rig/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
@@ -189,15 +190,17 @@ void UIDialogBubble::UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosit
     KeepClearOfTheSpeakersPrompt();
 }
 
-// Hung from the speaker's head, the line would lie over the prompt that hangs there too: it moves off it, up when it
-// stands above the prompt's middle and down when below, so that its tail points at the prompt that names the speaker.
+// Hung from the speaker's head, the line would lie over the prompt that hangs there too: it rises above the prompt, so
+// that its tail points at the prompt that names the speaker. Only where that would take it off the top of the screen
+// does it go under the prompt instead.
 void UIDialogBubble::KeepClearOfTheSpeakersPrompt() {
     const std::optional<Rect> prompt = SpeakersPromptOnScreen();
     if (!prompt) return;
     const Rect shown = RootTransform()->WorldRect();
     if (!shown.Overlaps(*prompt)) return;
-    const bool above = shown.Center().y >= prompt->Center().y;
-    const float shift = above ? prompt->YMax() - shown.YMin() : prompt->YMin() - shown.YMax();
+    const float rise = prompt->YMax() - shown.YMin();
+    const bool fitsAbove = shown.YMax() + rise <= static_cast<float>(Screen::Height());
+    const float shift = fitsAbove ? rise : prompt->YMin() - shown.YMax();
     RootTransform()->SetPosition(RootTransform()->Position() + Vector3{0, shift, 0});
 }
 
