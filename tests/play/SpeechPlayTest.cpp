@@ -211,6 +211,27 @@ TEST_F(SpeechPlayTest, ThePedlarsPartingWordAndHisPromptAreReadSideBySide) {
     }
 }
 
+// E moves the pedlar's question on as a click does, rather than asking it again: his answers come once, and once his
+// last word is read the keeper is free, with no second list of answers waiting for him.
+TEST_F(SpeechPlayTest, TheInteractionKeyMovesThePedlarsQuestionOnWithoutAskingItAgain) {
+    const Ref<UISpeechBubble> question = AskThePedlar();
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(question->GetTextAnimator().IsAnimating());
+    PressKey(KeyCode::E);
+    EXPECT_FALSE(question->GetTextAnimator().IsAnimating()) << "the first E completes the line";
+    EXPECT_FALSE(UIMultiAnswer::IsShowing());
+    PressKey(KeyCode::E);
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 3);
+    ASSERT_TRUE(UIMultiAnswer::IsShowing()) << "the second E ends it, and the answers follow";
+    PressKey(KeyCode::Return);
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+    RunUntil([&] { return UIDialogBubble::IsLastWordOnScreen(pedlar); }, 3);
+    RunUntil([&] { return !UIDialogBubble::IsSpeakerOnScreen(pedlar); }, 10);
+    RunFor(2);
+    EXPECT_FALSE(UIMultiAnswer::IsShowing()) << "a second talk started by an E waited behind the first";
+    EXPECT_TRUE(MainGame::GetPlayerController()->IsControlsEnabled());
+}
+
 TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {
     int finishedPhrases = 0;
     const Callback<> onFinished{Unowned, [&] { ++finishedPhrases; }};

@@ -23,6 +23,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/speech/UIDialogBubble.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/world/data/WgoData.h"
@@ -75,6 +76,9 @@ bool PlayerInputHandler::HandleInteractionKey() {
         return true;
     }
     if (const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction()) {
+        // The key that moves a line on: while the object says a line of a talk that goes on, it would start the talk
+        // over, and its question and answers would come twice.
+        if (IsInTheMiddleOfATalk(wgo)) return true;
         curInteractionHandler = wgo->InteractionHandler();
         if (RefusesToGuest(wgo, InteractionType::Interaction1)) return true;
         if (TryCallFireEvent(InteractionType::Interaction1)) return true;
@@ -84,6 +88,11 @@ bool PlayerInputHandler::HandleInteractionKey() {
     }
     DropCarriedItem();
     return true;
+}
+
+bool PlayerInputHandler::IsInTheMiddleOfATalk(const Ref<Wgo>& wgo) {
+    const Ref<WgoData> speaker = wgo->Data();
+    return UIDialogBubble::IsSpeakerOnScreen(speaker) && !UIDialogBubble::IsLastWordOnScreen(speaker);
 }
 
 bool PlayerInputHandler::HandleActionKey() {

@@ -41,6 +41,7 @@ public:
 private:
     // Each answers whether it handled the frame.
     bool HandleInteractionKey();
+    static bool IsInTheMiddleOfATalk(const Ref<Wgo>& wgo);
     bool HandleActionKey();
     bool HandleMenuKey();
     static void OpenPauseWindow();
