@@ -54,6 +54,38 @@ protected:
         UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(thing->Data()->UniqueId(), bubble);
         return bubble;
     }
+
+    // Steps the keeper aside so far that the thing's label would hang in the middle of that part of the screen.
+    void StandSoThatTheLabelWouldHangIn(const Ref<Wgo>& thing, const Rect& area) {
+        const Vector3 label = OnScreen(thing->BubbleDrawablePosition());
+        const Vector3 keeper = OnScreen(player->GetTransform()->Position());
+        const Vector3 stepAside = OnScreen(player->GetTransform()->Position() + Vector3(1, 0, 1)) - keeper;
+        const Vector2 toTheArea = area.Center() - label.XY();
+        player->SetPosition(
+            player->GetTransform()->Position() - Vector3(toTheArea.x / stepAside.x, 0, toTheArea.y / stepAside.y), true,
+            true);
+        RunFor(0.5f);
+    }
+
+    // Every part the thing's bubble shows lies clear of each of those parts of the HUD; answers how many it shows.
+    static int ExpectTheBubbleClearOf(const Ref<Wgo>& thing, const std::vector<Rect>& hudParts) {
+        const Ref<UIObjectBubble> bubble = BubbleOf(thing);
+        if (!bubble) {
+            ADD_FAILURE() << "no bubble over " << thing->Data()->id;
+            return 0;
+        }
+        int shown = 0;
+        for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
+            if (part == RectTransform::Of(bubble->GetSceneObject())) continue;
+            ++shown;
+            for (const Rect& hudPart : hudParts) {
+                EXPECT_FALSE(part->WorldRect().Overlaps(hudPart))
+                    << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString() << " over the HUD at "
+                    << hudPart.ToString();
+            }
+        }
+        return shown;
+    }
 };
 
 // Standing behind the bed or the resurrection table, the keeper would be hidden by the hint over it up to his
@@ -101,28 +133,11 @@ TEST_F(BubblePlacementPlayTest, AThingsLabelInTheTopLeftCornerKeepsClearOfTheBar
         const Ref<Wgo> furnace = WalkIntoReach("furnace", -1.5f);
         ASSERT_TRUE(furnace);
         const Rect bars = BarsOnScreen();
-        const Vector3 label = OnScreen(furnace->BubbleDrawablePosition());
-        const Vector3 keeper = OnScreen(player->GetTransform()->Position());
-        const Vector3 stepAside = OnScreen(player->GetTransform()->Position() + Vector3(1, 0, 1)) - keeper;
-        const Vector2 toTheBars = bars.Center() - label.XY();
-        player->SetPosition(
-            player->GetTransform()->Position() - Vector3(toTheBars.x / stepAside.x, 0, toTheBars.y / stepAside.y), true,
-            true);
-        RunFor(0.5f);
+        StandSoThatTheLabelWouldHangIn(furnace, bars);
         Screenshot(Format("furnace-label-by-the-bars-{0}x{1}", size[0], size[1]));
         const Vector3 hangsAt = OnScreen(furnace->BubbleDrawablePosition());
         ASSERT_TRUE(bars.Contains(hangsAt.XY())) << "the label would hang at " << hangsAt.ToString();
-        const Ref<UIObjectBubble> bubble = BubbleOf(furnace);
-        ASSERT_TRUE(bubble);
-        int shown = 0;
-        for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
-            if (part == RectTransform::Of(bubble->GetSceneObject())) continue;
-            ++shown;
-            EXPECT_FALSE(part->WorldRect().Overlaps(bars))
-                << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString() << ", the bars at "
-                << bars.ToString();
-        }
-        EXPECT_GT(shown, 0) << "the furnace shows its fuel";
+        EXPECT_GT(ExpectTheBubbleClearOf(furnace, {bars}), 0) << "the furnace shows its fuel";
     }
 }
 
@@ -150,30 +165,11 @@ TEST_F(BubblePlacementPlayTest, AThingsLabelUnderTheDayWheelKeepsClearOfTheNotic
         ASSERT_GE(notices.size(), 2u);
         Rect column = notices.front();
         for (const Rect& notice : notices) column = column.Union(notice);
-        const Vector3 label = OnScreen(furnace->BubbleDrawablePosition());
-        const Vector3 keeper = OnScreen(player->GetTransform()->Position());
-        const Vector3 stepAside = OnScreen(player->GetTransform()->Position() + Vector3(1, 0, 1)) - keeper;
-        const Vector2 toTheNotices = column.Center() - label.XY();
-        player->SetPosition(
-            player->GetTransform()->Position() - Vector3(toTheNotices.x / stepAside.x, 0, toTheNotices.y / stepAside.y),
-            true, true);
-        RunFor(0.5f);
+        StandSoThatTheLabelWouldHangIn(furnace, column);
         Screenshot(Format("furnace-label-by-the-notices-{0}x{1}", size[0], size[1]));
         const Vector3 hangsAt = OnScreen(furnace->BubbleDrawablePosition());
         ASSERT_TRUE(column.Contains(hangsAt.XY())) << "the label would hang at " << hangsAt.ToString();
-        const Ref<UIObjectBubble> bubble = BubbleOf(furnace);
-        ASSERT_TRUE(bubble);
-        int shown = 0;
-        for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
-            if (part == RectTransform::Of(bubble->GetSceneObject())) continue;
-            ++shown;
-            for (const Rect& notice : NoticesOnScreen()) {
-                EXPECT_FALSE(part->WorldRect().Overlaps(notice))
-                    << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString() << ", a notice at "
-                    << notice.ToString();
-            }
-        }
-        EXPECT_GT(shown, 0) << "the furnace shows its fuel";
+        EXPECT_GT(ExpectTheBubbleClearOf(furnace, NoticesOnScreen()), 0) << "the furnace shows its fuel";
         RunUntil([] { return NoticesOnScreen().empty(); }, 20);
     }
 }

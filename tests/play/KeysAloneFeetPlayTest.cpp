@@ -1,0 +1,149 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/input/KeyCode.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/CraftDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
+#include "game/ui/windows/stations/UIPrayWindow.h"
+#include "support/game/KeysAlonePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// What a pad's foot offers in a window, the keyboard's foot names a key for, wherever the keys move the focus.
+TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
+    StartInTheYard();
+    // Something in the pockets for the pockets' first cell to show.
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("stick", 2));
+    const auto pressKeys = [this](std::initializer_list<KeyCode> keys) {
+        for (const KeyCode key : keys) PressKey(key);
+    };
+    const auto openByKey = [this](KeyCode key) { return OpenByKey<CharacterWindow>(key); };
+    using enum KeyCode;
+    const struct {
+        const char* name;
+        std::function<Ref<MireWindowBase>()> open;
+        std::initializer_list<KeyCode> toAnItem;
+        const char* namedKey;  // a key that the foot names in words
+    } windows[] = {
+        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }, {DownArrow}, "[Esc] "},
+        {"build desk",
+         [this] { return OpenNearest<UIBuildingWindow>("build_desk"); },
+         {DownArrow, DownArrow},
+         "[Esc] "},
+        {"pockets", [&] { return openByKey(I); }, {DownArrow}, "[Esc] "},
+        {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, {DownArrow}, "[Esc] "},
+        {"quest tree", [&] { return openByKey(J); }, {DownArrow}, "[Esc] "},
+        {"tutorial list", [this] { return OpenTheTutorialList(); }, {DownArrow}, "[Enter] "},
+        {"pause", [this] { return OpenByKey<UIGamePauseWindow>(Escape); }, {DownArrow}, "[Enter] "},
+        {"milestone's map", [this] { return OpenTheMilestonesMap(); }, {}, "[Esc] "},
+        {"note", [] { return OpenALongNote(); }, {}, "[S] "},
+        {"fishing", [this] { return OpenTheFishing(); }, {}, "[X] "},
+        {"panic machine",
+         [this] { return OpenIn<UIPanicReductionMachineWindow>("RuinedTemple", "pr_machine_1", "outdoor"); },
+         {DownArrow},
+         "[Esc] "},
+        {"prayer stand",
+         [this] { return OpenIn<UIPrayWindow>("RuinedTemple", "prayer_stand", "indoor"); },
+         {DownArrow},
+         "[Esc] "},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const Ref<MireWindowBase> shown = window.open();
+        ASSERT_TRUE(shown && shown->IsShown());
+        pressKeys(window.toAnItem);
+        RunFor(0.3f);
+        EXPECT_EQ(KeysWithoutATip(shown), "");
+        const std::string foot = shown->ButtonTips()->GetComponent<TextLabel>()->Text();
+        EXPECT_NE(foot.find(window.namedKey), std::string::npos) << foot;
+        EXPECT_TRUE(shown->ButtonTips()->GetSceneObject()->IsActiveInHierarchy()) << "the foot names the keys";
+        Screenshot(std::string("keys_foot_") + window.name);
+        PressKey(Escape);
+        RunFor(0.5f);
+        // A note has no Back: Return lights its OK, and a second Return presses it.
+        for (int press = 0; press < 2 && shown->IsShown(); ++press) PressKey(Return);
+        RunFor(0.5f);
+        EXPECT_FALSE(shown->IsShown());
+        // The tutorials were reached through the pause, which they give back to.
+        if (MireUI::GetWindow<UIGamePauseWindow>()->IsShown()) PressKey(Escape);
+        RunFor(0.5f);
+    }
+}
+
+// The d-pad's steps of a count are the walking keys with the keyboard, and the foot names them so.
+TEST_F(KeysAlonePlayTest, TheFootNamesTheWalkingKeysThatStepTheCraftCount) {
+    StartInTheYard();
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("wood", 6));
+    keeper->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+
+    ASSERT_TRUE(OpenNearest<UICraftWindow>("workbench"));
+    const Ref<UICraftPreviewItemCell> plank =
+        MireUI::GetWindow<UICraftWindow>()->CraftPreviewItemCells().Find([](const Weak<UICraftPreviewItemCell>& cell) {
+            return cell->Data() && cell->Data()->CraftDef && cell->Data()->CraftDef->id == "plank";
+        });
+    ASSERT_TRUE(plank);
+    ClickAt(CenterOnScreen(plank->ItemCell()));
+    RunFor(0.3f);
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(setup->IsShown()) << "a click on a recipe sets it up";
+    const Ref<GamepadNavigationItem> output = setup->OutputItem()->GetUIItemCell()->GetGamepadNavigationItem();
+    const auto outputFocused = [&] { return setup->GetGamepadNavigationController()->FocusedItem() == output; };
+    for (int presses = 0; presses < 8 && !outputFocused(); ++presses) PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(outputFocused()) << "the keys reach the count's cell";
+    RunFor(0.3f);
+    EXPECT_EQ(KeysWithoutATip(setup), "");
+    const auto foot = [&] { return setup->ButtonTips()->GetComponent<TextLabel>()->Text(); };
+    EXPECT_NE(foot().find("[W] +"), std::string::npos) << foot();
+    EXPECT_EQ(foot().find("[S] -"), std::string::npos) << "one plank can't be fewer: " << foot();
+    // Up raises the count as the pad's d-pad does, and the way down opens.
+    PressKey(KeyCode::UpArrow);
+    RunFor(0.3f);
+    EXPECT_NE(foot().find("[S] -"), std::string::npos) << foot();
+    Screenshot("keys_foot_craft_setup");
+}
+
+// Every window the game ships with a foot, shown or not: what its first row offers a pad, the keyboard's row names a
+// key for.
+TEST_F(KeysAlonePlayTest, EveryShippedWindowsFirstFootNamesItsKeysAtTheKeyboard) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    RunFor(0.5f);
+    int printed = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Assets::ContentFolder() + "/templates/ui/WindowsBig")) {
+        const std::string name = Strings::Replace(entry.path().stem().string(), "_Big", "");
+        SCOPED_TRACE(name);
+        const TypeInfo* type = FindType(name);
+        ASSERT_TRUE(type);
+        const Ref<MireWindowBase> window = As<MireWindowBase>(MireUI::GetWindow(*type));
+        ASSERT_TRUE(window);
+        if (!window->ButtonTips()) continue;
+        window->PrintTips();
+        // A window that prints nothing before it has its record shows no foot until then.
+        if (!window->ButtonTips()->CachedTips()) continue;
+        ++printed;
+        EXPECT_EQ(KeysWithoutATip(window), "");
+    }
+    EXPECT_GT(printed, 40);
+}
+
+}  // namespace
+}  // namespace hollowmere
