@@ -44,9 +44,9 @@ bool IsBarred(const Ref<WgoData>& record, const Side& side, float end) {
 }
 
 // Every object of the shipped world that has nothing to offer the keeper as it stands at the start, empty or idle:
-// walked into by the held keys a little inside an end of a side, he slips round it as round any post or barrel, and
-// does not stand pressed against it with nothing to do. Where it offers something he stops at it, as the walk-in test
-// wants.
+// walked into a little inside an end of a side, by the held keys or by the stick on a slant, he slips round it as
+// round any post or barrel, and does not stand pressed against it with nothing to do. Where it offers something he
+// stops at it, as the walk-in test wants.
 class WalkPastPlayTest : public WalkUpPlayTest {
 public:
     static constexpr int SHARES = 4;
@@ -75,33 +75,50 @@ protected:
         for (const Side& side : SIDES) {
             for (const float end : {-1.0f, 1.0f}) {
                 if (IsBarred(record, side, end)) continue;
-                const std::string stuck = WalkInNearTheEnd(sceneId, view, side, end);
-                if (!stuck.empty())
-                    failures.push_back(Format("{} at {}, the {} side's {} end: {}", record->id,
+                for (const bool byStick : {false, true}) {
+                    const std::string stuck = WalkInNearTheEnd(sceneId, view, side, end, byStick);
+                    if (stuck.empty()) continue;
+                    failures.push_back(Format("{} at {}, the {} side's {} end, {}: {}", record->id,
                                               record->Position().ToString(), side.name, end < 0 ? "first" : "second",
+                                              byStick ? "the stick held on a slant towards it" : "the keys held",
                                               stuck));
+                }
             }
         }
     }
 
-    // What holds him, or nothing.
-    std::string WalkInNearTheEnd(const std::string& sceneId, const Ref<Wgo>& view, const Side& side, float end) {
+    // The way the keeper walks with the stick leant that way: the ground is seen foreshortened, so he goes less far
+    // north than east.
+    static Vector2 WalkedWay(Vector2 stick) {
+        constexpr float SCREEN_DEPTH = 0.8f;
+        return Vector2{stick.x, stick.y * SCREEN_DEPTH}.Normalized();
+    }
+
+    // What holds him, or nothing. Straight in by the keys, or by the stick leant a little towards that end, which
+    // slides him along the side and round its end, the way he comes to the spot a little inside it.
+    std::string WalkInNearTheEnd(const std::string& sceneId, const Ref<Wgo>& view, const Side& side, float end,
+                                 bool byStick) {
+        constexpr float STICK_SLANT = 30 * Math::DEG_TO_RAD;
         const Footprint outline = OutlineOf(view);
         const Vector2 along{std::abs(side.outward.y), std::abs(side.outward.x)};
         const Vector2 middle = outline.Middle();
         const Vector2 half{(outline.east - outline.west) / 2, (outline.north - outline.south) / 2};
         const float halfAlong = Vector2::Dot(along, half);
         const Vector2 onTheSide = middle + Vector2{side.outward.x * half.x, side.outward.y * half.y};
-        const Vector2 start = onTheSide + side.outward * WALK_FROM + along * (end * (halfAlong - INSIDE_THE_END));
+        const Vector2 spot = onTheSide + along * (end * (halfAlong - INSIDE_THE_END));
+        const Vector2 stick =
+            byStick ? -side.outward * Math::Cos(STICK_SLANT) + along * (end * Math::Sin(STICK_SLANT)) : -side.outward;
+        const Vector2 way = WalkedWay(stick);
+        const Vector2 start = spot - way * (WALK_FROM / Vector2::Dot(way, -side.outward));
         PlacePlayer(sceneId, {start.x, view->Data()->Position().y, start.y}, "outdoor");
         player->PhysicalBody()->SetFacingDirection(-side.outward);
         Step(6);
-        Steer(-side.outward);
+        byStick ? MoveLeftStick(stick) : Steer(-side.outward);
         RunFor(HOLD_SECONDS);
         const Vector3 before = KeeperAt();
         Step(10);
         const bool moving = Vector3::Distance(before, KeeperAt()) > 0.01f;
-        Steer({0, 0});
+        byStick ? MoveLeftStick({0, 0}) : Steer({0, 0});
         RunFor(0.2f);
         if (moving || DistanceTo(outline) > TOUCHING || StandsAtAnOffer()) return {};
         return Format("he stands against it at {} with nothing offered, [{}] in reach, [{}] past the end",
