@@ -156,18 +156,22 @@ TEST_F(DrawnOverPlayTest, TheHintOverTheKeepersHeadNamesTheThingItIsFor) {
 }
 
 // While a finished errand waits for him, the pedlar's hint is his talk bubble and the key alone, with no words of its
-// own: the name follows the key, not a colon that stands for nothing ("[E] : Pedlar").
+// own: the name follows the key, not a colon that stands for nothing ("[E] : Pedlar"), in English and in German.
 TEST_F(DrawnOverPlayTest, AHintOfTheKeyAloneNamesItsObjectAfterTheKey) {
     MainGame::Instance()->GetGameSave()->questSystemData->StartQuest("mend_the_cart");
     MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("plank", 4));
-    WalkUpTo("pedlar", {0, 0, -1.5f}, KeyCode::W);
-    const Ref<Wgo> view = ViewOf("pedlar");
-    ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
-    ASSERT_TRUE(MainGame::Instance()->GetGameSave()->questSystemData->WgoHasReadyToFinishQuest("pedlar"));
-    const std::string hint = HintOver(view);
-    EXPECT_THAT(hint, testing::EndsWith(Localized("pedlar")));
-    EXPECT_THAT(hint, testing::Not(testing::HasSubstr(":")));
-    Screenshot("hint_of_the_pedlar_with_the_planks");
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        SCOPED_TRACE(LanguageIdOf(language));
+        PlayIn(language);
+        WalkUpTo("pedlar", {0, 0, -1.5f}, KeyCode::W);
+        const Ref<Wgo> view = ViewOf("pedlar");
+        ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
+        ASSERT_TRUE(MainGame::Instance()->GetGameSave()->questSystemData->WgoHasReadyToFinishQuest("pedlar"));
+        const std::string hint = HintOver(view);
+        EXPECT_THAT(hint, testing::EndsWith(Localized("pedlar")));
+        EXPECT_THAT(hint, testing::Not(testing::HasSubstr(":")));
+        Screenshot("hint_of_the_pedlar_with_the_planks_" + LanguageIdOf(language));
+    }
 }
 
 // At a post that holds its zombie, the key takes the zombie, not the post: "Pick up: Treadwheel" read as lifting the

@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/Assets.h"
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/GameConsts.h"
+#include "game/definitions/WGODef.h"
 #include "game/items/NeedItemData.h"
 #include "game/localization/MireLoc.h"
 #include "game/localization/MireLocBase.h"
 #include "game/ui/tooltips/TooltipLines.h"
+#include "game/world/interactions/CustomInteraction.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -22,6 +26,62 @@ class ShippedHintTexts : public WindowTest {
 protected:
     ~ShippedHintTexts() override { MireLoc::LoadLanguageResource("en"); }
 };
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char letter) { return std::isspace(letter); });
+}
+
+// The words an object's hint puts after its key: those the interactions name, those the objects' own offers name, and
+// every hint text either language holds.
+List<std::string> HintTextIds() {
+    namespace Hints = GameConsts::Hints;
+    List<std::string> ids = {Hints::CRAFT,
+                             Hints::OPEN,
+                             Hints::INSPECT,
+                             Hints::TAKE,
+                             Hints::PUT,
+                             Hints::TAKE_ALL,
+                             Hints::WORK,
+                             Hints::PLACE_BODY,
+                             Hints::BUILD,
+                             Hints::CLIMB,
+                             Hints::PRAY,
+                             Hints::INTERACT,
+                             Hints::INTERACTION,
+                             Hints::FISHING,
+                             Hints::PUT_ZOMBIE,
+                             Hints::SURVEY,
+                             Hints::MIX,
+                             Hints::PLACE_FLAG,
+                             Hints::TAKE_FLAG,
+                             Hints::PLANT,
+                             Hints::FERTILIZE,
+                             Hints::CREMATE_BODY,
+                             Hints::DROP_BODY,
+                             Hints::GRAVE,
+                             Hints::USE_CLOTHES,
+                             Hints::USE_SEEDS,
+                             Hints::USE_READ,
+                             "hint_draw_water",
+                             "hint_take_water",
+                             "hint_take_money",
+                             "hint_lay_zombie_on_table",
+                             "hint_bring_a_zombie",
+                             "ui_use"};
+    for (const Ref<WGODef>& object : GameBalance::Me()->wgoDefs) {
+        for (const Ref<CustomInteraction>& offer : {object->customInteraction, object->customInteraction2}) {
+            if (offer && !offer->hint.empty() && !offer->IsToolHint()) ids.Add(offer->hint);
+        }
+    }
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        const Ref<MireLoc> table = Assets::Load<MireLoc>(Format("Locales/lng_{0}", language));
+        for (int index = 0; index < table->TextEntryCount(); ++index) {
+            if (table->GetTextIdAt(index).starts_with("hint_")) ids.Add(table->GetTextIdAt(index));
+        }
+    }
+    return ids;
+}
 
 // A tool taken from a chest lands in the pockets, where it does no work.
 TEST_F(ShippedHintTexts, TheHammerItsQuestAndTheMissingToolNameTheToolBelt) {
@@ -57,6 +117,21 @@ TEST_F(ShippedHintTexts, EveryFightsRewardsAndTheExhumationCertificateSayWhatThe
         MireLoc::LoadLanguageResource(language);
         for (const std::string& itemId : itemIds) {
             EXPECT_TRUE(TooltipLines::HasText(itemId + "_d")) << language << " " << itemId;
+        }
+    }
+}
+
+// A hint that loses its verb in one language reads "[E] : Pedlar": each one says its words in English and in German.
+TEST_F(ShippedHintTexts, EveryHintSaysItsWordsInEachShippedLanguage) {
+    const List<std::string> ids = HintTextIds();
+    EXPECT_TRUE(ids.Contains("hint_talk")) << "the pedlar's own offer is among them";
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        const Ref<MireLoc> table = Assets::Load<MireLoc>(Format("Locales/lng_{0}", language));
+        ASSERT_TRUE(table) << language;
+        for (const std::string& id : ids) {
+            const std::string* text = table->FindStoredText(id);
+            EXPECT_TRUE(text && !IsBlank(*text)) << language << " " << id;
         }
     }
 }
