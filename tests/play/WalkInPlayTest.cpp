@@ -121,12 +121,6 @@ const char* NameOf(Way way) {
     return "";
 }
 
-// The ground is seen foreshortened, so a stick leant up the screen walks the keeper less far north than east.
-Vector2 WalkedWay(Vector2 stick) {
-    constexpr float SCREEN_DEPTH = 0.8f;
-    return Vector2{stick.x, stick.y * SCREEN_DEPTH}.Normalized();
-}
-
 Vector2 Turned(Vector2 v, float degrees) {
     const float c = Math::Cos(degrees * Math::DEG_TO_RAD);
     const float s = Math::Sin(degrees * Math::DEG_TO_RAD);

@@ -87,13 +87,6 @@ protected:
         }
     }
 
-    // The way the keeper walks with the stick leant that way: the ground is seen foreshortened, so he goes less far
-    // north than east.
-    static Vector2 WalkedWay(Vector2 stick) {
-        constexpr float SCREEN_DEPTH = 0.8f;
-        return Vector2{stick.x, stick.y * SCREEN_DEPTH}.Normalized();
-    }
-
     // What holds him, or nothing. Straight in by the keys, or by the stick leant a little towards that end, which
     // slides him along the side and round its end, the way he comes to the spot a little inside it.
     std::string WalkInNearTheEnd(const std::string& sceneId, const Ref<Wgo>& view, const Side& side, float end,
@@ -113,12 +106,20 @@ protected:
         PlacePlayer(sceneId, {start.x, view->Data()->Position().y, start.y}, "outdoor");
         player->PhysicalBody()->SetFacingDirection(-side.outward);
         Step(6);
-        byStick ? MoveLeftStick(stick) : Steer(-side.outward);
+        if (byStick) {
+            MoveLeftStick(stick);
+        } else {
+            Steer(-side.outward);
+        }
         RunFor(HOLD_SECONDS);
         const Vector3 before = KeeperAt();
         Step(10);
         const bool moving = Vector3::Distance(before, KeeperAt()) > 0.01f;
-        byStick ? MoveLeftStick({0, 0}) : Steer({0, 0});
+        if (byStick) {
+            MoveLeftStick({0, 0});
+        } else {
+            Steer({0, 0});
+        }
         RunFor(0.2f);
         if (moving || DistanceTo(outline) > TOUCHING || StandsAtAnOffer()) return {};
         return Format("he stands against it at {} with nothing offered, [{}] in reach, [{}] past the end",

@@ -48,6 +48,12 @@ public:
 protected:
     static constexpr int KEEPER_LAYER = 10;
 
+    // The ground is seen foreshortened, so a stick leant up the screen walks the keeper less far north than east.
+    static Vector2 WalkedWay(Vector2 stick) {
+        constexpr float SCREEN_DEPTH = 0.8f;
+        return Vector2{stick.x, stick.y * SCREEN_DEPTH}.Normalized();
+    }
+
     static bool StopsTheKeeper(const Ref<Collider>& collider) {
         return !collider->IsTrigger() && Physics::LayersInteract(collider->Layer(), KEEPER_LAYER);
     }
