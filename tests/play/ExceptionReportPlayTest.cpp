@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/diagnostics/ExceptionReportWindow.h"
 #include "support/LogCapture.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/Localized.h"
 
 namespace hollowmere {
 namespace {
@@ -55,6 +57,10 @@ TEST_F(ExceptionReportPlayTest, TheFirstExceptionShowsTheLastLogLinesUntilBack) 
     const auto namesEscape = [](const Ref<TextLabel>& label) { return Strings::Contains(label->Text(), "[Esc] Back"); };
     EXPECT_TRUE(Overlay()->GetComponentsInChildren<TextLabel>().Any(namesEscape)) << "the foot names the key to leave";
     ScreenshotBothSizes("exception-report");
+    // Without a pad the foot names Escape, the key that puts the report away, as a pad's names its Back.
+    const Ref<SceneObject> tips = FindShown("ExceptionReport/Tips");
+    ASSERT_TRUE(tips) << "the report names the key that closes it";
+    EXPECT_EQ(tips->GetComponent<TextLabel>()->Text().find("[Esc] " + Localized("tip_back")), 0u);
 
     PressKey(KeyCode::Escape);
     Step(2);
