@@ -54,8 +54,6 @@ TEST_F(ExceptionReportPlayTest, TheFirstExceptionShowsTheLastLogLinesUntilBack) 
     const std::string body = Overlay()->Body();
     EXPECT_TRUE(Strings::Contains(body, "menu line 06."));
     EXPECT_FALSE(Strings::Contains(body, "menu line 05.")) << "only the last twenty lines are kept";
-    const auto namesEscape = [](const Ref<TextLabel>& label) { return Strings::Contains(label->Text(), "[Esc] Back"); };
-    EXPECT_TRUE(Overlay()->GetComponentsInChildren<TextLabel>().Any(namesEscape)) << "the foot names the key to leave";
     ScreenshotBothSizes("exception-report");
     // Without a pad the foot names Escape, the key that puts the report away, as a pad's names its Back.
     const Ref<SceneObject> tips = FindShown("ExceptionReport/Tips");
