@@ -76,8 +76,9 @@ protected:
     }
     Vector3 Position() const { return Record()->Position(); }
     // Where the walk before ended would otherwise decide whether a collider lies in the way of the next.
+    // In the open of the cobbled yard, a stride and more from the kitchen range, the furnace and the workbench.
     void StandInTheMiddle() {
-        player->SetPosition({0, 0, 0}, true, true);
+        player->SetPosition({0.2f, 0, 0.6f}, true, true);
         StepPhysics();
     }
     AnimationState ShownState() const { return player->View()->GetPlayerAnimation()->GetState(); }
