@@ -26,6 +26,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "support/LoopbackTracker.h"
+#include "support/PictureDifference.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -111,21 +112,6 @@ protected:
 
     static Rect ScreenRectOf(std::string_view pathEnd) { return RectTransform::Of(FindShown(pathEnd))->WorldRect(); }
 
-    // How far two pictures lie apart inside an area of the screen: the mean difference of a colour channel, 0 to 255.
-    static double MeanDifference(const Picture& one, const Picture& other, const Rect& area) {
-        double total = 0;
-        int samples = 0;
-        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); y += 2) {
-            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); x += 2) {
-                const Color32 a = one.At(x, y);
-                const Color32 b = other.At(x, y);
-                total += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-                samples += 3;
-            }
-        }
-        return samples > 0 ? total / samples : 0;
-    }
-
     // The sent picture shows the scene as it was before the key, not the window that the key opened over it.
     static void ExpectTheSceneWithoutTheWindow(const LoopbackTracker::Received& sent, const Picture& scene,
                                                const Picture& covered, const Rect& windowArea) {
@@ -134,9 +120,9 @@ protected:
         const Picture picture = Picture::DecodePng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
         ASSERT_EQ(picture.width, scene.width);
         ASSERT_EQ(picture.height, scene.height);
-        const double fromScene = MeanDifference(picture, scene, windowArea);
-        const double fromWindow = MeanDifference(picture, covered, windowArea);
-        EXPECT_GT(MeanDifference(scene, covered, windowArea), 20) << "the window changes what its area shows";
+        const double fromScene = MeanDifference(picture, scene, windowArea, 2);
+        const double fromWindow = MeanDifference(picture, covered, windowArea, 2);
+        EXPECT_GT(MeanDifference(scene, covered, windowArea, 2), 20) << "the window changes what its area shows";
         EXPECT_LT(fromScene, fromWindow / 4) << "from the scene " << fromScene << ", from the window " << fromWindow;
     }
 };

@@ -3,25 +3,16 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The character window's pages turned by X, with the keyboard alone.
-class CharacterPagesByKeysPlayTest : public GamePlayTest {
+class CharacterPagesByKeysPlayTest : public YardPlayTest {
 protected:
-    void SetUp() override {
-        GamePlayTest::SetUp();
-        StartNewGame();
-        PlacePlayerInTheYard();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-        RunFor(0.5f);
-    }
-
     static Ref<CharacterWindow> Window() { return MireUI::GetWindow<CharacterWindow>(); }
 
     static Ref<GamepadNavigationItem> Lit() { return Window()->GetGamepadNavigationController()->FocusedItem(); }

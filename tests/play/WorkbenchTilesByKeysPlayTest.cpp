@@ -9,24 +9,20 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
-#include "support/game/GamePlayTest.h"
+#include "support/PictureDifference.h"
+#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The tiles of the workbench's list that stand for an extension beside it, lit by the arrow keys.
-class WorkbenchTilesByKeysPlayTest : public GamePlayTest {
+class WorkbenchTilesByKeysPlayTest : public YardPlayTest {
 protected:
     void OpenTheWorkbench() {
-        StartNewGame();
-        PlacePlayerInTheYard();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-        RunFor(0.5f);
         const Ref<Wgo> bench = ViewOf("workbench");
         ASSERT_TRUE(bench);
         const Ref<PlayerController> keeper = MainGame::GetPlayerController();
@@ -49,19 +45,9 @@ protected:
         return nullptr;
     }
 
-    // The mean difference of a colour channel, 0 to 255, over the middle half of an area of the screen.
-    static double MeanDifferenceInTheMiddle(const Picture& one, const Picture& other, const Rect& area) {
-        double total = 0;
-        int samples = 0;
-        for (int y = Math::ToInt(area.y + area.height / 4); y < Math::ToInt(area.y + area.height * 3 / 4); ++y) {
-            for (int x = Math::ToInt(area.x + area.width / 4); x < Math::ToInt(area.x + area.width * 3 / 4); ++x) {
-                const Color32 a = one.At(x, y);
-                const Color32 b = other.At(x, y);
-                total += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-                samples += 3;
-            }
-        }
-        return samples > 0 ? total / samples : 0;
+    // The middle half of an area, clear of its frame and of the light at its edges.
+    static Rect MiddleHalfOf(const Rect& area) {
+        return {area.x + area.width / 4, area.y + area.height / 4, area.width / 2, area.height / 2};
     }
 };
 
@@ -84,7 +70,7 @@ TEST_F(WorkbenchTilesByKeysPlayTest, ATileLitByTheArrowsStillShowsItsExtension) 
     ASSERT_EQ(Lit(), tileKey) << "the arrows reach the extension's tile";
     RunFor(0.3f);
     const Picture lit = Screenshot("workbench_extension_tile_lit");
-    EXPECT_LT(MeanDifferenceInTheMiddle(unlit, lit, picture), 12) << "the extension's picture shows while lit";
+    EXPECT_LT(MeanDifference(unlit, lit, MiddleHalfOf(picture)), 12) << "the extension's picture shows while lit";
 }
 
 }  // namespace
