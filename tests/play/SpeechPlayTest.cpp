@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -194,6 +197,13 @@ TEST_F(SpeechPlayTest, ThePedlarsPartingWordAndHisPromptAreReadSideBySide) {
                 ASSERT_FALSE(promptRect.Overlaps(lineRect))
                     << "frame " << framesRead << ": the line at " << lineRect.ToString() << " covers the prompt at "
                     << promptRect.ToString();
+                // Moved off the prompt, the line rises over it while the screen has room above: pushed down, it would
+                // stand right under the prompt, between it and the pedlar it names.
+                const bool roomAbove = promptRect.YMax() + lineRect.height <= static_cast<float>(Screen::Height());
+                const bool inItsColumn = lineRect.XMin() < promptRect.XMax() && promptRect.XMin() < lineRect.XMax();
+                const bool rightUnder = std::abs(lineRect.YMax() - promptRect.YMin()) <= 1;
+                ASSERT_FALSE(roomAbove && inItsColumn && rightUnder)
+                    << "frame " << framesRead << ": the line at " << lineRect.ToString() << " sank under the prompt";
                 const Vector3 head = CameraSystem::WorldToScreenPoint(player->View()->BubbleDrawablePosition());
                 ASSERT_FALSE(lineRect.Contains(head.XY())) << "frame " << framesRead << ": it covers the keeper";
                 const Ref<Wgo> speaker = GameScene::GetWgoViewGlobal(pedlar->UniqueId());
