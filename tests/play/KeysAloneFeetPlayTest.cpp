@@ -58,7 +58,7 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         {"panic machine",
          [this] { return OpenIn<UIPanicReductionMachineWindow>("RuinedTemple", "pr_machine_1", "outdoor"); },
          {DownArrow},
-         "[Esc] "},
+         "[G] Upgrade"},
         {"prayer stand",
          [this] { return OpenIn<UIPrayWindow>("RuinedTemple", "prayer_stand", "indoor"); },
          {DownArrow},

@@ -88,8 +88,8 @@ void UIPanicReductionMachineWindow::Redraw() {
         const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
         navigation->ReinitItems(false);
         if (const Ref<UIItemCell> cell = loadCell) navigation->SetFocusedItem(cell->GetGamepadNavigationItem());
-        PrintTips();
     }
+    PrintTips();
     if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
 }
 
@@ -163,10 +163,13 @@ void UIPanicReductionMachineWindow::UpdateGamepadDependentStuff() {
     DrawUpgradeViews();
 }
 
-// The keyboard's foot names Return and Escape as the pad's names its buttons.
+// The keyboard's foot names Return and Escape as the pad's names its buttons, and the key that upgrades while
+// there is a level left to reach; the pad shows that key beside the cost instead.
 void UIPanicReductionMachineWindow::PrintTips() {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, false)};
+    if (data && data->HasUpgrade && !MireInput::IsGamepadActive())
+        tips.Add({GameKey::SurveyStart, "ui_pr_machine_upgrade", data->CanUpgrade, false});
     if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips, "  ");
 }
