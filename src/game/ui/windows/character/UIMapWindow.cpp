@@ -28,12 +28,12 @@ bool IsBigUI() {
 void UIMapWindow::Redraw() {
     MireWindow::Redraw();
     if (const Ref<hollowmere::MapPageWidget> page = mapPageWidget) page->Draw(data);
-    VisibleTips();
+    ShowTheFootOfItsSize();
     UIExtensions::RefreshContentFitter(GetTransform());
 }
 
-// Shows the label of the window's size and hides the other.
-Ref<MireButtonTipsStr> UIMapWindow::VisibleTips() {
+// Shows the foot of the window's size, hides the other, and makes it the window's foot.
+Ref<MireButtonTipsStr> UIMapWindow::ShowTheFootOfItsSize() {
     const bool isBig = IsBigUI();
     if (big) big->GetSceneObject()->SetActive(isBig);
     if (small) small->GetSceneObject()->SetActive(!isBig);
@@ -48,7 +48,7 @@ void UIMapWindow::UpdateGamepadDependentStuff() {
 
 // The keyboard's foot names Return and Escape as the pad's names its buttons.
 void UIMapWindow::PrintTips() {
-    const Ref<MireButtonTipsStr> tips = VisibleTips();
+    const Ref<MireButtonTipsStr> tips = ShowTheFootOfItsSize();
     if (!tips) return;
     const Ref<hollowmere::MapPageWidget> page = mapPageWidget;
     if (page && page->CurrentSelected()) {

@@ -26,8 +26,8 @@ protected:
 private:
     REFLECTED(UIMapWindow);
 
-    // Also makes it the window's foot, which the window layer shows and hides.
-    Ref<MireButtonTipsStr> VisibleTips();
+    // The foot shown, which the window layer then shows and hides with the input in use.
+    Ref<MireButtonTipsStr> ShowTheFootOfItsSize();
 
     Weak<hollowmere::MapPageWidget> mapPageWidget;
     Weak<MireButtonTipsStr> big;
