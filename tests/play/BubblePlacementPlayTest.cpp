@@ -9,18 +9,26 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
+#include "game/progression/PhraseData.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/hud/WorldZoneWidget.h"
 #include "game/ui/hud/bars/UIEnergySanityBar.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/hud/notifications/UIBaseNotification.h"
+#include "game/ui/hud/wheel/UIHUDWheel.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -171,6 +179,83 @@ TEST_F(BubblePlacementPlayTest, AThingsLabelUnderTheDayWheelKeepsClearOfTheNotic
         ASSERT_TRUE(column.Contains(hangsAt.XY())) << "the label would hang at " << hangsAt.ToString();
         EXPECT_GT(ExpectTheBubbleClearOf(furnace, NoticesOnScreen()), 0) << "the furnace shows its fuel";
         RunUntil([] { return NoticesOnScreen().empty(); }, 20);
+    }
+}
+
+// The one line a speaker says on screen, or none.
+Ref<UISpeechBubble> LineOnScreen() {
+    const auto& lines = UISpeechBubble::ActiveBubbles();
+    return lines.Count() == 1 ? Ref<UISpeechBubble>(lines.Values().First()) : nullptr;
+}
+
+// Come from the north, the keeper stands over the pedlar, where the question hung from the pedlar's head was drawn
+// across him; from either side, in German, the keeper stays in sight for as long as the question is read.
+TEST_F(BubblePlacementPlayTest, ThePedlarsQuestionLeavesTheKeeperInSightFromEitherSide) {
+    PlayIn(PlayLanguage::German);
+    for (const auto& size : SIZES) {
+        ApplyScreenSize(size[0], size[1]);
+        for (const float side : {1.2f, -1.2f}) {
+            const char* from = side > 0 ? "north" : "south";
+            SCOPED_TRACE(Format("from the {0} at {1}x{2}", from, size[0], size[1]));
+            ASSERT_TRUE(WalkIntoReach("pedlar", side));
+            PressKey(KeyCode::E);
+            RunUntil([] { return LineOnScreen() != nullptr; }, 3);
+            const Ref<UISpeechBubble> question = LineOnScreen();
+            ASSERT_TRUE(question);
+            for (int frame = 0; frame < 90; ++frame) {
+                Step();
+                const Vector3 feet = OnScreen(player->GetTransform()->Position());
+                const Vector3 head = OnScreen(player->View()->BubbleDrawablePosition());
+                const float height = head.y - feet.y;
+                const Rect keeper(feet.x - height / 4, feet.y, height / 2, height);
+                const Rect line = question->RootTransform()->WorldRect();
+                ASSERT_FALSE(line.Overlaps(keeper)) << "frame " << frame << ": the line at " << line.ToString()
+                                                    << " over the keeper at " << keeper.ToString();
+            }
+            Screenshot(Format("pedlar-question-from-the-{0}-{1}x{2}", from, size[0], size[1]));
+            ClickAt({20, 20});
+            ClickAt({20, 20});
+            RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 3);
+            PressKey(KeyCode::Escape);
+            RunUntil([] { return !UIMultiAnswer::IsShowing() && LineOnScreen() == nullptr; }, 10);
+        }
+    }
+}
+
+// The name of the place under the day wheel, "Tempelhof" in the temple yard.
+Rect PlaceNameOnScreen() {
+    const Ref<WorldZoneWidget> place = GUIElements::Instance()->GetWorldZoneWidget();
+    return RectTransform::Of(place->GetTransform()->Find("Banner")->GetSceneObject())->WorldRect();
+}
+
+// A line said by someone in the top right corner of the view, or just past the right edge of the screen, hangs clear
+// of the day wheel and of the name of the place under it, and is read whole rather than cut by the edge.
+TEST_F(BubblePlacementPlayTest, ALineSaidUnderTheDayWheelKeepsClearOfThePlaceName) {
+    for (const auto& size : SIZES) {
+        ApplyScreenSize(size[0], size[1]);
+        const Ref<Wgo> pedlar = WalkIntoReach("pedlar", -1.5f);
+        ASSERT_TRUE(pedlar);
+        const Rect placeName = PlaceNameOnScreen();
+        const Rect wheel = RectTransform::Of(MireUI::Get<HUD>()->Wheel()->GetSceneObject())->WorldRect();
+        Rect pastTheEdge = placeName;
+        pastTheEdge.x = static_cast<float>(size[0]) + placeName.width;
+        for (const Rect& saidAt : {placeName, pastTheEdge}) {
+            SCOPED_TRACE(Format("said at {0}, {1}x{2}", saidAt.ToString(), size[0], size[1]));
+            StandSoThatTheLabelWouldHangIn(pedlar, saidAt);
+            const Vector3 face = OnScreen(pedlar->BubbleDrawablePosition());
+            ASSERT_TRUE(saidAt.Contains(face.XY())) << "his head at " << face.ToString();
+            Bubble::Talk({.npcWgoData = pedlar->Data(), .text = "pedlar_offer_question"});
+            Step(10);
+            const Ref<UISpeechBubble> line = LineOnScreen();
+            ASSERT_TRUE(line);
+            const Rect shown = line->RootTransform()->WorldRect();
+            EXPECT_FALSE(shown.Overlaps(PlaceNameOnScreen())) << shown.ToString() << " over " << placeName.ToString();
+            EXPECT_FALSE(shown.Overlaps(wheel)) << shown.ToString() << " over " << wheel.ToString();
+            EXPECT_LE(shown.XMax(), static_cast<float>(size[0])) << shown.ToString() << " cut by the right edge";
+            Screenshot(Format("pedlar-line-{0}-the-place-name-{1}x{2}", saidAt.x > placeName.x ? "past" : "on", size[0],
+                              size[1]));
+            UISpeechBubble::ForceRemoveAll();
+        }
     }
 }
 

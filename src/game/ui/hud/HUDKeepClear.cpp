@@ -1,13 +1,17 @@
 #include "game/ui/hud/HUDKeepClear.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/UINpcWidget.h"
+#include "game/ui/hud/WorldZoneWidget.h"
 #include "game/ui/hud/bars/UIEnergySanityBar.h"
 #include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
@@ -23,19 +27,38 @@ std::optional<Rect> ShownAreaOf(const Ref<Component>& part) {
     return area->WorldRect();
 }
 
+// The shown areas of those parts taken together, or none while none of them is shown.
+std::optional<Rect> ShownAreaOfAll(std::initializer_list<std::optional<Rect>> parts) {
+    std::optional<Rect> all;
+    for (const std::optional<Rect>& area : parts) {
+        if (!area) continue;
+        all = all ? all->Union(*area) : *area;
+    }
+    return all;
+}
+
+std::optional<Rect> ShownPlaceName() {
+    const Ref<GUIElements> interface = GUIElements::Instance();
+    const Ref<WorldZoneWidget> place = interface ? interface->GetWorldZoneWidget() : nullptr;
+    return place ? place->ShownBannerArea() : std::nullopt;
+}
+
+Ref<Component> ShownCharacterCard() {
+    return MireUI::Has<UINpcWidget>() ? Ref<Component>(MireUI::Get<UINpcWidget>()) : nullptr;
+}
+
 }  // namespace
 
+// The name of the place hangs under the day wheel, and the card of the character he stands at under the bars: a
+// bubble slid out from under a corner is not slid onto them.
 std::vector<HUDPieceOnScreen> HUDKeepClear::ShownCorners() {
     std::vector<HUDPieceOnScreen> corners;
     const Ref<HUD> hud = MireUI::Get<HUD>();
     if (!hud) return corners;
-    if (const std::optional<Rect> wheel = ShownAreaOf(hud->Wheel())) corners.push_back({*wheel, true});
-    std::optional<Rect> bars;
-    for (const Ref<Component>& part : {Ref<Component>(hud->EnergySanityBar()), Ref<Component>(hud->HappinessLabel())}) {
-        const std::optional<Rect> area = ShownAreaOf(part);
-        if (!area) continue;
-        bars = bars ? bars->Union(*area) : *area;
-    }
+    if (const std::optional<Rect> wheel = ShownAreaOfAll({ShownAreaOf(hud->Wheel()), ShownPlaceName()}))
+        corners.push_back({*wheel, true});
+    const std::optional<Rect> bars = ShownAreaOfAll(
+        {ShownAreaOf(hud->EnergySanityBar()), ShownAreaOf(hud->HappinessLabel()), ShownAreaOf(ShownCharacterCard())});
     if (bars) corners.push_back({*bars, false});
     return corners;
 }

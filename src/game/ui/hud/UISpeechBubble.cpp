@@ -1,5 +1,6 @@
 #include "game/ui/hud/UISpeechBubble.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/animation/Tweens.h"
@@ -56,12 +57,6 @@ std::vector<BubbleCornerDirection> OtherCornersThan(BubbleCornerDirection picked
         return {CornerFor(above, true), CornerFor(above, false), CornerFor(!above, true), CornerFor(!above, false)};
     const bool extendsRight = picked == LeftDown || picked == LeftUp;
     return {CornerFor(above, !extendsRight), CornerFor(!above, extendsRight), CornerFor(!above, !extendsRight)};
-}
-
-bool LiesOnTheScreen(const Rect& shown) {
-    const Bounds screen = MireUI::GetScreenBounds();
-    return shown.XMin() >= screen.Min().x && shown.XMax() <= screen.Max().x && shown.YMin() >= screen.Min().y &&
-           shown.YMax() <= screen.Max().y;
 }
 
 }  // namespace
@@ -318,9 +313,30 @@ void UISpeechBubble::OnAfterFrame() {
 
 // Placing
 
+bool UISpeechBubble::LiesOnTheScreen(const Rect& shown) {
+    const Bounds screen = MireUI::GetScreenBounds();
+    return shown.XMin() >= screen.Min().x && shown.XMax() <= screen.Max().x && shown.YMin() >= screen.Min().y &&
+           shown.YMax() <= screen.Max().y;
+}
+
 void UISpeechBubble::UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) {
     UIBasicBubble::UpdatePositionAndCorner(screenPos, forceCornerPosition);
+    ShiftOntoTheScreen();
     KeepClearOfTheHud(screenPos);
+}
+
+// A speaker just past the edge of the view, as one the keeper has walked away from, still has his line read whole
+// rather than a few letters of it at the edge.
+void UISpeechBubble::ShiftOntoTheScreen() {
+    const Rect shown = RootTransform()->WorldRect();
+    const Bounds screen = MireUI::GetScreenBounds();
+    const auto into = [](float low, float high, float min, float max) {
+        if (low < min) return min - low;
+        return high > max ? std::max(max - high, min - low) : 0.0f;
+    };
+    const Vector3 shift{into(shown.XMin(), shown.XMax(), screen.Min().x, screen.Max().x),
+                        into(shown.YMin(), shown.YMax(), screen.Min().y, screen.Max().y), 0};
+    if (shift.x != 0 || shift.y != 0) RootTransform()->SetPosition(RootTransform()->Position() + shift);
 }
 
 // Said beside the bars, under the day wheel or by a notice, the line would be drawn over them. The bubble takes

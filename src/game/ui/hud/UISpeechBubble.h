@@ -66,6 +66,8 @@ protected:
     virtual void EnsureTextFits();
     virtual void CheckBackgroundFlip();
     virtual float GetRightCornerSign() const { return -1; }
+    // Whether the whole of a bubble drawn there is on the screen.
+    static bool LiesOnTheScreen(const Rect& shown);
 
     Ref<SpeechBubbleSettings> settings;
     Weak<CanvasGroup> canvasGroup;
@@ -85,6 +87,7 @@ private:
     void UpdateReading();
     void UpdateMumble();
     void DestroyBubble();
+    void ShiftOntoTheScreen();
     void KeepClearOfTheHud(Vector3 screenPos);
     Rect ShownRectWith(BubbleCornerDirection corner, Vector3 screenPos) const;
     void SlideOutFromUnder(const std::vector<HUDPieceOnScreen>& hud);

@@ -90,6 +90,15 @@ bool WorldZoneWidget::IsUnderTheTopWindow() const {
     return RectTransform::Of(frame->GetSceneObject())->WorldRect().Overlaps(place);
 }
 
+std::optional<Rect> WorldZoneWidget::ShownBannerArea() const {
+    if (!GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
+    const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+    if (group && group->Alpha() <= 0) return std::nullopt;
+    const Ref<Transform> banner = GetTransform()->Find("Banner");
+    if (!banner || !banner->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
+    return RectTransform::Of(banner->GetSceneObject())->WorldRect();
+}
+
 void WorldZoneWidget::DrawZone(const Ref<WorldZoneData>& zone) {
     const Ref<WorldZoneDef> definition = zone ? zone->Definition() : nullptr;
     const auto displayType = definition ? definition->displayType : WorldZoneDef::DisplayType::None;

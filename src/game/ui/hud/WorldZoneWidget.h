@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
@@ -38,6 +41,8 @@ class WorldZoneWidget : public Behaviour {
 public:
     void Draw(const Ref<WorldZoneWidgetData>& widgetData);
     void TestDraw();
+    // Where the banner is drawn on the screen; none while it is hidden or waits unseen.
+    std::optional<Rect> ShownBannerArea() const;
 
 private:
     REFLECTED(WorldZoneWidget);

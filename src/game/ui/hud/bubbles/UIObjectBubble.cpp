@@ -19,6 +19,7 @@
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUDKeepClear.h"
+#include "game/ui/hud/KeeperOnScreen.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 
@@ -78,44 +79,10 @@ Rect DrawnArea(const Ref<RectTransform>& area, const Bounds& screen) {
     return drawn;
 }
 
-// The screen rectangle of what the keeper carries over his head, a log or a zombie on his shoulders; none while his
-// hands are empty.
-std::optional<Rect> CarriedOnScreen(const PlayerView& view) {
-    std::optional<Rect> carried;
-    for (const Ref<DropViewAtomMesh>& load : view.GetComponentsInChildren<DropViewAtomMesh>()) {
-        if (!load->isOverhead) continue;
-        for (const Ref<SpriteRenderer>& look : load->GetComponentsInChildren<SpriteRenderer>()) {
-            if (!look->IsActiveAndEnabled() || !look->sprite || look->pose == SpritePose::Ground) continue;
-            const Bounds bounds = look->GetBounds();
-            const Vector3 low = CameraSystem::WorldToScreenPoint(bounds.Min());
-            const Vector3 high = CameraSystem::WorldToScreenPoint(bounds.Max());
-            const Rect shown = Rect::FromMinMax(Vector2(std::min(low.x, high.x), std::min(low.y, high.y)),
-                                                Vector2(std::max(low.x, high.x), std::max(low.y, high.y)));
-            carried = carried ? carried->Union(shown) : shown;
-        }
-    }
-    return carried;
-}
-
-// The keeper as drawn, from his feet to the top of his head, about two thirds as wide as he is tall, and up to the
-// top of what he carries over it.
-std::optional<Rect> KeepersFigure() {
-    const Ref<PlayerController> keeper = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
-    const Ref<PlayerView> view = keeper ? keeper->View() : Ref<PlayerView>();
-    if (!view || !view->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
-    const Vector3 feet = CameraSystem::WorldToScreenPoint(view->GetTransform()->Position());
-    const Vector3 head = CameraSystem::WorldToScreenPoint(view->BubbleDrawablePosition());
-    const float height = head.y - feet.y;
-    if (height <= 0) return std::nullopt;
-    const Rect figure(feet.x - height / 3, feet.y, height * 2 / 3, height);
-    const std::optional<Rect> carried = CarriedOnScreen(*view);
-    return carried ? figure.Union(*carried) : figure;
-}
-
 // The hint of what the keeper is about to use hangs over that thing; where he stands behind it, or carries something
 // up into it, the hint would cover him, so it goes up over his head and his load instead.
 Vector3 LiftOverTheKeeper(const Rect& shown) {
-    const std::optional<Rect> keeper = KeepersFigure();
+    const std::optional<Rect> keeper = KeeperOnScreen::Figure();
     if (!keeper || !shown.Overlaps(*keeper)) return {};
     return {0, keeper->YMax() - shown.YMin(), 0};
 }

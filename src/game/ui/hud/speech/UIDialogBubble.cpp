@@ -25,6 +25,8 @@
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/hud/HUDKeepClear.h"
+#include "game/ui/hud/KeeperOnScreen.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
@@ -188,6 +190,7 @@ void UIDialogBubble::UpdatePos(Ref<CameraBrain>) {
 void UIDialogBubble::UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) {
     UISpeechBubble::UpdatePositionAndCorner(screenPos, forceCornerPosition);
     KeepClearOfTheSpeakersPrompt();
+    KeepClearOfTheKeeper();
 }
 
 // Hung from the speaker's head, the line would lie over the prompt that hangs there too: it rises above the prompt, so
@@ -202,6 +205,31 @@ void UIDialogBubble::KeepClearOfTheSpeakersPrompt() {
     const bool fitsAbove = shown.YMax() + rise <= static_cast<float>(Screen::Height());
     const float shift = fitsAbove ? rise : prompt->YMin() - shown.YMax();
     RootTransform()->SetPosition(RootTransform()->Position() + Vector3{0, shift, 0});
+}
+
+// Another's line hung from a head beside the keeper's, as the pedlar's when the keeper has come from the north, would
+// be drawn over the one the player walks. It steps aside by the shortest way, past his left or his right side or up
+// over his head, that keeps it on the screen, off the HUD and off the speaker's prompt; where none does, it stays.
+void UIDialogBubble::KeepClearOfTheKeeper() {
+    if (phraseData.isPlayer) return;
+    const std::optional<Rect> keeper = KeeperOnScreen::Figure();
+    const Rect shown = RootTransform()->WorldRect();
+    if (!keeper || !shown.Overlaps(*keeper)) return;
+    const std::vector<HUDPieceOnScreen> hud = HUDKeepClear::ShownCornersAndNotices();
+    const std::optional<Rect> prompt = SpeakersPromptOnScreen();
+    const Vector3 ways[] = {{keeper->XMin() - shown.XMax(), 0, 0},
+                            {keeper->XMax() - shown.XMin(), 0, 0},
+                            {0, keeper->YMax() - shown.YMin(), 0}};
+    std::optional<Vector3> shortest;
+    for (const Vector3& way : ways) {
+        Rect moved = shown;
+        moved.x += way.x;
+        moved.y += way.y;
+        if (!LiesOnTheScreen(moved) || HUDKeepClear::OverlapsAny(moved, hud)) continue;
+        if (prompt && moved.Overlaps(*prompt)) continue;
+        if (!shortest || way.SqrMagnitude() < shortest->SqrMagnitude()) shortest = way;
+    }
+    if (shortest) RootTransform()->SetPosition(RootTransform()->Position() + *shortest);
 }
 
 std::optional<Rect> UIDialogBubble::SpeakersPromptOnScreen() const {

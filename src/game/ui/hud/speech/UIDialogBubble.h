@@ -67,6 +67,7 @@ private:
     // The speaker's prompt gives way to its line, and comes back when the line goes.
     void RefreshSpeakerPrompt() const;
     void KeepClearOfTheSpeakersPrompt();
+    void KeepClearOfTheKeeper();
     std::optional<Rect> SpeakersPromptOnScreen() const;
     void SyncCornerFadeMask();
 
