@@ -22,6 +22,7 @@
 #include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
 #include "game/ui/windows/stations/UIPrayWindow.h"
 #include "support/game/KeysAlonePlayTest.h"
+#include "support/game/Localized.h"
 
 namespace hollowmere {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         const char* name;
         std::function<Ref<MireWindowBase>()> open;
         std::initializer_list<KeyCode> toAnItem;
-        const char* namedKey;  // a key that the foot names in words
+        std::string namedKey;  // a key that the foot names in words
     } windows[] = {
         {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }, {DownArrow}, "[Esc] "},
         {"build desk",
@@ -50,15 +51,21 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         {"pockets", [&] { return openByKey(I); }, {DownArrow}, "[Esc] "},
         {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, {DownArrow}, "[Esc] "},
         {"quest tree", [&] { return openByKey(J); }, {DownArrow}, "[Esc] "},
-        {"tutorial list", [this] { return OpenTheTutorialList(); }, {DownArrow}, "[Enter] "},
-        {"pause", [this] { return OpenByKey<UIGamePauseWindow>(Escape); }, {DownArrow}, "[Enter] "},
+        {"tutorial list",
+         [this] { return OpenTheTutorialList(); },
+         {DownArrow},
+         "[" + Localized("keycode_return") + "] "},
+        {"pause",
+         [this] { return OpenByKey<UIGamePauseWindow>(Escape); },
+         {DownArrow},
+         "[" + Localized("keycode_return") + "] "},
         {"milestone's map", [this] { return OpenTheMilestonesMap(); }, {}, "[Esc] "},
         {"note", [] { return OpenALongNote(); }, {}, "[S] "},
         {"fishing", [this] { return OpenTheFishing(); }, {}, "[X] "},
         {"panic machine",
          [this] { return OpenIn<UIPanicReductionMachineWindow>("RuinedTemple", "pr_machine_1", "outdoor"); },
          {DownArrow},
-         "[G] Upgrade"},
+         "[G] " + Localized("ui_pr_machine_upgrade")},
         {"prayer stand",
          [this] { return OpenIn<UIPrayWindow>("RuinedTemple", "prayer_stand", "indoor"); },
          {DownArrow},
