@@ -65,6 +65,11 @@ def fallbacks():
     yield "i_inspiration_anatomy_lvl_01", icons["i_skull"]
 
 
+def offering(icons):
+    """Berries laid down for the church: the berries, with the sign of faith they bring."""
+    return badged(icons["i_berries"], halved(icons["i_faith"]))
+
+
 @sprite("symbols")
 def blueprints():
     icons = item_icons()
@@ -88,6 +93,7 @@ def blueprints():
         "tool_rack": halved(props.tool_rack()),
         "vise": props.vise(),
         "whetstone": props.whetstone(),
+        "offering": offering(icons),
     }
     for name, picture in pictures.items():
         yield f"i_b_{name}", blueprint(picture)
