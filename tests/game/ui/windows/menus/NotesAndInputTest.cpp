@@ -42,6 +42,10 @@ TEST_F(NotesAndInputTest, TheWalkingKeysScrollALongNoteAndItsFootNamesThem) {
     ASSERT_TRUE(window->IsScrollEnabled());
     const Ref<RectTransform> text = RectTransform::Of(Shown<TextLabel>("Frame/Body/Scroll/Viewport/Content/Text"));
     const float opened = text->WorldRect().YMax();
+    // How far the text reaches past its view, as long as the note is in the language shown.
+    const float overflow =
+        text->WorldRect().height - RectTransform::Of(FindShown("Frame/Body/Scroll/Viewport"))->WorldRect().height;
+    ASSERT_GT(overflow, 1);
     const auto scrolledBy = [&](KeyCode key) {
         const float before = text->WorldRect().YMax();
         HoldKey(key);
@@ -49,9 +53,10 @@ TEST_F(NotesAndInputTest, TheWalkingKeysScrollALongNoteAndItsFootNamesThem) {
         ReleaseKey(key);
         return text->WorldRect().YMax() - before;
     };
-    EXPECT_GT(scrolledBy(KeyCode::S), 20) << "S brings the note's later lines up";
+    // Held for a second, a key scrolls the whole way.
+    EXPECT_NEAR(scrolledBy(KeyCode::S), overflow, 1) << "S brings the note's last lines up";
     Screenshot("note_scrolled_down_by_keys");
-    EXPECT_LT(scrolledBy(KeyCode::UpArrow), -20) << "the arrow up goes back";
+    EXPECT_NEAR(scrolledBy(KeyCode::UpArrow), -overflow, 1) << "the arrow up goes back";
     EXPECT_NEAR(text->WorldRect().YMax(), opened, 1) << "as far as the note's first line, and no further";
     const std::string foot = window->ButtonTips()->GetComponent<TextLabel>()->Text();
     EXPECT_NE(foot.find("[W] " + Localized("tip_scroll_up")), std::string::npos) << foot;
