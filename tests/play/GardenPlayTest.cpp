@@ -21,6 +21,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/roles/ZombieGardenerRole.h"
+#include "support/game/WindowParts.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
@@ -233,6 +234,57 @@ TEST_F(GardenPlayTest, CompostInHandFertilizesABedAndTakesItsFirstSlot) {
     PressInteraction();
     EXPECT_EQ(bed->ActivePerks().Count(), 1) << "the one slot the keeper has is taken: the window opens instead";
     EXPECT_TRUE(MireUI::GetWindow<UIGardenBedWindow>()->IsShown());
+}
+
+// Compost works on the bed already and nothing else to hand feeds it: the picker greys every item, says on each why,
+// says what the bed wants, and names its keys at its foot.
+TEST_F(GardenPlayTest, TheFertilizerPickerSaysWhyItGreysAnItemAndNamesItsKeys) {
+    const Ref<WgoData> bed = Beds()[2];
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("shovel"));
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("berries", 2));
+    HoldInHand("compost", 2);
+    ASSERT_TRUE(StandAtRecord(bed));
+    PressInteraction();
+    ASSERT_EQ(bed->ActivePerks().Count(), 1) << "the compost in hand is worked in";
+    PressInteraction();
+    const Ref<UIGardenBedWindow> window = MireUI::GetWindow<UIGardenBedWindow>();
+    ASSERT_TRUE(window->IsShown());
+
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    for (const KeyCode key : {KeyCode::DownArrow, KeyCode::Return}) {
+        PressKey(key);
+        RunFor(0.3f);
+    }
+    ASSERT_TRUE(picker->IsShown()) << "the keys reach the slot and open the picker";
+    const auto shownCell = [&](std::string_view itemId) {
+        return picker->GetComponentsInChildren<UIItemCell>().Find([&](const Ref<UIItemCell>& cell) {
+            return cell->GetSceneObject()->IsActiveInHierarchy() && cell->DisplayingItem() &&
+                   cell->DisplayingItem()->id == itemId;
+        });
+    };
+    const struct {
+        const char* itemId;
+        const char* reason;
+    } greyed[] = {{"berries", "garden_not_a_fertilizer"}, {"compost", "garden_fertilizer_works_already"}};
+    for (const auto& each : greyed) {
+        const Ref<UIItemCell> cell = shownCell(each.itemId);
+        ASSERT_TRUE(cell) << each.itemId;
+        EXPECT_FALSE(cell->IsInteractable()) << each.itemId;
+        MoveMouse(CenterOnScreen(cell));
+        RunFor(0.4f);
+        EXPECT_TRUE(TooltipSays(Localized(each.reason))) << each.itemId;
+        Screenshot(std::string("garden-fertilizer-picker-") + each.itemId);
+    }
+    ASSERT_TRUE(picker->NothingToPickLabel());
+    EXPECT_TRUE(picker->NothingToPickLabel()->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_EQ(picker->NothingToPickLabel()->Text(), Localized("garden_no_fertilizer"));
+    const std::string foot = picker->ButtonTips()->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find("[Esc] " + Localized("tip_back")), std::string::npos) << foot;
+    EXPECT_TRUE(picker->ButtonTips()->GetSceneObject()->IsActiveInHierarchy()) << "the foot names the keys";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_TRUE(window->IsShown()) << "Escape goes back to the bed";
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ private:
     int SeedHaveCount() const;
     void OpenSeedPicker();
     bool IsPickableSeed(const Ref<Item>& item) const;
+    std::string WhyNotPickableSeed(const Ref<Item>& item) const;
     void OnSeedChosen(Ref<UIItemCell> cell);
     void OnSeedCellSecondPress(Ref<UIItemCell> cell);
     bool CanPlantSelectedSeed();
@@ -96,6 +97,8 @@ private:
     Ref<PerkData> FindPerkForSlot(int slotIndex) const;
     void OnFertilizerSlotPressed(Ref<UIGardenBedSlot> slot);
     bool IsPickableFertilizer(const Ref<Item>& item) const;
+    bool WorksOnTheBedAlready(const Ref<Item>& fertilizer) const;
+    std::string WhyNotPickableFertilizer(const Ref<Item>& item) const;
     void OnFertilizerChosen(const Ref<UIGardenBedSlot>& slot, const Ref<UIItemCell>& cell);
     void EndFertilizerApply();
 

@@ -46,11 +46,17 @@ bool IsReal(const Ref<Item>& item) { return item && !item->IsEmpty(); }
 
 std::string SlotKey(const Ref<PerkData>& perk) { return MireConsts::GARDEN_FERTILIZER_PERK_PREFIX + perk->id; }
 
-void OpenPicker(ItemCellAction onChosen, ItemCondition isAvailable) {
+using WhyNotPickable = Callback<std::string(Ref<Item>)>;
+
+// A greyed item's tooltip says why the bed refuses it, and an empty choice says what the bed wants.
+void OpenPicker(ItemCellAction onChosen, ItemCondition isAvailable, WhyNotPickable whyNot,
+                std::string nothingToPickTextId) {
     const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
     if (!picker) return;
-    picker->Open(
-        New<UIMultiInventoryWindowData>(MainGame::GetPlayerData(), std::move(onChosen), std::move(isAvailable), true));
+    const Ref<UIMultiInventoryWindowData> choice = New<UIMultiInventoryWindowData>(
+        MainGame::GetPlayerData(), std::move(onChosen), std::move(isAvailable), true, std::string(), std::move(whyNot));
+    choice->SetNothingToPickTextId(std::move(nothingToPickTextId));
+    picker->Open(choice);
 }
 
 void ClosePicker() {
@@ -102,13 +108,19 @@ int UIGardenBedWindow::SeedHaveCount() const {
 }
 
 void UIGardenBedWindow::OpenSeedPicker() {
-    OpenPicker({this, &UIGardenBedWindow::OnSeedChosen}, {this, &UIGardenBedWindow::IsPickableSeed});
+    OpenPicker({this, &UIGardenBedWindow::OnSeedChosen}, {this, &UIGardenBedWindow::IsPickableSeed},
+               {this, &UIGardenBedWindow::WhyNotPickableSeed}, "garden_no_seed");
 }
 
 bool UIGardenBedWindow::IsPickableSeed(const Ref<Item>& item) const {
     if (!IsReal(item) || !data || !GardenInteractionHandler::IsSeedableSeed(data->WgoData->id, item)) return false;
     const Ref<CraftDef> craft = GardenInteractionHandler::TryFindGardenCraft(item, data->WgoData, false);
     return craft && !craft->needItems.IsEmpty();
+}
+
+std::string UIGardenBedWindow::WhyNotPickableSeed(const Ref<Item>& item) const {
+    if (!IsReal(item) || IsPickableSeed(item)) return {};
+    return "garden_not_a_seed";
 }
 
 void UIGardenBedWindow::OnSeedChosen(Ref<UIItemCell> cell) {
@@ -187,19 +199,28 @@ void UIGardenBedWindow::OnFertilizerSlotPressed(Ref<UIGardenBedSlot> slot) {
     if (!data || data->CraftElement || GardenInteractionHandler::HasAssignedGardenOrder(data->WgoData)) return;
     const Weak<UIGardenBedSlot> pressed = slot;
     OpenPicker({this, [this, pressed](Ref<UIItemCell> cell) { OnFertilizerChosen(pressed, cell); }},
-               {this, &UIGardenBedWindow::IsPickableFertilizer});
+               {this, &UIGardenBedWindow::IsPickableFertilizer}, {this, &UIGardenBedWindow::WhyNotPickableFertilizer},
+               "garden_no_fertilizer");
 }
 
 // A fertilizer already working on the bed cannot be chosen again.
 bool UIGardenBedWindow::IsPickableFertilizer(const Ref<Item>& item) const {
     if (!item || !item->IsFertilizer() || !data) return false;
-    for (const Ref<PerkData>& perk : data->WgoData->ActivePerksIfMade().Snapshot()) {
+    return !WorksOnTheBedAlready(item);
+}
+
+bool UIGardenBedWindow::WorksOnTheBedAlready(const Ref<Item>& fertilizer) const {
+    return data->WgoData->ActivePerksIfMade().Snapshot().Any([&](const Ref<PerkData>& perk) {
         const Ref<PerkDef> definition = perk ? perk->Definition() : nullptr;
-        if (!definition || definition->fertilizerItemId.empty()) continue;
-        const Ref<ItemDef> fertilizer = GameBalance::Me()->GetDataOrNull<ItemDef>(definition->fertilizerItemId);
-        if (fertilizer && fertilizer->isFertilizer && fertilizer->id == item->id) return false;
-    }
-    return true;
+        if (!definition || definition->fertilizerItemId.empty()) return false;
+        const Ref<ItemDef> named = GameBalance::Me()->GetDataOrNull<ItemDef>(definition->fertilizerItemId);
+        return named && named->isFertilizer && named->id == fertilizer->id;
+    });
+}
+
+std::string UIGardenBedWindow::WhyNotPickableFertilizer(const Ref<Item>& item) const {
+    if (!IsReal(item) || !data || IsPickableFertilizer(item)) return {};
+    return item->IsFertilizer() ? "garden_fertilizer_works_already" : "garden_not_a_fertilizer";
 }
 
 // The slot's old perk goes only once the new fertilizer's craft can start, so that a failure loses nothing.
