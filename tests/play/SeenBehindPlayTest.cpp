@@ -24,7 +24,7 @@ protected:
 
     int judged = 0;  // the objects he came to a stop behind, with them his target
 
-    // A door's back is the wall or the hill it is set in, which he is not to walk behind.
+    // A door's back is the wall, the hill or the rock it is set in, which he is not to walk behind.
     static bool IsAWayIn(const Ref<WgoData>& record) {
         const Ref<WGODef> definition = record->Definition();
         return definition && !definition->teleportDestinationWgoIds.IsEmpty();
@@ -89,6 +89,11 @@ protected:
         WalkSouthUntilStill();
         const bool behindIt = KeeperAt().z > outline.north;
         if (!behindIt || player->GetPlayerInteractionComponent()->WgoUnderInteraction() != view) return {};
+        if (IsAWayIn(view->Data())) {
+            Screenshot(Format("keeper_behind_door_{0}", view->Data()->id));
+            return Format("{0} at {1}: offered from behind its wall at {2}", view->Data()->id,
+                          view->Data()->Position().ToString(), KeeperAt().ToString());
+        }
         ++judged;
         const int seen = SeenPixelsOfTheKeeper();
         if (seen >= FEWEST_SEEN) return {};
@@ -103,7 +108,7 @@ TEST_F(SeenBehindPlayTest, WalkedUpToFromBehindEverythingTheKeeperUsesLeavesHimI
         if (record->IsHidden() || IsOnAFightingField(record) || record->Position().x < ROOMS_WEST_OF) continue;
         const Ref<Wgo> view = StreamIn(YARD, record);
         EmptyTheKeepersHands();
-        if (!IsUsable(view) || IsAWayIn(record)) continue;
+        if (!IsUsable(view)) continue;
         const std::string fault = WalkUpFromBehind(view);
         if (!fault.empty()) ADD_FAILURE() << fault;
     }

@@ -64,7 +64,7 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     {"chapel_door", "north", "the chapel: the door leads into it"},
     {"chapel_door", "west", IN_THE_WALL},
     {"chapel_door", "east", IN_THE_WALL},
-    {"temple_door", "north", "the temple: the door leads into it"},
+    {"temple_door", "north", "the rock the door is set in"},
     {"hut_door_inside", "north", "the hut's back wall: the room lies to the south"},
     {"hut_door_inside", "west", IN_THE_WALL},
     {"hut_door_inside", "east", IN_THE_WALL},
