@@ -160,10 +160,12 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
     EXPECT_EQ(Tooltip()->Target(), RectTransform::Of(insanity));
     EXPECT_EQ(ShownTooltipLines()[0], Localized("insanity"));
 
-    // Turned away from the kitchen oven a step south of him, the keeper has nothing in reach for the pad's button to
-    // open.
-    MainGame::GetPlayerData()->SetDirection({0, 1});
-    Step();
+    // In the open of the yard, a stride and more from the kitchen range, the keeper has nothing in reach for the pad's
+    // button to open.
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    player->SetPosition({0.2f, 0, 0.6f}, true, true);
+    RunFor(0.4f);
+    ASSERT_FALSE(player->GetPlayerInteractionComponent()->WgoUnderInteraction()) << "nothing is in his reach";
     ConnectPad();
     PressButton(PadButton::South);
     Step(2);
