@@ -128,6 +128,16 @@ protected:
         return drawn.value_or(Rect());
     }
 
+    static void ExpectClearOfTheKeeper(const Ref<UIObjectBubble>& bubble) {
+        const Rect keeper = KeepersPicture();
+        for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
+            if (!part->GetSceneObject()->IsActiveInHierarchy() || part->WorldRect().width <= 0) continue;
+            EXPECT_FALSE(part->WorldRect().Overlaps(keeper))
+                << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString() << ", the keeper at "
+                << keeper.ToString();
+        }
+    }
+
     static std::string OwnFigureOf(const Ref<ZombieWgoData>& zombie) {
         return Format("i_zombie_lying_{0}", zombie->GetGameResInt("zombie_head_id"));
     }
@@ -419,6 +429,26 @@ TEST_F(DrawnOverPlayTest, TheKeeperBehindTheToolRackIsNotSeenInsideIt) {
         const Coverage hidden = Covering(FiguresOf(player->View()), boards, frame);
         Screenshot(Format("keeper_behind_the_tool_rack_{0}", Math::RoundToInt(across * 100)));
         EXPECT_LE(hidden.own - hidden.covered, MOST_SEEN) << "of his pixels seen within the rack's picture";
+    }
+}
+
+// Come down to the belt's pallet from behind by the keys with a log to stack on it, the keeper stands north of it;
+// what hangs over the pallet stays clear of him, so a player sees the keeper he walks and not the pallet's bubble
+// over his legs.
+TEST_F(DrawnOverPlayTest, ThePalletsBubbleStaysClearOfTheKeeperBehindIt) {
+    const Ref<Wgo> pallet = GoUpTo("conveyor_pallet");
+    ASSERT_TRUE(pallet);
+    for (const float across : {-0.2f, 0.0f, 0.2f}) {
+        SCOPED_TRACE(Format("{0} m across", across));
+        while (MainGame::GetPlayerData()->HasOverheadItem()) MainGame::GetPlayerData()->RemoveOverheadItem();
+        ASSERT_TRUE(MainGame::GetPlayerData()->TryAddOverheadItemNoReplace(New<Item>("wood", 1)));
+        WalkUpTo("conveyor_pallet", {across, 0, 1.2f}, KeyCode::S);
+        ASSERT_GT(player->GetTransform()->Position().z, pallet->Data()->Position().z) << "he stands behind it";
+        Screenshot(Format("keeper_behind_the_pallet_{0}", Math::RoundToInt(across * 10)));
+        Ref<UIObjectBubble> bubble;
+        ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pallet->BubbleDrawableUniqueId(), bubble))
+            << "the pallet hangs up its bubble";
+        ExpectClearOfTheKeeper(bubble);
     }
 }
 
