@@ -24,6 +24,7 @@
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
@@ -437,6 +438,46 @@ TEST_F(VendorPlayTest, TheVillageShowsTheHappinessADealEarns) {
     EXPECT_NE(window->HappinessResultLabel()->Text().find("0.6"), std::string::npos)
         << window->HappinessResultLabel()->Text();
     Screenshot("vendor-window-village");
+    window->Close();
+}
+
+// The pointer rests on the flour while the keys light the berries in the pockets and offer them through the count
+// window. Once it closes, the tooltip is the lit berries', not the flour's over the "You offer" header; moved on, the
+// pointer shows the ware it comes to.
+TEST_F(VendorPlayTest, AfterTheCountWindowTheTooltipFollowsTheKeysAndNotTheRestingPointer) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->SetRes("money", 500);
+    keeper->GetInventory()->Data()->GetInventory().Clear();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 3));
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    const Ref<UIItemCell> flour = CellShowing(window->VendorInventoryWidget(), "flour");
+    ASSERT_TRUE(flour);
+    HoverOver(flour);
+    ASSERT_TRUE(TooltipStandsAt(flour));
+    const auto litWare = [&] {
+        const Ref<GamepadNavigationItem> lit = window->GetGamepadNavigationController()->FocusedItem();
+        return lit ? lit->GetComponent<UIItemCell>() : nullptr;
+    };
+    PressKey(KeyCode::DownArrow);
+    RunFor(0.2f);
+    const Ref<UIItemCell> berries = litWare();
+    ASSERT_TRUE(berries && berries->DisplayingItem() && berries->DisplayingItem()->id == "berries");
+    PressKey(KeyCode::Return);
+    RunFor(0.4f);
+    ASSERT_TRUE(MireUI::GetWindow<UIItemCountWindow>()->IsShown()) << "three berries ask how many";
+    PressKey(KeyCode::Return);
+    RunFor(0.6f);
+    ASSERT_FALSE(MireUI::GetWindow<UIItemCountWindow>()->IsShown());
+    ASSERT_EQ(litWare(), berries);
+    EXPECT_FALSE(TooltipStandsAt(flour)) << "the resting pointer's ware came back";
+    EXPECT_TRUE(TooltipStandsAt(berries)) << "the lit ware shows its tooltip";
+    Screenshot("vendor-tooltip-after-the-count-window");
+
+    const Ref<UIItemCell> ore = CellShowing(window->VendorInventoryWidget(), "iron_ore");
+    ASSERT_TRUE(ore);
+    HoverOver(ore);
+    EXPECT_TRUE(TooltipStandsAt(ore)) << "the pointer moved on leads again";
     window->Close();
 }
 

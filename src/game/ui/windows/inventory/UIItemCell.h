@@ -142,6 +142,8 @@ public:
 
     void OnOver();
     void OnOut();
+    void Leave(bool hidesTheTooltip);
+    bool PointerHoversAnotherCell() const;
     void OnPress();
     void OnPress2();
     void PressSecondly(bool pressed);
@@ -152,6 +154,8 @@ public:
     void OnGamepadPress2();
 
     void OnPointerEnter(const PointerEvent& event) override;
+    // Whether the keys light a cell other than this one now: the cell they lit last is still lit and shown.
+    bool KeysLightAnotherCell() const;
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
@@ -237,9 +241,13 @@ private:
     bool showMouseSelectionFrame = true;
     TooltipPlacementPriority tooltipPlacementPriority = TooltipPlacementPriority::TopRight;
     bool isHovered = false;
+    // The pointer came to rest over the cell while the keys lit another, and is not taken for a hover yet.
+    bool isUnderARestingPointer = false;
     bool isInteractable = true;
     Weak<GamepadNavigationItem> gamepadNavigationItem;
     bool gamepadNavigationBound = false;
+    static inline Weak<UIItemCell> litByTheKeys;
+    static inline Weak<UIItemCell> pointedAtByThePointer;
     std::optional<CancellationSource> blinkCancellation;
     std::optional<Vector2> statusDefaultPosition;
 

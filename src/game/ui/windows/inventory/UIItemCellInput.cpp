@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
@@ -87,12 +89,19 @@ void UIItemCell::OnOver() {
     OnItemCellOver(this);
 }
 
-void UIItemCell::OnOut() {
+void UIItemCell::OnOut() { Leave(true); }
+
+void UIItemCell::Leave(bool hidesTheTooltip) {
     if (icon && colors) icon->SetColor(colors->NormalColor());
     isHovered = false;
-    UITooltip::Hide();
+    if (hidesTheTooltip) UITooltip::Hide();
     RefreshFrames();
     OnItemCellOut(this);
+}
+
+bool UIItemCell::PointerHoversAnotherCell() const {
+    const Ref<UIItemCell> pointed = pointedAtByThePointer;
+    return pointed && pointed.Get() != this && pointed->isHovered;
 }
 
 void UIItemCell::OnPress() {
@@ -116,20 +125,43 @@ void UIItemCell::OnDown() {
 }
 
 void UIItemCell::OnGamepadOver() {
+    litByTheKeys = this;
     if (widgetState != ItemRelatedWidgetState::Disabled) OnWidgetPress();
     OnOver();
 }
 
-void UIItemCell::OnGamepadOut() { OnOut(); }
+// The pointer moved onto another cell takes the lead from the keys: the cell they lit goes out without taking that
+// cell's tooltip with it.
+void UIItemCell::OnGamepadOut() {
+    if (litByTheKeys == this) litByTheKeys = nullptr;
+    Leave(!PointerHoversAnotherCell());
+}
 
 void UIItemCell::OnGamepadPress() { OnPress(); }
 
 // The pad's and the keyboard's key for the lit cell: no mouse button went down.
 void UIItemCell::OnGamepadPress2() { PressSecondly(true); }
 
-void UIItemCell::OnPointerEnter(const PointerEvent&) { OnOver(); }
+bool UIItemCell::KeysLightAnotherCell() const {
+    const Ref<UIItemCell> lit = litByTheKeys;
+    return lit && lit.Get() != this && lit->GetSceneObject()->IsActiveInHierarchy();
+}
 
-void UIItemCell::OnPointerExit(const PointerEvent&) { OnOut(); }
+// A window closed over a resting pointer, as the count window of a trade, brings the cell under it without the hand
+// moving. While the keys light another cell, that one keeps its tooltip: the resting pointer is no hover until it
+// moves on.
+void UIItemCell::OnPointerEnter(const PointerEvent& event) {
+    isUnderARestingPointer = event.delta == Vector2() && KeysLightAnotherCell();
+    if (isUnderARestingPointer) return;
+    pointedAtByThePointer = this;
+    OnOver();
+}
+
+void UIItemCell::OnPointerExit(const PointerEvent&) {
+    if (std::exchange(isUnderARestingPointer, false)) return;
+    if (pointedAtByThePointer == this) pointedAtByThePointer = nullptr;
+    OnOut();
+}
 
 // The secondary press comes with the right button's down, the primary one with the left button's click. Both
 // downs still ask the device whether their button went down in this frame.
