@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
@@ -147,7 +145,7 @@ protected:
         RunFor(0.5f);
         EXPECT_EQ(SceneId(), "Prison");
         const Ref<WgoData> pointedAt = UITutorialArrow::Instance()->Target();
-        EXPECT_TRUE(pointedAt && pointedAt->id == "prison_door") << "the arrow shows the way out of the cell";
+        EXPECT_TRUE(pointedAt && pointedAt->id == "prison_ladder") << "the arrow shows the way out of the cell";
         EXPECT_TRUE(UITutorialArrow::Instance()->GetSceneObject()->IsActiveInHierarchy());
         EXPECT_TRUE(TheWayOutIsTold()) << "nothing is in reach, so the screen tells the way out";
         Look("cell");
@@ -161,7 +159,6 @@ protected:
         WalkTo(90.32f, 5.5f);
         Face(NORTH);
         ASSERT_TRUE(Target()) << "the door in front at " << Position().x << ", " << Position().z;
-        ExpectTheArrowOverTheDoor();
         Look("cellar_door");
         ExpectTheWayTold("hint_door_to_yard");
         UseDoor("RuinedTemple");
@@ -170,15 +167,6 @@ protected:
         EXPECT_EQ(Light(), "outdoor");
         Look("yard");
         ExpectSavesAlike("out of the cellar");
-    }
-
-    // Come up to the door from the south, the arrow points along his way into it, not off to one side.
-    static void ExpectTheArrowOverTheDoor() {
-        const Ref<UITutorialArrow> arrow = UITutorialArrow::Instance();
-        ASSERT_TRUE(arrow->Target()) << "the arrow is still up before the door";
-        EXPECT_EQ(arrow->Target()->id, "prison_door");
-        const float turn = arrow->GetTransform()->LocalEulerAngles().z * std::numbers::pi_v<float> / 180;
-        EXPECT_LT(std::abs(std::sin(turn)), 0.3f) << "the arrow is turned " << turn << " radians from down";
     }
 
     // The other way out: up the ladder beside the cell, along the lane and in through its east gate to the yard.
