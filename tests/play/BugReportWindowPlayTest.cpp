@@ -396,8 +396,6 @@ TEST_F(BugReportWindowPlayTest, APadMovesOverTheFieldsKindsAndButtons) {
     EXPECT_FALSE(Window()->IsShown());
 }
 
-// The letters typed into the report are no orders for the keeper, in either field; once the window is closed the same
-// keys walk him again.
 TEST_F(BugReportWindowPlayTest, WithTheKeyboardTheFirstArrowLightsTheTitle) {
     LoopbackTracker tracker({});
     StartGameWithTracker(tracker.BaseUrl());
@@ -413,6 +411,8 @@ TEST_F(BugReportWindowPlayTest, WithTheKeyboardTheFirstArrowLightsTheTitle) {
     EXPECT_EQ(PadFocus(), "Title");
 }
 
+// The letters typed into the report are no orders for the keeper, in either field; once the window is closed the same
+// keys walk him again, and the window opened again holds none of the old report's text.
 TEST_F(BugReportWindowPlayTest, TypingInTheFieldsNeverMovesTheKeeper) {
     LoopbackTracker tracker({});
     StartGameWithTracker(tracker.BaseUrl());
@@ -445,6 +445,14 @@ TEST_F(BugReportWindowPlayTest, TypingInTheFieldsNeverMovesTheKeeper) {
     RunFor(0.5f);
     ReleaseKey(KeyCode::W);
     EXPECT_NE(KeeperPosition(), standing) << "the keys walk the keeper when no field takes them";
+
+    HoldKey(KeyCode::LeftShift);
+    PressKey(KeyCode::F5);
+    ReleaseKey(KeyCode::LeftShift);
+    Step(3);
+    ASSERT_TRUE(Window()->IsShown());
+    for (const std::string_view field : {"Title", "Steps"})
+        EXPECT_EQ(Field(field)->Text(), "") << field << ": opened again, the window starts a new report";
 }
 
 }  // namespace

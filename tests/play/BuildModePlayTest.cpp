@@ -30,6 +30,7 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UIModulesLimitsWidget.h"
@@ -266,6 +267,8 @@ TEST_F(BuildModePlayTest, EndingBuildModeFromElsewhereGivesTheControlsBackWithou
     EntryOf(window, "workbench_p")->OnPress();
     RunFor(0.5f);
     ASSERT_FALSE(player->IsControlEnabledByType(TakenControlType::ByBuilding));
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    EXPECT_FALSE(hud->GetSceneObject()->IsActiveSelf()) << "building mode puts the HUD away";
 
     // As a fight that stops does it.
     Controller()->DisableBuildMode();
@@ -273,6 +276,7 @@ TEST_F(BuildModePlayTest, EndingBuildModeFromElsewhereGivesTheControlsBackWithou
     EXPECT_FALSE(Controller()->IsBuildModeActive());
     EXPECT_TRUE(player->IsControlEnabledByType(TakenControlType::ByBuilding));
     EXPECT_FALSE(window->IsShown());
+    EXPECT_TRUE(hud->GetSceneObject()->IsActiveSelf()) << "and gives it back when it ends";
 }
 
 TEST_F(BuildModePlayTest, AnUpgradeWithNoCoveredAreaIsRefusedAndCostsNothing) {

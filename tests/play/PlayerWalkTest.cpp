@@ -340,14 +340,30 @@ TEST_F(SlantWalkTest, WalkingDiagonallyIntoTheThingInReachSlidesAlongItAndRoundI
     }
 }
 
-TEST_F(PlayerWalkTest, AFoodPinnedToTheHotBarIsEatenByItsKey) {
-    Record()->inventory->AddItemToInventory(New<Item>("carrot:2", 2));
-    Record()->SetHotBarItemAtIndex("carrot:2", 1);
-    Record()->SetRes("energy", 10);
+// Every slot of the bar answers its number key and its arrow of the pad, the last slot as much as the first.
+TEST_F(PlayerWalkTest, AFoodPinnedToAnySlotOfTheHotBarIsEatenByThatSlotsKeyAndPadArrow) {
+    struct SlotKeys {
+        KeyCode key;
+        PadButton arrow;
+    };
+    const SlotKeys slots[] = {{KeyCode::Alpha1, PadButton::Up},
+                              {KeyCode::Alpha2, PadButton::Right},
+                              {KeyCode::Alpha3, PadButton::Down},
+                              {KeyCode::Alpha4, PadButton::Left}};
+    Record()->inventory->AddItemToInventory(New<Item>("carrot:2", 2 * PlayerData::HOT_BAR_SIZE));
+    for (int slot = 0; slot < PlayerData::HOT_BAR_SIZE; slot++) {
+        SCOPED_TRACE("slot " + std::to_string(slot + 1));
+        Record()->SetHotBarItemAtIndex("carrot:2", slot);  // and off the slot it was pinned to before
+        const int carrots = Record()->inventory->GetItemById("carrot:2")->Count();
 
-    PressKey(KeyCode::Alpha2);
-    EXPECT_EQ(Record()->GetRes("energy"), 15);
-    EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 1);
+        Record()->SetRes("energy", 10);
+        PressKey(slots[slot].key);
+        EXPECT_EQ(Record()->GetRes("energy"), 15) << "its key";
+        Record()->SetRes("energy", 10);
+        PressButton(slots[slot].arrow);
+        EXPECT_EQ(Record()->GetRes("energy"), 15) << "its arrow of the pad";
+        EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), carrots - 2);
+    }
 }
 
 // Sounds in the world are heard from where the keeper stands.

@@ -216,17 +216,26 @@ TEST_F(SaveSafetyPlayTest, ASlotWithADamagedSummaryIsListedLoadedAndRepaired) {
         FilesOf(name).Any([](const std::string& file) { return Strings::Contains(file, "_backup_1_backup"); }));
 }
 
-// A name is free only when no file of it is left, whatever the list shows.
+// A name is free only when no file of it is left, whatever the list shows: a summary that cannot be read keeps it,
+// and so do its backups alone, which a new game of that name would otherwise take for its own.
 TEST_F(SaveSafetyPlayTest, ANewSlotNeverTakesTheNameOfFilesOnDisk) {
     const std::string name = SaveDays(3)->slotName;
     File::Delete(PathOf(name + ".dat"));
     File::WriteText(PathOf(name + ".info"), "not a summary");
     log.ExpectError("Error while reading save slot");
+    const auto expectTheNameKept = [&](const std::string& left) {
+        SCOPED_TRACE(left);
+        const std::string fresh = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
+        EXPECT_NE(fresh, name);
+        EXPECT_FALSE(fresh.empty());
+        EXPECT_NE(SaveSystem::GetNameForNewSlot({}), name);
+    };
+    expectTheNameKept("a summary that cannot be read");
 
-    const std::string fresh = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
-    EXPECT_NE(fresh, name);
-    EXPECT_FALSE(fresh.empty());
-    EXPECT_NE(SaveSystem::GetNameForNewSlot({}), name);
+    File::Delete(PathOf(name + ".info"));
+    ASSERT_FALSE(FilesOf(name).Any([&](const std::string& file) { return !Strings::Contains(file, "_backup_"); }));
+    ASSERT_TRUE(FilesOf(name).Any([&](const std::string& file) { return Strings::Contains(file, "_backup_"); }));
+    expectTheNameKept("only its backups");
 }
 
 // The slot's body is cut short: the list marks it, and Continue tells the player and offers the newest backup.

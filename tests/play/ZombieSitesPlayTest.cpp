@@ -1,11 +1,13 @@
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/rendering/animation/AnimationState.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UIPorterStationWindow.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/roles/ZombieQuarrymanRole.h"
 #include "support/game/ZombieYardPlayTest.h"
@@ -242,6 +244,24 @@ TEST_F(ZombieSitesPlayTest, AZombieInTheMineWorksASeamInsideAndBringsOreOutOverA
 
 TEST_F(ZombieSitesPlayTest, AZombieAtTheSawmillCutsAndStoresPlanksOverAndOver) {
     WorkSiteTwice("sawmill_wood_crafter", "axe", "plank", 2, AnimationState::ToolAxe);
+}
+
+// The sawmill's log goes to the first of the zone's racks with room: a full rack is passed by, not offered the log.
+TEST_F(ZombieSitesPlayTest, TheSawmillsLogPassesAFullRackByForTheNextWithRoom) {
+    const Ref<WgoData> full = Record("sawmill_wood_container");
+    ASSERT_TRUE(full);
+    FillUp(full, "wood");
+    const int logsInTheFullRack = Held(full, "wood");
+    Ref<WgoData> withRoom;
+    ASSERT_TRUE(MainGame::GetWorldData()->AddWgoData("sawmill_wood_container", full->Position() + Vector3(0, 0, -1.2f),
+                                                     full->WorldId(), "", withRoom));
+    ASSERT_EQ(withRoom->GetWorldZoneData(), full->GetWorldZoneData());
+    const List<Ref<WgoData>>& racks = full->GetWorldZoneData()->MultiInventoryWgoDatas();
+    ASSERT_LT(racks.IndexOf(full), racks.IndexOf(withRoom)) << "the full rack is the first one asked";
+
+    WorkSiteTwice("sawmill_wood_crafter", "axe", "plank", 2, AnimationState::ToolAxe);
+    EXPECT_EQ(Held(full, "wood"), logsInTheFullRack);
+    EXPECT_GE(Held(withRoom, "wood"), 2) << "each craft's log reached the rack with room";
 }
 
 }  // namespace

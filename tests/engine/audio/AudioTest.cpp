@@ -97,6 +97,32 @@ TEST_F(Sound, VolumePanAndDistanceAreHeard) {
     EXPECT_LT(Listen().right, 0.001f);
 }
 
+// Each roll-off keeps a sound at full strength up to its near distance and makes it fainter with every step beyond,
+// the linear one down to silence at its far distance.
+TEST_F(Sound, ASoundFadesWithEveryStepBeyondItsNearDistance) {
+    Audio::Open(AudioOutput::Loopback);
+    const Ref<AudioSource> source = Play(ToneSamples(0.1f));
+    source->SetLoop(true);
+    for (const AudioRolloff rolloff : {AudioRolloff::Linear, AudioRolloff::Logarithmic}) {
+        SCOPED_TRACE(rolloff == AudioRolloff::Linear ? "linear" : "logarithmic");
+        source->spatial = {.spatialBlend = 1, .rolloffMode = rolloff, .minDistance = 2, .maxDistance = 10};
+        const auto heardAt = [&](float distance) {
+            source->GetTransform()->SetPosition({0, 0, distance});
+            return Listen().left;
+        };
+        const float near = heardAt(2);
+        EXPECT_GT(near, 0.05f);
+        EXPECT_NEAR(heardAt(1), near, 0.001f) << "closer than the near distance";
+        float last = near;
+        for (const float distance : {3.0f, 6.0f, 9.0f}) {
+            const float heard = heardAt(distance);
+            EXPECT_LT(heard, 0.95f * last) << "at " << distance;
+            last = heard;
+        }
+        if (rolloff == AudioRolloff::Linear) EXPECT_LT(heardAt(10), 0.001f) << "at the far distance";
+    }
+}
+
 TEST_F(Sound, GroupsSnapshotsAndTheFilterAreHeard) {
     WriteContent("Master.yaml", "{type: AudioMixerGroup, volumeParameter: master}");
     WriteContent("World.yaml", "{type: AudioMixerGroup, parent: Master, filterParameter: duck, filter: {muffle: 1}}");

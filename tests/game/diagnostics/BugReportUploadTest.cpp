@@ -51,6 +51,15 @@ protected:
         return result;
     }
 
+    void FlushPending() {
+        const auto flushed = std::make_shared<bool>(false);
+        [](std::shared_ptr<bool> done) -> Task<> {
+            co_await BugReportUploader::FlushPending();
+            *done = true;
+        }(flushed);
+        StepUntil([&] { return *flushed; });
+    }
+
     static size_t PendingCount() {
         const std::string root = BugReportUploader::PendingRoot();
         return Folder::Exists(root) ? Folder::Subfolders(root).size() : 0;
@@ -116,12 +125,7 @@ TEST_F(BugReportUploadTest, AReportThatCannotBeSentWaitsForTheNextLaunch) {
     File::WriteText(Path::Combine(damaged, "report.json"), "\xFF not a report");
     LoopbackTracker tracker({{201, "{}"}});
     BugReportUploader::SetBaseUrl(tracker.BaseUrl());
-    const auto flushed = std::make_shared<bool>(false);
-    [](std::shared_ptr<bool> done) -> Task<> {
-        co_await BugReportUploader::FlushPending();
-        *done = true;
-    }(flushed);
-    StepUntil([&] { return *flushed; });
+    FlushPending();
     EXPECT_EQ(tracker.Requests().Count(), 1);
     EXPECT_TRUE(Folder::Subfolders(BugReportUploader::PendingRoot()).empty());
     EXPECT_TRUE(Folder::Exists(BugReportUploader::PendingRoot() + "-damaged"));
@@ -226,12 +230,7 @@ TEST_F(BugReportUploadTest, AQueuedReportIsHeldToTheLimitsOfANewOne) {
 
     LoopbackTracker tracker({{201, "{}"}});
     BugReportUploader::SetBaseUrl(tracker.BaseUrl());
-    const auto flushed = std::make_shared<bool>(false);
-    [](std::shared_ptr<bool> done) -> Task<> {
-        co_await BugReportUploader::FlushPending();
-        *done = true;
-    }(flushed);
-    StepUntil([&] { return *flushed; });
+    FlushPending();
 
     const List<LoopbackTracker::Received> requests = tracker.Requests();
     ASSERT_EQ(requests.Count(), 1);
@@ -241,6 +240,28 @@ TEST_F(BugReportUploadTest, AQueuedReportIsHeldToTheLimitsOfANewOne) {
     EXPECT_EQ(requests[0].files[0], "log:log.zip") << "neither the oversized save nor the linked files went";
     EXPECT_TRUE(Folder::Subfolders(root).empty()) << "the one was sent, the other dropped";
     EXPECT_EQ(File::ReadText(secret), "the player's own notes");
+}
+
+// A queued part exactly as large as its limit allows is sent with the report: the save and its summary both.
+TEST_F(BugReportUploadTest, AQueuedPartExactlyAtItsLimitIsSent) {
+    const std::string queued = Path::Combine(BugReportUploader::PendingRoot(), "33333333333333333333333333333333");
+    BugReportUploader::WritePending(queued, {R"({"title":"The bell rope"})"});
+    File::WriteText(Path::Combine(queued, "created.txt"), DateTime::UtcNow().ToString("o"));
+    for (const auto& [fileName, limit] : {std::pair{"save.zip", BugReportLimits::SAVE_MAX_BYTES},
+                                          std::pair{"saveInfo.bin", BugReportLimits::SAVE_INFO_MAX_BYTES}}) {
+        File::WriteText(Path::Combine(queued, fileName), "");
+        std::filesystem::resize_file(Path::Combine(queued, fileName), limit);
+    }
+
+    LoopbackTracker tracker({{201, "{}"}});
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    FlushPending();
+
+    const List<LoopbackTracker::Received> requests = tracker.Requests();
+    ASSERT_EQ(requests.Count(), 1);
+    EXPECT_TRUE(requests[0].files.Contains("save:save.zip"));
+    EXPECT_TRUE(requests[0].files.Contains("saveInfo:save.info"));
+    EXPECT_FALSE(ParseJson(requests[0].report).Contains("extra")) << "nothing is named as left out";
 }
 
 // The queue's folder, or a report's folder in it, made a link to a folder of the player's: nothing there is sent,
@@ -309,12 +330,7 @@ TEST_F(BugReportUploadTest, AnExpiredReportKeepsWhatTheGameDidNotWrite) {
     File::WriteText(Path::Combine(folder, "letter.txt"), "the player's");
     LoopbackTracker tracker({});
     BugReportUploader::SetBaseUrl(tracker.BaseUrl());
-    const auto flushed = std::make_shared<bool>(false);
-    [](std::shared_ptr<bool> done) -> Task<> {
-        co_await BugReportUploader::FlushPending();
-        *done = true;
-    }(flushed);
-    StepUntil([&] { return *flushed; });
+    FlushPending();
     EXPECT_FALSE(File::Exists(Path::Combine(folder, "report.json")));
     EXPECT_FALSE(File::Exists(Path::Combine(folder, "screenshot.png")));
     EXPECT_EQ(File::ReadText(Path::Combine(folder, "letter.txt")), "the player's");

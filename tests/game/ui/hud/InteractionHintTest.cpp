@@ -1,4 +1,6 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
@@ -58,6 +60,11 @@ protected:
         return hint->GetTransform()->Find(path)->GetSceneObject()->IsActiveSelf();
     }
 
+    static std::string ToolPictureOf(const Ref<UIInteractionHintWidget>& hint, std::string_view row) {
+        const Ref<Image> image = hint->GetTransform()->Find(std::string(row) + "/Tool")->GetComponent<Image>();
+        return image && image->ShownSprite() ? image->ShownSprite()->Name() : std::string();
+    }
+
     Ref<Workbench> bench = New<Workbench>();
 };
 
@@ -69,6 +76,17 @@ TEST_F(InteractionHintTest, AnActionWithoutItsToolShowsALockAndTheToolNotWorn) {
     EXPECT_EQ(LabelOf(hint, "Row2"), "<sprite name=\"icon_lock\">");
     EXPECT_TRUE(IsShown(hint, "Row2/Tool"));
     Screenshot("interaction-hint");
+}
+
+// The tool's sign tells whether the keeper wears it, either way round.
+TEST_F(InteractionHintTest, TheToolsSignShowsWhetherTheToolIsWorn) {
+    for (const bool isWorn : {true, false}) {
+        SCOPED_TRACE(isWorn ? "worn" : "not worn");
+        const Ref<UIInteractionHintWidget> hint =
+            ShowHint({Row(InteractionInfo("Chop", ItemType::Axe, isWorn, nullptr, 0, true))});
+        ASSERT_TRUE(IsShown(hint, "Row1/Tool"));
+        EXPECT_EQ(ToolPictureOf(hint, "Row1"), isWorn ? "icon_axe_equipped" : "icon_axe_not_equipped");
+    }
 }
 
 TEST_F(InteractionHintTest, OneRowHidesTheSecondAndThreeRowsShowTwo) {
