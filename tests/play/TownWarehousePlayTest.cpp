@@ -1,6 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/KeyCode.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/VendorDef.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLoc.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/town/TownSystem.h"
@@ -29,13 +36,41 @@ protected:
     // As picking it on the orders board does.
     static void Slot(const Ref<VendorOrderData>& order) { Vendors()->currentOrders[0] = order->Guid(); }
 
-    void PutOnThePalette(const Ref<Item>& goods) {
-        Keeper()->AddOverheadItem(goods);
+    void WalkToThePalette() {
         PlacePlayer("RuinedTemple", {9.6f, 0, 8.2f}, "outdoor");
         RunFor(0.3f);
         WalkUpTo(ViewOf("town_palette"));
+    }
+
+    void PressTheKey() {
         PressKey(KeyCode::E);
         RunFor(0.3f);
+    }
+
+    void PutOnThePalette(const Ref<Item>& goods) {
+        Keeper()->AddOverheadItem(goods);
+        WalkToThePalette();
+        PressTheKey();
+    }
+
+    static int InThePockets(std::string_view itemId) {
+        return Keeper()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    // As the keeper holds them: what is carried on the shoulder one piece a walk, the rest in his pockets at once.
+    void BringTheGoods(const Ref<VendorOrderDef>& order) {
+        const Ref<ItemDef> goods = GameBalance::Me()->GetData<ItemDef>(order->itemId);
+        ASSERT_TRUE(goods);
+        if (goods->itemSize == ItemSize::Big) {
+            for (int i = 0; i < order->count; ++i) PutOnThePalette(New<Item>(order->itemId, 1));
+            return;
+        }
+        ASSERT_TRUE(Keeper()->GetInventory()->AddItemToInventory(New<Item>(order->itemId, order->count)));
+        WalkToThePalette();
+        EXPECT_THAT(HintOver(ViewOf("town_palette")),
+                    testing::HasSubstr(MireLoc::L("hint_hand_in_order", order->count, goods->GetHeader())));
+        PressTheKey();
+        EXPECT_EQ(InThePockets(order->itemId), 0);
     }
 };
 
@@ -69,6 +104,27 @@ TEST_F(TownWarehousePlayTest, GoodsOnTheWarehousePaletteFillTheSlottedOrderAndTh
     RunFor(0.3f);
     EXPECT_EQ(Keeper()->GetResInt("money"), money + earned);
     EXPECT_EQ(board->GetGameResInt("money"), 0);
+}
+
+TEST_F(TownWarehousePlayTest, EveryOrderOfTheVillageIsHandedInAtThePaletteWithTheKeyAsItsGoodsAreHeld) {
+    int orders = 0;
+    for (const Ref<Vendor>& vendor : Vendors()->vendors) {
+        for (const Ref<VendorOrderData>& order : vendor->Orders()) {
+            SCOPED_TRACE(order->id);
+            Slot(order);
+            BringTheGoods(order->Definition());
+            EXPECT_EQ(order->state, VendorOrderState::Finished);
+            ++orders;
+        }
+    }
+    EXPECT_GE(orders, 6) << "the shipped village posts orders of every kind of goods";
+
+    // Goods that no open order wants stay in the pockets, and the palette offers nothing for them.
+    ASSERT_TRUE(Keeper()->GetInventory()->AddItemToInventory(New<Item>("plank", 5)));
+    WalkToThePalette();
+    EXPECT_EQ(HintOver(ViewOf("town_palette")), "");
+    PressTheKey();
+    EXPECT_EQ(InThePockets("plank"), 5);
 }
 
 }  // namespace

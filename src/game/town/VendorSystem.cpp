@@ -205,6 +205,23 @@ void VendorSystem::TryResolveOrder(const Ref<VendorOrderData>& order) {
     SellFinishedOrder(order);
 }
 
+OrderedMap<std::string, int> VendorSystem::GoodsStillWanted() {
+    OrderedMap<std::string, int> lacking;
+    for (const auto& [order, vendor] : GetCurrentOrders()) {
+        const Ref<VendorOrderDef> definition = order ? order->Definition() : nullptr;
+        if (!definition || order->state == VendorOrderState::Finished) continue;
+        const int done = definition->isUrgent ? 0 : order->count;
+        const int open = std::max(0, definition->count - done);
+        lacking.Set(definition->itemId, lacking.GetOrDefault(definition->itemId, 0) + open);
+    }
+    OrderedMap<std::string, int> wanted;
+    for (const auto& [itemId, open] : lacking) {
+        const int missing = open - CountOnWarehousePalettes(itemId);
+        if (missing > 0) wanted.Set(itemId, missing);
+    }
+    return wanted;
+}
+
 int VendorSystem::CountOnWarehousePalettes(const std::string& itemId) {
     int count = 0;
     for (const std::string_view zoneId : {WAREHOUSE_ZONE_ID, WAREHOUSE_CELLAR_ID}) {

@@ -157,6 +157,9 @@ public:
     List<std::pair<Ref<VendorOrderData>, Ref<Vendor>>> GetCurrentOrders();
     // Fills the slotted orders from what lies on the warehouse palettes, the last slot first.
     void TryResolveOrders();
+    // The units of each item that the open slotted orders still lack beyond what already lies on the warehouse
+    // palettes, in slot order; items they lack none of are left out.
+    OrderedMap<std::string, int> GoodsStillWanted();
     // Takes up to that many units of the order's item off the palettes; returns how many it took.
     int RemoveOrderItems(const Ref<VendorOrderData>& order, int amount);
     void SellFinishedOrder(const Ref<VendorOrderData>& order);
