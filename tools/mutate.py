@@ -44,6 +44,7 @@ import json
 import os
 import random
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -493,9 +494,45 @@ def taking_turns(lists):
     return [items[index] for index in range(longest) for items in lists if index < len(items)]
 
 
+def git_output(checkout, *arguments):
+    done = subprocess.run(["git", *arguments], cwd=checkout, capture_output=True, text=True)
+    return done.stdout.strip() if done.returncode == 0 else ""
+
+
+def source_repositories(checkout):
+    """The checkout, the repository that it is a worktree of, and the one that it was cloned from if that lies on this
+    machine: the team's tools lie beside one of them."""
+    found = [checkout]
+    common = git_output(checkout, "rev-parse", "--path-format=absolute", "--git-common-dir")
+    if common:
+        found.append(Path(common).parent)
+    origin = git_output(checkout, "config", "--get", "remote.origin.url")
+    if origin.startswith("file://"):
+        origin = origin[len("file://"):]
+    if origin and Path(origin).is_dir():
+        found.append(Path(origin).resolve())
+    return found
+
+
+def find_same_path(checkout):
+    """The wrapper that builds every copy under one path, so that they share the compile cache: in a `shared/tools`
+    folder beside the checkout, the repository it was made from or a folder above either, or else on the PATH."""
+    for repository in source_repositories(checkout):
+        for folder in repository.resolve().parents:
+            candidate = folder / "shared/tools/same-path"
+            if os.access(candidate, os.X_OK):
+                return candidate
+    on_path = shutil.which("same-path")
+    if on_path:
+        return Path(on_path)
+    raise RuntimeError(f"no shared/tools/same-path beside {checkout}, the repository it was made from, a folder "
+                       "above them, or on the PATH")
+
+
 def prepared_copies(options, checkout):
     """The copies, reset to the checkout and built with no slip, so that each slip rebuilds only its own unit."""
-    same_path = (checkout / "../shared/tools/same-path").resolve()
+    same_path = find_same_path(checkout)
+    print(f"building through {same_path}", flush=True)
     parent = Path(options.copies) if options.copies else checkout.parent
     jobs = max(1, options.jobs // options.workers)
     numbers = range(options.first_copy, options.first_copy + options.workers)
@@ -536,6 +573,16 @@ def summary(target, outcomes):
     return lines + ["  " + describe(outcome) for outcome in survived], bool(survived)
 
 
+def print_summaries(slips_by_target, outcomes):
+    """Each target's counts and survivors; true if any slip survived."""
+    any_survived = False
+    for target in slips_by_target:
+        lines, survived = summary(target, [outcome for outcome in outcomes if outcome.slip.target == target])
+        print("\n".join(lines), flush=True)
+        any_survived = any_survived or survived
+    return any_survived
+
+
 def main(arguments):
     options = parse_arguments(arguments)
     checkout = Path.cwd()
@@ -558,10 +605,15 @@ def main(arguments):
     lock = threading.Lock()
     stopping = threading.Event()
 
+    judged = []  # the outcomes so far, for the summary that a stop prints
+
     def stop(signum, frame):
         stopping.set()
         for copy in copies:
             copy.stop()
+        print(f"stopped by signal {signum} after {len(judged)} of {len(slips)} slips", flush=True)
+        print_summaries(slips_by_target, list(judged))
+        sys.stdout.flush()
         os._exit(128 + signum)
 
     signal.signal(signal.SIGINT, stop)
@@ -579,6 +631,7 @@ def main(arguments):
             with lock:
                 free.append(copy)
         with lock:
+            judged.append(outcome)
             print(describe(outcome), flush=True)
             if report:
                 report.write(json.dumps(asdict(outcome)) + "\n")
@@ -593,12 +646,7 @@ def main(arguments):
         for copy in copies:
             copy.restore()
     print(f"{len(outcomes)} slips in {time.monotonic() - started:.0f} s")
-    any_survived = False
-    for target in slips_by_target:
-        lines, survived = summary(target, [outcome for outcome in outcomes if outcome.slip.target == target])
-        print("\n".join(lines))
-        any_survived = any_survived or survived
-    return 1 if any_survived else 0
+    return 1 if print_summaries(slips_by_target, outcomes) else 0
 
 
 if __name__ == "__main__":

@@ -77,6 +77,12 @@ Weak<MainGame> instance;
 Ref<PlayerData> runningPlayerData;
 bool isGamePaused = false;
 
+// The keeper of the game under way belongs to its run: the next run's menu has none until its own game starts.
+void ForgetRunningPlayer() {
+    Application::OnStopped.Remove(Unowned, &ForgetRunningPlayer);
+    runningPlayerData = nullptr;
+}
+
 void LogStartStep(std::string_view step) { Log::Message("#shutdown# MainGame.Start: {0}", step); }
 
 void PlayMenuMusicAlone() {
@@ -151,7 +157,11 @@ Ref<PlayerData> MainGame::GetPlayerData() { return runningPlayerData; }
 
 PlayerData* MainGame::RunningPlayer() { return runningPlayerData.Get(); }
 
-void MainGame::SetPlayerData(const Ref<PlayerData>& value) { runningPlayerData = value; }
+void MainGame::SetPlayerData(const Ref<PlayerData>& value) {
+    Application::OnStopped.Remove(Unowned, &ForgetRunningPlayer);
+    if (value) Application::OnStopped.Add(Unowned, &ForgetRunningPlayer);
+    runningPlayerData = value;
+}
 
 bool MainGame::IsGamePaused() { return isGamePaused; }
 

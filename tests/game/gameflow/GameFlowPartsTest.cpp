@@ -8,7 +8,9 @@
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/LoadingPipeline.h"
+#include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
+#include "game/player/PlayerData.h"
 #include "game/world/data/content/SceneWgoContentPart.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
@@ -98,14 +100,17 @@ TEST_F(LoadingPipelineTest, AShutdownEndsTheWaitAtOnce) {
     EXPECT_EQ(wait.Status(), TaskStatus::Canceled);
 }
 
-// The work of a run that stopped was cancelled with it, and the settings are read again by the next, as at a launch.
-TEST_F(LoadingPipelineTest, ARunThatStopsLeavesNeitherItsWorkNorItsSettingsBehind) {
+// The work of a run that stopped was cancelled with it, and the settings are read again by the next, as at a launch;
+// its keeper is no longer the running one, so that the next run's menu finds none before its own game starts.
+TEST_F(LoadingPipelineTest, ARunThatStopsLeavesNeitherItsWorkNorItsSettingsNorItsKeeperBehind) {
     const TemporaryHome home;
     GameSettings::Instance()->musicVolume = 5;
+    MainGame::SetPlayerData(NewBare<PlayerData>());
     Application::OnStopped();
     EXPECT_FALSE(pipeline->HasStage(STAGE));
     EXPECT_FALSE(GameSettings::IsInitialized());
     EXPECT_NE(GameSettings::Instance()->musicVolume, 5);
+    EXPECT_FALSE(MainGame::GetPlayerData());
 }
 
 class GameShutdownTest : public SceneTest {

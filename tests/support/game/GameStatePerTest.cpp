@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/gameflow/MainGame.h"
 #include "game/world/objects/WgoPartBakedDataCollection.h"
 
 namespace hollowmere {
@@ -14,7 +15,9 @@ namespace {
 // home folder of the test that first asks for them, and tests change a tier, a language or a volume; each test reads
 // them anew, as each launch of the game does. The preferences: tests set switches of their own, and a launch reads
 // them from its data folder, without what an earlier run set and never saved. The parts' baked data: tests put a
-// collection of their own in place of the shipped one; the next use after a test loads the shipped one again.
+// collection of their own in place of the shipped one; the next use after a test loads the shipped one again. The
+// running game: a fixture without a booted game names a game object and a bare keeper of its own as the running ones,
+// which the next test must not find.
 class GameStatePerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { balanceBefore = GameBalance::Current(); }
 
@@ -24,6 +27,8 @@ class GameStatePerTest : public testing::EmptyTestEventListener {
         GameSettings::Forget();
         Preferences::Reload();
         WgoPartBakedDataCollection::SetReference(nullptr);
+        MainGame::SetPlayerData(nullptr);
+        MainGame::SetInstance(nullptr);
     }
 
     Ref<GameBalance> balanceBefore;
