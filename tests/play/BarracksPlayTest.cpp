@@ -21,6 +21,8 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
@@ -307,6 +309,49 @@ TEST_F(BarracksPlayTest, TheKeeperPaysTheTownGuardsContractInCoinsOrInStewThroug
         keeper->GetInventory()->RemoveItemById("mushroom_stew");
         RunFor(6);
     }
+}
+
+// Short of both prices, the keeper sees each marked red, the keys start at the answer he can give, and picking a
+// price he can't pay, by its number or by Return, tells him what he lacks and takes nothing.
+TEST_F(BarracksPlayTest, ThePricesTheKeeperCannotPayAreRedSayWhatHeLacksAndTheKeysStartAtAnAnswerHeCanGive) {
+    player->SetPosition({-21.5f, 0, -1.2f}, true, true);
+    RunFor(1);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->SetRes("money", 24);
+    WalkUpTo(ViewOf("npc_town_barracks_mercenary_1"));
+    PressKey(KeyCode::E);
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+    ASSERT_TRUE(UIMultiAnswer::IsShowing());
+    const List<Ref<UIMultiAnswerOption>> options = UIMultiAnswer::Shown().First()->AnswerOptions();
+    ASSERT_EQ(options.Count(), 3);
+    const auto priceStyles = [](const Ref<UIMultiAnswerOption>& option) {
+        List<std::string> styles;
+        for (const Ref<TextStyleComponent>& text : option->GetComponentsInChildren<TextStyleComponent>()) {
+            const std::string name = text->GetSceneObject()->Name();
+            if (name == "Amount" || name == "Count") styles.Add(text->CurrentTextStyle()->Name());
+        }
+        return styles;
+    };
+    EXPECT_EQ(priceStyles(options[0]), List<std::string>{"style_bad"}) << "24 of the 50 coins";
+    EXPECT_EQ(priceStyles(options[1]), List<std::string>{"style_bad"}) << "none of the four stews";
+    EXPECT_TRUE(options[2]->IsHighlighted()) << "the keys start at leaving, the one answer he can give";
+    EXPECT_FALSE(options[0]->IsHighlighted());
+    SetDrawing(Drawing::On);
+    RunFor(0.3f);
+    Screenshot("town_guard_unpaid");
+
+    PressKey(KeyCode::Alpha1);
+    RunFor(0.5f);
+    EXPECT_EQ(Thought(), Localized("answer_why_money"));
+    ASSERT_TRUE(UIMultiAnswer::IsShowing()) << "the question waits for an answer he can give";
+    PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    EXPECT_EQ(Thought(), Localized("player_talk_not_enough_items"));
+    Screenshot("town_guard_lacks_stew");
+    EXPECT_EQ(keeper->GetResInt("money"), 24);
+    EXPECT_FALSE(base->IsMercenaryPayed());
+    SetDrawing(Drawing::Skipped);
 }
 
 // Every guard at the tent answers the keeper who walks up to him and names the contract, and each is dressed as the

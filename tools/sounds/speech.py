@@ -37,6 +37,10 @@ SPOKEN_LINES = {
     "player_talk_not_enough_space": 140,
     "lift_nothing_to_send": 140,
     "fishing_hands_full": 140,
+    "answer_why_money": 140,
+    "answer_why_day": 140,
+    "answer_why_order": 140,
+    "answer_why_not_now": 140,
 }
 
 VOICES = {"low": 115, "middle": 165, "high": 260}

@@ -170,7 +170,7 @@ void UIMultiAnswer::HandleGamepadState() {
     } else if (scrollRect) {
         Tweens::Kill(Ref<ScrollRect>(scrollRect));
     }
-    FocusFirstOption();
+    FocusFirstGivableOption();
 }
 
 void UIMultiAnswer::OnFrame() {

@@ -84,7 +84,7 @@ private:
     void NavigateByKeys();
     bool ChooseByConfirmKey();
     bool ChooseByNumberKey();
-    void FocusFirstOption();
+    void FocusFirstGivableOption();
     static void CloseShownFor(const Ref<WgoData>& participant);
     // The keeper stands while a question waits for its answer, so that the movement keys walk the answers.
     static void HoldThePlayer(bool isHeld);

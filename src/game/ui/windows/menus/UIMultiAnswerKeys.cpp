@@ -58,7 +58,7 @@ void UIMultiAnswer::NavigateByKeys() {
 bool UIMultiAnswer::ChooseByConfirmKey() {
     if (!AnyPressed(CONFIRM_KEYS)) return false;
     MireInput::ClearAllKeysDown();
-    if (!gamepadController->FocusedItem()) FocusFirstOption();
+    if (!gamepadController->FocusedItem()) FocusFirstGivableOption();
     gamepadController->SelectFocusedItem();
     return true;
 }
@@ -72,10 +72,18 @@ bool UIMultiAnswer::ChooseByNumberKey() {
     return true;
 }
 
-void UIMultiAnswer::FocusFirstOption() {
+// The top answer that the keeper can give takes the focus, so that the first key he presses gives it; the top one
+// when he can give none.
+void UIMultiAnswer::FocusFirstGivableOption() {
     gamepadController->Enable();
     gamepadController->ReinitItems(false);
-    gamepadController->SetFocusedItem(answerOptions.First()->Item());
+    Ref<UIMultiAnswerOption> first = answerOptions.First();
+    for (const Ref<UIMultiAnswerOption>& option : answerOptions) {
+        if (!option->Available()) continue;
+        first = option;
+        break;
+    }
+    gamepadController->SetFocusedItem(first->Item());
 }
 
 // One speaker asks one question at a time: asking again takes the earlier answers away.

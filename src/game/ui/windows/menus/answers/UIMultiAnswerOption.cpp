@@ -284,7 +284,11 @@ void UIMultiAnswerOption::OnItemPress() {
         chooser->OnAnswerSelect(AnswerId());
         return;
     }
-    if (!AcceptsChoice()) return;
+    if (!interactableByAnimation) return;
+    if (!available) {
+        TellWhyRefused();
+        return;
+    }
     if (const Ref<AnswerData> terms = visualData->answerData) {
         if (terms->costRes) TakePrice();
         if (terms->rewardRes) GiveReward();

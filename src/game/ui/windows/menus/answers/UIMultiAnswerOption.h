@@ -61,7 +61,11 @@ public:
     std::string AnswerId() const;
     std::string ShownText() const;  // as the player reads it
     bool AcceptsChoice() const { return available && interactableByAnimation; }
+    bool IsHighlighted() const { return isOver; }  // under the pointer, or lit by the keys
     int IconsCount() const { return iconsCount; }
+    // The text id of what the keeper thinks when he picks the answer though he can't give it: the first term he does
+    // not meet; empty for an answer he can give.
+    std::string RefusalTextId() const;
 
 private:
     REFLECTED(UIMultiAnswerOption);
@@ -77,6 +81,7 @@ private:
     void StopColorTweens();
     void TakePrice() const;
     void GiveReward() const;
+    void TellWhyRefused() const;
 
     Weak<TextLabel> label;
     Weak<CanvasGroup> canvas;
