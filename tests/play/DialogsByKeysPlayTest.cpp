@@ -39,11 +39,7 @@ protected:
 TEST_F(DialogsByKeysPlayTest, TheLitButtonOfTheQuestionToLeaveTakesReturnSpaceAndE) {
     StartVisibleGame();
     AskToLeave();
-    EXPECT_EQ(FocusedIn(Dialog()), "nothing") << "the pointer's hover stays the only highlight until a key";
-
-    PressKey(KeyCode::Return);
-    EXPECT_TRUE(Dialog()->IsShown()) << "the first Return only lights a button";
-    EXPECT_NE(FocusedIn(Dialog()), "nothing");
+    EXPECT_NE(FocusedIn(Dialog()), "nothing") << "the question opens lit on No";
     PressKey(KeyCode::RightArrow);
     RunFor(0.2f);
     Screenshot("leave_question_by_keys");

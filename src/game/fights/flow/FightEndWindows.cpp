@@ -60,6 +60,11 @@ void FightEndWindow::Redraw() {
     if (const Ref<UIDialogWindowButton> button = okButton) button->Draw(btnData);
     RedrawContent();
     UIExtensions::RefreshContentFitter(GetTransform());
+    LightPreferredItem();
+}
+
+Ref<GamepadNavigationItem> FightEndWindow::GetFocusedNavigationItem() {
+    return okButton ? okButton->NavigationItem() : Ref<GamepadNavigationItem>();
 }
 
 void FightEndWindow::PrintTips() {

@@ -39,6 +39,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
     // What a window adds after its button is drawn.
     virtual void RedrawContent() {}
 

@@ -181,6 +181,10 @@ bool MireWindowBase::LightFirstItemWithKeyboard() {
     return mireWindowInputController && mireWindowInputController->LightFirstItemWithKeyboard();
 }
 
+void MireWindowBase::LightPreferredItem() {
+    if (mireWindowInputController && isShown) mireWindowInputController->LightPreferredItem();
+}
+
 void MireWindowBase::LetInteractionAndSpacePressTheLitItem(GameKeyDelegates& keys) {
     for (const GameKey key : {GameKey::Interaction, GameKey::SpeechSkip}) {
         keys.Add(key, {this, &MireWindowBase::PressLitItemWithKeyboard});

@@ -60,6 +60,9 @@ protected:
     void FitFootToItsTips();
     // For a window whose buttons take Return themselves: the first Return lights its first item where nothing is lit.
     bool LightFirstItemWithKeyboard();
+    // For a window that asks something: it opens with its preferred item lit, the safe one where an answer loses
+    // something, so that the first Return answers what the screen shows.
+    void LightPreferredItem();
     // For a menu of plain buttons: with the keyboard, E and Space press the lit button as Return does, since a player
     // reaches for them too. A pad's A is its Select already.
     void LetInteractionAndSpacePressTheLitItem(GameKeyDelegates& keys);

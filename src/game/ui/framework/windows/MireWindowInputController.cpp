@@ -45,11 +45,11 @@ bool MireWindowInputController::LightFirstItemWithKeyboard() {
     const Ref<GamepadNavigationItem> focused = gamepadNavigationController->FocusedItem();
     const bool hasFocus = gamepadNavigationController->IsEnabled() && focused && focused->IsAvailable();
     if (hasFocus || MireInput::IsGamepadActive()) return false;
-    EnableNavigation();
+    LightPreferredItem();
     return true;
 }
 
-void MireWindowInputController::EnableNavigation() {
+void MireWindowInputController::LightPreferredItem() {
     gamepadNavigationController->Enable();
     const Ref<GamepadNavigationItem> preferred = getFocusedAction ? getFocusedAction() : nullptr;
     gamepadNavigationController->ReinitItems(!preferred, customNavigationItems);
@@ -107,7 +107,7 @@ void MireWindowInputController::UpdateGamepadDependentStuff() {
         gamepadNavigationController->Disable();
         return;
     }
-    EnableNavigation();
+    LightPreferredItem();
 }
 
 }  // namespace MirelightTechnology

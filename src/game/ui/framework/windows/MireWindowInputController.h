@@ -24,14 +24,15 @@ public:
     // With the keyboard and nothing lit, lights the window's first item as the first arrow key does, and answers
     // whether it did. So the first Return of a window shows where the next one goes.
     bool LightFirstItemWithKeyboard();
+    // Lights the window's preferred item, or else its first, with the keyboard as with a pad, whatever was lit before:
+    // a window that asks something opens so, and its first Return answers.
+    void LightPreferredItem();
 
     // Presses the lit item, or with the keyboard lights the first where nothing is lit.
     bool SelectFocusedItem();
 
 private:
     void AddNavigationKey(GameKey key, GUIDirection direction);
-    // Switches the focus on where the window prefers it, or on its first item.
-    void EnableNavigation();
     // With the keyboard the focus lights up at the first arrow key and goes out when the mouse moves, so that the
     // pointer's hover and the keys' focus never show at once.
     void DropKeyboardFocusOnMouseMove();

@@ -185,7 +185,11 @@ void UIQuestInfoWindow::Redraw() {
     DrawReward();
     if (currentWidget && currentWidget->Button()) currentWidget->Button()->SetInteractable(false);
     RefreshLayouts();
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    LightPreferredItem();
+}
+
+Ref<GamepadNavigationItem> UIQuestInfoWindow::GetFocusedNavigationItem() {
+    return okBtn ? okBtn->NavigationItem() : Ref<GamepadNavigationItem>();
 }
 
 void UIQuestInfoWindow::DrawOkButton() {

@@ -69,8 +69,12 @@ void UITechTreeElementWindow::Open(Ref<UITechTreeElementWindowData> record) {
     DrawChips();
     ReleaseButtons();
     DrawButtons();
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    LightPreferredItem();
     UIExtensions::RefreshContentFitter(GetTransform());
+}
+
+Ref<GamepadNavigationItem> UITechTreeElementWindow::GetFocusedNavigationItem() {
+    return UIDialogWindowButton::SafeChoiceOf(activeButtons);
 }
 
 void UITechTreeElementWindow::DrawPrice() {

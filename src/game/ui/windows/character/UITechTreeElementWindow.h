@@ -63,6 +63,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UITechTreeElementWindow);

@@ -67,7 +67,8 @@ void UIMainMenuWindow::Init() {
         if (button) button->GetSceneObject()->SetActive(NetworkStartup::IsRequested());
     }
     MireWindow::Init();
-    GetGamepadNavigationController()->loopVerticalNavigation = true;
+    // No wrap from the top to Exit: a key meant for the column's first button must never quit the game.
+    GetGamepadNavigationController()->loopVerticalNavigation = false;
 }
 
 void UIMainMenuWindow::UpdateDemoDependentStuff() {
@@ -100,7 +101,7 @@ void UIMainMenuWindow::Open(Ref<MireWidgetDataBase> record) {
     continueGameButton->GetSceneObject()->SetActive(IsContinueButtonWillBeActive());
     ShowColumnButtons();
     UpdateSteamDemoButtonsVisibility();
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    LightPreferredItem();
     // Frozen, so that the layout does not undo what the intro moves.
     UIExtensions::RefreshContentFitterAndDisable(GetTransform());
 
@@ -140,6 +141,16 @@ void UIMainMenuWindow::OnFrame() {
     if (!mireWindowInputController) return;
     MenuKeyboardNavigation::KeepReady(*this);
     MireWindow::OnFrame();
+}
+
+// At launch as after leaving a game: Continue where there is a game to continue, else the first way into one.
+Ref<GamepadNavigationItem> UIMainMenuWindow::GetFocusedNavigationItem() {
+    for (const Weak<MireButton>& button : {continueGameButton, startNewGameButton, consolesGameButton}) {
+        if (button && button->GetSceneObject()->IsActiveInHierarchy()) {
+            return button->GetComponent<GamepadNavigationItem>();
+        }
+    }
+    return {};
 }
 
 GameKeyDelegates UIMainMenuWindow::GetGameKeyDelegates() {

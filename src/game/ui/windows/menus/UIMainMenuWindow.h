@@ -56,6 +56,7 @@ public:
 protected:
     void OnFrame() override;
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
     void OnDestroy() override;
     void OnFocusedItemChanged(Ref<GamepadNavigationItem> item) override;
     void OnBecameVisibleInStack() override;

@@ -43,6 +43,11 @@ void UISurveyResultWindow::Redraw() {
                                                     MireLocBase::L("btn_ok"), {}, true, GameKey::Select, ""));
     }
     if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
+    LightPreferredItem();
+}
+
+Ref<GamepadNavigationItem> UISurveyResultWindow::GetFocusedNavigationItem() {
+    return windowButton ? windowButton->NavigationItem() : Ref<GamepadNavigationItem>();
 }
 
 void UISurveyResultWindow::OnBtnPressed() { Close(); }

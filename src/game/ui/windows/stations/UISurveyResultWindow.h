@@ -42,6 +42,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UISurveyResultWindow);

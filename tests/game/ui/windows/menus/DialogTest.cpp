@@ -41,18 +41,19 @@ TEST_F(DialogTest, WithAPadTheButtonsAreKeyTipsThatFireOnce) {
     EXPECT_TRUE(Dialog()->IsShown()) << "the window leaves Back to the button that stands for it";
 }
 
-TEST_F(DialogTest, WithTheKeyboardOnlyBackAnswersAndClicksAnswerBoth) {
+TEST_F(DialogTest, WithTheKeyboardReturnAnswersTheLitNoBackAnswersNoAndClicksAnswerBoth) {
     AskYesOrNo();
     Screenshot("dialog");
     PressKey(KeyCode::Return);
     EXPECT_EQ(yes, 0);
+    EXPECT_EQ(no, 1) << "the question opens lit on No";
     PressKey(KeyCode::Escape);
-    EXPECT_EQ(no, 1);
+    EXPECT_EQ(no, 2);
 
     Dialog()->ActiveButtons()[0]->GetMireButton()->ForceOnClick();
     Dialog()->ActiveButtons()[1]->GetMireButton()->ForceOnClick();
     EXPECT_EQ(yes, 1);
-    EXPECT_EQ(no, 2);
+    EXPECT_EQ(no, 3);
 }
 
 TEST_F(DialogTest, AOneOptionQuestionClosesThroughItsOption) {

@@ -80,10 +80,9 @@ TEST_F(MainMenuTest, TheArrowKeysAndEnterPressTheButtons) {
     BootToMenu();
     RunFor(1);
     PressKey(KeyCode::DownArrow);
-    PressKey(KeyCode::DownArrow);
     PressKey(KeyCode::Return);
     RunFor(0.2f);
-    EXPECT_TRUE(MireUI::GetWindow<UISaveSlotsWindow>()->IsShown()) << "New game, then Load";
+    EXPECT_TRUE(MireUI::GetWindow<UISaveSlotsWindow>()->IsShown()) << "lit on New game, then Load";
 }
 
 TEST_F(MainMenuTest, TheKeysAndTheMouseNeverLightTwoButtonsAtOnce) {
@@ -96,8 +95,10 @@ TEST_F(MainMenuTest, TheKeysAndTheMouseNeverLightTwoButtonsAtOnce) {
         }
         return lit;
     };
+    EXPECT_EQ(litButtons(), (List<std::string>{"NewGame"})) << "the menu opens lit where the keys begin";
+    MoveMouse(Vector2(5, 5));  // the pointer's first report only says where it lies
     Hover("Column/Settings");
-    EXPECT_EQ(litButtons(), (List<std::string>{"Settings"}));
+    EXPECT_EQ(litButtons(), (List<std::string>{"Settings"})) << "moving the mouse takes the light from the keys";
 
     PressKey(KeyCode::DownArrow);
     EXPECT_EQ(litButtons(), (List<std::string>{"NewGame"})) << "the keys take the light from the pointer";

@@ -102,33 +102,18 @@ void UIDialogWindow::DrawButtons() {
 
 void UIDialogWindow::DrawItem() {
     const Ref<Item> item = data->GetItem();
-    if (!item) {
-        if (itemCell) itemCell->GetSceneObject()->SetActive(false);
-        if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
-        return;
-    }
-    if (itemCell) {
+    if (itemCell) itemCell->GetSceneObject()->SetActive(item != nullptr);
+    if (item && itemCell) {
         itemCell->Draw(item, false, -1, false, 1, false, 0, data->DrawItemCounter(), false, false,
                        ItemRelatedWidgetState::NotSet, false);
-        itemCell->GetSceneObject()->SetActive(true);
         itemCell->GetTransform()->SetSiblingIndex(0);
     }
-    if (MireInput::IsGamepadActive()) {
-        GetGamepadNavigationController()->ReinitItems(false);
-        FocusFirstButton();
-    }
+    // Keys and pad alike start on the safe answer, so the first Return or A does what the lit button says.
+    LightPreferredItem();
 }
 
-void UIDialogWindow::FocusFirstButton() {
-    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
-    const Ref<GamepadNavigationItem> first =
-        activeButtons.IsEmpty() ? Ref<GamepadNavigationItem>()
-                                : activeButtons.First()->GetComponentInChildren<GamepadNavigationItem>();
-    if (first) {
-        navigation->SetFocusedItem(first);
-    } else {
-        navigation->FocusOnFirstActive(-1);
-    }
+Ref<GamepadNavigationItem> UIDialogWindow::GetFocusedNavigationItem() {
+    return UIDialogWindowButton::SafeChoiceOf(activeButtons);
 }
 
 void UIDialogWindow::DrawAltVersion() {

@@ -43,6 +43,7 @@ public:
 protected:
     void InitCloseButton(Ref<MireButton> button) override;
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIDialogWindow);
@@ -50,7 +51,6 @@ private:
     void ReleaseButtons();
     void DrawButtons();
     void DrawItem();
-    void FocusFirstButton();
     void DrawAltVersion();
     bool HasButtonStandingForBack() const;
 

@@ -138,6 +138,8 @@ bool UIDialogWindowButton::TakeConfirmOnFocus() {
     if (!item || !item->IsFocused() || !mireButton->GetSceneObject()->IsActiveInHierarchy()) return false;
     if (TextField::IsAnyFocused()) return false;
     const bool withGamepad = MireInput::IsGamepadActive();
+    // With a pad a button that shows its key's tip answers that key alone, whatever the focus.
+    if (withGamepad && replaceForGamepad && keyToReplace != GameKey::None) return false;
     for (const GameKey key : {GameKey::Select, GameKey::Interaction, GameKey::SpeechSkip}) {
         if (withGamepad && key != GameKey::Select) break;
         if (!MireInput::GetKeyDown(key)) continue;
@@ -158,6 +160,19 @@ void UIDialogWindowButton::OnFrame() {
     if (!MireInput::GetKeyDown(keyToReplace)) return;
     MireInput::ClearKeyDown(keyToReplace);
     mireButton->onClick();
+}
+
+Ref<GamepadNavigationItem> UIDialogWindowButton::NavigationItem() const {
+    return mireButton ? mireButton->GetComponent<GamepadNavigationItem>() : Ref<GamepadNavigationItem>();
+}
+
+Ref<GamepadNavigationItem> UIDialogWindowButton::SafeChoiceOf(const List<Ref<UIDialogWindowButton>>& buttons) {
+    const auto standsForBack = [](const Ref<UIDialogWindowButton>& button) {
+        return button->KeyToReplace() == GameKey::Back;
+    };
+    Ref<UIDialogWindowButton> safe = buttons.Find(standsForBack);
+    if (!safe) safe = buttons.FirstOrDefault();
+    return safe ? safe->NavigationItem() : Ref<GamepadNavigationItem>();
 }
 
 void UIDialogWindowButton::OnPoolableObjReleased() {

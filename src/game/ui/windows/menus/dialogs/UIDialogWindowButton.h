@@ -10,6 +10,7 @@ class TextLabel;
 }  // namespace engine
 
 namespace MirelightTechnology {
+class GamepadNavigationItem;
 class MireButton;
 class MireWidgetBase;
 }  // namespace MirelightTechnology
@@ -28,6 +29,11 @@ public:
     Ref<MireButton> GetMireButton() const { return mireButton; }
     bool ReplaceForGamepad() const { return replaceForGamepad; }
     GameKey KeyToReplace() const { return keyToReplace; }
+    // Where the keys and the pad light this button.
+    Ref<GamepadNavigationItem> NavigationItem() const;
+    // The answer that loses nothing, lit when a row of these opens: the one that stands for Back (No, Cancel), else
+    // the first. None where the row is empty.
+    static Ref<GamepadNavigationItem> SafeChoiceOf(const List<Ref<UIDialogWindowButton>>& buttons);
 
 private:
     REFLECTED(UIDialogWindowButton);

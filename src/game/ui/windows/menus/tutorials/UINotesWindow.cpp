@@ -74,6 +74,11 @@ void UINotesWindow::Draw(Ref<UINotesWindowData> record) {
                                              GameKey::Select);
     mireButton->Draw(btnData);
     Fit();
+    LightPreferredItem();
+}
+
+Ref<GamepadNavigationItem> UINotesWindow::GetFocusedNavigationItem() {
+    return mireButton ? mireButton->NavigationItem() : Ref<GamepadNavigationItem>();
 }
 
 void UINotesWindow::Fit() {

@@ -85,6 +85,13 @@ void UITutorialWindow::Open(Ref<UITutorialWindowData> record) {
     currentTutorialPages.First()->SetActive(true);
     UpdateButtons();
     RefitLayout();
+    LightPreferredItem();
+}
+
+// OK where the tutorial may close, else the arrow to the next page.
+Ref<GamepadNavigationItem> UITutorialWindow::GetFocusedNavigationItem() {
+    if (isOkBtnAvailable && mireButton) return mireButton->NavigationItem();
+    return nextButton ? nextButton->GetComponent<GamepadNavigationItem>() : Ref<GamepadNavigationItem>();
 }
 
 void UITutorialWindow::HideAllPages() {

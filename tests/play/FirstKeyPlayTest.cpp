@@ -1,0 +1,147 @@
+#include "engine/input/KeyCode.h"
+#include "game/progression/Progression.h"
+#include "game/progression/QuestSystemData.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/UIQuestInfoWindow.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/menus/tutorials/UINotesWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "support/game/MenuPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// What the first key does in each window a player meets: it does what the lit control shows, and a window that asks
+// opens lit on the answer that loses nothing.
+class FirstKeyPlayTest : public MenuPlayTest {
+protected:
+    static std::string FocusedIn(const Ref<MireWindowBase>& window) {
+        const Ref<GamepadNavigationItem> focused = window->GetGamepadNavigationController()->FocusedItem();
+        return focused && focused->IsFocused() ? focused->GetSceneObject()->Name() : "nothing";
+    }
+
+    static Ref<UIDialogWindow> Dialog() { return MireUI::GetWindow<UIDialogWindow>(); }
+    static Ref<UIGamePauseWindow> Pause() { return MireUI::GetWindow<UIGamePauseWindow>(); }
+    static Ref<UIMainMenuWindow> Menu() { return MireUI::GetWindow<UIMainMenuWindow>(); }
+
+    // The text of the dialog's lit button, or "nothing".
+    static std::string LitAnswer() {
+        const Ref<GamepadNavigationItem> focused = Dialog()->GetGamepadNavigationController()->FocusedItem();
+        if (!focused || !focused->IsFocused()) return "nothing";
+        for (const Ref<UIDialogWindowButton>& button : Dialog()->ActiveButtons()) {
+            if (button->GetMireButton()->GetComponent<GamepadNavigationItem>() != focused) continue;
+            return button->KeyToReplace() == GameKey::Back ? "Back" : "Other";
+        }
+        return "a control that is no answer";
+    }
+
+    // From the game: Escape, Down to the main menu's row and Return.
+    void AskToLeave() {
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+        ASSERT_TRUE(Pause()->IsShown());
+        for (int press = 0; press < 10 && FocusedIn(Pause()) != "ToMenu"; ++press) PressKey(KeyCode::DownArrow);
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        ASSERT_TRUE(Dialog()->IsShown());
+    }
+};
+
+TEST_F(FirstKeyPlayTest, TheQuestionToLeaveOpensOnNoAndTheFirstReturnKeepsTheGame) {
+    StartVisibleGame();
+    AskToLeave();
+    EXPECT_EQ(LitAnswer(), "Back") << "No is lit as the question opens";
+    Screenshot("leave_question_opens_on_no");
+
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(Dialog()->IsShown()) << "Right stays on No, and the first Return answers";
+    EXPECT_FALSE(IsMainMenuShown());
+    EXPECT_TRUE(Pause()->IsShown());
+
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    ASSERT_TRUE(Dialog()->IsShown());
+    EXPECT_EQ(LitAnswer(), "Back") << "a second asking opens on No again";
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_EQ(LitAnswer(), "Other");
+    PressKey(KeyCode::Return);
+    RunUntil([] { return IsMainMenuShown(); });
+}
+
+// Each opener shows a window that asks or tells; its first Return closes it, through the answer that loses nothing.
+TEST_F(FirstKeyPlayTest, EveryWindowThatAsksActsOnItsFirstReturn) {
+    StartVisibleGame();
+    bool cancelled = false;
+    bool played = false;
+    const Ref<SaveSlotData> laterSave = New<SaveSlotData>();
+    laterSave->gameSaveVersion = "9.0";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<Ref<MireWindowBase>()> window;
+    } cases[] = {
+        {"the save error", [] { SaveSystem::ShowSaveFailedDialog(); }, [] { return Ref<MireWindowBase>(Dialog()); }},
+        {"a save of a later version",
+         [&] {
+             SaveSystem::ShowLaterVersionDialog(laterSave, {Unowned, [&] { played = true; }},
+                                                {Unowned, [&] { cancelled = true; }});
+         },
+         [] { return Ref<MireWindowBase>(Dialog()); }},
+        {"a tutorial", [] { MireUI::GetWindow<UITutorialWindow>()->TestOpen("tut_energy_hdr"); },
+         [] { return Ref<MireWindowBase>(MireUI::GetWindow<UITutorialWindow>()); }},
+        {"a note", [] { MireUI::GetWindow<UINotesWindow>()->TestDraw(); },
+         [] { return Ref<MireWindowBase>(MireUI::GetWindow<UINotesWindow>()); }},
+        {"a quest's page",
+         [] {
+             const Ref<QuestData> quest = Progression::Quests()->questCollection->questsCache["arrival"];
+             MireUI::GetWindow<UIQuestInfoWindow>()->Open(New<UIQuestInfoWindowData>(quest));
+         },
+         [] { return Ref<MireWindowBase>(MireUI::GetWindow<UIQuestInfoWindow>()); }},
+    };
+    for (const auto& opener : cases) {
+        SCOPED_TRACE(opener.name);
+        opener.open();
+        RunFor(0.3f);
+        const Ref<MireWindowBase> window = opener.window();
+        ASSERT_TRUE(window->IsShown());
+        EXPECT_NE(FocusedIn(window), "nothing") << "its answer is lit as it opens";
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        EXPECT_FALSE(window->IsShown()) << "the first Return answers";
+        if (window->IsShown()) window->Close();
+    }
+    EXPECT_TRUE(cancelled) << "a save of a later version is not played by the first Return";
+    EXPECT_FALSE(played);
+}
+
+TEST_F(FirstKeyPlayTest, TheMainMenuOpensOnContinueAtLaunchAndAfterLeavingAndNeverWrapsToExit) {
+    BootToMenu();
+    EXPECT_EQ(FocusedIn(Menu()), "NewGame") << "without a save the way in is a new game";
+    StartVisibleGame();
+    ASSERT_TRUE(SaveAndContinue());
+    RunFor(3);
+    AskToLeave();
+    PressKey(KeyCode::LeftArrow);
+    PressKey(KeyCode::Return);
+    RunUntil([] { return IsMainMenuShown(); });
+    RunFor(1);
+    EXPECT_EQ(FocusedIn(Menu()), "Continue") << "after leaving, as at launch, the keys that continued continue";
+
+    for (int press = 0; press < 3; ++press) PressKey(KeyCode::UpArrow);
+    EXPECT_NE(FocusedIn(Menu()), "Exit") << "Up at the top stays there";
+    PressKey(KeyCode::Return);
+    RunUntil([] { return !IsMainMenuShown(); });
+}
+
+}  // namespace
+}  // namespace hollowmere
