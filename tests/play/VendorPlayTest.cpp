@@ -398,7 +398,7 @@ TEST_F(VendorPlayTest, ThePadWalksTheWaresAndEachExplainsItselfAsTheFocusLandsOn
     lookAtTheLitWare(PadButton::South);
     // Along the pockets to the wares' right edge, down to the first row of the better wares and along it.
     for (const auto& [button, presses] :
-         {std::pair{PadButton::Right, 14}, {PadButton::Down, 3}, {PadButton::Left, 5}}) {
+         {std::pair{PadButton::Right, 14}, {PadButton::Down, 4}, {PadButton::Left, 5}}) {
         for (int press = 0; press < presses; ++press) {
             PressButton(button);
             Step(3);

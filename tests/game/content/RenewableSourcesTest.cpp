@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "game/town/VendorSystem.h"
 #include "support/SceneTest.h"
 #include "support/game/ShippedContent.h"
 
@@ -18,7 +19,8 @@ using RenewableSourcesTest = SceneTest;
 // What the world starts with, the fights' spoils and the quests' rewards come once. A keeper who plays on needs every
 // good that the game spends from a source that gives again: a vendor who keeps it at every tier from the first that
 // has it, a craft whose own needs give again, a work site, the bodies that the village brings each week, the pond, a
-// tree that grows back or an object that is worked again and again.
+// tree that grows back or an object that is worked again and again. A vendor's ware counts only where the end of day
+// brings it back once the keeper has bought the whole stock.
 
 std::string ItemIdIn(std::string_view text) {
     std::string id(text.substr(0, text.find('=')));
@@ -86,21 +88,32 @@ private:
     std::map<std::string, Names> groups;
 };
 
-// What a vendor sells, or buys, at each of its tiers.
-std::vector<Names> OfferedByTier(const Document& vendor, std::string_view refusedField) {
+// Whether the vendor's end of day buys a product back from the bank once its stock is gone.
+bool IsRestockedWhenSoldOut(const Document& product, const ItemTable& items) {
+    const std::string id = product["itemId"].AsText();
+    const bool staticCost = items.IsItem(id) && IsSet(items.Row(id), "isStaticCost");
+    return Vendor::CalcPurchaseCountAtTheEndOfDay(0, IntOf(product, "baseCount"), staticCost) > 0;
+}
+
+// What a vendor sells, or buys, at each of its tiers; with a table of items, only what comes back once sold out.
+std::vector<Names> OfferedByTier(const Document& vendor, std::string_view refusedField,
+                                 const ItemTable* restockedFrom = nullptr) {
     std::vector<Names> tiers;
     for (const Document& tier : vendor["tierDataList"]) {
         Names offered;
-        for (const Document& product : tier["vendorProducts"]) offered.insert(product["itemId"].AsText());
+        for (const Document& product : tier["vendorProducts"]) {
+            if (!restockedFrom || IsRestockedWhenSoldOut(product, *restockedFrom))
+                offered.insert(product["itemId"].AsText());
+        }
         for (const std::string& refused : ItemIdsOf(tier, refusedField)) offered.erase(refused);
         tiers.push_back(offered);
     }
     return tiers;
 }
 
-// What a vendor keeps at every one of its tiers from the first that has it on.
-Names KeptByEveryTierFromItsFirst(const Document& vendor, std::string_view refusedField) {
-    const std::vector<Names> tiers = OfferedByTier(vendor, refusedField);
+// What a vendor sells again and again at every one of its tiers from the first that has it on.
+Names RestockedByEveryTierFromItsFirst(const Document& vendor, const ItemTable& items) {
+    const std::vector<Names> tiers = OfferedByTier(vendor, "notSelling", &items);
     Names kept;
     for (auto first = tiers.begin(); first != tiers.end(); ++first) {
         for (const std::string& id : *first) {
@@ -156,7 +169,7 @@ constexpr std::string_view RUNE_FIELDS[] = {"runesRed", "runesGreen", "runesBlue
 Names UnconditionalSources(const ItemTable& items) {
     Names sources;
     for (const Document& vendor : BalanceRows("vendorDefs")) {
-        const Names sold = KeptByEveryTierFromItsFirst(vendor, "notSelling");
+        const Names sold = RestockedByEveryTierFromItsFirst(vendor, items);
         sources.insert(sold.begin(), sold.end());
     }
     for (const Document& fishing : BalanceRows("fishingDefs")) sources.insert(fishing["fishId"].AsText());
@@ -253,7 +266,7 @@ Names RenewableGoods(const ItemTable& items) {
     return renewable;
 }
 
-// Every good that a craft, a station, a study, a sermon, an order, a building, a bait or a fertilizer spends.
+// Every good that a craft, a station, a study, a sermon, an order, a building, a bait, a fertilizer or a price spends.
 Names GoodsSpent() {
     Names spent;
     const auto add = [&](std::string_view list, std::initializer_list<const char*> fields) {
@@ -270,6 +283,7 @@ Names GoodsSpent() {
     add("vendorOrderDefs", {"itemId"});
     add("wgoDefs", {"fuelItemId", "fuelItemId2", "fertilizerItemId"});
     add("fishingDefs", {"baitMod"});
+    add("mercenariesDefs", {"needItems"});
     for (const Document& sermon : BalanceRows("sermonDefs")) spent.insert(sermon["id"].AsText());
     if (!BalanceRows("alchemyFormulaDefs").empty()) spent.insert("alchemy_flask");
     return spent;
@@ -284,6 +298,52 @@ TEST_F(RenewableSourcesTest, EveryGoodThatTheGameSpendsCanBeHadAgain) {
         if (good.empty() || good == "no_bait") continue;
         EXPECT_TRUE(items.IsMet(good, renewable)) << good << " is spent but nothing gives it again";
     }
+}
+
+// A keeper who buys the whole stock of a ware finds it again on a later day, at every tier that sells it: a base
+// count of one never comes back, since the end of day rounds its share of a single unit down to nothing.
+TEST_F(RenewableSourcesTest, EveryWareOnSaleComesBackOnceSoldOut) {
+    const ItemTable items;
+    int wares = 0;
+    for (const Document& vendor : BalanceRows("vendorDefs")) {
+        int tierNumber = 0;
+        for (const Document& tier : vendor["tierDataList"]) {
+            ++tierNumber;
+            const Names refused = ItemIdsOf(tier, "notSelling");
+            for (const Document& product : tier["vendorProducts"]) {
+                if (refused.contains(product["itemId"].AsText())) continue;
+                ++wares;
+                EXPECT_TRUE(IsRestockedWhenSoldOut(product, items))
+                    << vendor["id"].AsText() << " tier " << tierNumber << ": " << product["itemId"].AsText()
+                    << " never comes back once bought up (base count " << IntOf(product, "baseCount") << ")";
+            }
+        }
+    }
+    EXPECT_GE(wares, 30);
+}
+
+// The meals a keeper cooks, the fish he catches and the potions he brews, from goods that give again, find a buyer
+// at every tier of some trader: from the second week his work is where his coin comes from.
+TEST_F(RenewableSourcesTest, TheKeepersWorkFindsABuyer) {
+    const ItemTable items;
+    const Names renewable = RenewableGoods(items);
+    Names made;
+    for (const Recipe& recipe : RepeatableRecipes()) {
+        const bool met =
+            std::ranges::all_of(recipe.needs, [&](const std::string& need) { return items.IsMet(need, renewable); });
+        if (met) made.insert(recipe.gives.begin(), recipe.gives.end());
+    }
+    Names bought;
+    for (const Document& vendor : BalanceRows("vendorDefs")) {
+        const Names kept = KeptByEveryTier(vendor, "notBuying");
+        bought.insert(kept.begin(), kept.end());
+    }
+    std::erase_if(made,
+                  [&](const std::string& good) { return !items.IsItem(good) || !IsSet(items.Row(good), "canBeUsed"); });
+    for (const Document& fishing : BalanceRows("fishingDefs")) made.insert(fishing["fishId"].AsText());
+    for (const Document& formula : BalanceRows("alchemyFormulaDefs")) made.insert(formula["id"].AsText());
+    ASSERT_GE(made.size(), 5u);
+    for (const std::string& good : made) EXPECT_TRUE(bought.contains(good)) << good << " is made but no trader buys it";
 }
 
 // The resurrection takes a collar, the embalming table herbs or a tonic, and a grave a cross and a fence: some

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/player/fishing/FishingMiniGame.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
@@ -428,9 +430,27 @@ protected:
             FocusByPad(window->GetGamepadNavigationController(), cell->GetGamepadNavigationItem());
             PressButton(PadButton::West);
         } else {
+            WheelIntoView(side, cell);
             ClickAt(CenterOnScreen(cell), KeyCode::Mouse1);
         }
         RunFor(0.2f);
+    }
+
+    // A side of the trade shows a few rows at a time; the wheel over it brings the others up, as a player scrolls
+    // down to a ware below the last row in sight.
+    void WheelIntoView(const Ref<MultiInventoryWidget>& side, const Ref<UIItemCell>& cell) {
+        const Ref<RectTransform> shown = RectTransform::Of(cell->GetSceneObject());
+        const auto isUnderThePointer = [&] {
+            Canvas::ForceUpdateCanvases();
+            const Ref<SceneObject> hit = EventSystem::ObjectAt(shown->WorldRect().Center());
+            return hit && hit->GetTransform()->IsChildOf(shown);
+        };
+        for (int notch = 0; notch < 20 && !isUnderThePointer(); ++notch) {
+            const Rect grid = RectTransform::Of(side->GetSceneObject())->WorldRect();
+            MoveMouse(grid.Center());
+            TurnWheel(shown->WorldRect().Center().y < grid.Center().y ? -1 : 1);
+            RunFor(0.2f);
+        }
     }
 
     // The fishing line is pulled with the interaction key, or the pad's select button.
