@@ -41,6 +41,7 @@ SPOKEN_LINES = {
     "answer_why_day": 140,
     "answer_why_order": 140,
     "answer_why_not_now": 140,
+    "zombie_treadwheel_full": 140,
 }
 
 VOICES = {"low": 115, "middle": 165, "high": 260}

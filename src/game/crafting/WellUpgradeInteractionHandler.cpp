@@ -11,7 +11,7 @@ int WellUpgradeInteractionHandler::WaterCount() const {
     return inventory ? inventory->Data()->GetTotalCountInInventory(WATER_ITEM_ID) : 0;
 }
 
-// The water the well has collected drops at its foot.
+// The water drawn into the trough drops at the well's foot.
 bool WellUpgradeInteractionHandler::Interact(const Ref<PlayerController>& player) {
     if (WorkInteractionHandler::Interact(player)) return true;
     const Ref<WgoData> well = Data();

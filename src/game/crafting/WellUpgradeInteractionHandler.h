@@ -4,7 +4,8 @@
 
 namespace hollowmere {
 
-// An upgraded well collects water by itself; a press drops what it holds, and the second key draws more by hand.
+// An upgraded well gathers nothing by itself: the second key draws water by hand into its trough, and a press of
+// the first drops what the trough holds.
 class WellUpgradeInteractionHandler : public WorkInteractionHandler {
 public:
     static constexpr const char* WATER_ITEM_ID = "water";

@@ -19,6 +19,7 @@ REFLECT(EnvironmentData, Object) {
     FIELD(day);
     FIELD(overrodeNextDay);
     FIELD(timeOfDayPresetName);
+    FIELD(daylightPace);
 }
 
 int EnvironmentData::GetDayNumberFromDay(int dayCount) {

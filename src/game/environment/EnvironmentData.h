@@ -40,8 +40,8 @@ public:
     void AddToDay();
 
     // How fast the clock runs by day, against `gameplayDayInMinutes`. The first day's list slows the daylight while a
-    // new keeper works through it; every new day runs at the full pace again. It is not saved, since a game is saved
-    // only on waking, when the new day has already set it back.
+    // new keeper works through it; every new day runs at the full pace again. It is saved, since a nap by day wakes
+    // to a save on the same day, whose daylight must go on at the pace it had.
     float DaylightPace() const { return daylightPace; }
     void SetDaylightPace(float pace);
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/reflect/Cloner.h"
 #include "engine/render/Light.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
@@ -77,6 +78,17 @@ TEST_F(EnvironmentClockTest, AnOverriddenNextDayJumpsToItsNumberOnceAndIsThenFor
         EXPECT_EQ(record->Day() - before, test.daysUntilNext);
         EXPECT_EQ(record->GetDiffInDaysBetweenCurrentAndNext(), 1) << "the jump is used up";
     }
+}
+
+// A nap by day wakes to a save of the same day: its slowed daylight goes on at the pace it had, and only the next day
+// runs at the full pace again.
+TEST_F(EnvironmentClockTest, TheSlowedDaylightOfTheFirstDayIsSavedUntilTheNextDay) {
+    const Ref<EnvironmentData> record = AtDay(1);
+    record->SetDaylightPace(0.34f);
+    const Ref<EnvironmentData> loaded = CloneSavedState(record);
+    EXPECT_FLOAT_EQ(loaded->DaylightPace(), 0.34f);
+    loaded->AddToDay();
+    EXPECT_FLOAT_EQ(loaded->DaylightPace(), 1);
 }
 
 TEST_F(EnvironmentClockTest, ATickAcrossMidnightWrapsTheTimeAndRaisesTheDayAfterTheTime) {

@@ -16,6 +16,9 @@ namespace hollowmere {
 
 namespace {
 
+// What the keeper thinks aloud when he brings a zombie to a wheel whose docks are all taken.
+constexpr const char* FULL_WHEEL_THOUGHT = "zombie_treadwheel_full";
+
 void ResetInteractionState(const Ref<PlayerController>& player) {
     const Ref<PlayerInteractionComponent> interaction = player ? player->GetPlayerInteractionComponent() : nullptr;
     if (interaction) interaction->ResetInteractionState();
@@ -85,7 +88,7 @@ Ref<ZombieWgoData> PowerSourceInteractionHandler::LastWalker() const {
 
 std::string PowerSourceInteractionHandler::CarriedZombieRefusal() {
     if (!CarriesAZombie() || CanPutZombie()) return {};
-    if (!HasNotOccupiedDockPoints()) return "zombie_treadwheel_full";
+    if (!HasNotOccupiedDockPoints()) return FULL_WHEEL_THOUGHT;
     return WGOInteractionHandlerBase::CarriedZombieRefusal();
 }
 
