@@ -172,6 +172,34 @@ TEST_F(MapPlayTest, ByPadTheCursorCatchesOnALitMilestoneAndSelectTravelsThere) {
     RunUntil([&] { return DistanceTo("milestone_east") < 1.5f; }, 6);
 }
 
+// The keys alone: the first arrow lights the one lit milestone the keeper can travel to, the map holds still under
+// the arrows instead of panning, and Return takes him there.
+TEST_F(MapPlayTest, ByTheKeysAnArrowLightsAMilestoneToTravelToAndReturnTakesTheKeeperThere) {
+    Milestone("milestone_east")->SetGameRes("activated_milestone", 1);
+    const Ref<MapPageWidget> page = ReadMilestone("milestone_yard");
+    const Ref<UIMapMilestone> there = Marker(page, "milestone_east");
+    ASSERT_TRUE(there);
+    EXPECT_FALSE(page->CurrentSelected());
+
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.2f);
+    EXPECT_EQ(page->CurrentSelected(), there);
+    EXPECT_TRUE(there->IsSelectionShown());
+    const Vector2 shown = page->MapContent()->AnchoredPosition();
+    HoldKey(KeyCode::LeftArrow);
+    RunFor(0.5f);
+    ReleaseKey(KeyCode::LeftArrow);
+    EXPECT_EQ(page->MapContent()->AnchoredPosition(), shown) << "the arrows walk the milestones, not the map";
+    EXPECT_EQ(page->CurrentSelected(), there) << "nothing else lies that way to travel to";
+    Screenshot("map-window-keys");
+
+    PressKey(KeyCode::Return);
+    EXPECT_FALSE(MapWindow()->IsShown());
+    RunUntil([&] { return DistanceTo("milestone_east") < 1.5f; }, 6);
+    RunFor(1);
+    EXPECT_TRUE(player->IsControlsEnabled());
+}
+
 TEST_F(MapPlayTest, HoveringTheDayIconOfTheVillageShowsItsQualityAndLeavingHidesIt) {
     const Ref<MapPageWidget> page = ReadMilestone("milestone_yard");
     Progression::Knowledge()->knownMapZones.Add("quarry_fields");

@@ -221,7 +221,7 @@ protected:
     }
 
     // Reads both milestones of the yard, which lights them on the map, and travels from the east one back to the
-    // yard's by a click on its mark.
+    // yard's by the keys, as by the pad, on its mark.
     void TravelBetweenTheMilestones() {
         FollowWay({{-2.5f, 3.6f}, {-2.5f, 9.5f}, {-5.6f, 9.5f}});
         ReadTheMilestone("milestone_yard");
@@ -326,10 +326,17 @@ protected:
         return MireUI::GetWindow<UIMapWindow>()->MapPageWidget();
     }
 
-    // A click on the mark, or with the pad the stick leads the map's pointer onto it and the select button takes it.
+    // With the keys an arrow lights a milestone to travel to and the next arrows walk them until the mark is lit, and
+    // Return takes it; with the pad the stick leads the map's pointer onto it and the select button takes it.
     void ChooseOnTheMap(const Ref<MapPageWidget>& map, const Ref<UIMapMilestone>& mark) {
         if (!usesPad) {
-            ClickOn(mark->GetSceneObject());
+            const KeyCode arrows[] = {KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::UpArrow};
+            for (int press = 0; press < 8 && map->CurrentSelected() != mark; ++press) {
+                PressKey(arrows[press % 4]);
+                RunFor(0.1f);
+            }
+            ASSERT_EQ(map->CurrentSelected(), mark) << "the arrows light the mark";
+            PressKey(KeyCode::Return);
             return;
         }
         const Ref<MapVirtualCursor> pointer = map->VirtualCursor();

@@ -174,7 +174,13 @@ void MapPageWidget::Redraw() {
     UpdateGamepadDependentStuff();
 }
 
-void MapPageWidget::UpdateGamepadDependentStuff() { SetActive(mapVirtualCursor, MireInput::IsGamepadActive()); }
+// With a pad the cursor picks a milestone; with the keys the focus walks them.
+void MapPageWidget::UpdateGamepadDependentStuff() {
+    SetActive(mapVirtualCursor, MireInput::IsGamepadActive());
+    for (const Weak<UIMapMilestone>& marker : createdMilestones.Values()) {
+        if (marker) marker->UpdateNavigationItem();
+    }
+}
 
 Vector2 MapPageWidget::WorldToMapPosition(Vector3 worldPosition) const {
     const std::optional<WorldBounds> bounds = WorldBounds::Current();

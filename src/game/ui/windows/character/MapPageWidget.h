@@ -62,6 +62,10 @@ public:
 
     void CenterMapVirtualCursor();
     void FocusOnPlayer();
+    // Scrolls the map so that the marker lies in the middle of the view, as far as the map reaches.
+    void FocusOnMilestone(const Ref<UIMapMilestone>& milestone);
+    // A marker on the map can be pressed: the keys then walk the markers instead of panning.
+    bool HasPressableMilestone() const;
     void PanMapByDirection(Vector2 direction, float speed);
     // Both in world space: where the cursor is and where it is asked to go this frame.
     void PanMapByCursorBorder(Vector2 cursorPos, Vector2 cursorDelta);
@@ -104,6 +108,7 @@ private:
     void PanByInput();
     void MoveContentBy(Vector2 localDelta);
     Vector2 ContentHalfSlack() const;
+    void CenterContentOn(const Ref<RectTransform>& mark);
 
     static inline std::array<Vector3, 4> viewportCornersBuffer{};
     Weak<RectTransform> playerIcon;

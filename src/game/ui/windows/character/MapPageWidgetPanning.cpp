@@ -5,6 +5,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/map/MapVirtualCursor.h"
+#include "game/ui/windows/character/map/UIMapMilestone.h"
 
 namespace hollowmere {
 
@@ -25,7 +26,7 @@ void MapPageWidget::OnFrame() {
 
 void MapPageWidget::PanByInput() {
     if (!MireInput::IsGamepadActive()) {
-        PanMapByDirection(MireInput::GetDirection(), keyboardPanSpeed);
+        if (!HasPressableMilestone()) PanMapByDirection(MireInput::GetDirection(), keyboardPanSpeed);
         return;
     }
     PanMapByDirection(MireInput::GetDirection2(), gamepadPanSpeed);
@@ -86,13 +87,25 @@ Vector2 MapPageWidget::ClampContentAnchoredPosition(Vector2 target) const {
     return {ClampAxis(target.x, slack.x), ClampAxis(target.y, slack.y)};
 }
 
-void MapPageWidget::FocusOnPlayer() {
+void MapPageWidget::FocusOnPlayer() { CenterContentOn(playerIcon); }
+
+void MapPageWidget::FocusOnMilestone(const Ref<UIMapMilestone>& milestone) {
+    if (milestone) CenterContentOn(milestone->Rect());
+}
+
+void MapPageWidget::CenterContentOn(const Ref<RectTransform>& mark) {
     const Ref<RectTransform> content = scrollContent;
-    const Ref<RectTransform> icon = playerIcon;
-    if (!content || !icon || !scrollViewport) return;
+    if (!content || !mark || !scrollViewport) return;
     const Vector2 slack = ContentHalfSlack();
-    const Vector2 wanted = -icon->AnchoredPosition();
+    const Vector2 wanted = -mark->AnchoredPosition();
     content->SetAnchoredPosition({Math::Clamp(wanted.x, -slack.x, slack.x), Math::Clamp(wanted.y, -slack.y, slack.y)});
+}
+
+bool MapPageWidget::HasPressableMilestone() const {
+    for (const Weak<UIMapMilestone>& marker : createdMilestones.Values()) {
+        if (marker && marker->GetSceneObject()->IsActiveSelf() && marker->IsInteractable()) return true;
+    }
+    return false;
 }
 
 void MapPageWidget::CenterMapVirtualCursor() {

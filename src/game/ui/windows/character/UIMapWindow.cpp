@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -41,9 +43,10 @@ Ref<MireButtonTipsStr> UIMapWindow::ShowTheFootOfItsSize() {
     return mireButtonTips;
 }
 
+// The page first: it tells its milestones whether the focus may rest on them before the window sets the focus.
 void UIMapWindow::UpdateGamepadDependentStuff() {
-    MireWindow::UpdateGamepadDependentStuff();
     if (const Ref<hollowmere::MapPageWidget> page = mapPageWidget) page->UpdateGamepadDependentStuff();
+    MireWindow::UpdateGamepadDependentStuff();
 }
 
 // The keyboard's foot names Return and Escape as the pad's names its buttons.
@@ -73,8 +76,19 @@ bool UIMapWindow::OnSelectPress() {
     return true;
 }
 
+// The pad's cursor and the focus of the keys and the pad's cross select the same way; whichever selected last also
+// takes the focus, so that one marker alone is lit. One the keys lit comes into view.
 void UIMapWindow::OnEnterMapMilestone(Ref<UIMapMilestone> milestone) {
-    if (const Ref<hollowmere::MapPageWidget> page = mapPageWidget) page->OnEnterMapMilestone(milestone);
+    const Ref<hollowmere::MapPageWidget> page = mapPageWidget;
+    if (!page || !milestone || page->CurrentSelected() == milestone) return;
+    page->OnEnterMapMilestone(milestone);
+    const Ref<GamepadNavigationItem> item = milestone->NavigationItem();
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    if (item && item->IsFocused()) {
+        if (!MireInput::IsGamepadActive()) page->FocusOnMilestone(milestone);
+    } else if (item && navigation && navigation->IsEnabled() && navigation->SelectableItems().Contains(item)) {
+        navigation->SetFocusedItem(item);
+    }
     PrintTips();
 }
 

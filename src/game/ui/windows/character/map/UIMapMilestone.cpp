@@ -4,6 +4,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/MireAudio.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/UIMapWindow.h"
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
@@ -22,6 +26,7 @@ REFLECT(UIMapMilestone, UIBehaviour) {
     FIELD(notActivated);
     FIELD(selection);
     FIELD(navigationRect);
+    FIELD(navigationItem);
     METHOD(OnClick);
 }
 
@@ -39,7 +44,7 @@ void UIMapMilestone::DrawAsActivated(const UIMapMilestoneData& milestone, Ref<ho
     SetActive(notActivated, false);
     milestoneData = milestone;
     wgoData = std::move(record);
-    isInteractable = interactable;
+    SetInteractable(interactable);
     onClick = std::move(action);
 }
 
@@ -49,7 +54,35 @@ void UIMapMilestone::DrawAsNotActivated(const UIMapMilestoneData& milestone, Ref
     milestoneData = milestone;
     wgoData = std::move(record);
     onClick = {};
-    isInteractable = false;
+    SetInteractable(false);
+}
+
+void UIMapMilestone::OnCreate() {
+    if (const Ref<GamepadNavigationItem> item = navigationItem) {
+        item->SetCallbacks({this, &UIMapMilestone::OnFocused}, {this, &UIMapMilestone::OnUnfocused},
+                           {this, &UIMapMilestone::OnClick});
+    }
+}
+
+void UIMapMilestone::SetInteractable(bool interactable) {
+    isInteractable = interactable;
+    UpdateNavigationItem();
+}
+
+void UIMapMilestone::UpdateNavigationItem() {
+    if (const Ref<GamepadNavigationItem> item = navigationItem) {
+        item->SetActive(isInteractable && !MireInput::IsGamepadActive());
+    }
+}
+
+void UIMapMilestone::OnFocused() {
+    const Ref<UIMapWindow> window = MireUI::GetWindow<UIMapWindow>();
+    if (window && window->IsShown()) window->OnEnterMapMilestone(this);
+}
+
+void UIMapMilestone::OnUnfocused() {
+    const Ref<UIMapWindow> window = MireUI::GetWindow<UIMapWindow>();
+    if (window && window->IsShown()) window->OnExitMapMilestone(this);
 }
 
 void UIMapMilestone::OnClick() {

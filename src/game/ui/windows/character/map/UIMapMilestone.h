@@ -7,6 +7,10 @@ namespace engine {
 class RectTransform;
 }  // namespace engine
 
+namespace MirelightTechnology {
+class GamepadNavigationItem;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
 class WgoData;
@@ -38,6 +42,10 @@ public:
 
     Ref<RectTransform> Rect() const;
     Ref<RectTransform> NavigationRect() const { return navigationRect; }
+    // The keys' focus: only a marker that can be pressed takes it, and only while no pad is in use, whose cursor
+    // picks a marker instead.
+    Ref<GamepadNavigationItem> NavigationItem() const { return navigationItem; }
+    void UpdateNavigationItem();
     const UIMapMilestoneData& MilestoneData() const { return milestoneData; }
     Ref<hollowmere::WgoData> WgoData() const { return wgoData; }
     bool IsInteractable() const { return isInteractable; }
@@ -45,15 +53,22 @@ public:
     bool IsSelectionShown() const;
 
 protected:
+    void OnCreate() override;
     void OnDisable() override { OnExit(); }
 
 private:
     REFLECTED(UIMapMilestone);
 
+    void SetInteractable(bool interactable);
+    // The focus selects the marker in the map window, as the pad's cursor does, and Select presses it.
+    void OnFocused();
+    void OnUnfocused();
+
     Weak<SceneObject> activated;
     Weak<SceneObject> notActivated;
     Weak<SceneObject> selection;
     Weak<RectTransform> navigationRect;
+    Weak<GamepadNavigationItem> navigationItem;
     ClickAction onClick;
     UIMapMilestoneData milestoneData;
     Ref<hollowmere::WgoData> wgoData;
