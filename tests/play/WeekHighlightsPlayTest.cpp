@@ -1,3 +1,4 @@
+#include "game/definitions/ItemDef.h"
 #include "support/game/WeekHighlights.h"
 
 namespace hollowmere {
@@ -55,6 +56,52 @@ TEST_P(WeekHighlightsPlayTest, TheAlchemyTableBrewsAPotionFromStudiedHerbs) {
 TEST_P(WeekHighlightsPlayTest, TheFirstFightIsWonWithThePaidGuard) {
     StartInTheYard();
     WinTheFirstFight();
+}
+
+// The pedlar's full cart shows a few rows at a time. The week's buy of a ware below its fold turns the wheel over the
+// list until the ware is shown, then moves it into the deal; a click where its hidden cell lies would reach nothing.
+class WeekTradeBelowTheFoldPlayTest : public WeekHighlights {
+protected:
+    // The last ware that the pedlar sells and the pointer cannot reach where it lies; empty when all are shown.
+    static std::string LastWareOutOfView(const Ref<MultiInventoryWidget>& wares) {
+        const Ref<Vendor> pedlar = Vendors()->GetVendor("pedlar");
+        std::string hidden;
+        for (const Ref<InventoryWidget>& grid : wares->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (!shown || shown->IsEmpty() || !pedlar->CanSellItemToPlayer(shown->Definition())) continue;
+                if (!IsHitAtItsMiddle(cell->GetSceneObject())) hidden = shown->id;
+            }
+        }
+        return hidden;
+    }
+
+    static int InTheDeal(const Ref<UIVendorWindow>& window, std::string_view itemId) {
+        int pieces = 0;
+        for (const Ref<UIItemCell>& cell : window->BuyDealInventoryWidget()->Cells()) {
+            const Ref<Item> shown = cell->DisplayingItem();
+            if (shown && shown->id == itemId) pieces += shown->Count();
+        }
+        return pieces;
+    }
+};
+
+TEST_F(WeekTradeBelowTheFoldPlayTest, AWareBelowTheListsFoldIsScrolledToAndMovedIntoTheDeal) {
+    BootToMenu();
+    StartANewGameFromTheMenu();
+    LeaveTheCellarByTheLadder();
+    TalkToThePedlar();
+    Vendors()->GetVendor("pedlar")->ForceLevelUp();  // his full cart, as the second week finds it
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    const std::string ware = LastWareOutOfView(window->VendorInventoryWidget());
+    ASSERT_FALSE(ware.empty()) << "the pedlar's list is longer than its view";
+
+    MoveOneIntoTheDeal(window->VendorInventoryWidget(), ware);
+    EXPECT_TRUE(IsHitAtItsMiddle(CellIn(window->VendorInventoryWidget(), ware)->GetSceneObject()))
+        << ware << " was scrolled into view";
+    EXPECT_EQ(InTheDeal(window, ware), 1) << ware;
+    Look("ware_below_the_fold_in_the_deal");
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, WeekHighlightsPlayTest,

@@ -60,7 +60,7 @@ protected:
         for (const Ref<UIItemCell>& cell : window->GetComponentsInChildren<UIItemCell>()) {
             const Ref<Item> shown = cell->DisplayingItem();
             if (!shown || shown->id != itemId || !cell->GetSceneObject()->IsActiveInHierarchy()) continue;
-            ClickAt(CenterOnScreen(cell));
+            ClickInView(cell->GetSceneObject());
             return true;
         }
         return false;

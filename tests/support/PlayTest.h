@@ -82,6 +82,14 @@ protected:
     // These aim at the middle of such an object, and throw if it is missing or the pointer would hit something else.
     void Hover(std::string_view pathEnd);
     void Click(std::string_view pathEnd, KeyCode button = KeyCode::Mouse0);
+    // Whether the pointer at the middle of the element would hit it: it is on the screen, inside the view of the list
+    // that holds it, and nothing lies over it.
+    static bool IsHitAtItsMiddle(const Ref<SceneObject>& element);
+    // Brings an element of a list into view as a player does, by turning the wheel over the list until the pointer at
+    // its middle hits it. Throws at once, naming the element and what lies there instead, when it stays out of view.
+    void ScrollIntoView(const Ref<SceneObject>& element);
+    // Brings the element into view and clicks its middle.
+    void ClickInView(const Ref<SceneObject>& element, KeyCode button = KeyCode::Mouse0);
 
     TemporaryHome home;
     LogWatcher log;

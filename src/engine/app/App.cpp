@@ -5,6 +5,7 @@
 #include "engine/app/DataFolderClaim.h"
 #include "engine/app/FramePacer.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentProblems.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/input/SystemDevices.h"
@@ -97,6 +98,8 @@ void App::RunPacedFrame(FramePacer& pacer, Drawing drawing) {
 void App::Start(const AppSettings& settings) {
     FreeMemory::KeepLargeBlocksApart();
     Application::SetProduct(settings.product);
+    // The faults shown to the player are the ones this run's reading meets, not any met before it started.
+    ContentProblems::Forget();
     RequireContent();
     dataFolderClaim = DataFolderClaim::Take(settings.product);
     try {
@@ -119,6 +122,7 @@ void App::Stop() {
     CloseDevices();
     dataFolderClaim.reset();
     Application::ForgetQuit();
+    ContentProblems::Forget();
     Guarded(Application::OnStopped);
 }
 

@@ -171,20 +171,7 @@ std::string MainGame::EntrySceneToLoad() { return "RuinedTemple"; }
 
 OrderedSet<std::string> MainGame::FirstQuestSceneIds() { return {"NorthRuinedTemple", "Prison"}; }
 
-namespace {
-
-// A later run in this process reads the content again, and meets its faults again.
-void ForgetContentProblemsWhenTheRunStops() {
-    [[maybe_unused]] static const bool isListening = [] {
-        Application::OnStopped.Add(Unowned, &ContentProblems::Forget);
-        return true;
-    }();
-}
-
-}  // namespace
-
 void MainGame::OnCreate() {
-    ForgetContentProblemsWhenTheRunStops();
     Log::Message("#shutdown# MainGame.Awake (shutdownRequested:[{0}] isQuitting:[{1}])", GameShutdown::IsRequested(),
                  GameShutdown::IsQuitting());
     gameState = GameState::MainMenu;

@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/app/FramePacer.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentProblems.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileLock.h"
 #include "engine/platform/Files.h"
@@ -96,6 +97,16 @@ TEST_F(AppTest, ARunGoesFromTheFirstHookToSavedPreferences) {
     EXPECT_TRUE(Application::HasArgument("--flag"));
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("runs"), 1);
+}
+
+// The faults shown to the player are those that the run's own reading met: none from before it, none for the next.
+TEST_F(AppTest, ARunShowsOnlyTheContentFaultsItMetItself) {
+    ContentProblems::Report("met before the run");
+    Boot(settings);
+    EXPECT_EQ(ContentProblems::Count(), 0);
+    ContentProblems::Report("met in the run");
+    Shutdown();
+    EXPECT_EQ(ContentProblems::Count(), 0);
 }
 
 TEST_F(AppTest, WithoutContentItSaysSoAndFails) {

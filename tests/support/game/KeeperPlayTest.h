@@ -196,13 +196,37 @@ protected:
     }
 
     // The window's focus led onto it by the direction pad, and the select button.
-    void SelectByPad(const Ref<SceneObject>& target) {
-        const Ref<GamepadNavigationItem> item = target->GetComponent<GamepadNavigationItem>();
-        const Ref<GamepadNavigationController> navigation = target->GetComponentInParent<GamepadNavigationController>();
-        ASSERT_TRUE(item && navigation) << "the pad reaches " << target->Name();
-        FocusByPad(navigation, item);
-        PressButton(PadButton::South);
+    void SelectByPad(const Ref<SceneObject>& target) { UseInWindow(target, KeyCode::Mouse0, PadButton::South); }
+
+    // The verb for a cell or a button of a window, as a player uses it. With the mouse it is brought into view by the
+    // wheel and clicked with `mouseButton`; with the pad the focus is led onto it, which scrolls its list, and
+    // `padButton` is pressed. Either way it throws at once, naming it, when it is not shown where it is used.
+    // `navigation` is the window's pad navigation where that is not the nearest above the target.
+    void UseInWindow(const Ref<SceneObject>& target, KeyCode mouseButton, PadButton padButton,
+                     const Ref<GamepadNavigationController>& navigation = nullptr) {
+        if (usesPad) {
+            FocusOnByPad(target, navigation);
+            PressButton(padButton);
+        } else {
+            ClickInView(target, mouseButton);
+        }
         RunFor(0.2f);
+    }
+
+    // Brings it where the player sees it: the wheel over its list, or the pad's focus led onto it.
+    void BringIntoView(const Ref<SceneObject>& target) { usesPad ? FocusOnByPad(target) : ScrollIntoView(target); }
+
+    // The focus led onto the target by the direction pad; its list scrolls to show it within a few frames.
+    void FocusOnByPad(const Ref<SceneObject>& target, Ref<GamepadNavigationController> navigation = nullptr) {
+        if (!navigation) navigation = target->GetComponentInParent<GamepadNavigationController>();
+        const Ref<GamepadNavigationItem> item = target->GetComponent<GamepadNavigationItem>();
+        if (!item || !navigation)
+            throw InvalidOperationException(Format("The pad does not reach [{0}]", target->Path()));
+        FocusByPad(navigation, item);
+        for (int frame = 0; frame < 30 && !IsHitAtItsMiddle(target); ++frame) Step();
+        if (!IsHitAtItsMiddle(target)) {
+            throw InvalidOperationException(Format("[{0}] has the pad's focus but is not shown", target->Path()));
+        }
     }
 
     // A click, or with the pad the select button once the focus is on it.
@@ -265,18 +289,8 @@ protected:
         RunFor(0.3f);
     }
 
-    // Aims the mouse at the middle of that object on screen and clicks, refusing if something else is in the way.
-    void ClickOn(const Ref<SceneObject>& target, KeyCode button = KeyCode::Mouse0) {
-        Canvas::ForceUpdateCanvases();
-        const Ref<RectTransform> rect = RectTransform::Of(target);
-        ASSERT_TRUE(rect);
-        const Vector2 point = rect->WorldRect().Center();
-        const Ref<SceneObject> hit = EventSystem::ObjectAt(point);
-        ASSERT_TRUE(hit && hit->GetTransform()->IsChildOf(rect))
-            << "the pointer over " << target->Path() << " hits " << (hit ? hit->Path() : "nothing");
-        MoveMouse(point);
-        PressKey(button);
-    }
+    // Brings that object into view, aims the mouse at its middle and clicks, refusing if something else is in the way.
+    void ClickOn(const Ref<SceneObject>& target, KeyCode button = KeyCode::Mouse0) { ClickInView(target, button); }
 
     // Saving the game as it stands, reading that back and saving it again must give the same bytes.
     void ExpectSavesAlike(const std::string& stage) {

@@ -429,35 +429,12 @@ protected:
     }
 
     // The right button moves one piece of a stack into the deal; with the pad, the item's move button on its cell.
+    // A ware below the fold of the list is scrolled to first.
     void MoveOneIntoTheDeal(const Ref<MultiInventoryWidget>& side, std::string_view itemId) {
         const Ref<UIItemCell> cell = CellIn(side, itemId);
-        ASSERT_TRUE(cell) << "the trade window shows " << itemId;
-        if (usesPad) {
-            const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
-            FocusByPad(window->GetGamepadNavigationController(), cell->GetGamepadNavigationItem());
-            PressButton(PadButton::West);
-        } else {
-            WheelIntoView(side, cell);
-            ClickAt(CenterOnScreen(cell), KeyCode::Mouse1);
-        }
-        RunFor(0.2f);
-    }
-
-    // A side of the trade shows a few rows at a time; the wheel over it brings the others up, as a player scrolls
-    // down to a ware below the last row in sight.
-    void WheelIntoView(const Ref<MultiInventoryWidget>& side, const Ref<UIItemCell>& cell) {
-        const Ref<RectTransform> shown = RectTransform::Of(cell->GetSceneObject());
-        const auto isUnderThePointer = [&] {
-            Canvas::ForceUpdateCanvases();
-            const Ref<SceneObject> hit = EventSystem::ObjectAt(shown->WorldRect().Center());
-            return hit && hit->GetTransform()->IsChildOf(shown);
-        };
-        for (int notch = 0; notch < 20 && !isUnderThePointer(); ++notch) {
-            const Rect grid = RectTransform::Of(side->GetSceneObject())->WorldRect();
-            MoveMouse(grid.Center());
-            TurnWheel(shown->WorldRect().Center().y < grid.Center().y ? -1 : 1);
-            RunFor(0.2f);
-        }
+        ASSERT_TRUE(cell) << "the trade window has a cell of " << itemId;
+        const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
+        UseInWindow(cell->GetSceneObject(), KeyCode::Mouse1, PadButton::West, window->GetGamepadNavigationController());
     }
 
     // The fishing line is pulled with the interaction key, or the pad's select button.

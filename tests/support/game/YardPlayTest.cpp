@@ -101,7 +101,7 @@ void YardPlayTest::WorkUntilDone(const Ref<CraftComponent>& craft) {
 }
 
 void YardPlayTest::PickThrough(const Ref<UIItemCell>& opener, std::string_view itemId) {
-    ClickAt(CenterOnScreen(opener));
+    ClickInView(opener->GetSceneObject());
     RunFor(0.3f);
     const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
     ASSERT_TRUE(picker->IsShown());
@@ -109,7 +109,7 @@ void YardPlayTest::PickThrough(const Ref<UIItemCell>& opener, std::string_view i
         for (const Ref<UIItemCell>& cell : grid->Cells()) {
             const Ref<Item> shown = cell->DisplayingItem();
             if (shown && shown->id == itemId && cell->IsInteractable()) {
-                ClickAt(CenterOnScreen(cell));
+                ClickInView(cell->GetSceneObject());
                 RunFor(0.3f);
                 return;
             }

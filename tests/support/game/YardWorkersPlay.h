@@ -272,7 +272,7 @@ protected:
         }
         const Ref<UIBuildingWidget> entry = DeskEntry(buildingId);
         ASSERT_TRUE(entry);
-        ScrollIntoView(entry->GetSceneObject());
+        BringIntoView(entry->GetSceneObject());
         Look(std::string("desk_entry_") + std::string(buildingId));
         Choose(entry->GetSceneObject());
         RunFor(0.5f);
@@ -324,23 +324,6 @@ protected:
         RunFor(0.3f);
     }
 
-    // The desk's list shows a few entries at a time; the wheel over it brings the others up. The pad's focus scrolls
-    // the list itself.
-    void ScrollIntoView(const Ref<SceneObject>& entry) {
-        if (usesPad) return;
-        const auto isHit = [&] {
-            Canvas::ForceUpdateCanvases();
-            const Ref<SceneObject> hit = EventSystem::ObjectAt(RectTransform::Of(entry)->WorldRect().Center());
-            return hit && hit->GetTransform()->IsChildOf(RectTransform::Of(entry));
-        };
-        for (int notch = 0; notch < 20 && !isHit(); ++notch) {
-            const Ref<Transform> viewport = entry->GetTransform()->Parent()->Parent();
-            MoveMouse(RectTransform::Of(viewport->GetSceneObject())->WorldRect().Center());
-            TurnWheel(-1);
-            RunFor(0.2f);
-        }
-    }
-
     // Three belts from the pallet of planks to the belt chest below it: the line carries the planks into the chest.
     void LayABeltToTheChest() {
         const int planks = HeldBy("conveyor_chest", "plank");
@@ -381,7 +364,7 @@ protected:
         const Ref<UIBuildingWidget> entry = DeskEntryWhere(
             [](const BuildData& build) { return build.buildingMode == BuildingDef::BuildingMode::Remove; });
         ASSERT_TRUE(entry);
-        ScrollIntoView(entry->GetSceneObject());
+        BringIntoView(entry->GetSceneObject());
         Choose(entry->GetSceneObject());
         RunFor(0.5f);
         PointTheBuildCursorAt(spot);
