@@ -17,7 +17,6 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
-#include "support/TemporaryListener.h"
 #include "support/game/PlayLanguage.h"
 #include "support/game/TwoMachinePlayTest.h"
 
@@ -34,25 +33,6 @@ constexpr int CONNECT_TIMEOUT_POLLS = 120;
 
 class NetworkLeavingPlayTest : public TwoMachinePlayTest {
 protected:
-    // Hosts from the menu and lets the guest of that test join, up to the moment both are in the world.
-    void HostAndStartWith(const char* guestTest, bool isFirstGame) {
-        OpenFromMenu("Column/HostGame", "0", "");
-        const uint16_t port = NetworkSession::Singleton()->BoundPort();
-        if (isFirstGame) {
-            StartGuest(port, guestTest);
-        } else {
-            TellGuest("port " + std::to_string(port));
-        }
-        const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
-        WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the guest's row");
-        Press("Buttons/Sync");
-        WaitFor([&] { return lobby->UserInfoObjects().at(1)->IsActivated(); }, "the guest's confirmation");
-        bool hasStarted = false;
-        const TemporaryListener noteStart(MainGame::OnGameStarted, [&] { hasStarted = true; });
-        Press("Buttons/Start");
-        WaitFor([&] { return hasStarted; }, "the host's start");
-    }
-
     // The guest's half of that: joins at the port and waits for the start order.
     void JoinAndStart(const std::string& port) {
         OpenFromMenu("Column/JoinGame", port, "");
@@ -75,7 +55,7 @@ protected:
 // The guest goes to the menu and is named; it can't come back into the running game, nor leave a keeper behind by
 // trying. The host goes to the menu and hosts again, the guest joins that game, and then the host quits.
 TEST_F(NetworkLeavingPlayTest, LeavingEndsTheSessionAndTheNextGameStartsAfresh) {
-    HostAndStartWith(GUEST_WHO_LEAVES, true);
+    HostAndStart(GUEST_WHO_LEAVES);
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
     WaitFor([&] { return GuestReported("in game") && GuestKeepers() == 2; }, "the guest in the world");
     EXPECT_EQ(Save()->clientPlayers.Count(), 1);
@@ -90,13 +70,13 @@ TEST_F(NetworkLeavingPlayTest, LeavingEndsTheSessionAndTheNextGameStartsAfresh) 
     Screenshot("net_host_guest_left");
 
     WaitFor([&] { return GuestReported("turned away"); }, "the guest trying to come back");
-    EXPECT_TRUE(log.Contains("Client [2] was turned away: the game has begun"));
+    EXPECT_TRUE(log.Contains("Client [1] was turned away: the game has begun"));
     EXPECT_EQ(GuestKeepers(), 0) << "a guest turned away leaves no keeper";
 
     LeaveToMenuByKeys();
     EXPECT_TRUE(IsOffline());
     EXPECT_FALSE(NetworkSession::Singleton()->IsListening());
-    HostAndStartWith(GUEST_WHO_LEAVES, false);
+    HostAndStart(GUEST_WHO_LEAVES, false);
     EXPECT_EQ(lobby->UserInfoObjects().size(), 0u) << "the lobby closed as the game started";
     WaitFor([&] { return GuestReported("in game again"); }, "the guest in the second game");
     EXPECT_TRUE(RemoteBody());
@@ -149,7 +129,7 @@ TEST_F(NetworkLeavingPlayTest, GuestWhoLeavesAndComesBack) {
 // The guest quits its program in the middle of the game: the host hears it at once, and the guest quits without a word
 // or an error of its own.
 TEST_F(NetworkLeavingPlayTest, AGuestWhoQuitsIsRemovedAndNamed) {
-    HostAndStartWith(GUEST_WHO_QUITS, true);
+    HostAndStart(GUEST_WHO_QUITS);
     WaitFor([&] { return GuestReported("in game"); }, "the guest in the world");
     WaitFor([&] { return GuestKeepers() == 0; }, "the guest's keeper taken away");
     EXPECT_EQ(ShownNotices("net_player_left"), 1);
@@ -167,7 +147,7 @@ TEST_F(NetworkLeavingPlayTest, GuestWhoQuits) {
 
 // The guest's program is killed: nothing says goodbye, and the host finds the line dead.
 TEST_F(NetworkLeavingPlayTest, AGuestWhoseLineIsCutIsRemovedAndNamed) {
-    HostAndStartWith(GUEST_WHOSE_LINE_IS_CUT, true);
+    HostAndStart(GUEST_WHOSE_LINE_IS_CUT);
     WaitFor([&] { return GuestReported("in game"); }, "the guest in the world");
     ASSERT_EQ(GuestKeepers(), 2);
 

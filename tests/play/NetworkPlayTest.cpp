@@ -258,6 +258,8 @@ TEST_F(NetworkPlayTest, ASecondSyncDisablesTheStartAndKeepsItsCaption) {
     OpenFromMenu("Column/HostGame", "0", "net_host_window_second_sync");
     const Ref<MireButton> start = Shown<MireButton>("Buttons/Start");
     const Ref<TextLabel> caption = Shown<TextLabel>("Buttons/Start/Label");
+    // A guest in the lobby, as the session reports one: alone, the host's Sync only says that a guest must join.
+    LobbyHelper::Host_OnClientConnected(1);
     Press("Buttons/Sync");
     LobbyHelper::OnAllClientsSynced();
     ASSERT_TRUE(start->Interactable());

@@ -133,7 +133,6 @@ bool NetworkSession::Listen(bool asHost) {
     connectingPolls = 0;
     localClientId = SERVER_CLIENT_ID;
     if (asHost) {
-        nextClientId = SERVER_CLIENT_ID + 1;
         clientsInJoinOrder = {SERVER_CLIENT_ID};
         OnServerStarted();
         OnClientConnected(SERVER_CLIENT_ID);
@@ -236,7 +235,7 @@ void NetworkSession::ServiceClosingLinks() {
 void NetworkSession::HandleConnect(void* peer) {
     if (!IsHost()) return;  // a client's own connection counts once the host has welcomed it
     ApplyPeerTimeout(peer);
-    const uint64_t clientId = nextClientId++;
+    const uint64_t clientId = FreeClientId();
     clientIdsByPeer[peer] = clientId;
     clientsInJoinOrder.Add(clientId);
     ENetPacket* welcome = enet_packet_create(nullptr, WELCOME_BYTES, ENET_PACKET_FLAG_RELIABLE);
@@ -359,6 +358,13 @@ void NetworkSession::DisconnectClient(uint64_t clientId, NetworkDisconnectReason
     clientIdsByPeer.erase(peer);
     clientsInJoinOrder.Remove(clientId);
     OnClientDisconnected(clientId);
+}
+
+// The lowest id that nobody connected holds, so that a friend who comes back is the same number again.
+uint64_t NetworkSession::FreeClientId() const {
+    uint64_t id = SERVER_CLIENT_ID + 1;
+    while (clientsInJoinOrder.Contains(id)) ++id;
+    return id;
 }
 
 uint64_t NetworkSession::SenderOf(void* peer) const {

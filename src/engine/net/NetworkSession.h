@@ -41,6 +41,7 @@ enum class NetworkDisconnectReason : uint32_t {
     Flooding = 2,          // the client asked for more than the host gives one client
     GameInProgress = 3,    // the host's game is under way and takes nobody new
     Unreachable = 4,       // on the client only: no host answered at the address in time
+    TooSlow = 5,           // the client did not answer the host in time
 };
 
 // Thrown by a handler on the host when a client asks for more than it may: the host lets that client go.
@@ -147,6 +148,7 @@ private:
     void ServiceClosingLinks();
     void* PeerOf(uint64_t clientId) const;
     uint64_t SenderOf(void* peer) const;
+    uint64_t FreeClientId() const;
 
     static inline Weak<NetworkSession> singleton;
 
@@ -156,7 +158,6 @@ private:
     int connectingPolls = 0;  // polls of a client that the host has not welcomed yet
     int followedPeerTimeout = 0;
     uint64_t localClientId = 0;
-    uint64_t nextClientId = 1;
     std::unique_ptr<Link> link;
     std::vector<std::unique_ptr<Link>> closingLinks;
     std::map<void*, uint64_t> clientIdsByPeer;

@@ -94,6 +94,8 @@ void RestoreEnvironment(const Ref<GameSave>& save) {
     WeatherSystem::Instance()->RestoreFSMStateFromData();
 }
 
+constexpr const char* NETWORK_START_PRESET = "outdoor";
+
 }  // namespace
 
 void MainGame::StartNewGame(bool skipMainScene) {
@@ -241,7 +243,9 @@ void MainGame::EnterGame() {
     gameSave->zombieSystemData->ResumeCrafterWorkAfterLoad();
     playerController->SetDisabledStateType(DisabledStateType::ByMainMenu, true);
 
-    if (startingNewGame) ResetSessionPresentation();
+    // A networked game is neither a new game of this machine nor a loaded one, but starts afresh as a new one.
+    const bool isNetworkStart = !startingNewGame && !continueGame;
+    if (startingNewGame || isNetworkStart) ResetSessionPresentation();
     MireUI::Get<HUD>()->SetDisableState(HudStateType::MainMenu, true, New<HUDData>(gameSave));
     FlyingTechPoint::Clear();
     ChunkManager::Instance()->SetIsActive(true);
@@ -324,6 +328,8 @@ Task<> MainGame::LoadFirstQuestScenes() {
 Task<> MainGame::AfterSceneHasLoaded() {
     const CancellationToken shutdown = GameShutdown::Token();
     const bool isLoadedSave = continueGame;
+    // A networked game begins on the grass before the yard, whatever place the last game was left in.
+    if (!isLoadedSave && !startingNewGame) EnvironmentEngine::Instance()->SetTimeOfDayPreset(NETWORK_START_PRESET);
     playerController->SetDisabledStateType(DisabledStateType::BySceneLoading, true);
     playerController->GetWispController()->ChangeActiveState(gameSave->playerData->isWispEnabled);
     TrySetPlayerPosition();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/net/commands/GuestWatch.h"
 
 namespace hollowmere {
 
@@ -12,6 +13,8 @@ class NetworkPlayer : public Object {
 public:
     Ref<PlayerData> playerData;
     int clientId = 0;  // the player's network id, narrowed
+    // On the host, what it believes of this guest's moves and swings; not kept, since a guest starts afresh.
+    GuestWatch watch;
 
     NetworkPlayer() = default;
     void Construct(int id, Ref<PlayerData> data);

@@ -7,6 +7,8 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/items/drops/DropSystem.h"
+#include "game/localization/MireLocBase.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerResSystems.h"
@@ -17,6 +19,7 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIRestingExitWidget.h"
 #include "game/ui/hud/UISleepFade.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -78,6 +81,12 @@ bool EnergySystem::IsBedtime() const {
 void EnergySystem::StartSleeping(Callback<> onSleepEndedByEnergy, Callback<> onSleepDidNotStartedCallback,
                                  bool withoutSavingGame, bool sleepWithMaxEnergy, SleepAnimType sleepAnimType,
                                  float sleepDuration) {
+    // Sleep would take the night away on this machine alone, and a networked game has no slot for the waking save.
+    if (NetworkedWorld::IsNetworkedGame()) {
+        Log::Message("[EnergySystem]: no sleep in a networked game");
+        UINotificator::Instance()->ShowSimpleTextNotification("net_no_sleep", MireLocBase::L("net_no_sleep"));
+        return;
+    }
     onSleepEndedByEnergyCallback = std::move(onSleepEndedByEnergy);
     sleepWithoutSavingGame = withoutSavingGame;
     remainingSleepTime = sleepDuration;

@@ -188,6 +188,9 @@ public:
     Ref<Inventory> WorkerInventory() override;
     Ref<Inventory> WorkerToolInventory() const;
     int GetMasteryLevelForTalentBranch(std::string_view talentId, const Ref<CraftDefBase>& craftDef = {}) override;
+    // The same for the keeper of that record, whose tools count: a guest's on the host.
+    int MasteryLevelOf(const Ref<PlayerData>& record, std::string_view talentId,
+                       const Ref<CraftDefBase>& craftDef = {}) const;
     bool HasToolForWork(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef) const;
     bool HasToolForWork(const Ref<WgoData>& wgo, ItemType& possibleTool) const;
     int GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>& craftDef) const override;

@@ -60,10 +60,14 @@ Ref<Inventory> PlayerController::WorkerInventory() { return playerData->inventor
 Ref<Inventory> PlayerController::WorkerToolInventory() const { return playerData->toolBeltInventory; }
 
 int PlayerController::GetMasteryLevelForTalentBranch(std::string_view talentId, const Ref<CraftDefBase>& craftDef) {
+    return MasteryLevelOf(playerData ? playerData : MainGame::GetPlayerData(), talentId, craftDef);
+}
+
+int PlayerController::MasteryLevelOf(const Ref<PlayerData>& record, std::string_view talentId,
+                                     const Ref<CraftDefBase>& craftDef) const {
     const int perkBonus = GetPerksCraftMasteryBonusValue(craftDef);
     if (talentId.empty()) return perkBonus + 1;
     int mastery = perkBonus;
-    const Ref<PlayerData> record = playerData ? playerData : MainGame::GetPlayerData();
     if (record) {
         for (const Ref<Item>& tool : record->toolBeltInventory->Data()->GetInventory()) {
             const Ref<ItemDef> definition = tool ? tool->Definition() : nullptr;

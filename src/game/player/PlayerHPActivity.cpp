@@ -32,21 +32,25 @@ void PlayerHPActivity::Construct(const Ref<PlayerData>& player, const Ref<WgoDat
 
 int PlayerHPActivity::SeedMasteryLock() const { return wgoData->GetGameResInt("seed_mastery_lock"); }
 
-bool PlayerHPActivity::IsEnoughDurability(const Ref<Item>& tool) {
-    const auto wear = tool->GetProperty<DurabilitySerializedItemProperty>();
-    return !wear || wear->Durability() > tool->Definition()->durDecreaseOnUse;
-}
-
-int PlayerHPActivity::GetActionDamage(const Ref<Item>&) {
-    const Ref<WGODef> definition = wgoData->Definition();
-    const int mastery = MainGame::GetPlayerController()->GetMasteryLevelForTalentBranch(definition->talent);
-    const int seedLock = SeedMasteryLock();
+int PlayerHPActivity::DamageOfHit(const Ref<WgoData>& record, int mastery) {
+    const Ref<WGODef> definition = record->Definition();
+    const int seedLock = record->GetGameResInt("seed_mastery_lock");
     if (definition->noMasteryLock || (seedLock > 0 && mastery <= seedLock)) return 1;
 
     const int lock = seedLock > 0 ? seedLock : definition->MasteryLock();
     if (mastery < lock) return 0;
     Log::Message("HPActivity: Rolling HP Damage");
     return definition->playerHpActivityMod * HitsPerSwing(mastery, lock);
+}
+
+bool PlayerHPActivity::IsEnoughDurability(const Ref<Item>& tool) {
+    const auto wear = tool->GetProperty<DurabilitySerializedItemProperty>();
+    return !wear || wear->Durability() > tool->Definition()->durDecreaseOnUse;
+}
+
+int PlayerHPActivity::GetActionDamage(const Ref<Item>&) {
+    const std::string& talent = wgoData->Definition()->talent;
+    return DamageOfHit(wgoData, MainGame::GetPlayerController()->GetMasteryLevelForTalentBranch(talent));
 }
 
 bool PlayerHPActivity::CanStartActivity() {

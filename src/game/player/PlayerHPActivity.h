@@ -31,6 +31,9 @@ public:
 
     List<ItemType> GetRequiredToolTypes() const;
 
+    // One hit's damage to that object from a keeper of that mastery in its talent; the host works out a guest's so.
+    static int DamageOfHit(const Ref<WgoData>& record, int mastery);
+
 private:
     int SeedMasteryLock() const;
 

@@ -152,5 +152,34 @@ TEST_F(NetworkSessionTest, AClientThatLeavesIsReportedToTheHost) {
     EXPECT_EQ(host->ConnectedClientIds(), List<uint64_t>{0});
 }
 
+// A newcomer takes the lowest id that nobody connected holds: a friend who comes back is 1 again, while one who stayed
+// keeps his.
+TEST_F(NetworkSessionTest, ANewcomerTakesTheLowestFreeId) {
+    Connect();
+    const Ref<NetworkSession> second =
+        Spawn("NetworkSession:\nNetworkTransport: {port: 0}")->GetComponent<NetworkSession>();
+    second->Transport()->SetConnectionData("127.0.0.1", host->BoundPort());
+    ASSERT_TRUE(second->StartClient());
+    PumpUntil([&] {
+        second->Poll();
+        return second->IsConnectedClient();
+    });
+    EXPECT_EQ(second->LocalClientId(), 2u);
+
+    client->Shutdown();
+    PumpUntil([&] { return host->ConnectedClientIds().Count() == 2; });
+    for (int visit = 0; visit < 3; ++visit) {
+        ASSERT_TRUE(client->StartClient());
+        PumpUntil([&] { return client->IsConnectedClient(); });
+        EXPECT_EQ(client->LocalClientId(), 1u) << visit;
+        client->Shutdown();
+        PumpUntil([&] {
+            second->Poll();
+            return host->ConnectedClientIds().Count() == 2;
+        });
+    }
+    EXPECT_EQ(host->ConnectedClientIds(), (List<uint64_t>{0, 2}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -83,6 +83,7 @@ TEST_F(NetworkPackageSystemTest, PacksAFrameIntoNumberedPackagesUpToThePayloadLi
 
     Transport()->maxPayloadSize = commandSize - 1;
     EXPECT_THROW(packages.CreateCommandPackage({Marker(4)}), InvalidOperationException);
+    EXPECT_EQ(packages.HeldCommandsCount(), 0) << "the command that fits no package is not tried again";
 }
 
 // After a gap the client asks, and a resend that overlaps what already ran is not run again.
@@ -154,22 +155,71 @@ TEST_F(NetworkPackageSystemTest, EachMissedPackageIsResentOnceAndAFloodOfRequest
     EXPECT_EQ(resentFor(8, 4), 7);
 }
 
-// A client sends one package a frame, each numbered above the one before.
-TEST_F(NetworkPackageSystemTest, TheHostDropsRepeatedAndFloodingPackagesOfAClient) {
+// A client sends one package a frame, each numbered above the one before; what comes above a frame's share, as after
+// a slow frame of the host, runs in the frames after, in order, and only a repeat is dropped.
+TEST_F(NetworkPackageSystemTest, TheHostDropsRepeatsAndRunsWhatComesAboveAFramesShareLater) {
     const Ref<NetworkPackageSystem> packages = Packages();
     const Ref<StartedHostState> state = MireNetwork::GetConnectionManager()->GetStartedHostState();
+    constexpr int SHARE = NetworkPackageSystem::MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME;
     packages->StartFrame();
     packages->ExecutePackageForHost(PackageOfMarker(1, 1), 1, state);
     packages->ExecutePackageForHost(PackageOfMarker(1, 11), 1, state);
     for (int id = 2; id <= 10; ++id) packages->ExecutePackageForHost(PackageOfMarker(id, id), 1, state);
-    EXPECT_TRUE(log.Contains(ArrivalOf(4)));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Package #1 of client [1] was dropped"));
     EXPECT_FALSE(log.Contains(ArrivalOf(11)));
-    EXPECT_FALSE(log.Contains(ArrivalOf(5)));
-    EXPECT_EQ(packages->PackagesCountReceivedThisTick(), NetworkPackageSystem::MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME);
-    packages->StartFrame();
+    EXPECT_EQ(packages->PackagesCountReceivedThisTick(), SHARE);
+    EXPECT_FALSE(log.Contains(ArrivalOf(SHARE + 1)));
+
     packages->ExecutePackageForHost(PackageOfMarker(11, 12), 1, state);
-    EXPECT_TRUE(log.Contains(ArrivalOf(12)));
+    packages->StartFrame();
+    EXPECT_EQ(packages->PackagesCountReceivedThisTick(), 2 * SHARE);
+    packages->StartFrame();
+    EXPECT_EQ(packages->PackagesCountReceivedThisTick(), 11 - 1 + 1) << "all ten and the one after them";
+    std::vector<size_t> order;
+    for (int number : {1, 2, 5, 9, 10, 12}) order.push_back(log.ToString().find(ArrivalOf(number)));
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << log.ToString();
+    EXPECT_EQ(std::ranges::count(order, std::string::npos), 0);
+}
+
+// A client that sends far more than any game of it could, all in one go, is let go rather than kept waiting for ever.
+TEST_F(NetworkPackageSystemTest, AClientWithMoreWaitingThanAnyGameSendsIsLetGo) {
+    const Ref<NetworkPackageSystem> packages = Packages();
+    const Ref<StartedHostState> state = MireNetwork::GetConnectionManager()->GetStartedHostState();
+    packages->StartFrame();
+    const auto flood = [&] {
+        for (uint64_t id = 1; id <= NetworkPackageSystem::MAX_HELD_PACKAGES_OF_A_CLIENT + 5; ++id)
+            packages->ExecutePackageForHost(PackageOfMarker(id, 0), 1, state);
+    };
+    EXPECT_THROW(flood(), NetworkFloodException);
+}
+
+// A burst of commands far above what the queue holds leaves the client's sending alive: the packages go out one a
+// frame, numbered without a gap, until every command has gone.
+TEST_F(NetworkPackageSystemTest, ABurstOfCommandsWaitsForRoomAndAllOfItIsSent) {
+    NetworkPackageSystem packages(15);
+    for (int frame = 0; frame < 10; ++frame) {
+        packages.CreateCommandPackage({Marker(frame)});
+        packages.TrySendRegularPackage();
+    }
+    List<Ref<Command>> burst;
+    for (int number = 0; number < 1000; ++number) burst.Add(Marker(number));
+    packages.CreateCommandPackage(burst);
+    EXPECT_EQ(packages.LastCreatedPackageId(), 10u + 15u) << "the sent packages made room";
+    EXPECT_GT(packages.HeldCommandsCount(), 0);
+    for (int frame = 0; frame < 1000 && packages.HeldCommandsCount() > 0; ++frame) {
+        packages.TrySendRegularPackage();
+        packages.CreateCommandPackage({});
+    }
+    while (packages.PackagesCountSentThisTick() < static_cast<int>(packages.LastCreatedPackageId()))
+        packages.TrySendRegularPackage();
+    EXPECT_EQ(packages.HeldCommandsCount(), 0);
+    packages.CreateCommandPackage({Marker(1000)});
+    packages.TrySendRegularPackage();
+    EXPECT_EQ(packages.PackagesCountSentThisTick(), static_cast<int>(packages.LastCreatedPackageId()))
+        << "every package made was handed out, the one after the burst too";
+    Ref<CommandPackage> last;
+    ASSERT_TRUE(packages.Packages().TryGetById(packages.LastCreatedPackageId(), last));
+    EXPECT_EQ(last->serializedCommands.Count(), 1);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ protected:
 
     void PumpUntil(const std::function<bool()>& condition) {
         for (int step = 0; step < PUMP_STEPS && !condition(); ++step) {
+            Packages()->StartFrame();
             for (const Ref<NetworkSession>& session : {Session(), intruder}) {
                 session->Flush();
                 session->Poll();
@@ -108,7 +109,8 @@ TEST_F(HostSafetyTest, AMalformedMessageDropsItsGuestAndTheHostPlaysOn) {
         const char* channel;
         std::vector<uint8_t> bytes;
     };
-    uint64_t guest = 1;
+    // Each guest after one let go takes the id that is free again.
+    const uint64_t guest = 1;
     for (const Case& test : {Case{"UCommandPackageMessageChannel", cut}, Case{"UCommandMessageChannel", {0xFF, 7}},
                              Case{"UOrderMessageChannel", {1, 2, 3}}}) {
         SCOPED_TRACE(test.channel);
@@ -121,18 +123,20 @@ TEST_F(HostSafetyTest, AMalformedMessageDropsItsGuestAndTheHostPlaysOn) {
                                                         " could not be read"));
         EXPECT_TRUE(MireNetwork::GetNetworkManager()->IsHost());
         ConnectIntruder();
-        ++guest;
     }
     EXPECT_EQ(ArrivedMarkers(), 0) << "nothing the guest sent after its bad message was run";
     Send("UCommandPackageMessageChannel", PackageOfMarker(1));
     PumpUntil([&] { return ArrivedMarkers() == 1; });
 }
 
-TEST_F(HostSafetyTest, RunsNoMoreThanAFewPackagesOfAFloodingClient) {
+// A frame runs only a few packages of one client; the rest wait for the frames after, and none is lost.
+TEST_F(HostSafetyTest, RunsAFewPackagesOfAFloodingClientAFrameAndLosesNone) {
     for (uint64_t id = 1; id <= 30; ++id) Send("UCommandPackageMessageChannel", PackageOfMarker(id));
     Send("UCommandPackageMessageChannel", PackageOfMarker(1));
     PumpUntil([&] { return log.Contains(LogLevel::Warning, "Package #1 of client [1] was dropped"); });
-    EXPECT_EQ(ArrivedMarkers(), NetworkPackageSystem::MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME);
+    EXPECT_LE(ArrivedMarkers(), 30 - NetworkPackageSystem::MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME);
+    PumpUntil([&] { return ArrivedMarkers() == 30; });
+    EXPECT_EQ(ArrivedMarkers(), 30);
 }
 
 // A guest asking again and again for what it missed gets each package once, and is let go when it keeps asking.

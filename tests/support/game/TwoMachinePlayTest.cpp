@@ -116,15 +116,22 @@ void TwoMachinePlayTest::WaitForGameStart() {
     WaitFor([&] { return hasStarted; }, "the start");
 }
 
-void TwoMachinePlayTest::HostAndStart(std::string_view guestTest) {
+void TwoMachinePlayTest::HostAndStart(std::string_view guestTest, bool isFirstGame) {
     OpenFromMenu("Column/HostGame", "0", "");
-    StartGuest(NetworkSession::Singleton()->BoundPort(), guestTest);
+    const uint16_t port = NetworkSession::Singleton()->BoundPort();
+    if (isFirstGame) {
+        StartGuest(port, guestTest);
+    } else {
+        TellGuest("port " + std::to_string(port));
+    }
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
     WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the guest's row");
     Press("Buttons/Sync");
     WaitFor([&] { return lobby->UserInfoObjects().at(1)->IsActivated(); }, "the guest's confirmation");
+    bool hasStarted = false;
+    const TemporaryListener noteStart(MainGame::OnGameStarted, [&] { hasStarted = true; });
     Press("Buttons/Start");
-    WaitForGameStart();
+    WaitFor([&] { return hasStarted; }, "the host's start");
 }
 
 void TwoMachinePlayTest::JoinAndTakeControl() {

@@ -29,8 +29,8 @@ protected:
     // Steps until this machine's game has begun, by the host's own start or by the start order.
     void WaitForGameStart();
     // Hosts from the menu and lets the guest of that test join, sync and start, up to the moment the host is in the
-    // world.
-    void HostAndStart(std::string_view guestTest);
+    // world. For a game after the first, the guest that runs already is told the port.
+    void HostAndStart(std::string_view guestTest, bool isFirstGame = true);
     // The guest's half of that: joins the host's game and steps until the keeper is this player's to walk.
     void JoinAndTakeControl();
     // Holds the keys until the keeper has walked a step: after a start the keeper may wait a while for control.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/WGODef.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -10,7 +12,9 @@
 #include "game/net/MireNetwork.h"
 #include "game/net/NetworkPlayer.h"
 #include "game/net/commands/CommandFactory.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerHPActivity.h"
 #include "game/rendering/animation/AnimationState.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
@@ -78,12 +82,30 @@ void CharacterControllerCommand::Execute(uint64_t, Ref<GameSave>) {
     if (operation == Operation::UseTool) FindTool(MainGame::GetPlayerData(), itemGuid);
 }
 
+namespace {
+
+bool IsFinite(Vector2 value) { return std::isfinite(value.x) && std::isfinite(value.y); }
+
+// The host believes a guest's keeper only where he could have walked, or gone through a door, since it saw him last.
+bool IsBelievedOnHost(const Ref<NetworkPlayer>& player, Vector3 position, uint64_t senderClientId) {
+    if (!MireNetwork::GetNetworkManager()->IsHost()) return true;
+    GuestWatch& watch = player->watch;
+    if (!watch.IsPlaced()) watch.PlaceAt(player->playerData->Position());
+    if (watch.TakeMove(position, Time::UnscaledTimeAsDouble())) return true;
+    Log::Warning("A move of client [{0}] to {1} was refused: its keeper could not have come there", senderClientId,
+                 position);
+    return false;
+}
+
+}  // namespace
+
 void CharMoveCommand::Execute(uint64_t senderClientId, Ref<GameSave> gameSave) {
     if (IsThisMachine(playerId)) return;
     Ref<NetworkPlayer> player;
     if (!gameSave || !gameSave->GetClient(static_cast<int>(senderClientId), player, true)) return;
+    if (!IsBelievedOnHost(player, position, senderClientId)) return;
     player->playerData->position.SetValue(position);
-    player->playerData->SetDirection(direction);
+    if (IsFinite(direction)) player->playerData->SetDirection(direction);
     player->playerData->charState.SetValue(animState);
 }
 
@@ -111,30 +133,43 @@ namespace {
 // about 2.6 of their positions.
 constexpr float GUEST_HIT_REACH = 3;
 
-// Where the host last saw the guest's keeper, from the guest's own movement.
-bool IsInGuestsReach(const Ref<GameSave>& gameSave, uint64_t guestId, const Ref<WgoData>& record) {
-    Ref<NetworkPlayer> guest;
-    if (!gameSave->GetClient(static_cast<int>(guestId), guest) || !guest->playerData) return false;
+// Where the host last believed the guest's keeper to stand.
+bool IsInReach(const Ref<NetworkPlayer>& guest, const Ref<WgoData>& record) {
     const Vector3 apart = guest->playerData->Position() - record->Position();
     return Vector2(apart.x, apart.z).Magnitude() <= GUEST_HIT_REACH;
 }
 
+// What the guest's keeper would deal with what the host knows of him: his tool belt and the shared talents.
+int GuestDamage(const Ref<NetworkPlayer>& guest, const Ref<WgoData>& record) {
+    const Ref<WGODef> definition = record->Definition();
+    if (!guest->playerData->EquippedItemOfType(definition->toolAction.actionableTool)) return 0;
+    const int mastery = MainGame::GetPlayerController()->MasteryLevelOf(guest->playerData, definition->talent);
+    return PlayerHPActivity::DamageOfHit(record, mastery);
+}
+
 }  // namespace
 
-// On the host, a guest's hit: its rate is the damage the guest's keeper deals. Only what has hit points to lose takes
-// it, from a keeper who stands at it, and no more than it has.
+// On the host, a guest's hit: the host works out its damage itself, and takes one hit a swing of the tool, from a
+// keeper who stands at what has hit points to lose; the rate the guest sent is not believed.
 void WgoDataCommand::ApplyGuestHit(uint64_t guestId, const Ref<GameSave>& gameSave) const {
     if (!gameSave || !MireNetwork::GetNetworkManager()->IsHost()) return;
+    Ref<NetworkPlayer> guest;
+    if (!gameSave->GetClient(static_cast<int>(guestId), guest) || !guest->playerData) return;
     const Ref<WgoData> record = gameSave->GetWorldData()->GetWgoData(SGuid::Parse(wgoUniqueId));
     const Ref<HPComponent> hp = record ? record->HpComponent() : nullptr;
-    if (!hp || hp->Hp() <= 0 || !std::isfinite(tickRate)) return;
-    if (!IsInGuestsReach(gameSave, guestId, record)) {
+    if (!hp || hp->Hp() <= 0 || !record->Definition()) return;
+    if (!IsInReach(guest, record)) {
         Log::Warning("A hit on [{0}] from client [{1}], whose keeper stands out of its reach, was refused", record->id,
                      guestId);
         return;
     }
+    if (!guest->watch.TakeSwing(Time::UnscaledTimeAsDouble())) {
+        Log::Warning("A hit on [{0}] from client [{1}] came faster than its keeper swings, and was refused", record->id,
+                     guestId);
+        return;
+    }
     const bool isFirstHit = hp->HasFullHp();
-    hp->ApplyDamage(std::clamp(Math::ToInt(tickRate), 0, hp->Hp()));
+    hp->ApplyDamage(std::clamp(GuestDamage(guest, record), 0, hp->Hp()));
     record->NotifyApplyTool(isFirstHit);
 }
 

@@ -1,5 +1,6 @@
 #include "game/net/lobby/LobbyHelper.h"
 
+#include "engine/core/Time.h"
 #include "engine/net/LocalAddress.h"
 #include "engine/net/NetworkSession.h"
 #include "game/gameflow/MainGame.h"
@@ -47,6 +48,7 @@ std::optional<std::string> LobbyHelper::GetLocalIpAddress() { return LocalIpAddr
 
 void LobbyHelper::Host_Init() {
     connectedClients.clear();
+    saveSentAt.clear();
     isGameStarted = false;
     // A new save reads the world it is building through the running game, so it runs first.
     const Ref<GameSave> save = New<GameSave>();
@@ -72,6 +74,7 @@ void LobbyHelper::SubscribeToConnections() {
 
 void LobbyHelper::ForgetRun() {
     connectedClients.clear();
+    saveSentAt.clear();
     isSubscribed = false;
     isSubscribedAsClient = false;
     isGameStarted = false;
@@ -84,6 +87,7 @@ void LobbyHelper::Leave() {
     if (network) Guarded([&] { network->DisconnectFromHost(); });
     isLeaving = false;
     connectedClients.clear();
+    saveSentAt.clear();
     isGameStarted = false;
     if (const Ref<MainGame> game = MainGame::Instance()) game->DespawnNetworkPlayers();
 }
@@ -120,6 +124,7 @@ void LobbyHelper::Host_RefuseClient(uint64_t clientId) {
 
 // A client who left holds up no start, and its keeper leaves the world with it.
 void LobbyHelper::Host_OnClientDisconnected(uint64_t clientId) {
+    saveSentAt.erase(clientId);
     if (connectedClients.erase(clientId) == 0) return;
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
     if (lobby && lobby->IsShown()) lobby->RemoveUserInfo(clientId);
@@ -145,10 +150,14 @@ void LobbyHelper::Host_SyncGameSaves() {
     const Ref<BaseNetworkMessageChannelManager> channels = MireNetwork::NetworkMessageChannelManager();
     const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
     for (const auto& [clientId, isSynced] : std::map(connectedClients)) channels->Publish<GameSave>(save, clientId);
-    for (auto& [clientId, isSynced] : connectedClients) isSynced = false;
+    for (auto& [clientId, isSynced] : connectedClients) {
+        isSynced = false;
+        saveSentAt[clientId] = Time::UnscaledTimeAsDouble();
+    }
 }
 
 void LobbyHelper::Host_UpdateClientSyncStatus(uint64_t clientId) {
+    saveSentAt.erase(clientId);
     connectedClients[clientId] = true;
     OnClientSynced(clientId);
     if (Host_AreAllClientsSynced()) OnAllClientsSynced();
@@ -166,6 +175,25 @@ void LobbyHelper::Host_StartGame() {
     MainGame::Instance()->StartNetworkGame();
     for (const auto& [clientId, isSynced] : std::map(connectedClients))
         PublishOrder(OrderMessageType::ForceStartGame, clientId);
+}
+
+void LobbyHelper::Host_TurnAwaySilentClients() {
+    const double now = Time::UnscaledTimeAsDouble();
+    for (const auto& [clientId, sentAt] : std::map(saveSentAt)) {
+        if (now - sentAt < saveConfirmSeconds) continue;
+        Log::Message("Client [{0}] was turned away: it did not take the save within {1} s", clientId,
+                     saveConfirmSeconds);
+        const std::string word = MireLocBase::L("net_guest_turned_away_silent", PlayerName(clientId));
+        Host_SendAway(clientId);
+        const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+        if (lobby && lobby->IsShown()) lobby->ShowNoteText(word);
+    }
+}
+
+void LobbyHelper::Host_SendAway(uint64_t clientId) {
+    saveSentAt.erase(clientId);
+    if (const Ref<NetworkSession> session = NetworkSession::Singleton())
+        session->DisconnectClient(clientId, NetworkDisconnectReason::TooSlow);
 }
 
 void LobbyHelper::Client_Init() {
@@ -211,6 +239,11 @@ void LobbyHelper::Client_OnHostLost() {
     if (wasInLobby && reason == NetworkDisconnectReason::GameInProgress) {
         connect->Open(nullptr);
         connect->ShowErrorText(MireLocBase::L("net_game_in_progress"));
+        return;
+    }
+    if (wasInLobby && reason == NetworkDisconnectReason::TooSlow) {
+        connect->Open(nullptr);
+        connect->ShowErrorText(MireLocBase::L("net_guest_kept_waiting"));
         return;
     }
     const bool wasEnded = reason == NetworkDisconnectReason::None;

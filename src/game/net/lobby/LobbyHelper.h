@@ -28,6 +28,10 @@ public:
     static void Host_UpdateClientSyncStatus(uint64_t clientId);
     static bool Host_AreAllClientsSynced();
     static void Host_StartGame();
+    // Sends away each client that has held the host's save this long without saying it took it.
+    static void Host_TurnAwaySilentClients();
+    // The host's choice: that client leaves the lobby, and is told why.
+    static void Host_SendAway(uint64_t clientId);
 
     static void Client_Init();
     static void Client_InitGameSave(Ref<GameSave> save);
@@ -39,6 +43,10 @@ public:
     static void Leave();
     // What the players see of each other: "Host", or "Guest" with the client's number.
     static std::string PlayerName(uint64_t clientId);
+
+    // How long a client may take to confirm the save, in seconds of play: a save of a grown world crosses a home
+    // network in a second or two.
+    static inline double saveConfirmSeconds = 20;
 
     // Back to how a run begins.
     static void ForgetRun();
@@ -53,6 +61,8 @@ private:
     static void ShowHostLost(std::string text, bool isInGame);
 
     static inline std::map<uint64_t, bool> connectedClients;
+    // When the save went to each client that has not confirmed it yet.
+    static inline std::map<uint64_t, double> saveSentAt;
     static inline bool isSubscribed = false;
     static inline bool isSubscribedAsClient = false;
     // The host's game has begun: nobody new can join it, since the guests hold the save of its start.

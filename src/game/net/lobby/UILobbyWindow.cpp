@@ -2,6 +2,7 @@
 
 #include "engine/net/NetworkSession.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/foundation/SceneComponentExtensions.h"
 #include "game/localization/MireLocBase.h"
@@ -24,6 +25,7 @@ REFLECT(UILobbyWindow, MireWindowBase) {
     FIELD(startBtnLabel);
     FIELD(leaveBtn);
     FIELD(leaveBtnLabel);
+    FIELD(noteLabel);
     FIELD(userInfoTemplate);
 }
 
@@ -55,6 +57,7 @@ void UILobbyWindow::Open(Ref<UILobbyWidgetData> record) {
     isHost = MireNetwork::GetNetworkManager()->IsHost();
     syncBtn->GetSceneObject()->SetActive(isHost);
     startBtn->SetInteractable(false);
+    ShowNote({});
     SetStartCaption(isHost ? "net_wait_for_sync" : "net_wait_for_host");
     leaveBtnLabel->SetText(MireLocBase::L(isHost ? "net_leave" : "net_cancel"));
     if (!isHost) {
@@ -73,7 +76,21 @@ void UILobbyWindow::Open(Ref<UILobbyWidgetData> record) {
     LobbyHelper::OnAllClientsSynced.Add(this, &UILobbyWindow::AllowToStartGame);
     LobbyHelper::OnClientAdded.Add(this, &UILobbyWindow::AddJoinedClient);
     LobbyHelper::OnClientSynced.Add(this, &UILobbyWindow::UpdateUserInfo);
+    silentWatch = StartRoutine(WatchSilentClients());
 }
+
+Routine UILobbyWindow::WatchSilentClients() {
+    while (true) {
+        co_await NextFrame();
+        LobbyHelper::Host_TurnAwaySilentClients();
+    }
+}
+
+void UILobbyWindow::ShowNote(std::string_view textId) {
+    ShowNoteText(textId.empty() ? std::string() : MireLocBase::L(textId));
+}
+
+void UILobbyWindow::ShowNoteText(std::string text) { noteLabel->SetText(std::move(text)); }
 
 void UILobbyWindow::SetStartCaption(std::string_view textId) { startBtnLabel->SetText(MireLocBase::L(textId)); }
 
@@ -88,6 +105,7 @@ void UILobbyWindow::AddUserInfo(uint64_t id) {
 // A client that joins has not got the save yet: a game started now would leave it without one.
 void UILobbyWindow::AddJoinedClient(uint64_t id) {
     AddUserInfo(id);
+    ShowNote({});
     startBtn->SetInteractable(false);
     SetStartCaption("net_wait_for_sync");
 }
@@ -123,7 +141,12 @@ void UILobbyWindow::UpdateUserInfo(uint64_t id) {
     if (found != userInfoObjects.end() && found->second) found->second->Activate();
 }
 
+// Alone, the host would wait for a start that a game needs a guest for.
 void UILobbyWindow::OnSyncBtnClicked() {
+    if (LobbyHelper::ConnectedClients().empty()) {
+        ShowNote("net_sync_alone");
+        return;
+    }
     startBtn->SetInteractable(false);
     LobbyHelper::Host_SyncGameSaves();
     const uint64_t hostId = MireNetwork::GetNetworkManager()->ServerClientId();
@@ -165,6 +188,7 @@ void UILobbyWindow::Close() {
     if (const Ref<INetworkManager> network = MireNetwork::GetNetworkManager())
         network->OnClientStarted.Remove(this, &UILobbyWindow::OnConnectedToHost);
     DestroyRows();
+    StopRoutine(std::exchange(silentWatch, {}));
     if (isHost) Unsubscribe();
     MireWindow::Close();
 }

@@ -40,6 +40,8 @@ public:
     bool OnPressedBack() override;
     // On a client: the host's save is here, and with it the other players.
     void ShowSaveArrived(const Ref<GameSave>& save);
+    // A word under the rows, such as why a row went away.
+    void ShowNoteText(std::string text);
 
     const std::map<uint64_t, Weak<UIUserInfo>>& UserInfoObjects() const { return userInfoObjects; }
 
@@ -51,15 +53,20 @@ private:
     void OnConnectedToHost();
     void DestroyRows();
     void Unsubscribe();
+    void ShowNote(std::string_view textId);
+    // On the host, while the lobby is open: a client that never confirms the save holds up nobody for long.
+    Routine WatchSilentClients();
 
     Weak<MireButton> syncBtn;
     Weak<MireButton> startBtn;
     Weak<TextLabel> startBtnLabel;
     Weak<MireButton> leaveBtn;
     Weak<TextLabel> leaveBtnLabel;
+    Weak<TextLabel> noteLabel;
     Weak<UIUserInfo> userInfoTemplate;
     std::map<uint64_t, Weak<UIUserInfo>> userInfoObjects;
     bool isHost = false;
+    RoutineHandle silentWatch;
 };
 
 }  // namespace hollowmere

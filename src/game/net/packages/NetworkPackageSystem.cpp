@@ -13,19 +13,39 @@
 
 namespace hollowmere {
 
+// A package takes its number only once the queue takes it, so that the numbers sent have no gaps.
 void NetworkPackageSystem::CreateCommandPackage(const List<Ref<Command>>& commands) {
-    std::deque<Ref<Command>> queue(commands.Items().begin(), commands.Items().end());
-    while (!queue.empty()) {
-        const Ref<CommandPackage> package = New<CommandPackage>(++lastCreatedPackageId);
-        while (!queue.empty() && package->TryAddCommand(queue.front())) queue.pop_front();
-        if (packages.TryAdd(package)) continue;
-        if (MireNetwork::GetNetworkManager()->IsHost()) {
-            throw InvalidOperationException(
-                "Network package queue is maxed out. Consider increasing queue size in [UNetworkManager] or optimize "
-                "payloads");
-        }
-        return;
+    const bool wasHolding = !heldCommands.empty();
+    heldCommands.insert(heldCommands.end(), commands.Items().begin(), commands.Items().end());
+    while (!heldCommands.empty()) {
+        const Ref<CommandPackage> package = New<CommandPackage>(lastCreatedPackageId + 1);
+        const size_t packed = FillPackage(package);
+        if (!packages.TryAdd(package)) break;
+        ++lastCreatedPackageId;
+        heldCommands.erase(heldCommands.begin(), heldCommands.begin() + static_cast<std::ptrdiff_t>(packed));
     }
+    if (!wasHolding && !heldCommands.empty() && MireNetwork::GetNetworkManager()->IsHost()) {
+        Log::Warning(
+            "Network package queue is maxed out. Consider increasing queue size in [UNetworkManager] or optimize "
+            "payloads");
+    }
+}
+
+// The held commands that fit, oldest first. One too large for any package goes, or it would stop every frame after.
+size_t NetworkPackageSystem::FillPackage(const Ref<CommandPackage>& package) {
+    size_t packed = 0;
+    while (packed < heldCommands.size()) {
+        bool fits = false;
+        try {
+            fits = package->TryAddCommand(heldCommands[packed]);
+        } catch (const InvalidOperationException&) {
+            heldCommands.erase(heldCommands.begin() + static_cast<std::ptrdiff_t>(packed));
+            throw;
+        }
+        if (!fits) break;
+        ++packed;
+    }
+    return packed;
 }
 
 void NetworkPackageSystem::Publish(Ref<CommandPackage> package, uint64_t clientId) {
@@ -65,25 +85,53 @@ void NetworkPackageSystem::SendMissingPackages(uint64_t clientId, uint64_t lastR
     resentUpTo = std::max(resentUpTo, newest);
 }
 
-// A client sends one package a frame, each numbered above the last; a repeat or a flood is dropped.
-bool NetworkPackageSystem::IsTakenFromClient(const Ref<CommandPackage>& package, uint64_t senderClientId) {
+void NetworkPackageSystem::StartFrame() {
+    packagesFromClientsThisFrame.clear();
+    ++frame;
+    RunHeldPackages();
+}
+
+// A client sends one package a frame, each numbered above the last; a repeat is dropped, and what comes above the
+// frame's share, as after a slow frame here, waits its turn behind what waits already.
+bool NetworkPackageSystem::IsTakenFromClient(const Ref<CommandPackage>& package, uint64_t senderClientId,
+                                             const Ref<StartedHostState>& state) {
     uint64_t& lastFromClient = lastPackageIdByClient[senderClientId];
-    int& thisFrame = packagesFromClientsThisFrame[senderClientId];
-    if (package->packageId <= lastFromClient || thisFrame >= MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME) {
+    if (package->packageId <= lastFromClient) {
         Log::Warning("Package #{0} of client [{1}] was dropped", package->packageId, senderClientId);
         return false;
     }
     lastFromClient = package->packageId;
-    ++thisFrame;
-    return true;
+    std::deque<HeldPackage>& held = heldPackagesByClient[senderClientId];
+    if (held.empty() && packagesFromClientsThisFrame[senderClientId] < MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME)
+        return true;
+    if (std::cmp_greater_equal(held.size(), MAX_HELD_PACKAGES_OF_A_CLIENT)) {
+        throw NetworkFloodException(Format("{0} packages waiting to run", held.size()));
+    }
+    held.push_back({package, state});
+    return false;
+}
+
+void NetworkPackageSystem::RunFromClient(const Ref<CommandPackage>& package, uint64_t senderClientId,
+                                         const Ref<StartedHostState>& state) {
+    ++packagesFromClientsThisFrame[senderClientId];
+    for (const std::vector<uint8_t>& bytes : package->serializedCommands.Snapshot())
+        state->ReceiveNetworkData(CommandFactory::DeserializeCommand(bytes).AsObject(), senderClientId);
+    ++packagesCountReceivedThisTick;
+}
+
+void NetworkPackageSystem::RunHeldPackages() {
+    for (auto& [clientId, held] : heldPackagesByClient) {
+        while (!held.empty() && packagesFromClientsThisFrame[clientId] < MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME) {
+            const HeldPackage next = held.front();
+            held.pop_front();
+            if (const Ref<StartedHostState> state = next.state) RunFromClient(next.package, clientId, state);
+        }
+    }
 }
 
 void NetworkPackageSystem::ExecutePackageForHost(Ref<CommandPackage> package, uint64_t senderClientId,
                                                  Ref<StartedHostState> state) {
-    if (!IsTakenFromClient(package, senderClientId)) return;
-    for (const std::vector<uint8_t>& bytes : package->serializedCommands.Snapshot())
-        state->ReceiveNetworkData(CommandFactory::DeserializeCommand(bytes).AsObject(), senderClientId);
-    ++packagesCountReceivedThisTick;
+    if (IsTakenFromClient(package, senderClientId, state)) RunFromClient(package, senderClientId, state);
 }
 
 bool NetworkPackageSystem::IsPackageQueueConsistent(uint64_t packageId) const {
@@ -118,6 +166,13 @@ void NetworkPackageSystem::ForgetReceivedPackages() {
     lastReceivedPackageId = 0;
     lastPackageIdByClient.clear();
     packageRequestsByClient.clear();
+    heldPackagesByClient.clear();
+}
+
+void NetworkPackageSystem::ForgetClient(uint64_t clientId) {
+    lastPackageIdByClient.erase(clientId);
+    packageRequestsByClient.erase(clientId);
+    heldPackagesByClient.erase(clientId);
 }
 
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 
 #include "game/net/packages/PackageList.h"
@@ -12,11 +13,14 @@ class ConnectedToHostState;
 class StartedHostState;
 
 // Packs a frame's commands into numbered packages, sends one a frame, resends what a client missed, and runs what
-// arrives in order. A client runs each package of its host once: a repeat is dropped.
+// arrives in order. A client runs each package of its host once: a repeat is dropped. Nothing is lost to a limit:
+// commands that find the queue full wait for the next frame, and so do a client's packages above a frame's share.
 class NetworkPackageSystem : public Object {
 public:
-    // More packages than this from one client in one frame are dropped: a client sends one a frame.
+    // A client sends one package a frame; more than this from it in one frame wait for the next, as after a slow frame.
     static constexpr int MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME = 4;
+    // A client with more than this waiting sends faster than any game of it could, and is let go.
+    static constexpr int MAX_HELD_PACKAGES_OF_A_CLIENT = 60 * 30;
     // A client that misses packages asks again for each one that comes out of order until the resent ones arrive: a
     // few requests a second. One that asks more often than this within the frames below is let go.
     static constexpr int MAX_PACKAGE_REQUESTS_PER_WINDOW = 8;
@@ -37,11 +41,10 @@ public:
 
     // A new connection starts counting the host's packages afresh.
     void ForgetReceivedPackages();
-    // Called once a frame, so that the limit on a client's packages counts per frame.
-    void StartFrame() {
-        packagesFromClientsThisFrame.clear();
-        ++frame;
-    }
+    // On the host, a client who left: what it sent and asked for goes with it, and one who takes its id starts afresh.
+    void ForgetClient(uint64_t clientId);
+    // Called once a frame, so that the limit on a client's packages counts per frame; runs what waited.
+    void StartFrame();
 
     void Debug_ChangeLastReceivedPackageId(uint64_t value) { lastReceivedPackageId = value; }
 
@@ -49,12 +52,18 @@ public:
     int PackagesCountReceivedThisTick() const { return packagesCountReceivedThisTick; }
     uint64_t LastCreatedPackageId() const { return lastCreatedPackageId; }
     uint64_t LastReceivedPackageId() const { return lastReceivedPackageId; }
+    int HeldCommandsCount() const { return static_cast<int>(heldCommands.size()); }
     const PackageList& Packages() const { return packages; }
 
 private:
     void Publish(Ref<CommandPackage> package, uint64_t clientId);
+    size_t FillPackage(const Ref<CommandPackage>& package);
     void RequestMissingPackages();
-    bool IsTakenFromClient(const Ref<CommandPackage>& package, uint64_t senderClientId);
+    // Whether the package runs now; one above the frame's share waits, a repeat is dropped.
+    bool IsTakenFromClient(const Ref<CommandPackage>& package, uint64_t senderClientId,
+                           const Ref<StartedHostState>& state);
+    void RunFromClient(const Ref<CommandPackage>& package, uint64_t senderClientId, const Ref<StartedHostState>& state);
+    void RunHeldPackages();
     // The first package id that a request of the client still needs; counts the request.
     uint64_t FirstToResend(uint64_t clientId, uint64_t lastReceived);
 
@@ -65,7 +74,15 @@ private:
         uint64_t resentUpTo = 0;  // the newest package already resent to it in this window
     };
 
+    // A client's package that waits for a frame with room.
+    struct HeldPackage {
+        Ref<CommandPackage> package;
+        Weak<StartedHostState> state;
+    };
+
     PackageList packages;
+    std::deque<Ref<Command>> heldCommands;  // made here, waiting for room in the queue
+    std::map<uint64_t, std::deque<HeldPackage>> heldPackagesByClient;
     uint64_t lastCreatedPackageId = 0;
     uint64_t lastReceivedPackageId = 0;
     int packagesCountSentThisTick = 0;

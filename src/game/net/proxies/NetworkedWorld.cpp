@@ -30,6 +30,11 @@ void KeepLook(const Ref<WgoData>& from, const Ref<WgoData>& to) {
 
 }  // namespace
 
+bool NetworkedWorld::IsNetworkedGame() {
+    const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
+    return network && network->IsCoopGame();
+}
+
 bool NetworkedWorld::IsHostingGuests() {
     const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
     return network && network->IsCoopGame() && network->IsHost();

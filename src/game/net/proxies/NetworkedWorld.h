@@ -13,6 +13,8 @@ class WgoData;
 // A guest does not build: his keeper is turned away at the build desk, which is the host's to use.
 class NetworkedWorld {
 public:
+    // Hosting or a guest: a networked game is under way on this machine.
+    static bool IsNetworkedGame();
     static bool IsHostingGuests();
     static bool IsGuest();
     // Gives back the record that now stands in the world: in a hosted game, the one the command made in its place.

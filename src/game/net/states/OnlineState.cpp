@@ -30,10 +30,9 @@ void OnlineState::Exit() {
 
 void OnlineState::Update() {
     SendUniqueCommands();
-    if (!commands.IsEmpty()) {
-        const List<Ref<Command>> frameCommands = std::exchange(commands, {});
-        networkPackageSystem->CreateCommandPackage(frameCommands);
-    }
+    // Also without new commands, so that those that waited for room in the queue are packed now.
+    const List<Ref<Command>> frameCommands = std::exchange(commands, {});
+    networkPackageSystem->CreateCommandPackage(frameCommands);
     // Also in a frame without commands, so that a package that waited goes out now.
     networkPackageSystem->TrySendRegularPackage();
 }

@@ -48,6 +48,9 @@ public:
     void Exit() override;
     void ExecuteCommand(Ref<ICommand> command, uint64_t senderClientId) override;
     void ExecutePackage(Ref<CommandPackage> package, uint64_t senderClientId) override;
+
+private:
+    void ForgetClient(uint64_t clientId);
 };
 
 // This machine is a client: it sends its commands to the host only, and applies what the host sends.

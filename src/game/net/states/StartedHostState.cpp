@@ -21,6 +21,7 @@ void StartedHostState::Enter() {
     const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
     network->OnClientConnected.Add(this, &StartedHostState::AddDestinationClient);
     network->OnClientDisconnected.Add(this, &StartedHostState::RemoveDestinationClient);
+    network->OnClientDisconnected.Add(this, &StartedHostState::ForgetClient);
 }
 
 void StartedHostState::Exit() {
@@ -28,7 +29,12 @@ void StartedHostState::Exit() {
     const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
     network->OnClientConnected.Remove(this, &StartedHostState::AddDestinationClient);
     network->OnClientDisconnected.Remove(this, &StartedHostState::RemoveDestinationClient);
+    network->OnClientDisconnected.Remove(this, &StartedHostState::ForgetClient);
+    // The session is gone with its clients, who say no goodbye to a state that no longer listens.
+    destinationClients.Clear();
 }
+
+void StartedHostState::ForgetClient(uint64_t clientId) { networkPackageSystem->ForgetClient(clientId); }
 
 // The host applies its own commands at once; the clients get them in the frame's package.
 void StartedHostState::SendNetworkData(Ref<Object> data) {

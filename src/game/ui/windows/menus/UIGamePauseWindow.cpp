@@ -9,6 +9,7 @@
 #include "game/diagnostics/bugreport/BugReporterPlatform.h"
 #include "game/gameflow/MainGame.h"
 #include "game/localization/MireLocBase.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/LocalizedComponents.h"
@@ -156,10 +157,20 @@ void UIGamePauseWindow::LightTheRememberedButton() {
     navigation->SetFocusedItem(lit);
 }
 
+namespace {
+
+// Only a game of one's own is saved on waking: a networked one is kept nowhere, by the host or by a guest.
+std::string_view LeavingWarning() {
+    if (!NetworkedWorld::IsNetworkedGame()) return "exit_menu_confirm_txt_new";
+    return NetworkedWorld::IsGuest() ? "net_guest_leave_not_kept" : "net_host_leave_not_kept";
+}
+
+}  // namespace
+
 void UIGamePauseWindow::OnPressedGoToMainMenu() {
     const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
     const Ref<UIDialogWindowData> question = New<UIDialogWindowData>(
-        MireLocBase::L("exit_menu_confirm"), MireLocBase::L("exit_menu_confirm_txt_new"),
+        MireLocBase::L("exit_menu_confirm"), MireLocBase::L(LeavingWarning()),
         Callback<>{this, &UIGamePauseWindow::GoToMainMenu}, Callback<>{dialog, &UIDialogWindow::Close});
     question->SetShowCloseButton(true);
     dialog->Open(question);

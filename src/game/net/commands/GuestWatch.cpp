@@ -1,0 +1,87 @@
+#include "game/net/commands/GuestWatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/definitions/WGODef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+
+namespace hollowmere {
+
+namespace {
+
+bool IsFinite(Vector3 value) { return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z); }
+
+float GroundDistance(Vector3 from, Vector3 to) { return Vector2(to.x - from.x, to.z - from.z).Magnitude(); }
+
+bool IsLandingOf(const Ref<WgoData>& record, Vector3 position) {
+    const Ref<WGODef> definition = record->Definition();
+    if (!definition || definition->teleportDestinationWgoIds.IsEmpty()) return false;
+    return GroundDistance(record->GetTeleportPointPosition(), position) <= GuestWatch::LANDING_REACH ||
+           GroundDistance(record->Position(), position) <= GuestWatch::LANDING_REACH;
+}
+
+}  // namespace
+
+void GuestWatch::PlaceAt(Vector3 at) {
+    position = at;
+    isPlaced = true;
+    refilledAt = -1;
+    walk = TOP_SPEED * LAG_SECONDS;
+    swings = SWINGS_IN_HAND;
+}
+
+void GuestWatch::Refill(double now) {
+    if (refilledAt >= 0 && now > refilledAt) {
+        const auto elapsed = static_cast<float>(now - refilledAt);
+        walk = std::min(walk + elapsed * TOP_SPEED, TOP_SPEED * LAG_SECONDS);
+        swings = std::min(swings + elapsed / SWING_SECONDS, SWINGS_IN_HAND);
+    }
+    refilledAt = now;
+}
+
+bool GuestWatch::TakeMove(Vector3 reported, double now) {
+    if (!IsFinite(reported)) return false;
+    Refill(now);
+    if (!isPlaced) {
+        PlaceAt(reported);
+        return true;
+    }
+    const float distance = GroundDistance(position, reported);
+    if (distance <= walk) {
+        walk -= distance;
+    } else if (!IsTeleportLanding(reported)) {
+        return false;
+    }
+    position = reported;
+    return true;
+}
+
+bool GuestWatch::TakeSwing(double now) {
+    Refill(now);
+    if (swings < 1) return false;
+    swings -= 1;
+    return true;
+}
+
+// Every door and ladder leads to its partner, so the landings are the places of the objects that lead somewhere.
+bool GuestWatch::IsTeleportLanding(Vector3 at) {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    const Ref<WorldData> world = save ? save->GetWorldData() : nullptr;
+    if (!world) return false;
+    for (const std::string& sceneId : world->LoadedScenes()) {
+        const Ref<GameSceneData> scene = world->GetGameSceneDataById(sceneId);
+        if (!scene) continue;
+        for (const Ref<WgoData>& record : scene->wgoDataList.Items()) {
+            if (record && IsLandingOf(record, at)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace hollowmere
