@@ -222,20 +222,23 @@ TEST_F(TechTreePlayTest, APopupShowsAsManyRewardsAsItHasChipsFor) {
     EXPECT_FALSE(Popup()->IsShown());
 }
 
-TEST_F(TechTreePlayTest, TheSubTabKeysSkipLockedTabsAndLockedTabsHaveNoButton) {
+// The shipped balance has techs in the Building, Farming and Anatomy tabs: the others, with nothing to learn, are not
+// offered, and neither is a tab that knowledge keeps locked.
+TEST_F(TechTreePlayTest, TheSubTabKeysSkipLockedAndEmptyTabsAndNeitherHasAButton) {
     StartNewGameAndLiftTheFade();
-    Progression::Knowledge()->LockTechTab(TechTreeTab::Metallurgy);
     Progression::Knowledge()->LockTechTab(TechTreeTab::Farming);
     OpenTheTechPage();
-    EXPECT_FALSE(FindShown("tech_tab_Metallurgy"));
-    EXPECT_TRUE(FindShown("tech_tab_Theology"));
+    for (const char* tab : {"tech_tab_Farming", "tech_tab_Metallurgy", "tech_tab_Theology", "tech_tab_Cooking"}) {
+        EXPECT_FALSE(FindShown(tab)) << tab;
+    }
+    EXPECT_TRUE(FindShown("tech_tab_Anatomy"));
 
     PressKey(KeyCode::V);
-    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Theology);
+    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Anatomy);
     PressKey(KeyCode::C);
     EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Building);
     PressKey(KeyCode::C);
-    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Cooking) << "wrapping round from the first tab";
+    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Anatomy) << "wrapping round from the first tab";
 
     Click("tech_tab_Building");
     EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Building);
@@ -250,6 +253,26 @@ TEST_F(TechTreePlayTest, TheSubTabKeysSkipLockedTabsAndLockedTabsHaveNoButton) {
     EXPECT_GT(Page()->ScrollList()->HorizontalNormalizedPosition(), 0.5f) << "scrolled to the tech asked for";
     Page()->DisplayTab(TechTreeTab::Farming, {});
     EXPECT_EQ(Page()->ScrollList()->HorizontalNormalizedPosition(), 0) << "back at the left end";
+}
+
+// A tech still hidden names the quest that brings it to light, and so does the blue one beyond it, which that quest
+// reveals with its forebear.
+TEST_F(TechTreePlayTest, AHiddenTechNamesTheQuestThatBringsItToLight) {
+    StartNewGameAndLiftTheFade();
+    OpenTheTechPage();
+    Page()->DisplayTab(TechTreeTab::Farming, {});
+    RunFor(0.2f);
+    const std::string told = MireLocBase::L("tech_revealed_by_quest", MireLocBase::L("mend_the_cart"));
+    EXPECT_EQ(Shown<TextLabel>("sowing(Hidden)/Face/Hidden/Reveal")->Text(), told);
+    Page()->DisplayTab(TechTreeTab::Farming, "crop_lore");
+    RunFor(0.2f);
+    EXPECT_EQ(Shown<TextLabel>("crop_lore(Hidden)/Face/Hidden/Reveal")->Text(), told);
+    Screenshot("tech-tree-hidden-told");
+
+    Progression::Knowledge()->RevealTech("sowing");
+    Page()->DisplayTab(TechTreeTab::Farming, {});
+    RunFor(0.2f);
+    EXPECT_FALSE(FindShown("sowing(Visible)/Face/Hidden/Reveal")) << "a revealed tech shows its price instead";
 }
 
 }  // namespace

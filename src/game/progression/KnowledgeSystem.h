@@ -88,6 +88,9 @@ public:
     // the revealed list filled from the tree with hidden techs under a visible parent revealed.
     void ReplayQuestReveals();
     void CatchUpRevealsFromTechTree();
+    // The first quest of the balance whose rules reveal the tech or one of its forebears, which brings it to light
+    // too; empty when no quest does.
+    static std::string QuestThatRevealsTech(const std::string& techId);
 
     void UnlockTechTab(TechTreeTab tab) { lockedTechTabs.Remove(tab); }
     void LockTechTab(TechTreeTab tab) { lockedTechTabs.AddUnique(tab); }

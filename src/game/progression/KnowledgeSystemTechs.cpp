@@ -144,6 +144,25 @@ void KnowledgeSystem::ReplayQuestReveals() {
     }
 }
 
+std::string KnowledgeSystem::QuestThatRevealsTech(const std::string& techId) {
+    OrderedSet<std::string> lineage;
+    List<std::string> toVisit{techId};
+    while (!toVisit.IsEmpty()) {
+        const std::string id = toVisit.Last();
+        toVisit.RemoveAt(toVisit.Count() - 1);
+        if (!lineage.Add(id)) continue;
+        if (const Ref<TechDef> tech = FindTech(id)) toVisit.AddRange(tech->parents);
+    }
+    for (const Ref<QuestDef>& quest : GameBalance::Me()->questDefs) {
+        List<Ref<MireExpression>> rules = quest->execExpressionsStart;
+        rules.AddRange(quest->execExpressionsFinish);
+        for (const Ref<MireExpression>& rule : rules) {
+            if (lineage.Contains(TechRevealedBy(*rule))) return quest->id;
+        }
+    }
+    return {};
+}
+
 void KnowledgeSystem::RevealChildrenOfRevealedTechs() {
     const auto wasRevealed = [this](const std::string& techId) {
         const Ref<TechDef> tech = FindTech(techId);

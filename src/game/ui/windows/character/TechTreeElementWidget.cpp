@@ -13,6 +13,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
@@ -47,6 +48,7 @@ REFLECT(TechTreeElementWidget, TechTreeElementBaseWidget) {
     FIELD(priceNotEnoughStyle);
     FIELD(priceDisabledStyle);
     FIELD(priceLabel);
+    FIELD(revealLabel);
     FIELD(headers);
 }
 
@@ -194,6 +196,7 @@ void TechTreeElementWidget::Redraw() {
         if (header) header->SetText(name);
     }
     DrawPrice(state);
+    DrawRevealHint(state);
     DrawUnlocks();
     ShowByState(state);
 }
@@ -206,6 +209,18 @@ void TechTreeElementWidget::DrawPrice(TechState state) {
     if (state == TechState::Available) text = tech->GetPriceLabel(priceNormalStyle, priceNotEnoughStyle, icons);
     if (state == TechState::Visible) text = tech->GetPriceLabel(priceDisabledStyle, priceNotEnoughStyle, icons);
     priceLabel->SetText(text);
+}
+
+// A hidden tech names the quest that brings it to light, so that the keeper knows where to look.
+void TechTreeElementWidget::DrawRevealHint(TechState state) {
+    if (!revealLabel) return;
+    if (state != TechState::Hidden) {
+        revealLabel->SetText({});
+        return;
+    }
+    const std::string quest = KnowledgeSystem::QuestThatRevealsTech(data->techDef->id);
+    revealLabel->SetText(quest.empty() ? MireLocBase::L("tech_revealed_later")
+                                       : MireLocBase::L("tech_revealed_by_quest", MireLocBase::L(quest)));
 }
 
 void TechTreeElementWidget::DrawUnlocks() {

@@ -89,6 +89,7 @@ private:
     void OnDisable() override;
     void ReleaseUnlocks();
     void DrawPrice(TechState state);
+    void DrawRevealHint(TechState state);
     void DrawUnlocks();
     void ShowByState(TechState state);
 
@@ -98,6 +99,7 @@ private:
     Ref<TextStyle> priceNotEnoughStyle;
     Ref<TextStyle> priceDisabledStyle;
     Weak<TextLabel> priceLabel;
+    Weak<TextLabel> revealLabel;  // on a hidden tech, what brings it to light
     List<Weak<TextLabel>> headers;
     List<Ref<LinkedEntityWidget>> shownUnlocks;
 };

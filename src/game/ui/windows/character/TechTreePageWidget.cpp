@@ -129,9 +129,8 @@ void TechTreePageWidget::CreateTabButtons() {
 void TechTreePageWidget::Redraw() {
     MireWidget::Redraw();
     RedrawPoints();
-    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
     for (const Ref<TechTreeTabButton>& button : tabButtons) {
-        button->GetSceneObject()->SetActive(knowledge->IsTechTabUnlocked(button->Tab()));
+        button->GetSceneObject()->SetActive(IsTabOffered(button->Tab()));
     }
     ShowSubTabHints();
 }
@@ -199,10 +198,14 @@ TechTreeTab TechTreePageWidget::CycleTab(TechTreeTab current, int step,
     return current;
 }
 
-bool TechTreePageWidget::StepTab(int step) {
+bool TechTreePageWidget::IsTabOffered(TechTreeTab tab) {
     const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
-    const TechTreeTab tab = CycleTab(
-        currentTab, step, [&knowledge](TechTreeTab candidate) { return knowledge->IsTechTabLocked(candidate); });
+    if (!knowledge || knowledge->IsTechTabLocked(tab)) return false;
+    return GameBalance::Me()->techDefs.Any([tab](const Ref<TechDef>& tech) { return tech->tab == tab; });
+}
+
+bool TechTreePageWidget::StepTab(int step) {
+    const TechTreeTab tab = CycleTab(currentTab, step, [](TechTreeTab candidate) { return !IsTabOffered(candidate); });
     DisplayTab(tab, {});
     return true;
 }

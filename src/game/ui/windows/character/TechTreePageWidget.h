@@ -71,6 +71,9 @@ public:
     static TechTreeTab CycleTab(TechTreeTab current, int step, const std::function<bool(TechTreeTab)>& isLocked);
     // Reputation techs learn themselves once they are available and their reputation is reached.
     static void UnlockAffordableReputationTechs();
+    // A tab has a button and a place among the tab keys' steps once knowledge opens it and the balance has a tech in
+    // it: a page with nothing on it to learn is not offered.
+    static bool IsTabOffered(TechTreeTab tab);
 
 private:
     REFLECTED(TechTreePageWidget);
