@@ -19,6 +19,7 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/InventoryHeaderWidget.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
@@ -157,6 +158,17 @@ TEST_F(VendorPlayTest, TheKeysMoveTheTradesFocusAndItsOwnKeyAcceptsTheDeal) {
 }
 
 // The trade takes the whole screen: its foot, with the key that settles the deal, must still find room under it.
+// The trade hushes the pick-up notices while it is open. A run that ends with the trade open leaves the next game
+// with its notices told.
+TEST_F(VendorPlayTest, AGameAfterARunEndedInTheTradeTellsItsPickUps) {
+    ASSERT_TRUE(OpenThePedlarsWares());
+    Shutdown();
+    BootToMenu();
+    StartNewGame();
+    UINotificator::Instance()->HandleAddItems({New<Item>("wood", 3)});
+    EXPECT_EQ(UINotificator::Instance()->GetTransform()->GetComponentsInChildren<UIBaseNotification>().Count(), 1);
+}
+
 TEST_F(VendorPlayTest, TheFootOfTheTradeStandsUnderItsFrameAtEverySize) {
     MainGame::GetPlayerData()->SetRes("money", 500);
     const Ref<UIVendorWindow> window = OpenThePedlarsWares();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Application.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "support/LogWatcher.h"
 
@@ -24,7 +25,7 @@ std::string Describe(const List<Config>& rows) {
 
 class ResolutionConfigTest : public testing::Test {
 protected:
-    void SetUp() override { ResolutionConfig::ResetAvailableResolutionsForTests(); }
+    void SetUp() override { ResolutionConfig::ForgetAvailableResolutions(); }
     LogWatcher log;
 };
 
@@ -33,9 +34,17 @@ TEST_F(ResolutionConfigTest, TheOfferedListTakesThePreferredVariantsOfEachDispla
     EXPECT_EQ(Describe(ResolutionConfig::Resolutions()), "1920x1080:2, 2560x1440(x2):2, 2560x1440(x3):3, 3840x2160:4");
     EXPECT_TRUE(log.Contains("already exist"));
 
-    ResolutionConfig::ResetAvailableResolutionsForTests();
+    ResolutionConfig::ForgetAvailableResolutions();
     ResolutionConfig::InitAvailableResolutions(Modes({{2048, 1152}, {3000, 2000}}));
     EXPECT_EQ(Describe(ResolutionConfig::Resolutions()), "2048x1152:2, 3000x2000:4");
+}
+
+// The screen of the next run in this process may offer other modes, as another launch would.
+TEST_F(ResolutionConfigTest, ARunThatStopsLeavesTheNextToReadTheScreensModesAgain) {
+    ResolutionConfig::InitAvailableResolutions(Modes({{1920, 1080}}));
+    Application::OnStopped();
+    ResolutionConfig::InitAvailableResolutions(Modes({{2048, 1152}}));
+    EXPECT_EQ(Describe(ResolutionConfig::Resolutions()), "2048x1152:2");
 }
 
 TEST_F(ResolutionConfigTest, TheOptimalResolutionIsTheLargestThatFits) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "game/diagnostics/DevUtils.h"
 #include "game/rendering/platform/SwitchDisplayResolution.h"
@@ -141,6 +142,7 @@ void ResolutionConfig::InitAvailableResolutions() { InitAvailableResolutions(Scr
 void ResolutionConfig::InitAvailableResolutions(const std::vector<DisplayMode>& modes) {
     if (isInitialized) return;
     isInitialized = true;
+    Application::OnStopped.Add(Unowned, &ForgetAvailableResolutions);
     currentResolution = nullptr;
     availableResolutions.Clear();
 
@@ -157,7 +159,8 @@ void ResolutionConfig::InitAvailableResolutions(const std::vector<DisplayMode>& 
     }
 }
 
-void ResolutionConfig::ResetAvailableResolutionsForTests() {
+void ResolutionConfig::ForgetAvailableResolutions() {
+    Application::OnStopped.Remove(Unowned, &ForgetAvailableResolutions);
     isInitialized = false;
     availableResolutions.Clear();
     currentResolution = nullptr;

@@ -84,8 +84,9 @@ public:
     static Ref<ResolutionConfig> CreateSwitchResolutionConfig();
     static void LogCurrentResolutionConfig();
 
-    // Forgets the offered list, so that tests can build it from other display modes.
-    static void ResetAvailableResolutionsForTests();
+    // Forgets the offered list and the chosen resolution; the next run reads the screen's modes again, as a launch
+    // does, and a test may build the list from other modes.
+    static void ForgetAvailableResolutions();
     static void InitAvailableResolutions(const std::vector<DisplayMode>& modes);
 
 private:

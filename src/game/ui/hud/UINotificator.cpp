@@ -118,6 +118,9 @@ void UINotificator::CreatePool() {
 // Subscriptions
 
 void UINotificator::OnGameStarted() {
+    // A game begins with every notice told: a trade window that its game or its run ended while it was open, which
+    // never closed, leaves no silence to the next game.
+    isSilent = false;
     const Ref<GameSave> save = CurrentSave();
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     save->talentSystemData->OnInspirationCompleted.Add(this, &UINotificator::HandleInspiration);

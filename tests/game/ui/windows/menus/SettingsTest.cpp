@@ -164,7 +164,7 @@ struct Desktop {
 // The list of resolutions is built once a process from the displays, so each desktop starts it afresh.
 class SettingsOnADesktopTest : public SettingsTest, public testing::WithParamInterface<Desktop> {
 protected:
-    void SetUp() override { ResolutionConfig::ResetAvailableResolutionsForTests(); }
+    void SetUp() override { ResolutionConfig::ForgetAvailableResolutions(); }
 };
 
 TEST_P(SettingsOnADesktopTest, AFirstRunFillsTheDesktopAndTheSettingsShowWhatIsDrawn) {
