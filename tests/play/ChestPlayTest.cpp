@@ -79,7 +79,7 @@ protected:
 
     void ClickWith(KeyCode modifier, const Ref<UIItemCell>& cell) {
         HoldKey(modifier);
-        ClickAt(CenterOnScreen(cell));
+        ClickInView(cell->GetSceneObject());
         ReleaseKey(modifier);
     }
 

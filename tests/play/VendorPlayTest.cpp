@@ -49,7 +49,7 @@ protected:
         RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
         const List<Ref<UIMultiAnswerOption>> answers = UIMultiAnswer::Shown().First()->AnswerOptions();
         for (const Ref<UIMultiAnswerOption>& answer : answers) {
-            if (answer->AnswerId() == "pedlar_offer_trade") ClickAt(CenterOnScreen(answer));
+            if (answer->AnswerId() == "pedlar_offer_trade") ClickInView(answer->GetSceneObject());
         }
         const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
         RunUntil([window] { return window->IsShown(); }, 5);
