@@ -13,6 +13,7 @@
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/localization/MireLocBase.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/NetworkPlayer.h"
 #include "game/net/channels/NetworkMessageChannelManager.h"
@@ -98,6 +99,8 @@ protected:
         return std::next(lobby->UserInfoObjects().begin(), static_cast<std::ptrdiff_t>(row))->second->ShownName();
     }
 
+    static std::string GuestOne() { return MireLocBase::L("net_guest_name", 1); }
+
     static bool IsStartOffered() { return Shown<MireButton>("Buttons/Start")->Interactable(); }
 
     // Escape and the pause window's way to the menu, up to the question; its words, which it leaves open.
@@ -127,7 +130,8 @@ protected:
     }
 };
 
-// A lone friend who leaves the lobby and comes back is "Guest 1" again. Then his forged word: a leap far from where
+// The host sends a friend away from the lobby, and he is told so; he comes again, leaves and comes back, and is
+// "Guest 1" each time. Then his forged word: a leap far from where
 // his keeper stands, a position that is no number, and hits worth a million on a tree out of reach and on the tree he
 // stands at. The host keeps his keeper where he walked, leaves the far tree whole and takes from the near one only
 // what the guest's own axe deals.
@@ -135,9 +139,13 @@ TEST_F(NetworkOneWorldPlayTest, AGuestsForgedPositionAndDamageChangeNothingOnThe
     OpenFromMenu("Column/HostGame", "0", "");
     StartGuest(NetworkSession::Singleton()->BoundPort(), GUEST_WHO_FORGES);
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
-    WaitFor([&] { return GuestReported("left the lobby"); }, "the guest's first visit");
+    WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the guest's row");
+    Screenshot("net_lobby_send_away");
+    ClickOn(lobby->UserInfoObjects().at(1)->GetTransform()->Find("SendAway")->GetSceneObject());
+    WaitFor([&] { return lobby->UserInfoObjects().size() == 1 && GuestReported("sent away"); }, "the guest sent away");
+    WaitFor([&] { return GuestReported("left the lobby"); }, "the guest's second visit");
     WaitFor([&] { return lobby->UserInfoObjects().size() == 2 && GuestReported("back"); }, "the guest back");
-    EXPECT_EQ(LobbyRowName(1), "Guest 1");
+    EXPECT_EQ(LobbyRowName(1), GuestOne());
     Press("Buttons/Sync");
     WaitFor([&] { return IsStartOffered(); }, "the guest's confirmation");
     Press("Buttons/Start");
@@ -176,6 +184,12 @@ TEST_F(NetworkOneWorldPlayTest, GuestWhoForgesHisWord) {
     alarm(600);
     OpenFromMenu("Column/JoinGame", PortToJoin(), "");
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    const Ref<UIConnectToHostGameWindow> connect = MireUI::GetWindow<UIConnectToHostGameWindow>();
+    WaitFor([&] { return connect->IsShown(); }, "the host's sending away");
+    EXPECT_EQ(Shown<TextLabel>("Content/Error")->Text(), Localized("net_sent_away_by_host"));
+    Screenshot("net_guest_sent_away");
+    Report("sent away");
+    Press("StartRow/Start");
     WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the guest's own row");
     Press("Buttons/Leave");
     RunUntil(IsMainMenuShown, 5);
@@ -183,7 +197,7 @@ TEST_F(NetworkOneWorldPlayTest, GuestWhoForgesHisWord) {
     Step(30);
     OpenFromMenu("Column/JoinGame", PortToJoin(), "");
     WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the guest's row again");
-    EXPECT_EQ(LobbyRowName(1), "Guest 1");
+    EXPECT_EQ(LobbyRowName(1), GuestOne());
     Report("back");
     WaitForGameStart();
     WaitFor(HasControl, "control of the keeper");
@@ -276,8 +290,7 @@ TEST_F(NetworkOneWorldPlayTest, ASilentClientIsTurnedAwayAndStartComesForTheOthe
     EXPECT_FALSE(IsStartOffered()) << "the silent client holds the start for a while";
     WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the silent client sent away");
     EXPECT_TRUE(log.Contains("Client [1] was turned away: it did not take the save within 20 s"));
-    EXPECT_EQ(Shown<TextLabel>("Content/Note")->Text(),
-              Localized("net_guest_turned_away_silent").replace(0, 2, "Guest 1"));
+    EXPECT_EQ(Shown<TextLabel>("Content/Note")->Text(), MireLocBase::L("net_guest_turned_away_silent", GuestOne()));
     EXPECT_TRUE(IsStartOffered());
     Screenshot("net_lobby_silent_sent_away");
     Press("Buttons/Start");

@@ -42,6 +42,7 @@ enum class NetworkDisconnectReason : uint32_t {
     GameInProgress = 3,    // the host's game is under way and takes nobody new
     Unreachable = 4,       // on the client only: no host answered at the address in time
     TooSlow = 5,           // the client did not answer the host in time
+    SentAway = 6,          // the host's player sent the client away
 };
 
 // Thrown by a handler on the host when a client asks for more than it may: the host lets that client go.

@@ -184,16 +184,15 @@ void LobbyHelper::Host_TurnAwaySilentClients() {
         Log::Message("Client [{0}] was turned away: it did not take the save within {1} s", clientId,
                      saveConfirmSeconds);
         const std::string word = MireLocBase::L("net_guest_turned_away_silent", PlayerName(clientId));
-        Host_SendAway(clientId);
+        Host_SendAway(clientId, NetworkDisconnectReason::TooSlow);
         const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
         if (lobby && lobby->IsShown()) lobby->ShowNoteText(word);
     }
 }
 
-void LobbyHelper::Host_SendAway(uint64_t clientId) {
+void LobbyHelper::Host_SendAway(uint64_t clientId, NetworkDisconnectReason reason) {
     saveSentAt.erase(clientId);
-    if (const Ref<NetworkSession> session = NetworkSession::Singleton())
-        session->DisconnectClient(clientId, NetworkDisconnectReason::TooSlow);
+    if (const Ref<NetworkSession> session = NetworkSession::Singleton()) session->DisconnectClient(clientId, reason);
 }
 
 void LobbyHelper::Client_Init() {
@@ -241,9 +240,10 @@ void LobbyHelper::Client_OnHostLost() {
         connect->ShowErrorText(MireLocBase::L("net_game_in_progress"));
         return;
     }
-    if (wasInLobby && reason == NetworkDisconnectReason::TooSlow) {
+    if (wasInLobby && (reason == NetworkDisconnectReason::TooSlow || reason == NetworkDisconnectReason::SentAway)) {
         connect->Open(nullptr);
-        connect->ShowErrorText(MireLocBase::L("net_guest_kept_waiting"));
+        const bool wasSlow = reason == NetworkDisconnectReason::TooSlow;
+        connect->ShowErrorText(MireLocBase::L(wasSlow ? "net_guest_kept_waiting" : "net_sent_away_by_host"));
         return;
     }
     const bool wasEnded = reason == NetworkDisconnectReason::None;

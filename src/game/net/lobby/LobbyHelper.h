@@ -7,6 +7,10 @@
 
 #include "game/Prelude.h"
 
+namespace engine {
+enum class NetworkDisconnectReason : uint32_t;
+}  // namespace engine
+
 namespace hollowmere {
 
 class GameSave;
@@ -30,8 +34,8 @@ public:
     static void Host_StartGame();
     // Sends away each client that has held the host's save this long without saying it took it.
     static void Host_TurnAwaySilentClients();
-    // The host's choice: that client leaves the lobby, and is told why.
-    static void Host_SendAway(uint64_t clientId);
+    // That client leaves the lobby, and is told why.
+    static void Host_SendAway(uint64_t clientId, NetworkDisconnectReason reason);
 
     static void Client_Init();
     static void Client_InitGameSave(Ref<GameSave> save);

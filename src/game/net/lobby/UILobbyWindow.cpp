@@ -99,6 +99,9 @@ void UILobbyWindow::AddUserInfo(uint64_t id) {
     const Ref<UIUserInfo> row = SceneComponentExtensions::Copy(userInfoTemplate, {}, true);
     row->Init(LobbyHelper::PlayerName(id), IsThisMachine(id) ? MireLocBase::L("net_you") : std::string());
     row->Deactivate();
+    if (isHost && id != NetworkSession::SERVER_CLIENT_ID) {
+        row->OfferSendAway({this, [id] { LobbyHelper::Host_SendAway(id, NetworkDisconnectReason::SentAway); }});
+    }
     userInfoObjects[id] = row;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/controls/MireButton.h"
 
 namespace hollowmere {
 
@@ -17,6 +18,7 @@ REFLECT(UIUserInfo, Behaviour) {
     FIELD(userId);
     FIELD(userIp);
     FIELD(bgImage);
+    FIELD(sendAwayButton);
 }
 
 // The row names the player as the players know each other, rather than by a bare number.
@@ -26,6 +28,12 @@ void UIUserInfo::Init(std::string name, std::string ip) {
 }
 
 std::string UIUserInfo::ShownName() const { return userId->Text(); }
+
+void UIUserInfo::OfferSendAway(Callback<> sendAway) {
+    if (!sendAwayButton) return;
+    sendAwayButton->GetSceneObject()->SetActive(true);
+    sendAwayButton->onClick.Add(std::move(sendAway));
+}
 
 void UIUserInfo::Activate() {
     isActivated = true;

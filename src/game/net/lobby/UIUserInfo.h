@@ -8,6 +8,10 @@ class Image;
 class TextLabel;
 }  // namespace engine
 
+namespace MirelightTechnology {
+class MireButton;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
 // One row of the lobby: white once its client holds the save, grey while it waits.
@@ -16,6 +20,8 @@ public:
     void Init(std::string name, std::string ip);
     void Activate();
     void Deactivate();
+    // Shows the row's button that sends its client away, which then does that.
+    void OfferSendAway(Callback<> sendAway);
 
     bool IsActivated() const { return isActivated; }
     // The player's name as the row shows it.
@@ -27,6 +33,7 @@ private:
     Weak<TextLabel> userId;
     Weak<TextLabel> userIp;
     Weak<Image> bgImage;
+    Weak<MireButton> sendAwayButton;
     bool isActivated = false;
 };
 
