@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "game/diagnostics/PlayerStatusReport.h"
 #include "game/gameflow/MainGame.h"
@@ -12,6 +14,21 @@ namespace {
 // player walked.
 class PlayerStatusReportTest : public GamePlayTest {
 protected:
+    // The switch is given back as it was, so that the tests after these in one process run without the report.
+    void TearDown() override {
+        GamePlayTest::TearDown();
+        if (switchBefore) {
+            setenv(PlayerStatusReport::SWITCH_VARIABLE, switchBefore->c_str(), true);
+        } else {
+            unsetenv(PlayerStatusReport::SWITCH_VARIABLE);
+        }
+    }
+
+    static std::optional<std::string> CurrentSwitch() {
+        const char* value = std::getenv(PlayerStatusReport::SWITCH_VARIABLE);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+
     static void AskForTheReport(bool wanted) {
         if (wanted) {
             setenv(PlayerStatusReport::SWITCH_VARIABLE, "1", true);
@@ -19,6 +36,8 @@ protected:
             unsetenv(PlayerStatusReport::SWITCH_VARIABLE);
         }
     }
+
+    const std::optional<std::string> switchBefore = CurrentSwitch();
 };
 
 TEST_F(PlayerStatusReportTest, WhenAskedTheMenuAndThenThePlayerInTheCellAreReported) {
