@@ -183,7 +183,12 @@ void TwoMachinePlayTest::StartGuest(uint16_t port, std::string_view guestTest) {
     std::vector<std::string> environment = {std::string(PORT_VARIABLE) + "=" + std::to_string(port),
                                             std::string(GUEST_REPORT_VARIABLE) + "=" + guestReportPath,
                                             std::string(HOST_REPORT_VARIABLE) + "=" + hostReportPath};
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+    // The guest runs its one test whatever share of the tests this process was given to run.
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        if (variable.starts_with("GTEST_TOTAL_SHARDS=") || variable.starts_with("GTEST_SHARD_INDEX=")) continue;
+        environment.emplace_back(variable);
+    }
     std::vector<char*> environmentPointers;
     for (std::string& entry : environment) environmentPointers.push_back(entry.data());
     environmentPointers.push_back(nullptr);
