@@ -12,6 +12,7 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/menus/tutorials/UINotesWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "support/game/MenuPlayTest.h"
@@ -42,6 +43,26 @@ protected:
         }
         return "a control that is no answer";
     }
+
+    // Down in a window until the named control is lit.
+    void MoveFocusDownTo(const Ref<MireWindowBase>& window, std::string_view name) {
+        for (int press = 0; press < 16 && FocusedIn(window) != name; ++press) PressKey(KeyCode::DownArrow);
+        ASSERT_EQ(FocusedIn(window), name);
+    }
+
+    // As a player on a 1600x900 desktop: the menu's Settings by keys.
+    void OpenSettingsByKeys() {
+        AppSettings settings = GameAppSettings();
+        settings.window.desktopWidth = 1600;
+        settings.window.desktopHeight = 900;
+        BootToMenu(settings);
+        RunFor(1);
+        MoveFocusDownTo(Menu(), "Settings");
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        ASSERT_TRUE(Settings()->IsShown());
+    }
+    static Ref<UIGameSettingsWindow> Settings() { return MireUI::GetWindow<UIGameSettingsWindow>(); }
 
     // From the game: Escape, Down to the main menu's row and Return.
     void AskToLeave() {
@@ -141,6 +162,21 @@ TEST_F(FirstKeyPlayTest, TheMainMenuOpensOnContinueAtLaunchAndAfterLeavingAndNev
     EXPECT_NE(FocusedIn(Menu()), "Exit") << "Up at the top stays there";
     PressKey(KeyCode::Return);
     RunUntil([] { return !IsMainMenuShown(); });
+}
+
+// The controls replace the settings and give them back: the keys find the row they left.
+TEST_F(FirstKeyPlayTest, SettingsAreLitWhereTheyWereAfterTheControls) {
+    OpenSettingsByKeys();
+    MoveFocusDownTo(Settings(), "ScreenMode");
+    PressKey(KeyCode::F);
+    RunFor(0.3f);
+    ASSERT_FALSE(Settings()->IsShown()) << "the controls are open in their place";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    ASSERT_TRUE(Settings()->IsShown());
+    EXPECT_EQ(FocusedIn(Settings()), "ScreenMode");
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(FocusedIn(Settings()), "VSync") << "and the next Down goes on from there";
 }
 
 }  // namespace

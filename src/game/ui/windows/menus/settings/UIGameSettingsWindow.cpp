@@ -201,6 +201,8 @@ void UIGameSettingsWindow::DrawControlsButton() {
 // menu the controls window reaches the makers' names in the corner, so they make way while it is open.
 void UIGameSettingsWindow::OpenControls() {
     const Callback<> returnTo = std::exchange(onClosed, {});
+    const Ref<GamepadNavigationItem> lit = GetGamepadNavigationController()->FocusedItem();
+    litBeforeControls = lit && lit->IsFocused() ? lit : nullptr;
     MireWindow::Close();
     const bool overTheMenu = MainGame::Instance()->GetGameState() != GameState::InGame;
     if (overTheMenu) MainGame::Instance()->SetMainMenuInfoPanelEnabled(false);
@@ -212,9 +214,16 @@ void UIGameSettingsWindow::OpenControls() {
     controls->Open(nullptr);
 }
 
+// The keys come back to the row they left, as they find any covered window where they left it.
 void UIGameSettingsWindow::ReopenAfterControls(Callback<> returnTo) {
     onClosed = std::move(returnTo);
     Open(nullptr);
+    if (litBeforeControls) LightPreferredItem();
+    litBeforeControls = nullptr;
+}
+
+Ref<GamepadNavigationItem> UIGameSettingsWindow::GetFocusedNavigationItem() {
+    return litBeforeControls ? Ref<GamepadNavigationItem>(litBeforeControls) : Ref<GamepadNavigationItem>();
 }
 
 void UIGameSettingsWindow::RefitLayout() { UIExtensions::RefreshContentFitter(GetTransform()); }

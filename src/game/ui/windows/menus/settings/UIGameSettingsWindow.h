@@ -72,6 +72,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
     void OnAfterFrame() override;
 
 private:
@@ -123,7 +124,8 @@ private:
     // Says, on a screen below 1280x720, that from that size up the interface is drawn twice as large.
     Weak<SceneObject> smallScreenNote;
     Callback<> onClosed;
-    List<Ref<ResolutionConfig>> resolutionRows;  // the resolution row's options, in its order
+    Weak<GamepadNavigationItem> litBeforeControls;  // the row the keys had lit when the controls replaced the window
+    List<Ref<ResolutionConfig>> resolutionRows;     // the resolution row's options, in its order
     UIDialogWindowData::ButtonData btnData;
     UIDialogWindowData::ButtonData controlsBtnData;
     List<std::string> vsyncModes{VSYNC_OFF, VSYNC_ON};
