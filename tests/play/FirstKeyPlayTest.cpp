@@ -1,11 +1,14 @@
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
+#include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
@@ -50,11 +53,11 @@ protected:
         ASSERT_EQ(FocusedIn(window), name);
     }
 
-    // As a player on a 1600x900 desktop: the menu's Settings by keys.
-    void OpenSettingsByKeys() {
+    // As a player on a desktop of that size: the menu's Settings by keys.
+    void OpenSettingsByKeys(int desktopWidth = 1600, int desktopHeight = 900) {
         AppSettings settings = GameAppSettings();
-        settings.window.desktopWidth = 1600;
-        settings.window.desktopHeight = 900;
+        settings.window.desktopWidth = desktopWidth;
+        settings.window.desktopHeight = desktopHeight;
         BootToMenu(settings);
         RunFor(1);
         MoveFocusDownTo(Menu(), "Settings");
@@ -177,6 +180,21 @@ TEST_F(FirstKeyPlayTest, SettingsAreLitWhereTheyWereAfterTheControls) {
     EXPECT_EQ(FocusedIn(Settings()), "ScreenMode");
     PressKey(KeyCode::DownArrow);
     EXPECT_EQ(FocusedIn(Settings()), "VSync") << "and the next Down goes on from there";
+}
+
+// A screen smaller than every size of the list is offered only what it holds, and each step keeps the window on it.
+TEST_F(FirstKeyPlayTest, At800x600TheResolutionRowOffersTheSizesThatFitInOrder) {
+    ResolutionConfig::ForgetAvailableResolutions();
+    OpenSettingsByKeys(800, 600);
+    const Ref<UISwitchButton> row = Settings()->GetComponentsInChildren<UISwitchButton>().Find(
+        [](const Ref<UISwitchButton>& control) { return control->GetSceneObject()->Name() == "Resolution"; });
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Fields(), (List<std::string>{"800x600"}));
+    MoveFocusDownTo(Settings(), "Resolution");
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.5f);
+    EXPECT_LE(Screen::Width(), 800);
+    EXPECT_LE(Screen::Height(), 600);
 }
 
 }  // namespace

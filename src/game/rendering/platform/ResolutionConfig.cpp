@@ -1,8 +1,10 @@
 #include "game/rendering/platform/ResolutionConfig.h"
 
 #include <climits>
+#include <set>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
 #include "game/diagnostics/DevUtils.h"
 #include "game/rendering/platform/SwitchDisplayResolution.h"
@@ -47,6 +49,12 @@ int UiScaleOf(int screenWidth, int screenHeight) {
 bool IsListable(const DisplayMode& mode) {
     return mode.width >= ResolutionConfig::MIN_SCREEN_WIDTH && mode.height >= ResolutionConfig::MIN_SCREEN_HEIGHT &&
            mode.width <= ResolutionConfig::MAX_SCREEN_WIDTH;
+}
+
+// A screen smaller than every listed size: the sizes of its own that a window of the game can be drawn in.
+bool FitsASmallScreen(const DisplayMode& mode, const DisplayMode& desktop) {
+    return mode.width >= ResolutionConfig::SMALL_UI_MIN_WIDTH && mode.height >= ResolutionConfig::SMALL_UI_MIN_HEIGHT &&
+           mode.width <= desktop.width && mode.height <= desktop.height;
 }
 
 bool SameSizeAndSuffix(const ResolutionConfig& a, const ResolutionConfig& b) {
@@ -157,6 +165,15 @@ void ResolutionConfig::InitAvailableResolutions(const std::vector<DisplayMode>& 
         }
         for (const Ref<ResolutionConfig>& variant : variants) TryAddAvailableResolution(variant->Copy());
     }
+    // Below the smallest listed size the row offers what fits the screen, smallest first, and never a window that the
+    // screen cannot hold.
+    if (!availableResolutions.IsEmpty()) return;
+    const DisplayMode desktop = Screen::DesktopMode();
+    std::set<std::pair<int, int>> sizes = {{desktop.width, desktop.height}};  // one row for each refresh rate's mode
+    for (const DisplayMode& mode : modes) {
+        if (FitsASmallScreen(mode, desktop)) sizes.emplace(mode.width, mode.height);
+    }
+    for (const auto& [width, height] : sizes) TryAddAvailableResolution(New<ResolutionConfig>(width, height));
 }
 
 void ResolutionConfig::ForgetAvailableResolutions() {

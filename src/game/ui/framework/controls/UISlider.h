@@ -80,6 +80,7 @@ public:
     Ref<TextLabel> HeaderLabel() const { return headerLabel; }
     int CurrentFieldIndex() const { return currentFieldIndex; }
     const std::string& CurrentFieldData() const { return fields[currentFieldIndex]; }
+    const List<std::string>& Fields() const { return fields; }
     bool IsInteractable() const { return isInteractable; }
     void SetIsInteractable(bool value);
 
