@@ -57,5 +57,39 @@ TEST_F(SecondWeekPlayTest, TheSecondWeekWithKeysAndMouse) {
     EXPECT_EQ(log.ProblemCount(), 0) << Problems();
 }
 
+// The second week from the seventh morning as the week's own test leaves it, the meadow not held: the pedlar buys
+// the first week's perch and potion, the keeper buys a collar and fluid for each body of the week, and the night
+// brings the pedlar's cart back to two copper collars after he bought one. Each day's coins are written to the log.
+TEST_F(SecondWeekPlayTest, TheSecondWeeksCollarsComeBackAndItsWorkSells) {
+    BootToMenu();
+    RunFor(1);
+    PlayTheFirstDay();
+    PlayTheSecondToTheSixthDay();
+    QuitAndContinueTheWeek();
+    ASSERT_FALSE(QuestDone("hold_the_meadow"));
+    const Ref<Vendor> pedlar = Vendors()->GetVendor("pedlar");
+
+    // The seventh day, of pride: the first week's leftovers, its perch and its potion sold, and the collar and the
+    // fluid for the morrow's body bought.
+    LeaveTheHut();
+    Log::Message("[week two] day 7 begins with {0} coins", Record()->GetResInt("money"));
+    ASSERT_GE(Pockets("perch"), 1) << "the first week's catch";
+    ASSERT_GE(Pockets("energy_potion"), 1) << "the first week's brew";
+    SellTheWeeksLeftoversToThePedlar({"perch", "energy_potion"});
+    BuyFromThePedlar({"collar_copper", "embalming_fluid"});
+    EXPECT_EQ(pedlar->CurCount("collar_copper"), 1);
+    SleepTheNight();
+
+    // The eighth day: the night brought the bought collar back, and the morning's body rises with the one bought on
+    // the day of pride; the next body's collar and fluid come from the cart again.
+    LeaveTheHut();
+    Log::Message("[week two] day 8 begins with {0} coins", Record()->GetResInt("money"));
+    EXPECT_EQ(pedlar->CurCount("collar_copper"), 2) << "the night brought a collar back";
+    RaiseABodyWithWhatThePedlarSold();
+    BuyFromThePedlar({"collar_copper", "embalming_fluid"});
+    Log::Message("[week two] day 8 ends with {0} coins", Record()->GetResInt("money"));
+    EXPECT_EQ(log.ProblemCount(), 0) << Problems();
+}
+
 }  // namespace
 }  // namespace hollowmere

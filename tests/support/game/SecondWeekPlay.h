@@ -101,6 +101,27 @@ protected:
         ExpectSavesAlike("coins sold to the pedlar");
     }
 
+    // The wares from the pedlar's cart, one piece for each time a ware is named, paid with the coins in hand.
+    void BuyFromThePedlar(std::initializer_list<const char*> wares) {
+        const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+        ASSERT_TRUE(window);
+        const int money = Record()->GetResInt("money");
+        std::map<std::string, int> expected;
+        for (const char* ware : wares) expected.emplace(ware, Pockets(ware));
+        for (const char* ware : wares) {
+            ++expected[ware];
+            MoveOneIntoTheDeal(window->VendorInventoryWidget(), ware);
+        }
+        Look("buying_from_the_pedlar");
+        ASSERT_TRUE(window->ApplyDealBtn()->Interactable()) << "with " << money << " in hand";
+        ClickOn(window->ApplyDealBtn()->GetSceneObject());
+        RunFor(0.3f);
+        for (const auto& [ware, count] : expected) EXPECT_EQ(Pockets(ware), count) << ware << " bought";
+        EXPECT_LT(Record()->GetResInt("money"), money);
+        LeaveTheWindow();
+        ExpectSavesAlike("bought from the pedlar");
+    }
+
     static constexpr const char* BOUGHT_FOR_THE_WEEK[] = {"embalming_fluid", "collar_copper", "marsh_herb",
                                                           "alchemy_flask", "pickaxe"};
 
