@@ -98,6 +98,60 @@ TEST_F(SaveOrderPlayTest, AGameFromAnotherMachineGoesByItsDate) {
     EXPECT_EQ(SaveSystem::GetLastSaveSlot()->slotName, newer) << "a high number from elsewhere does not pin it";
 }
 
+// A game saved before the clock went back an hour, whose summary a crash then lost, is rebuilt from its body with
+// its place among the saves: the game saved after it stays the newest.
+TEST_F(SaveOrderPlayTest, ARebuiltSummaryKeepsItsGameBehindOneSavedAfterTheClockWentBack) {
+    DateTime::SetNow(std::nullopt);
+    const std::string before = SaveDays(1)->slotName;
+    ReturnToMenu();
+    DateTime::SetNow(DateTime::Now().AddSeconds(-3600));
+    const std::string after = SaveDays(1)->slotName;
+    ReturnToMenu();
+    DateTime::SetNow(std::nullopt);
+    File::Delete(PathOf(before + SaveSystem::META_FILE_EXTENSION));
+
+    EXPECT_EQ(SaveSystem::GetLastSaveSlot()->slotName, after);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The summary of [" + before + "] could not be read"));
+    ContinueFromTheMenu();
+    EXPECT_EQ(MainGame::Instance()->saveSlotData->slotName, after);
+}
+
+// A game brought from another machine whose clock ran a day ahead is the newest when it comes, and gives way to the
+// games saved here after it came.
+TEST_F(SaveOrderPlayTest, AGameBroughtWithADateADayAheadGivesWayToTheGamesSavedHereAfterIt) {
+    DateTime::SetNow(std::nullopt);
+    const std::string brought = SaveDays(1)->slotName;
+    ReturnToMenu();
+    EditSummary(brought, R"("numberedIn":"[0-9a-f]*")", R"("numberedIn":"0123456789abcdef0123456789abcdef")");
+    EditSummary(brought, R"("saveDateTime":"[^"]*")",
+                R"("saveDateTime":")" + DateTime::Now().AddSeconds(86400).ToString() + "\"");
+    ASSERT_EQ(SaveSystem::GetLastSaveSlot()->slotName, brought);
+
+    const std::string here = SaveDays(1)->slotName;
+    ReturnToMenu();
+    EXPECT_EQ(SaveSystem::GetLastSaveSlot()->slotName, here);
+    ContinueFromTheMenu();
+    EXPECT_EQ(MainGame::Instance()->saveSlotData->slotName, here);
+}
+
+// A summary numbered by a version whose numbering had no id yet, brought after this folder got its own, is another
+// machine's: its high number does not put a game played there before the one here first.
+TEST_F(SaveOrderPlayTest, ABroughtSummaryFromBeforeNumberingsHadIdsIsNotTakenForThisFolders) {
+    DateTime::SetNow(std::nullopt);
+    const std::string here = SaveDays(1)->slotName;
+    ReturnToMenu();
+    const std::string brought = SaveDays(1)->slotName;
+    ReturnToMenu();
+    EditSummary(brought, R"(,?"numberedIn":"[0-9a-f]*")", "");
+    EditSummary(brought, R"("saveNumber":\d+)", R"("saveNumber":50)");
+    EditSummary(brought, R"("saveDateTime":"[^"]*")",
+                R"("saveDateTime":")" + DateTime::Now().AddSeconds(-3600).ToString() + "\"");
+
+    EXPECT_EQ(SaveSystem::GetLastSaveSlot()->slotName, here);
+    ContinueFromTheMenu();
+    EXPECT_EQ(MainGame::Instance()->saveSlotData->slotName, here);
+}
+
 // A game's summary lost, and rebuilt from its body when the game starts again with no game of its own running, tells
 // what the lost one told, without an error.
 TEST_F(SaveOrderPlayTest, ASummaryRebuiltAtAFreshStartTellsWhatTheLostOneDid) {

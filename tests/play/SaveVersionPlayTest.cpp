@@ -16,21 +16,21 @@ constexpr const char* LATER_VERSION = "9.999.9";
 class SaveVersionPlayTest : public SaveSafetyPlayTest {
 protected:
     // A game saved once, then stamped as a later version would have written it: in its summary, its body, or both.
-    std::string SaveAsALaterVersion(bool inSummary, bool inBody) {
+    std::string SaveAsALaterVersion(bool inSummary, bool inBody, const std::string& version = LATER_VERSION) {
         const std::string name = SaveDays(1)->slotName;
         ReturnToMenu();
         if (inSummary) {
             const std::string summary = PathOf(name + SaveSystem::META_FILE_EXTENSION);
             File::WriteText(summary,
                             std::regex_replace(File::ReadText(summary), std::regex(R"("gameSaveVersion":"[^"]*")"),
-                                               std::string(R"("gameSaveVersion":")") + LATER_VERSION + "\""));
+                                               std::string(R"("gameSaveVersion":")") + version + "\""));
         }
         if (inBody) {
             const std::string body = PathOf(name + SaveSystem::DATA_FILE_EXTENSION);
             const Ref<GraphBinaryFileSerializer> serializer =
                 New<GraphBinaryFileSerializer>(SaveSystem::DATA_FILE_EXTENSION);
             const Ref<GameSave> save = As<GameSave>(serializer->Deserialize(TypeOf<GameSave>(), File::ReadBytes(body)));
-            save->SetGameSaveVer(LATER_VERSION);
+            save->SetGameSaveVer(version);
             File::WriteBytes(body, serializer->Serialize(save));
         }
         laterBody = File::ReadBytes(PathOf(name + SaveSystem::DATA_FILE_EXTENSION));
@@ -83,6 +83,27 @@ TEST_F(SaveVersionPlayTest, ABodyFromALaterVersionGoesOnInANewSlotWhateverItsSum
     const std::string name = SaveAsALaterVersion(false, true);
     ContinueFromTheMenu();
     ExpectTheLaterSaveKept(name);
+}
+
+// A version written in another form than this one's may be a later one that numbers itself another way.
+class OtherVersionFormTest : public SaveVersionPlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OtherVersionFormTest, GoesOnInANewSlot) {
+    const std::string name = SaveAsALaterVersion(false, true, GetParam());
+    ContinueFromTheMenu();
+    ExpectTheLaterSaveKept(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OtherVersionFormTest, testing::Values("2.0.0", "2.0", "10.0", "1.012.4b"),
+                         [](const auto& info) { return Strings::Replace(info.param, ".", "_"); });
+
+TEST_F(SaveVersionPlayTest, OnlyATextPlainlyThisVersionOrAnOlderOneCountsAsNoLater) {
+    ASSERT_EQ(GameInfo::Instance()->Version(), "1.012.4");
+    for (const char* older : {"", "1.012.4", "1.012.3", "1.012", "1.011.9", "0.960", "1.012.4.local", " 1.012.2 "})
+        EXPECT_FALSE(SaveSystem::IsFromLaterVersion(older)) << older;
+    for (const char* later : {"1.012.5", "1.013", "9.999.9", "2.0.0", "2.0", "10.0", "1.012.4b", "1.0124", "2",
+                              "v1.012", "1.012.", "1.012..local", "1.012.4.5b", "later"})
+        EXPECT_TRUE(SaveSystem::IsFromLaterVersion(later)) << later;
 }
 
 TEST(GameSaveVersionOrder, ALaterReleaseGoesByItsNumberAndPatchAlone) {

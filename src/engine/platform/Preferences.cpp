@@ -11,23 +11,37 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The game keeps a few kilobytes here; a file of this size was not written by it, and reading it would hold the start
+// for seconds and take hundreds of megabytes.
+constexpr int64_t MAX_STORE_BYTES = 4 << 20;
+
 std::optional<Json> loadedValues;
 bool hasChanges = false;
+bool wasSetAside = false;
 
 std::string StorePath() { return Path::Combine(Application::DataFolder(), "preferences.json"); }
+
+// Set aside, or the next save would wipe out what the player might still repair.
+Json SetAside(const std::string& path) {
+    const std::string damagedPath = path + ".damaged";
+    Log::Warning("The preferences can't be read and were moved to [{}]", damagedPath);
+    File::Move(path, damagedPath, Overwrite::Yes);
+    wasSetAside = true;
+    return Json::object();
+}
 
 Json ReadStore() {
     const std::string path = StorePath();
     if (!File::Exists(path)) return Json::object();
+    const int64_t size = File::Size(path);
+    if (size > MAX_STORE_BYTES) {
+        Log::Warning("The preferences file has {} bytes, far more than the game ever writes; it is not read", size);
+        return SetAside(path);
+    }
 
     Json values = Json::parse(File::ReadText(path), nullptr, /*allow_exceptions=*/false);
     if (values.is_object() && std::ranges::all_of(values, &Json::is_primitive)) return values;
-
-    // Set aside, or the next save would wipe out what the player might still repair.
-    const std::string damagedPath = path + ".damaged";
-    Log::Warning("The preferences can't be read and were moved to [{}]", damagedPath);
-    File::Move(path, damagedPath, Overwrite::Yes);
-    return Json::object();
+    return SetAside(path);
 }
 
 Json& Values() {
@@ -70,6 +84,12 @@ void Preferences::Save() {
 void Preferences::Reload() {
     loadedValues.reset();
     hasChanges = false;
+    wasSetAside = false;
+}
+
+bool Preferences::WasSetAside() {
+    Values();
+    return wasSetAside;
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     static void Save();
     // Drops unsaved changes; the next use reads the file again.
     static void Reload();
+    // Whether the file read since the last reload could not be read, or was far too large to be, and was moved aside
+    // as "preferences.json.damaged": every value then starts again from its fallback.
+    static bool WasSetAside();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/CountedId.h"
+#include "game/saves/SavedNumbers.h"
 
 namespace hollowmere {
 
@@ -24,7 +25,7 @@ int QualityOf(const Ref<Item>& item) { return item->Definition() ? item->Definit
 }  // namespace
 
 REFLECT(Item, DefinitionLink) {
-    FIELD(count);
+    FIELD(count).Marked(SAVED_COUNT);
     FIELD(uniqueId);
     FIELD(inventory);
     FIELD(inventorySize);

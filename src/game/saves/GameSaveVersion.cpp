@@ -1,5 +1,7 @@
 #include "game/saves/GameSaveVersion.h"
 
+#include <cctype>
+
 namespace hollowmere {
 
 namespace {
@@ -14,6 +16,31 @@ size_t NumericLength(std::string_view text) {
     size_t end = text.find_first_not_of(DIGITS);
     if (end != text.npos && text[end] == '.') end = text.find_first_not_of(DIGITS, end + 1);
     return std::min(end, text.size());
+}
+
+size_t DigitsAt(std::string_view text, size_t start) {
+    size_t end = start;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    return end - start;
+}
+
+// The parts of a version text: "1.012.4.local" has the major 1, the minor "012", the patch 4 and the words "local".
+struct WrittenForm {
+    size_t minorDigits = 0;
+    bool isWhole = false;  // nothing but those parts, each in its place
+};
+
+WrittenForm FormOf(std::string_view text) {
+    WrittenForm form;
+    size_t at = DigitsAt(text, 0);
+    if (at == 0 || at >= text.size() || text[at] != '.') return form;
+    form.minorDigits = DigitsAt(text, at + 1);
+    at += 1 + form.minorDigits;
+    if (at < text.size() && text[at] == '.' && DigitsAt(text, at + 1) > 0) at += 1 + DigitsAt(text, at + 1);
+    const bool endsInWords =
+        at + 1 < text.size() && text[at] == '.' && std::isalpha(static_cast<unsigned char>(text[at + 1]));
+    form.isWhole = form.minorDigits > 0 && (at == text.size() || endsInWords);
+    return form;
 }
 
 }  // namespace
@@ -81,6 +108,11 @@ int GameSaveVersion::Patch() const {
 
 bool GameSaveVersion::IsLaterReleaseThan(const GameSaveVersion& other) const {
     return std::pair(numberAsInt, Patch()) > std::pair(other.numberAsInt, other.Patch());
+}
+
+bool GameSaveVersion::IsWrittenLike(std::string_view text, std::string_view release) {
+    const WrittenForm form = FormOf(Strings::Trim(text));
+    return form.isWhole && form.minorDigits == FormOf(Strings::Trim(release)).minorDigits;
 }
 
 int GameSaveVersion::CompareTo(const GameSaveVersion& other) const {

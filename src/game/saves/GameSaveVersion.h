@@ -35,6 +35,11 @@ public:
     // ("1.012.4.local") make no release of their own.
     bool IsLaterReleaseThan(const GameSaveVersion& other) const;
 
+    // Whether `text` is written the way `release` is: the same count of digits after the first point, then at most a
+    // point and a patch number, then at most a point and words that begin with a letter ("1.012.4.local"). Only a text
+    // of that form can be ordered against the release with any trust.
+    static bool IsWrittenLike(std::string_view text, std::string_view release);
+
     int CompareTo(const GameSaveVersion& other) const;
     // 1001.1 stands for "1.001.1". A whole value ignores this version's postfix.
     int CompareTo(float value) const;

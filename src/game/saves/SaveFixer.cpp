@@ -5,6 +5,7 @@
 #include "game/gameflow/GameInfo.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
+#include "game/saves/SaveSystem.h"
 #include "game/saves/fixes/SaveCodeFixes.h"
 #include "game/saves/fixes/SaveFixContext.h"
 #include "game/saves/fixes/SaveFixData.h"
@@ -144,6 +145,14 @@ bool SaveFixer::ApplyInternal(const Ref<GameSave>& gameSave, const List<Ref<Game
     if (!forcedFix && !TryParseSaveVersion(gameSave, parsed)) {
         Log::Error("[SaveFixer] Save version [" + saveVersion + "] is not parseable, keep save version");
         return false;
+    }
+
+    // A later version wrote what it wanted: its number, in whatever form, says nothing of the fixes an older save
+    // needs.
+    if (!forcedFix && SaveSystem::IsFromLaterVersion(saveVersion)) {
+        LogNoFixes(saveVersion);
+        RemoveWhatTheBalanceLacks(gameSave);
+        return true;
     }
 
     LoadedFixes loaded = LoadFixesInRange(gameSave, forcedFix);

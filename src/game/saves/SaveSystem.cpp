@@ -9,6 +9,7 @@
 #include "game/gameflow/GameSettings.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotFiles.h"
+#include "game/saves/SavedNumbers.h"
 #include "game/saves/files/FileSerializers.h"
 
 namespace hollowmere {
@@ -36,6 +37,15 @@ int64_t ReadAvailableFreeSpaceMb(const std::string& saveFolder) {
         Log::Error("Save Error: failed to read free disk space: {0}", error.what());
         return SaveSystem::UNKNOWN_FREE_DISK_SPACE;
     }
+}
+
+// A crafted save may hold thousands; the first few tell what happened.
+std::string ListedBriefly(const List<std::string>& entries) {
+    constexpr int SHOWN = 8;
+    if (entries.Count() <= SHOWN) return Strings::Join(", ", entries);
+    List<std::string> shown;
+    for (int index = 0; index < SHOWN; ++index) shown.Add(entries[index]);
+    return Format("{0} and {1} more", Strings::Join(", ", shown), entries.Count() - SHOWN);
 }
 
 }  // namespace
@@ -89,6 +99,7 @@ void SaveSystem::Save(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& ga
         gameSave->PrepareToSave(slotData);
         slotData->saveNumber = NextSaveNumber();
         slotData->numberedIn = NumberingId(true);
+        RememberSlotNumber(slotData->slotName, slotData->saveNumber);
         postPrepareToSave(slotData, gameSave);
         isSaved = WriteSlot(slotData, gameSave);
     } catch (const std::exception& error) {
@@ -192,10 +203,18 @@ Ref<GameSave> SaveSystem::ReadWholeSave(const std::string& folder, const std::st
     const Ref<GameSave> save = Serializers().Load<GameSave>(folder, slotName);
     if (!save) return save;
     const List<std::string> missing = save->MissingParts();
-    if (missing.IsEmpty()) return save;
-    Log::Error("[SaveSystem] The save [{0}] reads without parts that a game needs: {1}", folder + slotName,
-               Strings::Join(", ", missing));
-    return {};
+    if (!missing.IsEmpty()) {
+        Log::Error("[SaveSystem] The save [{0}] reads without parts that a game needs: {1}", folder + slotName,
+                   Strings::Join(", ", missing));
+        return {};
+    }
+    const List<std::string> impossible = SavedNumbers::Impossible(*save);
+    if (!impossible.IsEmpty()) {
+        Log::Error("[SaveSystem] The save [{0}] holds numbers that a game can't hold: {1}", folder + slotName,
+                   ListedBriefly(impossible));
+        return {};
+    }
+    return save;
 }
 
 Ref<GameSave> SaveSystem::ReadSlot(const Ref<SaveSlotData>& slotData) {

@@ -72,7 +72,8 @@ public:
     static bool CanLoadSaveSlot(const Ref<SaveSlotData>& slotData);
     // The latest save first. A slot always comes before its own backups, whatever the clock said when each was
     // written; other slots go by their save numbers, and those without a number of this folder (saved before there
-    // were numbers, rebuilt, unreadable, or numbered on another machine) by their dates among the numbered ones.
+    // were numbers, unreadable, or numbered on another machine) by their dates among the numbered ones. A save
+    // brought from another machine goes by the time it came here where its own date is later.
     static Slots NewestFirst(const Slots& slots);
     // The id of this folder's numbering of its saves, which a summary keeps beside its number; empty when there is
     // none yet and `mayCreate` is false.
@@ -108,7 +109,13 @@ public:
     // `loadBackup` is given when he takes it.
     static void ShowDamagedSaveDialog(const Ref<SaveSlotData>& slotData, Callback<void(Ref<SaveSlotData>)> loadBackup);
 
+    // Settings that could not be read, in whole or in part, go back to their defaults, and the player is told so once.
     static Ref<GameSettings> LoadGameSettings();
+    // Whether the last settings read went back to their defaults in whole or in part, and the player was not told yet.
+    static bool AreGameSettingsResetUntold() { return areGameSettingsResetUntold; }
+    // Tells the player, the first time after such a read, that his stored settings were damaged and which way to put
+    // them right; then nothing until they are read so again.
+    static void TellOfResetGameSettingsOnce();
     static void SaveGameSettings();
     static std::string GetGameSettingsPlayerPrefsKey() { return GAME_SETTINGS_PLAYER_PREFS_KEY; }
 
@@ -148,6 +155,10 @@ private:
     static void RememberBodyAsDamaged(const std::string& folder, const std::string& slotName);
     // Above the number of every save in the folder.
     static int NextSaveNumber();
+    // The folder keeps the number each slot was last saved with apart from its summary, which a crash can take: a
+    // summary rebuilt from the body gets it back, and its game its place among the others. 0 for a slot not known.
+    static void RememberSlotNumber(const std::string& slotName, int saveNumber);
+    static int RememberedSlotNumber(const std::string& slotName);
     static bool WriteSlot(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave);
     static bool WriteSlotFiles(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave);
     // None, with an error, when the body does not read or lacks a part that a game needs.
@@ -156,6 +167,7 @@ private:
 
     static inline Ref<SaveSlotData> relevantSlot;
     static inline bool isLimitedSaveSlotsEnabled = false;
+    static inline bool areGameSettingsResetUntold = false;
     static inline Slots saveSlotDataList;  // the in-memory cache, with its bodies at the same indices
     static inline List<std::vector<uint8_t>> saveDataList;
 };

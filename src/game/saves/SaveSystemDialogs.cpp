@@ -36,6 +36,17 @@ void ShowError(const std::string& informationId) {
 
 void SaveSystem::ShowNotEnoughDiskSpaceDialog() { ShowError("ui_disc_no_space"); }
 
+void SaveSystem::TellOfResetGameSettingsOnce() {
+    if (!areGameSettingsResetUntold) return;
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    if (!dialog) return;
+    areGameSettingsResetUntold = false;
+    const Ref<UIDialogWindowData> record = New<UIDialogWindowData>();
+    record->Construct(MireLocBase::L("ui_settings_reset_header"), MireLocBase::L("ui_settings_reset"),
+                      OkButton(dialog));
+    dialog->Open(record);
+}
+
 void SaveSystem::ShowSaveFailedDialog() { ShowError("ui_save_failed"); }
 
 void SaveSystem::ShowSaveFixFailedDialog() { ShowError("ui_save_fix_failed"); }

@@ -82,6 +82,10 @@ Ref<SaveSlotData> SaveSystem::RebuildSummary(const std::string& folder, const st
         Log::Error("[SaveSystem] The save [{0}] tells only part of its summary: {1}", slotName, error.what());
     }
     slot->saveDateTime = File::ModifiedUtc(folder + slotName + DATA_FILE_EXTENSION).ToLocalTime().ToString();
+    if (folder == SaveFolder()) {
+        slot->saveNumber = RememberedSlotNumber(slotName);
+        if (slot->saveNumber > 0) slot->numberedIn = NumberingId(false);
+    }
     Log::Warning("[SaveSystem] The summary of [{0}] could not be read; rebuilt it from the save", slotName);
     if (!mayWrite) return slot;
     try {
@@ -150,11 +154,19 @@ Ref<SaveSlotData> SaveSystem::SlotToContinueIn(const Ref<SaveSlotData>& loaded, 
     return own;
 }
 
+// A save without a version comes from before versions were saved. Any other text that is not plainly this version or
+// an older one, as "2.0" or "1.012.4b", may come from a later version that writes its number another way: going on in
+// its slot would write over what that version stored.
 bool SaveSystem::IsFromLaterVersion(std::string_view savedVersion) {
+    const Ref<GameInfo> gameInfo = GameInfo::Instance();
+    if (Strings::IsBlank(savedVersion) || !gameInfo) return false;
+    const std::string runningText = gameInfo->Version();
     GameSaveVersion saved;
     GameSaveVersion running;
-    return GameSaveVersion::TryParse(savedVersion, saved) &&
-           GameSaveVersion::TryParse(GameInfo::Instance()->Version(), running) && saved.IsLaterReleaseThan(running);
+    if (!GameSaveVersion::IsWrittenLike(savedVersion, runningText)) return true;
+    if (!GameSaveVersion::TryParse(savedVersion, saved) || !GameSaveVersion::TryParse(runningText, running))
+        return true;
+    return saved.IsLaterReleaseThan(running);
 }
 
 void SaveSystem::CleanUpAfterBrokenWrites() {

@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "engine/reflect/Json.h"
 #include "game/foundation/platform/MireAPI.h"
 #include "game/gameflow/GameSettings.h"
@@ -127,6 +128,7 @@ Faults ReadEachValue(GameSettings& settings, const std::string& json) {
 Ref<GameSettings> SaveSystem::LoadGameSettings() {
     Ref<GameSettings> settings = New<GameSettings>();
     const std::string json = MireAPI::PlayerPrefs()->GetString(GAME_SETTINGS_PLAYER_PREFS_KEY);
+    areGameSettingsResetUntold = Preferences::WasSetAside();
     if (json.empty()) {
         Log::Message("[SaveSystem] No stored game settings under [{0}]; creating the defaults of a first run.",
                      GAME_SETTINGS_PLAYER_PREFS_KEY);
@@ -135,6 +137,7 @@ Ref<GameSettings> SaveSystem::LoadGameSettings() {
 
     const Faults faults = ReadEachValue(*settings, json);
     if (!faults.IsEmpty()) KeepCopyOfWhatWasRead(json, faults);
+    areGameSettingsResetUntold = areGameSettingsResetUntold || !faults.IsEmpty();
     if (!Strings::Contains(json, "\"gpuGraphicsDefaultApplied\"")) {
         settings->gpuGraphicsDefaultApplied = true;
         Log::Message(

@@ -138,6 +138,8 @@ void UIMainMenuWindow::CompleteIntroImmediate() {
 bool UIMainMenuWindow::IsContinueButtonWillBeActive() const { return static_cast<bool>(SaveSystem::GetLastSaveSlot()); }
 
 void UIMainMenuWindow::OnFrame() {
+    // Over the menu, once its intro has run, where the player can go straight on to the settings.
+    if (IsShown() && !IsIntroRunning()) SaveSystem::TellOfResetGameSettingsOnce();
     if (!mireWindowInputController) return;
     MenuKeyboardNavigation::KeepReady(*this);
     MireWindow::OnFrame();
