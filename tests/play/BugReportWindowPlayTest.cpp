@@ -239,6 +239,89 @@ TEST_F(BugReportWindowPlayTest, ManyKindsKeepSendOnScreenAndARefusalSaysWhy) {
     EXPECT_FALSE(Folder::Exists(BugReportUploader::PendingRoot())) << "a refused report is not kept";
 }
 
+// The tracker's names of its kinds may run to any length: each is cut at its own button, which stays in its row and
+// in the window.
+TEST_F(BugReportWindowPlayTest, LongKindNamesAreCutAtTheirButtons) {
+    LoopbackTracker tracker({});
+    const std::string forty = "Graves that swallow the shovel at night";
+    const std::string longest = std::string(200, 'W') + " and more";
+    ASSERT_EQ(forty.size(), 39u);
+    tracker.SetMeta(Format(R"({{"categories":[{{"id":"a","label":"{0}!"}},{{"id":"b","label":"{1}"}},)"
+                           R"({{"id":"c","label":"Crash"}},{{"id":"d","label":"{0}?"}}]}})",
+                           forty, longest));
+    StartGameWithTracker(tracker.BaseUrl());
+    OpenFromThePauseWindow();
+    RunUntil([] { return FindShown("Category_d") != nullptr; });
+    ASSERT_TRUE(FindShown("Category_d"));
+    Step(2);
+    const Rect window = ScreenRectOf("UIBugReportWindow_Big/Frame");
+    for (const char* id : {"Category_a", "Category_b", "Category_c", "Category_d"}) {
+        SCOPED_TRACE(id);
+        const Rect button = ScreenRectOf(id);
+        EXPECT_GE(button.XMin(), window.XMin());
+        EXPECT_LE(button.XMax(), window.XMax());
+        const Ref<TextLabel> label = FindShown(id)->GetComponentInChildren<TextLabel>();
+        const Rect labelArea = RectTransform::Of(label)->GetRect();
+        EXPECT_LE(label->RenderedSize().x, labelArea.width + 1) << label->Text();
+    }
+    EXPECT_LE(ScreenRectOf("Category_a").XMax(), ScreenRectOf("Category_b").XMin()) << "no name runs into the next";
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-long-kind-names");
+    SetDrawing(Drawing::Skipped);
+}
+
+// A report the tracker turns down is not kept, so the window keeps what the player wrote for him to send again; once
+// a report is taken, the window opens empty.
+class RefusedReportTest : public BugReportWindowPlayTest, public testing::WithParamInterface<const char*> {
+protected:
+    // From the outcome's OK back into the window, by the pause window's button as the player goes.
+    void ReopenAfterTheOutcome() {
+        ClickAt(CenterOnScreen(SendingDialogButtons().First()));
+        RunFor(0.3f);
+        if (!FindShown("BugReportButton")) PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        Click("BugReportButton");
+        RunFor(0.3f);
+    }
+};
+
+TEST_P(RefusedReportTest, LeavesItsTextInTheWindow) {
+    LoopbackTracker tracker({{404, GetParam()}, {201, R"({"id":"R-9"})"}});
+    StartGameWithTracker(tracker.BaseUrl());
+    OpenFromThePauseWindow();
+    Click("Content/Title");
+    TypeText("The bell rings twice");
+    Click("Content/Steps");
+    TypeText("Ring it at dusk");
+    Step();
+    Click("Category_crash");
+    Click("Buttons/Send");
+    Step();
+    const std::string refused = MireLocBase::L(BugReportLoc::TURNED_DOWN, "not_found");
+    RunUntil([&] { return DialogText() == refused; }, 60);
+    ASSERT_EQ(DialogText(), refused);
+    ReopenAfterTheOutcome();
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_EQ(Field("Title")->Text(), "The bell rings twice");
+    EXPECT_EQ(Field("Steps")->Text(), "Ring it at dusk");
+    EXPECT_EQ(Window()->SelectedCategory(), "crash");
+
+    Click("Buttons/Send");
+    Step();
+    WaitForOutcome("bug_report_thanks", 60);
+    ReopenAfterTheOutcome();
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_EQ(Field("Title")->Text(), "");
+    EXPECT_EQ(Field("Steps")->Text(), "");
+    ASSERT_EQ(tracker.Requests().Count(), 2);
+    EXPECT_EQ(ParseJson(tracker.Requests()[1].report)["reproSteps"].AsText(), "Ring it at dusk");
+}
+
+INSTANTIATE_TEST_SUITE_P(BugReports, RefusedReportTest,
+                         testing::Values(R"({"error": "not_found"})",
+                                         R"({"error": "not_found", "detail": "no such game"})"),
+                         [](const auto& info) { return info.index == 0 ? "ErrorAlone" : "ErrorWithDetail"; });
+
 // Without the tracker the report is kept for the next launch, and the player is told so.
 TEST_F(BugReportWindowPlayTest, AnUnreachableTrackerKeepsTheReport) {
     std::string closedAddress;

@@ -171,12 +171,13 @@ TEST_F(BugReportUploadTest, AnAnswerThatIsNotTheTrackersKeepsTheReport) {
         LoopbackTracker tracker(planned);
         tracker.SetLocation(test.location.empty() ? tracker.BaseUrl() + reports : test.location);
         ASSERT_TRUE(BugReportUploader::SetBaseUrl(tracker.BaseUrl()));
-        const size_t pendingBefore = PendingCount();
+        // Each case on an empty queue, which would otherwise give way to the cases after it.
+        if (Folder::Exists(BugReportUploader::PendingRoot())) Folder::Delete(BugReportUploader::PendingRoot());
         const BugReportResult result = Submit(SomeFiles());
         EXPECT_FALSE(result.Success());
         EXPECT_TRUE(result.queued);
         EXPECT_TRUE(result.Retryable());
-        EXPECT_EQ(PendingCount(), pendingBefore + 1);
+        EXPECT_EQ(PendingCount(), 1u);
         EXPECT_EQ(tracker.Requests().Count(), test.answers);
     }
     EXPECT_TRUE(elsewhere.Requests().IsEmpty()) << "the report never left for another host or port";

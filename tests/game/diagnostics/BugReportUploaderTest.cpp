@@ -118,5 +118,45 @@ TEST_F(BugReportUploaderTest, QueueingTellsWhetherItKeptTheReport) {
     EXPECT_TRUE(captured.Contains(LogLevel::Warning, "[BugReporter] Could not queue the report: "));
 }
 
+// Titles of the queued reports, oldest first.
+List<std::string> QueuedTitles() {
+    List<std::pair<std::string, std::string>> queued;
+    for (const std::string& folder : Folder::Subfolders(BugReportUploader::PendingRoot())) {
+        const std::string created = File::ReadText(Path::Combine(folder, "created.txt"));
+        queued.Add({created, ParseJson(BugReportUploader::ReadPending(folder)->json)["title"].AsText()});
+    }
+    queued.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
+    return queued.Map([](const auto& entry) { return entry.second; });
+}
+
+List<std::string> Titles(int first, int last) {
+    List<std::string> titles;
+    for (int number = first; number <= last; ++number) titles.Add(Format("Report {0}", number));
+    return titles;
+}
+
+// Reports queued while the tracker is down for a long time give way, oldest first, to those queued after them: by
+// their count, and by their size where they carry big saves.
+TEST_F(BugReportUploaderTest, TheQueueKeepsTheNewestReportsWithinItsBounds) {
+    TemporaryHome home;
+    struct Case {
+        int queued;
+        int saveMegabytes;
+        int kept;
+    };
+    for (const Case test : {Case{30, 0, BugReportLimits::MAX_PENDING_REPORTS}, Case{7, 28, 5}}) {
+        SCOPED_TRACE(test.queued);
+        LogCapture captured;
+        for (int number = 1; number <= test.queued; ++number) {
+            Payload payload{Format(R"({{"title":"Report {0}"}})", number)};
+            if (test.saveMegabytes > 0) payload.save = Megabytes(test.saveMegabytes);
+            EXPECT_TRUE(BugReportUploader::QueueIfNeeded(payload, true));
+        }
+        EXPECT_EQ(QueuedTitles(), Titles(test.queued - test.kept + 1, test.queued));
+        EXPECT_TRUE(captured.Contains(LogLevel::Warning, "[BugReporter] Dropped the oldest queued report, of "));
+        Folder::Delete(BugReportUploader::PendingRoot());
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -24,6 +24,10 @@ inline constexpr float META_TIMEOUT_SECONDS = 5;
 inline constexpr int MAX_RETRY_WAIT_SECONDS = 300;
 inline constexpr int MAX_RATE_LIMIT_ATTEMPTS = 3;  // the third "too many requests" ends the attempts
 inline constexpr int PENDING_REPORT_DAYS = 7;
+// The queue of reports kept for the next launch holds at most this many, and this many bytes: three reports of the
+// largest size. The oldest go first.
+inline constexpr int MAX_PENDING_REPORTS = 10;
+inline constexpr int64_t MAX_PENDING_BYTES = 3 * TOTAL_MAX_BYTES;
 // The kinds of problem the window offers: the tracker's first ones, as many as fit above the window's buttons.
 inline constexpr int MAX_CATEGORIES = 12;
 

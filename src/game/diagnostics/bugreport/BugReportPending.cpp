@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
@@ -97,6 +100,60 @@ std::optional<DateTime> QueuedAt(const std::string& folder) {
     return {};
 }
 
+// A folder that cannot be measured counts as empty: it is still counted among the reports.
+int64_t BytesOf(const std::string& folder) {
+    int64_t bytes = 0;
+    for (const std::string& name : OwnFileNames()) {
+        const std::string path = Path::Combine(folder, name);
+        try {
+            if (IsReadableFile(path)) bytes += File::Size(path);
+        } catch (const std::exception&) {
+            // Gone or unreadable since the listing: nothing to count.
+        }
+    }
+    return bytes;
+}
+
+struct QueuedReport {
+    std::string folder;
+    DateTime queuedAt;
+    int64_t bytes = 0;
+};
+
+// Oldest first; the report just queued is among them.
+std::vector<QueuedReport> QueuedReports() {
+    std::vector<QueuedReport> reports;
+    for (const std::string& folder : Folder::Subfolders(PendingRoot())) {
+        if (!IsInsideDataFolder(folder)) continue;
+        reports.push_back({folder, QueuedAt(folder).value_or(File::ModifiedUtc(folder)), BytesOf(folder)});
+    }
+    std::ranges::sort(reports, [](const QueuedReport& a, const QueuedReport& b) { return a.queuedAt < b.queuedAt; });
+    return reports;
+}
+
+// Drops the oldest reports until the queue is within its bounds. The newest is always kept.
+void KeepQueueWithinBounds() {
+    std::vector<QueuedReport> reports;
+    try {
+        reports = QueuedReports();
+    } catch (const std::exception& failure) {
+        Log::Warning("[BugReporter] Could not read the queue of reports to bound it: {0}", failure.what());
+        return;
+    }
+    int64_t total = 0;
+    for (const QueuedReport& report : reports) total += report.bytes;
+    for (size_t index = 0; index + 1 < reports.size(); ++index) {
+        const int count = static_cast<int>(reports.size() - index);
+        if (count <= BugReportLimits::MAX_PENDING_REPORTS && total <= BugReportLimits::MAX_PENDING_BYTES) return;
+        DeleteFolder(reports[index].folder);
+        total -= reports[index].bytes;
+        Log::Warning(
+            "[BugReporter] Dropped the oldest queued report, of {0}: the queue keeps at most {1} reports and {2} MB.",
+            reports[index].queuedAt.ToString(ROUND_TRIP), BugReportLimits::MAX_PENDING_REPORTS,
+            BugReportLimits::MAX_PENDING_BYTES >> 20);
+    }
+}
+
 }  // namespace
 
 std::string PendingRoot() { return Path::Combine(Application::DataFolder(), PENDING_FOLDER_NAME); }
@@ -137,6 +194,7 @@ bool QueueIfNeeded(const Payload& payload, bool queue) {
         WritePending(folder, payload);
         File::WriteText(Path::Combine(folder, CREATED_FILE), DateTime::UtcNow().ToString(ROUND_TRIP));
         Log::Message("[BugReporter] Queued the report for the next launch.");
+        KeepQueueWithinBounds();
         return true;
     } catch (const std::exception& failure) {
         Log::Warning("[BugReporter] Could not queue the report: {0}", failure.what());

@@ -115,8 +115,7 @@ void UIBugReportWindow::RemoveRetiredRows() {
 void UIBugReportWindow::Open(Ref<MireWidgetDataBase> data) {
     MireWindow::Open(data);
     screenshot = BugReportScreenshot::Take();
-    if (titleInput) titleInput->SetTextWithoutNotify("");
-    if (stepsInput) stepsInput->SetTextWithoutNotify("");
+    FillDraft(unsentDraft.value_or(Draft{.category = selectedCategory}));
     FillTexts();
     if (!sending) SetStatus("");
     TightenButtonsRow();

@@ -97,6 +97,16 @@ private:
     static void ShowSendingDialog(CancellationSource cancel);
     static void ShowOutcome(const std::optional<BugReportResult>& result);
 
+    // What the player wrote into the window for one report.
+    struct Draft {
+        std::string title;
+        std::string steps;
+        std::string category;
+    };
+
+    Draft CurrentDraft() const;
+    void FillDraft(const Draft& draft);
+
     Weak<TextLabel> headerLabel;
     Weak<TextField> titleInput;
     Weak<TextField> stepsInput;
@@ -120,6 +130,10 @@ private:
     bool inputSuspended = false;
     bool inputWasActive = false;
     bool sending = false;
+    Draft sentDraft;  // of the report on its way
+    // Of the last report that was neither taken nor kept for the next launch: the window opens with it, so that a
+    // refusal costs the player nothing he wrote.
+    std::optional<Draft> unsentDraft;
     int requestId = 0;
     int metaToken = 0;
 };

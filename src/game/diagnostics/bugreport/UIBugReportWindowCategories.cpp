@@ -19,6 +19,15 @@ namespace {
 
 constexpr float ROW_SPACING = 4;
 
+// The tracker names its kinds, at any length: a name too long for its button is cut there, after the smallest size,
+// and ends in an ellipsis rather than running over its neighbours and out of the window.
+void CutLabelsToTheirButton(const Ref<UIDialogWindowButton>& button) {
+    for (const Ref<TextLabel>& label : button->GetComponentsInChildren<TextLabel>(Inactive::Include)) {
+        label->SetWrap(false);
+        label->SetOverflow(TextOverflow::Ellipsis);
+    }
+}
+
 }  // namespace
 
 void UIBugReportWindow::ApplyCategories(const List<BugReportCategory>& categories) {
@@ -85,6 +94,7 @@ void UIBugReportWindow::AddCategoryButton(const BugReportCategory& category, con
                   {this, [this] { return !sending; }},
                   false,
                   GameKey::Select});
+    CutLabelsToTheirButton(button);
     categoryIds.Add(id);
     categoryButtons.Add(button);
 }

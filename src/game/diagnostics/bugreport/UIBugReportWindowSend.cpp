@@ -59,6 +59,7 @@ void UIBugReportWindow::SendReport() {
     report->category = category;
 
     sending = true;
+    sentDraft = CurrentDraft();
     const int id = ++requestId;
     SetupButtons();
     const CancellationSource cancel;
@@ -93,7 +94,20 @@ Task<> UIBugReportWindow::SendRoutine(Weak<UIBugReportWindow> window, std::share
 void UIBugReportWindow::Finish(int id, std::optional<BugReportResult> result) {
     if (id != requestId) return;
     sending = false;
+    const bool isKept = result && (result->Success() || result->queued);
+    unsentDraft = isKept ? std::nullopt : std::optional(sentDraft);
     ShowOutcome(result);
+}
+
+UIBugReportWindow::Draft UIBugReportWindow::CurrentDraft() const {
+    return {titleInput ? titleInput->Text() : std::string(), stepsInput ? stepsInput->Text() : std::string(),
+            selectedCategory};
+}
+
+void UIBugReportWindow::FillDraft(const Draft& draft) {
+    if (titleInput) titleInput->SetTextWithoutNotify(draft.title);
+    if (stepsInput) stepsInput->SetTextWithoutNotify(draft.steps);
+    if (!draft.category.empty()) selectedCategory = draft.category;
 }
 
 // The player may stop waiting at any time: the report is then kept for the next launch, and the outcome says so.
