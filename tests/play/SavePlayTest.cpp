@@ -158,8 +158,19 @@ TEST_F(SavePlayTest, AFailedWriteLeavesTheSlotListedWithAWholeState) {
         MainGame::GetPlayerData()->SetRes("money", money);
         SaveAsOnWaking(slot, save);
     }
+    // The numbers kept beside the slots help a rebuilt summary; refusing them, or the flush of the folder that puts
+    // them in place, does not fail the save.
+    bool wasNumbersFile = false;
+    const auto isSlotFile = [&](std::string_view change, const std::string& path) {
+        const bool isNumbersFile = path.find("save-numbers.slots") != std::string::npos;
+        const bool isItsFlush =
+            wasNumbersFile && change == "flush" && !path.ends_with(".dat") && !path.ends_with(".info");
+        wasNumbersFile = isNumbersFile;
+        return !isNumbersFile && !isItsFlush;
+    };
     int steps = 0;
-    File::SetChangeObserver([&](std::string_view, const std::string&) { ++steps; });
+    File::SetChangeObserver(
+        [&](std::string_view change, const std::string& path) { steps += isSlotFile(change, path); });
     SaveAsOnWaking(slot, save);
     File::SetChangeObserver({});
 
@@ -170,8 +181,10 @@ TEST_F(SavePlayTest, AFailedWriteLeavesTheSlotListedWithAWholeState) {
     for (int refused = 0; refused < steps; ++refused) {
         MainGame::GetPlayerData()->SetRes("money", ++money);
         int step = 0;
-        File::SetChangeObserver([&](std::string_view, const std::string& path) {
-            if (step++ == refused) throw IOException("The device refused " + Path::FileName(path));
+        File::SetChangeObserver([&](std::string_view change, const std::string& path) {
+            if (isSlotFile(change, path) && step++ == refused) {
+                throw IOException("The device refused " + Path::FileName(path));
+            }
         });
         bool failed = false;
         SaveAsOnWaking(slot, save, {}, {Unowned, [&] { failed = true; }});
