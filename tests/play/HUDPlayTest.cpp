@@ -44,12 +44,14 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/PlayLanguage.h"
 
 namespace hollowmere {
 namespace {
@@ -281,6 +283,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,
                                          HudScreen{1920, 1080, 3, 3}));
 
 // The happiness counter shows the keeper's happiness, and out of how much once the town has a quality at all.
+// The yard's name over the day wheel is read anew when the player turns to German in the settings, and stays so
+// once the settings are closed.
+TEST_F(HUDPlayTest, ThePlacesNameTurnsToTheLanguageChosenInTheSettings) {
+    StartNewGameAndLiftTheFade();
+    PlacePlayerInTheYard();
+    RunFor(0.5f);
+    const Ref<Transform> banner = GUIElements::Instance()->GetWorldZoneWidget()->GetTransform()->Find("Banner");
+    ASSERT_TRUE(banner && banner->GetSceneObject()->IsActiveInHierarchy()) << "the keeper stands in the yard";
+    ASSERT_EQ(TextShownBy(banner->GetSceneObject()), "Temple Yard");
+    MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
+    RunFor(0.3f);
+    Click("Language/Next");
+    RunFor(0.3f);
+    ASSERT_EQ(GameSettings::Instance()->language, "de");
+    MireUI::GetWindow<UIGameSettingsWindow>()->Close();
+    RunFor(0.5f);
+    ASSERT_TRUE(banner->GetSceneObject()->IsActiveInHierarchy()) << "the name stays over the day wheel";
+    EXPECT_EQ(TextShownBy(banner->GetSceneObject()), "Tempelhof");
+    Screenshot("hud_places_name_in_german");
+}
+
 TEST_F(HUDPlayTest, TheHappinessCounterShowsTheTownsQualityOnceItHasOne) {
     StartNewGameAndLiftTheFade();
     const Ref<TextLabel> counter = Hud()->GetTransform()->Find("LeftUp/Happiness")->GetComponent<TextLabel>();

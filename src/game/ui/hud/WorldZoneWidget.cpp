@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/WorldZoneDef.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
@@ -39,6 +40,8 @@ bool ShowsQuality(const Ref<WorldZoneData>& zone, WorldZoneDef::DisplayType disp
 
 }  // namespace
 
+void WorldZoneWidgetData::Construct() { Construct(MainGame::Instance() ? MainGame::GetPlayerData() : nullptr); }
+
 void WorldZoneWidgetData::Construct(const Ref<PlayerData>& player) {
     if (!player) return;
     worldZoneData = player->currentWorldZoneData;
@@ -47,7 +50,7 @@ void WorldZoneWidgetData::Construct(const Ref<PlayerData>& player) {
 }
 
 void WorldZoneWidgetData::Construct(const Ref<WorldZoneData>& zone) {
-    Construct(MainGame::Instance() ? MainGame::GetPlayerData() : nullptr);
+    Construct();
     worldZoneData = zone;
 }
 
@@ -66,6 +69,7 @@ REFLECT(WorldZoneWidget, Behaviour) {
 void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>& widgetData) {
     if (townSubZoneParent) townSubZoneParent->GetSceneObject()->SetActive(false);
     if (worldZoneLabel) worldZoneLabel->SetText("");
+    drawn = widgetData;
     if (!widgetData) return;
     if (widgetData->insideTown) {
         DrawTown(widgetData->townSubZone);
@@ -77,6 +81,14 @@ void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>& widgetData) {
 void WorldZoneWidget::OnFrame() {
     const bool hidden = UIMultiAnswer::IsShowing() || IsUnderTheTopWindow();
     if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(hidden ? 0 : 1);
+}
+
+void WorldZoneWidget::OnEnable() { GameSettings::OnLanguageChanged.Add(this, &WorldZoneWidget::Redraw); }
+
+void WorldZoneWidget::OnDisable() { GameSettings::OnLanguageChanged.Remove(this, &WorldZoneWidget::Redraw); }
+
+void WorldZoneWidget::Redraw() {
+    if (drawn) Draw(drawn);
 }
 
 // A wide window's frame reaches under the day wheel, where the place's name would show half covered.

@@ -26,6 +26,8 @@ class WorldZoneData;
 // The zone that the player stands in, and whether the player is in a town.
 class WorldZoneWidgetData : public Object {
 public:
+    // The zones of the running game's player.
+    void Construct();
     // The zones of the player's record.
     void Construct(const Ref<PlayerData>& player);
     // That zone in place of the record's.
@@ -49,6 +51,10 @@ private:
 
     // The answers to choose from reach up to the banner: it waits unseen behind them rather than be cut.
     void OnFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The place's name is read anew in the language just chosen.
+    void Redraw();
     bool IsUnderTheTopWindow() const;
     void DrawZone(const Ref<WorldZoneData>& zone);
     void DrawTown(const Ref<TownSubZone>& subZone);
@@ -62,6 +68,7 @@ private:
     float subTownImageSizeBorder = 20;
     Ref<TextStyle> qualityEnoughStyle;
     Ref<TextStyle> qualityNotEnoughStyle;
+    Ref<WorldZoneWidgetData> drawn;
 };
 
 }  // namespace hollowmere
