@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 
 #include "engine/input/InputReceiver.h"
@@ -17,6 +19,7 @@ struct FrameInput {
     Vector2 mouseDelta;
     Vector2 wheelDelta;
     std::string typedText;
+    bool hasEditingPress = false;
 };
 
 std::vector<DeviceEvent> waitingEvents;
@@ -30,6 +33,14 @@ InputDevice activeDevice = InputDevice::KeyboardAndMouse;
 
 // Codes come from stored settings, so they may be any number.
 bool IsKeyOrMouseButton(KeyCode key) { return key > KeyCode::None && key < KeyCode::JoystickButton0; }
+
+// The keys a text field reads besides what they type.
+bool EditsText(KeyCode key) {
+    static constexpr std::array EDITING_KEYS{
+        KeyCode::Backspace,  KeyCode::Delete,  KeyCode::Return,    KeyCode::KeypadEnter, KeyCode::LeftArrow,
+        KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::Home,        KeyCode::End};
+    return std::ranges::find(EDITING_KEYS, key) != EDITING_KEYS.end();
+}
 
 bool Ask(KeyCode key, bool (ButtonState::*keyQuestion)() const, bool (*padQuestion)(PadButton)) {
     const int code = static_cast<int>(key);
@@ -54,12 +65,15 @@ void PostDeviceEvent(DeviceEvent event) { waitingEvents.push_back(std::move(even
 namespace {
 
 // Quick clicks and taps may come several to a frame. The frame takes in reports up to the first that would change a
-// key a second time; that one and all after it wait, in their order, for the next frame, so every press and release
-// is seen.
+// key a second time, or that would bring typed text and an editing key together; that one and all after it wait, in
+// their order, for the next frame, so every press and release is seen, and a field edits in the order keys came.
 void TakeInEventsOfThisFrame() {
     const std::vector<DeviceEvent> events = std::exchange(waitingEvents, {});
     auto event = events.begin();
-    for (; event != events.end() && !InputReceiver::WouldChangeAgain(*event); ++event) {
+    const auto mustWait = [](const DeviceEvent& report) {
+        return InputReceiver::WouldChangeAgain(report) || InputReceiver::WouldMixTextAndEditing(report);
+    };
+    for (; event != events.end() && !mustWait(*event); ++event) {
         Guarded([&] { std::visit(InputReceiver(), *event); });
     }
     waitingEvents.insert(waitingEvents.begin(), event, events.end());
@@ -94,6 +108,12 @@ bool InputReceiver::WouldChangeAgain(const DeviceEvent& event) {
     return false;
 }
 
+bool InputReceiver::WouldMixTextAndEditing(const DeviceEvent& event) {
+    if (std::holds_alternative<TextTyped>(event)) return frame.hasEditingPress;
+    const auto* key = std::get_if<KeyChanged>(&event);
+    return key && key->down && EditsText(key->key) && !frame.typedText.empty();
+}
+
 void InputReceiver::operator()(const KeyChanged& event) const {
     if (!IsKeyOrMouseButton(event.key)) return;
     const int code = static_cast<int>(event.key);
@@ -101,6 +121,7 @@ void InputReceiver::operator()(const KeyChanged& event) const {
     if (!event.down) return;
 
     frame.pressedOrRepeated.set(code);
+    frame.hasEditingPress = frame.hasEditingPress || EditsText(event.key);
     activeDevice = InputDevice::KeyboardAndMouse;
 }
 

@@ -13,6 +13,9 @@ public:
     static void Reset();
     // Whether the frame has already seen this key or button change this way, or both ways.
     static bool WouldChangeAgain(const DeviceEvent& event);
+    // Whether the report would put typed text and a key that edits text into one frame. A field reads a frame's text
+    // before its editing keys, so both in one frame would be done out of the order they were typed in.
+    static bool WouldMixTextAndEditing(const DeviceEvent& event);
 
     void operator()(const KeyChanged& event) const;
     void operator()(const TextTyped& event) const;

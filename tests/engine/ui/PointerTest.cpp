@@ -253,5 +253,40 @@ TEST_F(PointerTest, TextFieldKeepsEveryKeyOfASlowFrame) {
     EXPECT_EQ(field->Text(), "47767");
 }
 
+// Keys sent by a tool come faster than frames: an erase and the digits after it, or a click's release and the first
+// digits, share a frame, and every key must still act in the order it came.
+TEST_F(PointerTest, TextFieldEditsInTheOrderOfKeysWithinAFrame) {
+    Show("{extends: controls/text_field, TextField: {contentType: Integer}}");
+    const Ref<TextField> field = Shown<TextField>("Root");
+    const auto post = [](const std::vector<KeyCode>& keys, std::string_view digits) {
+        for (const KeyCode key : keys) {
+            PostDeviceEvent(KeyChanged{key, true});
+            PostDeviceEvent(KeyChanged{key, false});
+        }
+        for (const char digit : digits) {
+            const auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (digit - '0'));
+            PostDeviceEvent(KeyChanged{key, true});
+            PostDeviceEvent(TextTyped{std::string(1, digit)});
+            PostDeviceEvent(KeyChanged{key, false});
+        }
+    };
+    field->SetText("7777");
+    MoveMouse(CenterOnScreen(field));
+    PostDeviceEvent(KeyChanged{KeyCode::Mouse0, true});
+    Step();
+    PostDeviceEvent(KeyChanged{KeyCode::Mouse0, false});
+    post({}, "12");
+    Step(3);
+    EXPECT_EQ(field->Text(), "777712");
+
+    post({KeyCode::End, KeyCode::Backspace, KeyCode::Backspace}, "4473");
+    Step(10);
+    EXPECT_EQ(field->Text(), "77774473");
+    post({KeyCode::Backspace}, "9");
+    post({KeyCode::Home}, "5");
+    Step(10);
+    EXPECT_EQ(field->Text(), "577774479");
+}
+
 }  // namespace
 }  // namespace engine
