@@ -210,7 +210,7 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
 
     const std::string version = DrawnText(ShownLabel("Info/Corner/Version"));
     EXPECT_EQ(version.find("%1"), std::string::npos) << "the placeholder is filled";
-    EXPECT_TRUE(version.starts_with(UIMainMenuInfoPanel::DisplayedVersion(Application::Product().version)))
+    EXPECT_TRUE(version.starts_with(UIMainMenuInfoPanel::ShownVersion()))
         << version << ": the number reads from the left, before the pack's word for it";
     EXPECT_EQ(DrawnText(ShownLabel("Info/Corner/Developer")), "gameby:MirelightGames");
     Screenshot("rtl-menu-1280x720");

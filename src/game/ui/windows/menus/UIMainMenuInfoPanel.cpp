@@ -1,7 +1,5 @@
 #include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
 
-#include <charconv>
-
 #include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
@@ -13,7 +11,6 @@
 namespace hollowmere {
 namespace {
 
-constexpr std::string_view RELEASE_CANDIDATE_PREFIX = "1.1011rc";
 constexpr std::string_view DEVELOPER_NAME = "Mirelight Games";
 constexpr std::string_view PUBLISHER_NAME = "Brightmoor";
 
@@ -31,15 +28,10 @@ REFLECT(UIMainMenuInfoPanel, Behaviour) {
     FIELD(rightSideStyle);
 }
 
-std::string UIMainMenuInfoPanel::DisplayedVersion(std::string_view applicationVersion) {
-    const size_t lastPoint = applicationVersion.rfind('.');
-    if (lastPoint == std::string_view::npos) return std::string(applicationVersion);
-    const std::string_view build = applicationVersion.substr(lastPoint + 1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(build.data(), build.data() + build.size(), number);
-    const bool isWholeNumber = error == std::errc() && end == build.data() + build.size();
-    if (!isWholeNumber || number <= 0) return std::string(applicationVersion);
-    return Format("{0}{1}", RELEASE_CANDIDATE_PREFIX, number);
+std::string UIMainMenuInfoPanel::ShownVersion() {
+    const Ref<GameInfo> info = GameInfo::Instance();
+    if (info && !info->Version().empty()) return info->Version();
+    return Application::Product().version;
 }
 
 std::string UIMainMenuInfoPanel::InValueStyle(std::string_view text) const {
@@ -48,7 +40,7 @@ std::string UIMainMenuInfoPanel::InValueStyle(std::string_view text) const {
 
 void UIMainMenuInfoPanel::Draw() {
     if (versionLabel) {
-        const std::string version = InValueStyle(DisplayedVersion(Application::Product().version));
+        const std::string version = InValueStyle(ShownVersion());
         versionLabel->SetText(MireLocBase::L("main_menu_version", version));
     }
     if (developerNameLabel) {

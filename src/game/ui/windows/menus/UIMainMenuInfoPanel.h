@@ -23,8 +23,8 @@ public:
     void Hide();
     void ShowVersionInGameIfNeeded();
 
-    // A version whose last part is a positive number reads as the release candidate of that number.
-    static std::string DisplayedVersion(std::string_view applicationVersion);
+    // The game's version as the start-up log, the saves and a bug report write it.
+    static std::string ShownVersion();
 
 private:
     REFLECTED(UIMainMenuInfoPanel);

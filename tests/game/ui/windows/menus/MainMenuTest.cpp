@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "game/gameflow/GameInfo.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
@@ -159,11 +160,21 @@ TEST_F(MainMenuTest, TheMakersAndTheVersionAtTheFootReadInTheChosenLanguage) {
     EXPECT_THAT(TextShownBy(FindShown("Corner/Version")), testing::StartsWith("Version "));
 }
 
-TEST_F(MainMenuTest, VersionsWithABuildNumberReadAsReleaseCandidates) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"2.0.15", "1.1011rc15"}, {"2.0.beta", "2.0.beta"}, {"2.0.0", "2.0.0"}, {"7", "7"}};
-    for (const auto& [version, shown] : cases) {
-        EXPECT_EQ(UIMainMenuInfoPanel::DisplayedVersion(version), shown) << version;
+// The corner names the version that the start-up log, the saves and a bug report name, and the shipped game gives the
+// window and the content one number.
+TEST_F(MainMenuTest, TheCornersVersionIsTheOneTheLogWrites) {
+    BootToMenu();
+    RunFor(1);
+    const std::string logged = GameInfo::Instance()->Version();
+    EXPECT_EQ(logged, Application::Product().version);
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        SCOPED_TRACE(LanguageIdOf(language));
+        PlayIn(language);
+        RunFor(0.2f);
+        const std::string shown = TextShownBy(FindShown("Corner/Version"));
+        EXPECT_THAT(shown, testing::HasSubstr(logged));
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("rc")));
+        Screenshot("main_menu_version_" + LanguageIdOf(language));
     }
 }
 
