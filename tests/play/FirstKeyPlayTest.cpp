@@ -1,5 +1,8 @@
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/rendering/platform/ResolutionConfig.h"
@@ -195,6 +198,19 @@ TEST_F(FirstKeyPlayTest, At800x600TheResolutionRowOffersTheSizesThatFitInOrder) 
     RunFor(0.5f);
     EXPECT_LE(Screen::Width(), 800);
     EXPECT_LE(Screen::Height(), 600);
+}
+
+// A window stored on a larger screen opens within this one, with the whole menu in view.
+TEST_F(FirstKeyPlayTest, AStoredWindowLargerThanTheScreenOpensFittedToIt) {
+    ResolutionConfig::ForgetAvailableResolutions();
+    Application::SetProduct(GameAppSettings().product);
+    Preferences::SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY,
+                           R"({"screenMode": 1, "resolutionConfig": {"width": 1280, "height": 720, "pixelSize": 2}})");
+    Preferences::Save();
+    OpenSettingsByKeys(800, 600);
+    EXPECT_LE(Screen::Width(), 800);
+    EXPECT_LE(Screen::Height(), 600);
+    EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "800x600");
 }
 
 }  // namespace

@@ -139,13 +139,17 @@ void GameSettings::ApplyGraphicsTier(bool applySave) {
 void GameSettings::ApplyResolutionSettings(bool applySave, bool) {
     int width = 0;
     int height = 0;
-    if (TryGetResizedWindowSize(width, height)) {
+    const bool resizedByHand = TryGetResizedWindowSize(width, height);
+    if (resizedByHand) {
         const bool matchesWindow =
             resolutionConfig && resolutionConfig->width == width && resolutionConfig->height == height;
         if (!matchesWindow) resolutionConfig = New<ResolutionConfig>(width, height);
     }
     if (!resolutionConfig || !resolutionConfig->IsValid()) resolutionConfig = ResolutionConfig::GetOptimalResolution();
-    if (screenMode == ScreenMode::Borderless) FitResolutionToDisplay();
+    // A window stored on a larger screen would be cut off by this one, so the stored settings' first showing fits it;
+    // a size chosen or dragged in this run stays as it is.
+    const bool fitsWindow = screenMode == ScreenMode::Windowed && !resizedByHand && !HasWindowSizeRequest();
+    if (screenMode == ScreenMode::Borderless || fitsWindow) FitResolutionToDisplay();
 
     ResolutionConfig::SetResolution(resolutionConfig);
     if (ResolutionConfig::currentResolution) resolutionConfig = ResolutionConfig::currentResolution->Copy();
@@ -168,8 +172,9 @@ void GameSettings::FitResolutionToDisplay() {
     if (resolutionConfig->width <= width && resolutionConfig->height <= height) return;
 
     const Ref<ResolutionConfig> fitting = ResolutionConfig::GetOptimalResolution(width, height);
-    Log::Message("Resolution {0} doesn't fit display {1}x{2} in borderless, applying {3}",
-                 resolutionConfig->GetResolutionName(), width, height, fitting->GetResolutionName());
+    Log::Message("Resolution {0} doesn't fit display {1}x{2} in {3}, applying {4}",
+                 resolutionConfig->GetResolutionName(), width, height,
+                 screenMode == ScreenMode::Borderless ? "borderless" : "a window", fitting->GetResolutionName());
     resolutionConfig = fitting;
 }
 
