@@ -105,6 +105,13 @@ TEST_F(NetworkGuestUsePlayTest, GuestAtAChestAndAStation) {
     TryToUse(InteractionType::Craft, "station");
     WalkUpTo("hut_door");
     EXPECT_THAT(Hint(), testing::HasSubstr(Localized("hint_door_into_hut"))) << "a door takes the guest on his way";
+    // The pedlar from behind, with his cart and the orders board at either hand.
+    const Vector3 pedlar = RecordOf("pedlar")->Position();
+    WalkTo(pedlar.x, pedlar.z + 0.9f);
+    Face({0, -1});
+    ASSERT_TRUE(Target()) << "nothing at hand north of the pedlar";
+    EXPECT_EQ(Hint(), Localized("net_guest_hosts_only_hint")) << Target()->Data()->id << " north of the pedlar";
+    Screenshot("net_guest_north_of_the_pedlar");
     WaitFor([] { return HostTold("seen"); }, "the host's look");
 }
 

@@ -13,6 +13,7 @@
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/items/drops/DropData.h"
 #include "game/localization/MireLocBase.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/NetworkPlayer.h"
@@ -27,6 +28,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHPActivity.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -85,6 +87,21 @@ protected:
         move->position = position;
         move->direction = Record()->GetDirection();
         MireNetwork::NetworkMessageChannelManager()->Publish<ICommand>(move, 0);
+    }
+
+    // Beside the nearest log of the keeper's scene, until it is the one at hand.
+    void WalkUpToALog() {
+        const List<Ref<DropData>>& drops = MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->droppedItems;
+        ASSERT_FALSE(drops.IsEmpty()) << "no log lies here";
+        const Ref<DropData> log = drops.First();
+        const Vector3 at = log->Position();
+        const Ref<PlayerInteractionComponent> reach = Player()->GetPlayerInteractionComponent();
+        for (const Vector2 side : {Vector2{0.8f, 0}, Vector2{-0.8f, 0}, Vector2{0, 0.8f}, Vector2{0, -0.8f}}) {
+            if (!TryWalkTo(at.x + side.x, at.z + side.y)) continue;
+            Face(-side);
+            if (reach->BigDropUnderInteraction()) return;
+        }
+        FAIL() << "no log came to hand at " << at.x << ", " << at.z;
     }
 
     int LinesWith(std::string_view text) const {
@@ -265,6 +282,12 @@ TEST_F(NetworkOneWorldPlayTest, GuestWhoHitsThroughAStallAndABurst) {
     // The host's hits felled the tree: its end and its logs come here before this machine leaves.
     WaitFor([&] { return !RecordById(treeId); }, "the tree felled here");
     Step(30);
+    WalkUpToALog();
+    PressInteraction();
+    Step(10);
+    EXPECT_EQ(ShownNotices("net_guest_leaves_drops"), 1) << "a guest's E at a log says whose it is to lift";
+    EXPECT_FALSE(Record()->HasOverheadItem());
+    Screenshot("net_guest_at_a_log");
     Report("tree felled");
 }
 
