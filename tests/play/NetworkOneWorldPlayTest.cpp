@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,11 +90,19 @@ protected:
         MireNetwork::NetworkMessageChannelManager()->Publish<ICommand>(move, 0);
     }
 
+    static const List<Ref<DropData>>& Logs() {
+        return MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->droppedItems;
+    }
+
+    // To a tenth of a metre, which a push far outdoes.
+    static std::string PlaceOf(const Ref<DropData>& drop) {
+        return fmt::format("{:.1f} {:.1f}", drop->Position().x, drop->Position().z);
+    }
+
     // Beside the nearest log of the keeper's scene, until it is the one at hand.
     void WalkUpToALog() {
-        const List<Ref<DropData>>& drops = MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->droppedItems;
-        ASSERT_FALSE(drops.IsEmpty()) << "no log lies here";
-        const Ref<DropData> log = drops.First();
+        ASSERT_FALSE(Logs().IsEmpty()) << "no log lies here";
+        const Ref<DropData> log = Logs().First();
         const Vector3 at = log->Position();
         const Ref<PlayerInteractionComponent> reach = Player()->GetPlayerInteractionComponent();
         for (const Vector2 side : {Vector2{0.8f, 0}, Vector2{-0.8f, 0}, Vector2{0, 0.8f}, Vector2{0, -0.8f}}) {
@@ -255,7 +264,22 @@ TEST_F(NetworkOneWorldPlayTest, HitsAcrossAHostStallAndABurstAllArrive) {
     WaitFor([&] { return LinesWith(HIT_LINE) == HITS_ACROSS_THE_STALL + BURST_COMMANDS + 1; }, "the burst");
     EXPECT_EQ(LinesWith("was dropped"), 0);
     TellGuest("seen");
+
+    // The host walks into the logs of the guest's tree: they lie where they lay on both machines.
+    WaitFor([&] { return GuestReported("at a log"); }, "the guest at a log");
+    ASSERT_FALSE(Logs().IsEmpty());
+    const Vector3 log = Logs().First()->Position();
+    WalkTo(log.x - 1.5f, log.z);
+    Steer({1, 0});
+    RunFor(1.5f);
+    Steer({0, 0});
+    RunFor(1);
+    TellGuest("walked into the logs");
     WaitFor([&] { return GuestReported("tree felled"); }, "the felled tree on the guest's side");
+    for (const Ref<DropData>& each : Logs()) {
+        EXPECT_EQ(GuestReportedValue("log " + each->UniqueId().ToString() + " "), PlaceOf(each))
+            << "a log the host walked into lies elsewhere on the guest's screen";
+    }
     EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
 }
 
@@ -288,6 +312,9 @@ TEST_F(NetworkOneWorldPlayTest, GuestWhoHitsThroughAStallAndABurst) {
     EXPECT_EQ(ShownNotices("net_guest_leaves_drops"), 1) << "a guest's E at a log says whose it is to lift";
     EXPECT_FALSE(Record()->HasOverheadItem());
     Screenshot("net_guest_at_a_log");
+    Report("at a log");
+    WaitFor([] { return HostTold("walked into the logs"); }, "the host's walk into the logs");
+    for (const Ref<DropData>& log : Logs()) Report("log " + log->UniqueId().ToString() + " " + PlaceOf(log));
     Report("tree felled");
 }
 

@@ -12,6 +12,7 @@
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
 #include "game/navigation/physics/SpecialPhysicsCastUtils.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/world/data/GameSceneData.h"
@@ -303,11 +304,13 @@ void DropView::DoKick(const Ref<Transform>& collisionSourceTransform, bool ignor
     DoKick(away, 1);
 }
 
-// Walking into a big drop pushes it away; a small one only wakes up and lets the body push it.
+// Walking into a big drop pushes it away; a small one only wakes up and lets the body push it. In a networked game
+// a big drop is not pushed: where it rolls to is never sent, so it would lie elsewhere on each machine.
 void DropView::TryKickFromPlayerCollision(const Collision& collision) {
     if (isReleasedToPool || isDespawning || !data || isPhysicDisabled || isKicked) return;
     if (!collision.collider || collision.collider->Layer() != Layers::PLAYER) return;
     if (data->Size() == ItemSize::Big) {
+        if (NetworkedWorld::IsNetworkedGame()) return;
         DoKick(collision.collider->GetTransform(), false);
     } else {
         WakeUp();
