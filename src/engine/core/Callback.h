@@ -43,7 +43,15 @@ public:
 
     void SetOwner(Object* object);
 
+    // The function that calls the body, with its arguments' types taken off; `Invocable` puts them back. A field
+    // rather than a virtual call, so that an event can keep it beside each listener and reach the function at once.
+    using ErasedCall = void (*)();
+    ErasedCall Caller() const { return call; }
+    const bool* AliveFlag() const { return alive; }
+
 protected:
+    explicit CallbackBody(ErasedCall call) : call(call) {}
+
     // The address of the function or method that the body calls, which it knows from its type or its fields rather
     // than holding it a second time; false for a closure.
     using Address = std::array<std::uint64_t, 2>;
@@ -62,6 +70,7 @@ private:
     static constexpr bool ALWAYS = true;
     static constexpr bool NEVER = false;
 
+    ErasedCall call;
     int holders = 0;
     bool owned = false;
     // The owner's flag while it has one; an unowned function always lives, one owned by none never.
@@ -100,13 +109,20 @@ private:
 // A body that can be called with Args.
 template <class R, class... Args>
 struct Invocable : CallbackBody {
-    virtual R Invoke(Args... args) = 0;
+    using Call = R (*)(Invocable& body, Args... args);
+
+    explicit Invocable(Call call) : CallbackBody(reinterpret_cast<ErasedCall>(call)) {}
+
+    static Call CallOf(ErasedCall call) { return reinterpret_cast<Call>(call); }
+    R Invoke(Args... args) { return CallOf(Caller())(*this, static_cast<Args&&>(args)...); }
 };
 
 template <class Function, class R, class... Args>
 struct FunctionBody final : Invocable<R, Args...> {
-    explicit FunctionBody(Function function) : function(std::move(function)) {}
-    R Invoke(Args... args) override { return static_cast<R>(function(static_cast<Args&&>(args)...)); }
+    explicit FunctionBody(Function function) : Invocable<R, Args...>(&Call), function(std::move(function)) {}
+    static R Call(Invocable<R, Args...>& body, Args... args) {
+        return static_cast<R>(static_cast<FunctionBody&>(body).function(static_cast<Args&&>(args)...));
+    }
     bool TryGetAddress([[maybe_unused]] CallbackBody::Address& address) const override {
         if constexpr (std::is_pointer_v<Function>) {
             address = CallbackBody::AddressOf(function);
@@ -121,8 +137,11 @@ struct FunctionBody final : Invocable<R, Args...> {
 
 template <class Owner, class Method, class R, class... Args>
 struct MethodBody final : Invocable<R, Args...> {
-    MethodBody(Owner* target, Method method) : target(target), method(method) {}
-    R Invoke(Args... args) override { return static_cast<R>((target->*method)(static_cast<Args&&>(args)...)); }
+    MethodBody(Owner* target, Method method) : Invocable<R, Args...>(&Call), target(target), method(method) {}
+    static R Call(Invocable<R, Args...>& body, Args... args) {
+        const auto& self = static_cast<MethodBody&>(body);
+        return static_cast<R>((self.target->*self.method)(static_cast<Args&&>(args)...));
+    }
     bool TryGetAddress(CallbackBody::Address& address) const override {
         address = CallbackBody::AddressOf(method);
         return true;
@@ -134,8 +153,10 @@ struct MethodBody final : Invocable<R, Args...> {
 
 template <class Owner, auto METHOD, class R, class... Args>
 struct KnownMethodBody final : Invocable<R, Args...> {
-    explicit KnownMethodBody(Owner* target) : target(target) {}
-    R Invoke(Args... args) override { return static_cast<R>((target->*METHOD)(static_cast<Args&&>(args)...)); }
+    explicit KnownMethodBody(Owner* target) : Invocable<R, Args...>(&Call), target(target) {}
+    static R Call(Invocable<R, Args...>& body, Args... args) {
+        return static_cast<R>((static_cast<KnownMethodBody&>(body).target->*METHOD)(static_cast<Args&&>(args)...));
+    }
     // The same address as a body made from the member pointer, so that either form removes the other.
     bool TryGetAddress(CallbackBody::Address& address) const override {
         constexpr auto method = METHOD;

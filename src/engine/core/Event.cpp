@@ -25,18 +25,18 @@ void ListenerList::Add(const SharedBody& listener) {
         }
         auto* shared = new Shared;
         shared->listeners.reserve(2);
-        shared->listeners.push_back(std::move(lone));
-        shared->listeners.push_back(listener);
+        shared->listeners.emplace_back(std::move(lone));
+        shared->listeners.emplace_back(listener);
         word = reinterpret_cast<Word>(shared);
         return;
     }
-    std::vector<SharedBody>& listeners = Edit();
+    std::vector<Listed>& listeners = Edit();
     // Their leftovers are swept out whenever the list would have to grow.
     if (listeners.size() == listeners.capacity()) {
-        std::erase_if(listeners, [](const SharedBody& old) { return !old.IsAlive(); });
+        std::erase_if(listeners, [](const Listed& old) { return !old.IsAlive(); });
         listeners.reserve(2 * listeners.size());
     }
-    listeners.push_back(listener);
+    listeners.emplace_back(listener);
     KeepLoneInWord();
 }
 
@@ -47,8 +47,9 @@ void ListenerList::RemoveLast(const SharedBody& listener) {
         if (LoneBody()->IsSameAs(*listener.Get())) Release();
         return;
     }
-    std::vector<SharedBody>& listeners = Edit();
-    const auto last = std::find(listeners.rbegin(), listeners.rend(), listener);
+    std::vector<Listed>& listeners = Edit();
+    const auto last = std::find_if(listeners.rbegin(), listeners.rend(),
+                                   [&](const Listed& listed) { return listed.body == listener; });
     if (last != listeners.rend()) listeners.erase(std::next(last).base());
     KeepLoneInWord();
 }
@@ -60,7 +61,7 @@ void ListenerList::RemoveOwnedBy(const Object* owner) {
         if (LoneBody()->IsOwnedBy(owner)) Release();
         return;
     }
-    std::erase_if(Edit(), [owner](const SharedBody& listener) { return listener.Get()->IsOwnedBy(owner); });
+    std::erase_if(Edit(), [owner](const Listed& listener) { return listener.body.Get()->IsOwnedBy(owner); });
     KeepLoneInWord();
 }
 
@@ -70,8 +71,8 @@ int ListenerList::CountAlive() const {
         case RAISED: return Raised().body->IsAlive() ? 1 : 0;
         default:
             if (word == 0) return 0;
-            const std::vector<SharedBody>& listeners = AsShared()->listeners;
-            return static_cast<int>(std::ranges::count_if(listeners, &SharedBody::IsAlive));
+            const std::vector<Listed>& listeners = AsShared()->listeners;
+            return static_cast<int>(std::ranges::count_if(listeners, &Listed::IsAlive));
     }
 }
 
@@ -94,7 +95,7 @@ void ListenerList::TakeBackFromRaise() {
     word = LoneWord(Hold(raised.body));
 }
 
-std::vector<SharedBody>& ListenerList::Edit() {
+std::vector<ListenerList::Listed>& ListenerList::Edit() {
     Shared* shared = AsShared();
     if (shared->holders > 1 || shared->isWalked) {
         // Another list still holds the old listeners, or a walk under way does; that walk frees them at its end.
@@ -109,7 +110,7 @@ std::vector<SharedBody>& ListenerList::Edit() {
 void ListenerList::KeepLoneInWord() {
     Shared* shared = AsShared();
     if (shared->listeners.size() > 1) return;
-    word = shared->listeners.empty() ? 0 : LoneWord(std::move(shared->listeners.front()).Release());
+    word = shared->listeners.empty() ? 0 : LoneWord(std::move(shared->listeners.front().body).Release());
     delete shared;
 }
 

@@ -16,12 +16,25 @@ namespace detail {
 class ListenerList {
     struct Shared;
 
+public:
+    // One of several listeners as a raise reaches it: the hold on its body, and beside it what the raise reads of the
+    // body, so that the walk reads the listeners' array in order and goes from each straight to its function.
+    struct Listed {
+        explicit Listed(SharedBody listener)
+            : body(std::move(listener)), alive(body.Get()->AliveFlag()), call(body.Get()->Caller()) {}
+
+        bool IsAlive() const { return *alive; }
+
+        SharedBody body;
+        const bool* alive;
+        CallbackBody::ErasedCall call;
+    };
+
     using Word = std::uintptr_t;
     static constexpr Word LONE = 1;
     static constexpr Word RAISED = 2;
     static constexpr Word TAGS = 3;
 
-public:
     // The raise of a lone listener, kept by the raise itself. While it lasts the list's word names it rather than the
     // body, so that a change of the list, or its end, leaves the list's hold on the body to the raise instead of
     // letting go of a body that is being called. It lies apart from the walk, so that what the walk keeps stays in
@@ -105,8 +118,8 @@ public:
             shared->EndWalk();
         }
 
-        const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
-        const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
+        const Listed* begin() const { return shared ? shared->listeners.data() : nullptr; }
+        const Listed* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
 
     private:
         Shared* shared;
@@ -125,7 +138,7 @@ private:
 
         int holders = 1;
         bool isWalked = false;
-        std::vector<SharedBody> listeners;
+        std::vector<Listed> listeners;
     };
 
     Word Tag() const { return word & TAGS; }
@@ -136,7 +149,7 @@ private:
 
     void HoldAgain();
     void TakeBackFromRaise();
-    std::vector<SharedBody>& Edit();
+    std::vector<Listed>& Edit();
     void KeepLoneInWord();
     void Release();
     // A hold on the body kept as the bare pointer, and letting go of one.
@@ -203,6 +216,13 @@ private:
         if (listener.IsAlive()) static_cast<detail::Invocable<void, Args...>&>(listener).Invoke(args...);
     }
 
+    template <class... Values>
+    [[gnu::always_inline]] static void CallIfAlive(const detail::ListenerList::Listed& listener, Values... args) {
+        using Invocable = detail::Invocable<void, Args...>;
+        if (listener.IsAlive())
+            Invocable::CallOf(listener.call)(static_cast<Invocable&>(*listener.body.Get()), args...);
+    }
+
     // Several listeners, or a raise within a raise. Apart from the raise, so that a raise of one listener stays small
     // enough to be written where it is called.
     template <class... Values>
@@ -212,7 +232,7 @@ private:
             return;
         }
         const detail::ListenerList::Walk walk(list);
-        for (const detail::SharedBody& listener : walk) CallIfAlive(*listener.Get(), args...);
+        for (const detail::ListenerList::Listed& listener : walk) CallIfAlive(listener, args...);
     }
 
     detail::ListenerList listeners;

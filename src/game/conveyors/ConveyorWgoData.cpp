@@ -99,9 +99,8 @@ Ref<MultiInventory> ConveyorWgoData::GetCraftableMultiInventory(bool) {
         return result;
     }
 
-    if (fuelHoldersZone != zone || fuelHoldersVersion != zone->MembershipVersion()) FindFuelHolders(zone);
     const Ref<MultiInventory> result = New<MultiInventory>(List<Ref<Inventory>>{});
-    for (const Weak<WgoData>& entry : fuelHolders) {
+    for (const Weak<WgoData>& entry : zone->FuelHolderMembers()) {
         const Ref<WgoData> holder = entry;
         if (!holder) continue;
         result->Add(holder->GetInventory());
@@ -110,19 +109,6 @@ Ref<MultiInventory> ConveyorWgoData::GetCraftableMultiInventory(bool) {
     result->Add(GetInventory());
     result->Add(CraftInventory());
     return result;
-}
-
-// In the order of the zone's members.
-void ConveyorWgoData::FindFuelHolders(const Ref<WorldZoneData>& zone) {
-    fuelHolders.Clear();
-    const Ref<WorldData> world = CurrentWorldData();
-    for (const SGuid& memberId : zone->wgoDataList.Snapshot()) {
-        const Ref<WgoData> member = world ? world->GetWgoData(memberId) : nullptr;
-        if (member && member->GetInventory()->Data()->HasProperty<FuelContainerSerializedItemProperty>())
-            fuelHolders.Add(member);
-    }
-    fuelHoldersZone = zone;
-    fuelHoldersVersion = zone->MembershipVersion();
 }
 
 }  // namespace hollowmere

@@ -47,13 +47,6 @@ private:
 
     Ref<ConveyorComponent> conveyorComponent;
     List<SGuid> hardConnectedWGOs;
-
-    // The zone's fuel holders as last found, with the zone's membership version they were found at: a belt
-    // workbench asks for them at every step, and the zone holds every piece of the line.
-    void FindFuelHolders(const Ref<WorldZoneData>& zone);
-    Weak<WorldZoneData> fuelHoldersZone;
-    int fuelHoldersVersion = -1;
-    List<Weak<WgoData>> fuelHolders;
 };
 
 }  // namespace hollowmere

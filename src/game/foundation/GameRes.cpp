@@ -80,9 +80,14 @@ float GameRes::Get(std::string_view type, float defaultValue) const {
 }
 
 float GameRes::GetFindingPlace(std::string_view type, GameResPlace& place) const {
-    if (place.layout != Layout()) place = {Layout(), IndexOf(type), FindSystem(type)};
-    if (place.system) return place.system->Get();
-    return place.index >= 0 ? resValues[place.index].value : 0;
+    if (place.layout != Layout()) {
+        static constexpr float NOT_STORED = 0;
+        GameResSystemBase* system = FindSystem(type);
+        const int index = IndexOf(type);
+        const float* amount = index >= 0 ? &resValues.Items()[index].value : &NOT_STORED;
+        place = {.layout = Layout(), .amount = system ? nullptr : amount, .system = system};
+    }
+    return place.system ? place.system->Get() : *place.amount;
 }
 
 float GameRes::GetWithoutSystemsCheck(std::string_view type, float defaultValue) const {

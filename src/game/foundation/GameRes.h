@@ -27,14 +27,15 @@ private:
     bool ReadPair(const Document& node, ReadContext& context);
 };
 
-// Where a reader last found a name's value in a set: the system that serves the name, or an index of the set's list
-// (-1 for a name the set has not). It holds while the set keeps the layout numbered `layout`; a place not found yet
-// holds a number that no set's layout ever has, not even that of a set that nobody has asked.
+// Where a reader last found a name's value in a set: the system that serves the name, or the stored amount itself (a
+// zero that no set holds for a name the set has not). It holds while the set keeps the layout numbered `layout`, as
+// the set's amounts stay where they are until a name is added, removed or moved; a place not found yet holds a number
+// that no set's layout ever has, not even that of a set that nobody has asked.
 struct GameResPlace {
     static constexpr uint64_t NOWHERE = ~uint64_t{0};
 
     uint64_t layout = NOWHERE;
-    int index = -1;
+    const float* amount = nullptr;  // none where a system serves the name
     GameResSystemBase* system = nullptr;
 };
 
@@ -65,9 +66,9 @@ public:
     float Get(std::string_view type, float defaultValue = 0) const;
     // The same with 0 for a missing name, read where `place` says while it holds, else found anew into it.
     float Get(std::string_view type, GameResPlace& place) const {
-        // The same layout means the same names in the same places, so the index needs no check against the list.
-        if (place.layout == layout && !place.system) [[likely]]
-            return place.index >= 0 ? resValues.Items()[place.index].value : 0;
+        // The same layout means the same set with the same names in the same places, so the amount is where it was.
+        if (place.layout == layout && place.amount) [[likely]]
+            return *place.amount;
         return GetFindingPlace(type, place);
     }
     float GetWithoutSystemsCheck(std::string_view type, float defaultValue = 0) const;

@@ -220,5 +220,29 @@ TEST_F(CompiledRules, ReadEachObjectsValuesAsTheyAreNow) {
     }
 }
 
+// A rule that found its names keeps reading there only while each set is the one it found them in, with the same names
+// in the same places: a value changed in place, a set assigned anew, another player and another object all show.
+TEST_F(CompiledRules, ReadWhereTheyFoundTheirNamesOnlyWhileTheSetsStayTheSame) {
+    const Ref<MireExpression> rule = Parse("$gold * 2 + @heat");
+    const Ref<PlayerData> heir = PlayerData::CreatePlayerData();
+    heir->SetRes("gold", 10);
+    const std::tuple<std::function<void()>, const Ref<WgoData>*, float> steps[] = {
+        {[&] { player->SetRes("gold", 1); }, &furnace, 2},
+        {[&] { furnace->SetGameRes("heat", 3); }, &furnace, 5},
+        {[&] { player->SetRes("gold", 2); }, &furnace, 7},
+        {[&] { furnace->GetGameRes() = GameRes("heat", 4); }, &furnace, 8},
+        {[&] { furnace->SetGameRes("heat", 5); }, &furnace, 9},
+        {[&] { MainGame::SetPlayerData(heir); }, &furnace, 25},
+        {[&] { kiln->SetGameRes("heat", 1); }, &kiln, 21},
+        {[&] { furnace = New<WgoData>("furnace", Vector3(2, 0, 0)); }, &furnace, 20},
+        {[&] { MainGame::SetPlayerData(player); }, &furnace, 4},
+    };
+    for (const auto& [change, subject, expected] : steps) {
+        change();
+        EXPECT_EQ(rule->EvaluateFloat(*subject), expected);
+        EXPECT_EQ(rule->EvaluateFloat(*subject), expected) << "read again where it was found";
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

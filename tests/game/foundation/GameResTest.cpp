@@ -130,6 +130,8 @@ TEST(GameRes, AReadByPlaceGivesTheValueAsItIsNowInAnySet) {
         {[&] { res.Set("z", 4); }, 3},
         {[&] { res.SetSystems({{"b", New<DoublingSystem>("b", res)}}); }, 6},
         {[&] { res.SetSystems({}); }, 3},
+        {[&] { res = GameRes("b", 8); }, 8},
+        {[&] { res.Set("b", 9); }, 9},
         {[&] { res.Clear(); }, 0},
     };
     for (const auto& [change, expected] : steps) {

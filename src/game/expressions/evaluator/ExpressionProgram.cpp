@@ -181,7 +181,6 @@ private:
         step.body = body;
         step.valueSet = call.function->valueSet;
         step.name = name.value.IfText();
-        step.place = &name.foundAt;
         return step;
     }
 

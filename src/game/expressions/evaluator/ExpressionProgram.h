@@ -33,10 +33,11 @@ public:
         ExpressionFunction::NumbersBody numbersBody = nullptr;
         const ExpressionFunction* function = nullptr;
         const ExpressionNode* arguments = nullptr;
-        // Of a read: the set that the name is read from, the name and where it was found the last time.
+        // Of a read: the set that the name is read from, the name, and where the step found it the last time, which
+        // it reads again for as long as the set it finds is that one with the same names in the same places.
         ExpressionFunction::ValueSet valueSet = nullptr;
         const std::string* name = nullptr;
-        GameResPlace* place = nullptr;
+        mutable GameResPlace place;
     };
 
     // None for a tree that may give something other than a number, or holds too many numbers at once.

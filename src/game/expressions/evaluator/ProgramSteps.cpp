@@ -29,7 +29,7 @@ constexpr bool GivesUpWithoutSet() {
 template <KnownKind KIND>
 ExpressionNumber ValueIn(const GameRes* set, const Step& step) {
     if (!GivesUpWithoutSet<KIND>() && !set) return 0;
-    return set->Get(*step.name, *step.place);
+    return set->Get(*step.name, step.place);
 }
 
 // Apart from the steps, so that they keep no frame for it.

@@ -8,9 +8,12 @@
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/SerializedItemProperty.h"
 #include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/player/PlayerData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/zones/WorldZoneBakedData.h"
@@ -260,6 +263,19 @@ const List<Weak<WgoData>>& WorldZoneData::SharedStorageMembers() const {
     }
     sharedStorageMembersVersion = membershipVersion;
     return sharedStorageMembers;
+}
+
+const List<Weak<WgoData>>& WorldZoneData::FuelHolderMembers() const {
+    if (fuelHolderMembersVersion == membershipVersion) return fuelHolderMembers;
+    fuelHolderMembers.Clear();
+    const Ref<WorldData> world = WgoDataHelpers::RunningWorld();
+    for (const SGuid& memberId : wgoDataList.Snapshot()) {
+        const Ref<WgoData> member = world ? world->GetWgoData(memberId) : nullptr;
+        if (member && member->GetInventory()->Data()->HasProperty<FuelContainerSerializedItemProperty>())
+            fuelHolderMembers.Add(member);
+    }
+    fuelHolderMembersVersion = membershipVersion;
+    return fuelHolderMembers;
 }
 
 List<Ref<WgoData>> WorldZoneData::FindMembers() const {

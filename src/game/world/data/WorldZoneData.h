@@ -102,6 +102,9 @@ public:
     // The members that lend their inventory to the zone's shared store, in the order they joined, lifted ones too.
     // Every craft that waits asks for them each second, so they are looked for again only after a join or a leave.
     const List<Weak<WgoData>>& SharedStorageMembers() const;
+    // The members whose inventory holds fuel, in the order they joined. Every belt workbench of the zone asks for them
+    // at each step, so they are looked for once for all of them, and again only after a join or a leave.
+    const List<Weak<WgoData>>& FuelHolderMembers() const;
     void SetMultiInventorySuspended(const Ref<WgoData>& wgoData, bool suspended);
     int CountItemsOnTownPalettes(const std::string& itemId) const;
     List<Ref<Item>> RemoveItemsFromTownPalettes(std::string itemId, int count);
@@ -187,6 +190,8 @@ private:
     int membershipVersion = 0;
     mutable List<Weak<WgoData>> sharedStorageMembers;
     mutable int sharedStorageMembersVersion = -1;  // of the membership they were found in; none yet
+    mutable List<Weak<WgoData>> fuelHolderMembers;
+    mutable int fuelHolderMembersVersion = -1;  // as for the shared storage
 };
 
 // While one lives, zones put off the check of their best quality after a join or a leave; when the last one ends,
