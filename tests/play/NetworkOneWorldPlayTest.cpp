@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/net/NetworkSession.h"
@@ -15,6 +16,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/drops/DropData.h"
+#include "game/items/drops/DropView.h"
 #include "game/localization/MireLocBase.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/NetworkPlayer.h"
@@ -94,9 +96,23 @@ protected:
         return MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->droppedItems;
     }
 
-    // To a tenth of a metre, which a push far outdoes.
+    static Ref<DropData> LogById(const std::string& uniqueId) {
+        const SGuid id = SGuid::Parse(uniqueId);
+        return Logs().Find([&](const Ref<DropData>& drop) { return drop->UniqueId() == id; });
+    }
+
+    // To a tenth of a metre, which a push far outdoes; "none" for a log that is not there.
     static std::string PlaceOf(const Ref<DropData>& drop) {
+        if (!drop) return "none";
         return fmt::format("{:.1f} {:.1f}", drop->Position().x, drop->Position().z);
+    }
+
+    // How far apart two places of PlaceOf lie; far for a log missing on either side.
+    static float Apart(const std::string& one, const std::string& other) {
+        float x1 = 0, z1 = 0, x2 = 0, z2 = 0;
+        if (std::sscanf(one.c_str(), "%f %f", &x1, &z1) != 2 || std::sscanf(other.c_str(), "%f %f", &x2, &z2) != 2)
+            return std::numeric_limits<float>::infinity();
+        return std::hypot(x1 - x2, z1 - z2);
     }
 
     // Beside the nearest log of the keeper's scene, until it is the one at hand.
@@ -280,6 +296,29 @@ TEST_F(NetworkOneWorldPlayTest, HitsAcrossAHostStallAndABurstAllArrive) {
         EXPECT_EQ(GuestReportedValue("log " + each->UniqueId().ToString() + " "), PlaceOf(each))
             << "a log the host walked into lies elsewhere on the guest's screen";
     }
+
+    // The host lifts a log by E: while he carries it, the guest sees it lie where it lay; put down, where he put it.
+    WalkUpToALog();
+    const Ref<DropData> lifted = Player()->GetPlayerInteractionComponent()->BigDropUnderInteraction()->Data();
+    const std::string liftedId = lifted->UniqueId().ToString();
+    const std::string lay = PlaceOf(lifted);
+    PressInteraction();
+    Step(10);
+    ASSERT_TRUE(Record()->HasOverheadItem());
+    TellGuest("lifted " + liftedId);
+    WaitFor([&] { return !GuestReportedValue("lying ").empty(); }, "the guest's look at the lifted log");
+    EXPECT_EQ(GuestReportedValue("lying "), lay) << "the guest sees neither the log lying nor carried";
+    Steer({0, 1});
+    RunFor(1);
+    Steer({0, 0});
+    PressInteraction();
+    Step(30);
+    ASSERT_FALSE(Record()->HasOverheadItem());
+    TellGuest("put down");
+    WaitFor([&] { return !GuestReportedValue("put down at ").empty(); }, "the guest's look at the put-down log");
+    // Each machine lets the log settle on its own from where it was put: a few centimetres apart.
+    EXPECT_LT(Apart(GuestReportedValue("put down at "), PlaceOf(LogById(liftedId))), 0.25f);
+    EXPECT_NE(PlaceOf(LogById(liftedId)), lay);
     EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
 }
 
@@ -316,6 +355,13 @@ TEST_F(NetworkOneWorldPlayTest, GuestWhoHitsThroughAStallAndABurst) {
     WaitFor([] { return HostTold("walked into the logs"); }, "the host's walk into the logs");
     for (const Ref<DropData>& log : Logs()) Report("log " + log->UniqueId().ToString() + " " + PlaceOf(log));
     Report("tree felled");
+    WaitFor([] { return !HostToldValue("lifted ").empty(); }, "the host's lift");
+    const std::string lifted = HostToldValue("lifted ");
+    Step(30);
+    Report("lying " + PlaceOf(LogById(lifted)));
+    WaitFor([] { return HostTold("put down"); }, "the host's put-down");
+    Step(30);
+    Report("put down at " + PlaceOf(LogById(lifted)));
 }
 
 // A client that joins and never takes the save holds the lobby only for a while: it is sent away with a word, and

@@ -5,6 +5,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/navigation/physics/SpecialPhysicsCastUtils.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -110,6 +111,7 @@ void PlayerData::RemoveOverheadItem() { RemoveOverheadItem(OverheadItem()); }
 void PlayerData::RemoveOverheadItem(const Ref<Item>& item) {
     const int index = IndexOfOverheadItem(item);
     if (index < 0) return;
+    NetworkedWorld::TellGuestsLiftedDropGone(overheadItems[index]);
     overheadItems.RemoveAt(index);
     OnOverheadItemRemoved();
     RefreshOverheadVisuals();
@@ -130,6 +132,8 @@ void PlayerData::DropOverheadItem(Ref<Item> item) {
     const bool found = SpecialPhysicsCastUtils::GetPlayerDropPosition(Position(), GetDirection(), place);
     Log::Message("Player drop pos by [{0}] result: {1}, [{2}]", "SpecialPhysicsCastUtils", found ? "success" : "fail",
                  place);
+    // The guests see it go from where it lay before they see it where it is put.
+    NetworkedWorld::TellGuestsLiftedDropGone(item);
     MainGame::Instance()->dropSystem->DropItem(item, currentGameSceneId, place);
     RemoveOverheadItem(item);
 }

@@ -49,6 +49,7 @@ bool BigDropInteractionHandler::Interact() {
         UINotificator::Instance()->ShowSimpleTextNotificationOneTime("net_guest_leaves_drops");
         return false;
     }
+    NetworkedWorld::HoldBackLiftedDrop(dropData);
     MainGame::Instance()->dropSystem->RemoveDrop(dropData, dropData->WorldId());
     MainGame::GetPlayerData()->AddOverheadItem(item);
     return true;

@@ -1,6 +1,8 @@
 #include "game/net/proxies/NetworkedWorld.h"
 
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
 #include "game/net/INetworkManager.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/commands/DropCommand.h"
@@ -66,6 +68,12 @@ void TellGuests(WorldDataCommand::Operation change, const Ref<WgoData>& record) 
     SendToGuests(command);
 }
 
+// The drops the host's keeper has lifted and still carries, which the guests still see lying.
+List<Ref<DropData>>& LiftedDrops() {
+    static List<Ref<DropData>> lifted;
+    return lifted;
+}
+
 void TellGuests(DropCommand::Operation change, const Ref<DropData>& drop) {
     if (!NetworkedWorld::IsHostingGuests() || !drop) return;
     const Ref<DropCommand> command = New<DropCommand>();
@@ -88,7 +96,21 @@ void NetworkedWorld::TellGuestsDropAdded(const Ref<DropData>& drop) {
 }
 
 void NetworkedWorld::TellGuestsDropRemoved(const Ref<DropData>& drop) {
+    if (LiftedDrops().Contains(drop)) return;
     TellGuests(DropCommand::Operation::RemoveDrop, drop);
+}
+
+void NetworkedWorld::HoldBackLiftedDrop(const Ref<DropData>& drop) {
+    if (IsHostingGuests() && drop && !LiftedDrops().Contains(drop)) LiftedDrops().Add(drop);
+}
+
+void NetworkedWorld::TellGuestsLiftedDropGone(const Ref<Item>& item) {
+    if (!item) return;
+    const Ref<DropData> lifted = LiftedDrops().Find(
+        [&](const Ref<DropData>& drop) { return drop->GetItem() == item || drop->UniqueId() == item->UniqueId(); });
+    if (!lifted) return;
+    LiftedDrops().Remove(lifted);
+    TellGuests(DropCommand::Operation::RemoveDrop, lifted);
 }
 
 void NetworkedWorld::TellGuestsWeather(const std::string& stateName) {

@@ -30,6 +30,10 @@ public:
     static void TellGuestsAdded(const Ref<WgoData>& record);
     static void TellGuestsDropAdded(const Ref<DropData>& drop);
     static void TellGuestsDropRemoved(const Ref<DropData>& drop);
+    // What the host's keeper carries does not travel, so a log he lifts stays lying on the guests' screens until it
+    // leaves his head: put down, they see it go from there as it comes where he put it; taken by a station, it goes.
+    static void HoldBackLiftedDrop(const Ref<DropData>& drop);
+    static void TellGuestsLiftedDropGone(const Ref<Item>& item);
     static void TellGuestsWeather(const std::string& stateName);
 };
 
