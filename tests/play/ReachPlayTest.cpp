@@ -242,7 +242,8 @@ protected:
         const bool answers = IsAnsweredBy(target, view) && Offers(target) && !HintOver(target).empty();
         if (DistanceTo(outline) > SHORT_STEP) {
             const bool stoppedShort = approach.letGo == LetGo::WhenStopped && gap > SHORT_STEP && gap < START_OUT;
-            if (answers || !stoppedShort || IsHeldUpByAnother(view, approach.keys)) return {};
+            // Carrying, he stops at a neighbour that would take his load, and it answers for itself.
+            if (answers || !stoppedShort || IsHeldUpByAnother(view, approach.keys) || IsAtANeighbour(target)) return {};
             return Format("the keeper stops {} m short of it with [{}] offered", gap, targetId);
         }
         // Something else that stands in his way answers for itself.

@@ -13,6 +13,7 @@
 #include "game/player/body/PlayerObstacleSidestep.h"
 #include "game/player/body/PlayerPhysicsConfig.h"
 #include "game/progression/GlobalEventsSystem.h"
+#include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -269,8 +270,9 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     const Vector3 lean{direction.x, 0, direction.y};
     const Vector3 velocity =
         PlayerObstacleSidestep::HeldAtABarredCorner(rb->Position(), walkingChange, rb->Velocity() + walkingChange);
-    rb->SetVelocity(PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, lean, velocity, ThingInReach(),
-                                                          faceSlide));
+    const Vector3 slid =
+        PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, lean, velocity, ThingInReach(), faceSlide);
+    rb->SetVelocity(PlayerObstacleSidestep::HeldAtWhatTakesHisLoad(rb->Position(), lean, slid, StationForHisLoad()));
     movedByDirectionThisFrame = true;
 }
 
@@ -287,6 +289,17 @@ Ref<Transform> PlayerPhysicalBody::ThingInReach() const {
     const Ref<PlayerInteractionComponent> reach = controller ? controller->GetPlayerInteractionComponent() : nullptr;
     const Ref<Wgo> thing = reach ? reach->WgoUnderInteraction() : nullptr;
     return thing && reach->OffersSomething(thing) ? thing->GetTransform() : nullptr;
+}
+
+// The thing in reach whose key would take what the keeper carries, as a post takes a zombie or a grave a body.
+Ref<Transform> PlayerPhysicalBody::StationForHisLoad() const {
+    const Ref<PlayerController> controller = GetComponent<PlayerController>();
+    const Ref<PlayerInteractionComponent> reach = controller ? controller->GetPlayerInteractionComponent() : nullptr;
+    const Ref<Wgo> thing = reach ? reach->WgoUnderInteraction() : nullptr;
+    const Ref<PlayerData> data = controller ? controller->GetPlayerData() : nullptr;
+    if (!thing || !data || !data->HasOverheadItem()) return nullptr;
+    const Ref<IWGOInteractionHandler> handler = thing->InteractionHandler();
+    return handler && handler->HasInteraction(controller) ? thing->GetTransform() : nullptr;
 }
 
 void PlayerPhysicalBody::AddDashImpulse(Vector3 impulse) {

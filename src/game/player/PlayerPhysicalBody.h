@@ -171,6 +171,7 @@ private:
     Vector3 WalkingVelocityChange(Vector2 direction) const;
     Vector3 WithSidestep(Vector3 walkingChange) const;
     Ref<Transform> ThingInReach() const;
+    Ref<Transform> StationForHisLoad() const;
     void UpdatePlayerData();
     void ClearContacts();
 

@@ -35,6 +35,11 @@ const QueryFilter OBSTACLES(MireConsts::Layers::OBSTACLES_MASK | (1 << MireConst
 // How far the keeper's middle stands from a face that he walks against: his body's width and a little.
 constexpr float CONTACT_REACH = 0.2f;
 
+// Leaning closer than this (cos 50 degrees) towards the nearest point of the thing he means, as the diagonal keys do
+// at its corner, he means to stand at it; and his middle this close to that point, his body touches it.
+constexpr float LEANING_AT_IT_COSINE = 0.643f;
+constexpr float TOUCHING_REACH = 0.17f;
+
 // Held there for good, his middle stays this far short of the corner, so that what he faces is still the thing and
 // not a neighbour standing beside it.
 constexpr float SHORT_OF_THE_CORNER = 0.1f;
@@ -118,6 +123,27 @@ Vector3 PlayerObstacleSidestep::HeldAtABarredCorner(Vector3 feet, Vector3 walk, 
     const float fastest = room / Time::FixedDeltaTime();
     const float along = Vector3::Dot(velocity, ahead);
     return along > fastest ? velocity - ahead * (along - fastest) : velocity;
+}
+
+Vector3 PlayerObstacleSidestep::HeldAtWhatTakesHisLoad(Vector3 feet, Vector3 lean, Vector3 velocity,
+                                                       const Ref<Transform>& station) {
+    if (!station || !IsLeaningAtIt(feet + BODY_CENTRE, lean, station)) return velocity;
+    return {0, velocity.y, 0};
+}
+
+bool PlayerObstacleSidestep::IsLeaningAtIt(Vector3 centre, Vector3 lean, const Ref<Transform>& thing) {
+    const Vector3 flatLean = Flat(lean);
+    if (flatLean.SqrMagnitude() < 1e-8f) return false;
+    const Vector3 way = flatLean.Normalized();
+    for (const Ref<Collider>& collider : thing->GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger() || !collider->IsEnabled()) continue;
+        if ((OBSTACLES.layerMask & (1 << collider->Layer())) == 0) continue;
+        const Vector3 towards = Flat(collider->ClosestPoint(centre) - centre);
+        const float distance = towards.Magnitude();
+        if (distance > TOUCHING_REACH) continue;
+        if (distance < 1e-4f || Vector3::Dot(towards / distance, way) >= LEANING_AT_IT_COSINE) return true;
+    }
+    return false;
 }
 
 bool PlayerObstacleSidestep::IsPushedInto(const FaceSlide& slide, Vector3 lean) {

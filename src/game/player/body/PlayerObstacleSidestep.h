@@ -10,7 +10,8 @@ namespace hollowmere {
 // walk bends that way, so that the keeper slips round what he only brushes. A long wall still holds him, and so does
 // the thing he has in reach to use: walking up to it stops him there, unless he only brushes its corner. Walking on a
 // slant into that thing, he slides along it and round its end as along a wall, but leaning into it more than along
-// it, as a player does who means to stand at it, he stops at its corner for as long as he leans so.
+// it, as a player does who means to stand at it, he stops at its corner for as long as he leans so. Carrying a load
+// that the thing would take, he stops wherever he meets it leaning at it, at a corner as at a face.
 class PlayerObstacleSidestep {
 public:
     // Farthest step to the side, in world units, that still counts as brushing past.
@@ -36,6 +37,10 @@ public:
     static Vector3 HeldAtItsEnds(Vector3 feet, Vector3 walk, Vector3 lean, Vector3 velocity,
                                  const Ref<Transform>& keptThing, FaceSlide& slide);
 
+    // The `velocity` of a keeper standing at `feet`, stopped where his body meets the `station` that would take what
+    // he carries, while he leans at it: he does not slide round it and walk on past it with his load.
+    static Vector3 HeldAtWhatTakesHisLoad(Vector3 feet, Vector3 lean, Vector3 velocity, const Ref<Transform>& station);
+
     // The `velocity` of a keeper walking along `walk` from `feet`, held where he walks square into the corner of
     // something that no short step aside takes him round, because a wall or another thing stands close behind it:
     // pushed on, the round of his body would be shoved along the corner a hair a frame, so he stands at it instead,
@@ -49,6 +54,8 @@ private:
     // The way along the face in which the keeper's next step would take him on past its end, or zero.
     static Vector3 WayPastTheEnd(const FaceSlide& slide, Vector3 centre, Vector3 velocity);
     static bool IsPushedInto(const FaceSlide& slide, Vector3 lean);
+    // His body touches `thing`, and he leans towards the nearest point of it more than past it.
+    static bool IsLeaningAtIt(Vector3 centre, Vector3 lean, const Ref<Transform>& thing);
     static bool IsBlockedHeadOn(Vector3 centre, Vector3 walk);
     static bool IsInTheWay(Vector3 centre, Vector3 walk, const Ref<Transform>& thing);
     // How far to the `side` the way along `walk` clears, or a negative number when it does not within reach.

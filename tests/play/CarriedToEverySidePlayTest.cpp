@@ -1,0 +1,286 @@
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
+#include "support/game/WalkUpPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// How the keeper walks up to a station with something in his arms: the keys he holds, and where along the side he
+// aims, from -1 (its western or southern end) to 1. Held two at once, the keys aim him at a corner.
+struct Approach {
+    const char* name;
+    Vector2 keys;
+    float along = 0;
+    bool shortStep = false;  // the keys let go a short step from it, as a player does who sees the hint come up
+};
+
+// Aimed at a side's end, his middle stands this far in from the corner, so that he does not just brush it.
+constexpr float END_INSET = 0.15f;
+constexpr Approach APPROACHES[] = {
+    {"from the south", {0, 1}},
+    {"from the south, a short step away", {0, 1}, 0, true},
+    {"from the south at its west end", {0, 1}, -1},
+    {"from the south at its east end", {0, 1}, 1},
+    {"from the north", {0, -1}},
+    {"from the north, a short step away", {0, -1}, 0, true},
+    {"from the north at its west end", {0, -1}, -1},
+    {"from the north at its east end", {0, -1}, 1},
+    {"from the west", {1, 0}},
+    {"from the west, a short step away", {1, 0}, 0, true},
+    {"from the west at its south end", {1, 0}, -1},
+    {"from the west at its north end", {1, 0}, 1},
+    {"from the east", {-1, 0}},
+    {"from the east, a short step away", {-1, 0}, 0, true},
+    {"from the east at its south end", {-1, 0}, -1},
+    {"from the east at its north end", {-1, 0}, 1},
+    {"on the diagonal to its south-west corner", {1, 1}},
+    {"on the diagonal to its south-east corner", {-1, 1}},
+    {"on the diagonal to its north-west corner", {1, -1}},
+    {"on the diagonal to its north-east corner", {-1, -1}},
+};
+
+// The ways in that a wall leaves no room for, by the station and a word of the approach.
+struct ClosedWay {
+    const char* station;
+    const char* approach;
+};
+constexpr ClosedWay CLOSED_WAYS[] = {
+    {"zmb_organ_place", "from the east"},  // the church's east wall stands a short step behind the organ
+    {"zmb_organ_place", "south-east corner"},
+    {"zmb_organ_place", "north-east corner"},
+};
+
+bool IsClosed(const std::string& station, std::string_view approach) {
+    for (const ClosedWay& closed : CLOSED_WAYS)
+        if (station == closed.station && approach.find(closed.approach) != std::string_view::npos) return true;
+    return false;
+}
+
+// Where the walk starts: a good step out.
+constexpr float START_OUT = 1.2f;
+constexpr int MOST_WALK_FRAMES = 180;
+constexpr int STILL_FRAMES = 8;
+// Farther than this from the station's body where the keys leave him, something else stood in his way.
+constexpr float AT_IT = 0.35f;
+// A short step: where the hint comes up and a player lets go of the keys.
+constexpr float SHORT_STEP = 0.25f;
+
+// Every station of the shipped world that takes a thing the keeper carries (a zombie, a body or a log) is walked up
+// to by the keys from each side, at its middle and near both ends, and on each diagonal, with that thing in his arms.
+// Wherever he comes to stand at it, the station is what the key serves and takes the thing; after the key nothing of
+// it lies on the ground.
+class CarriedToEverySidePlayTest : public WalkUpPlayTest {
+public:
+    static constexpr int SHARES = 6;
+
+protected:
+    struct Station {
+        std::string scene;
+        std::string id;
+        Vector3 at;
+        std::string carried;
+    };
+
+    // The stations of this share, with what each takes, found in the world of a new game.
+    List<Station> StationsOfShare(int share) {
+        List<Station> stations;
+        LightTheMilestones();
+        int index = 0;
+        for (const auto& [scene, record] : PlacedShare(0, 1)) {
+            const Ref<Wgo> view = StreamIn(scene, record);
+            if (!view) continue;
+            const std::string taken = WhatItTakesFromHisArms(view);
+            if (!taken.empty() && index++ % SHARES == share)
+                stations.Add({scene, record->id, record->Position(), taken});
+        }
+        return stations;
+    }
+
+    // The rows of the hint the object would show the keeper as he is now, with him as its target; none when the key
+    // would not serve.
+    std::string HintRows(const Ref<Wgo>& view) const {
+        const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(view->InteractionHandler());
+        if (!handler) return {};
+        handler->OnInteractionTargetEnter(player);
+        std::string rows;
+        if (handler->HasInteraction(player)) {
+            for (const InteractionInfo& row : handler->GetInteractionInfos().list) rows += row.text + "\n";
+        }
+        handler->OnInteractionTargetExit();
+        return rows;
+    }
+
+    // What of a zombie, a body and a log the object does something with that it does not do for empty hands: what
+    // the key puts on it or into it. A tree, a chest or a door that offer the same with a log in his arms take none.
+    std::string WhatItTakesFromHisArms(const Ref<Wgo>& view) {
+        EmptyTheKeepersHands();
+        const std::string emptyHanded = HintRows(view);
+        std::string taken;
+        for (const char* carried : {"body", "zombie", "wood"}) {
+            Carry(carried);
+            const std::string rows = HintRows(view);
+            if (!rows.empty() && rows != emptyHanded) taken = carried;
+            EmptyTheKeepersHands();
+            if (!taken.empty()) break;
+        }
+        return taken;
+    }
+
+    // The station's record in the world of this game, found by its id and place.
+    static Ref<WgoData> RecordOf(const Station& station) {
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(station.scene)->wgoDataList)
+            if (record->id == station.id && Vector3::Distance(record->Position(), station.at) < 0.05f) return record;
+        return nullptr;
+    }
+
+    static Vector3 StartFor(const Footprint& outline, const Approach& approach, float height, float out) {
+        const Vector2 middle = outline.Middle();
+        const Vector2 half{(outline.east - outline.west) / 2, (outline.north - outline.south) / 2};
+        Vector2 start = middle - Vector2{approach.keys.x * (half.x + out), approach.keys.y * (half.y + out)};
+        const float inset = approach.along * END_INSET;
+        if (approach.keys.x == 0) start.x += approach.along * half.x - inset;
+        if (approach.keys.y == 0) start.y += approach.along * half.y - inset;
+        return {start.x, height, start.y};
+    }
+
+    // Nothing but the station and the keeper himself stands where his body would.
+    bool IsFreeFor(const Ref<Wgo>& view, Vector3 feet) const {
+        const Ref<Transform> keeper = player->GetTransform()->Root();
+        for (const Ref<Collider>& collider :
+             Physics::OverlapBox(feet + Vector3(0, 0.3f, 0.05f), {0.16f, 0.2f, 0.16f})) {
+            if (!StopsTheKeeper(collider) || collider->GetTransform()->IsChildOf(keeper)) continue;
+            if (!collider->GetTransform()->IsChildOf(view->GetTransform())) return false;
+        }
+        return true;
+    }
+
+    // The farthest start out to a good step that leaves him room to stand; none where a neighbour stands close.
+    std::optional<Vector3> FreeStartFor(const Ref<Wgo>& view, const Footprint& outline, const Approach& approach) {
+        constexpr float NEAREST_START = 0.4f;
+        for (float out = START_OUT; out >= NEAREST_START; out -= 0.1f) {
+            const Vector3 start = StartFor(outline, approach, view->Data()->Position().y, out);
+            if (IsFreeFor(view, start)) return start;
+        }
+        return std::nullopt;
+    }
+
+    // Holds the keys from the start until the keeper stands still, or a short step from the station where the
+    // approach says so, then lets go and lets him settle. True when the station was in his reach on the way.
+    bool WalkWithTheKeys(const std::string& scene, const Ref<Wgo>& view, Vector3 start, const Approach& approach) {
+        const Footprint outline = OutlineOf(view);
+        WaitForControl();
+        PlacePlayer(scene, start, "outdoor");
+        Step(6);
+        WaitForControl();
+        Steer(approach.keys);
+        Vector3 last = KeeperAt();
+        int stillFrames = 0;
+        bool reached = false;
+        for (int frame = 0; frame < MOST_WALK_FRAMES && stillFrames < STILL_FRAMES; ++frame) {
+            Step();
+            reached = reached || IsAnsweredBy(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
+            if (approach.shortStep && DistanceTo(outline) <= SHORT_STEP) break;
+            const Vector3 now = KeeperAt();
+            stillFrames = Vector3::Distance(now, last) < 0.002f ? stillFrames + 1 : 0;
+            last = now;
+        }
+        Steer({0, 0});
+        RunFor(0.25f);
+        return reached;
+    }
+
+    static int DroppedAnywhere(std::string_view itemId) {
+        int count = 0;
+        for (const char* scene : WORLD_SCENES) {
+            for (const Ref<DropData>& drop : MainGame::GetWorldData()->GetGameSceneDataById(scene)->droppedItems)
+                if (drop->GetItem() && drop->GetItem()->id == itemId) count += drop->GetItem()->Count();
+        }
+        return count;
+    }
+
+    static std::string CarriedId() {
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        return keeper->HasOverheadItem() ? keeper->OverheadItem()->id : std::string();
+    }
+
+    // Walks up carrying the station's thing and presses the key: what went wrong, nothing when it took the thing, or
+    // "" with `stood` false where something else kept him from it.
+    std::string CarryUp(const Station& station, const Approach& approach, bool& stood) {
+        const Ref<WgoData> record = RecordOf(station);
+        const Ref<Wgo> view = record ? StreamIn(station.scene, record) : nullptr;
+        if (!view) return "its view does not stream in";
+        Carry(station.carried);
+        const std::string carriedId = CarriedId();
+        const int droppedBefore = DroppedAnywhere(carriedId);
+        const Footprint outline = OutlineOf(view);
+        const std::optional<Vector3> start = FreeStartFor(view, outline, approach);
+        if (!start) return {};
+        const bool reached = WalkWithTheKeys(station.scene, view, *start, approach);
+        stood = DistanceTo(outline) <= AT_IT ||
+                IsAnsweredBy(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
+        // Something else in his way kept him from it; but come to it, he must not slide round it and walk on.
+        if (!stood && reached)
+            return Format("slides round it and on to {}, with [{}] in reach", KeeperAt().ToString(), TargetId());
+        if (!stood) return {};
+        const bool answered = AnswersTheKeeper(view);
+        const std::string target = TargetId();
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        std::string failure;
+        if (!answered) failure = Format("no hint of its own with [{}] in reach; ", target);
+        if (DroppedAnywhere(carriedId) > droppedBefore)
+            failure += Format("E drops the [{}] on the ground", carriedId);
+        else if (MainGame::GetPlayerData()->HasOverheadItem())
+            failure += "E leaves the thing in his arms";
+        return failure;
+    }
+
+    // A new game for each walk, since the key buries the body, puts the zombie to work or stacks the log.
+    void StartOver() {
+        ReturnToMenu();
+        StartNewGame();
+        PlacePlayerInTheYard();
+        player = MainGame::GetPlayerController();
+        LightTheMilestones();
+        RunFor(0.3f);
+    }
+
+    void CarryUpToShare(int share) {
+        const List<Station> stations = StationsOfShare(share);
+        std::vector<std::string> failures;
+        int spotsStood = 0;
+        for (const Station& station : stations)
+            Log::Message(
+                Format("[CarriedToEverySide] {} at {} takes [{}]", station.id, station.at.ToString(), station.carried));
+        for (const Station& station : stations) {
+            const std::string what =
+                Format("{} at {} carrying [{}]", station.id, station.at.ToString(), station.carried);
+            int stoodAtIt = 0;
+            for (const Approach& approach : APPROACHES) {
+                if (IsClosed(station.id, approach.name)) continue;
+                StartOver();
+                bool stood = false;
+                const std::string failure = CarryUp(station, approach, stood);
+                if (stood) ++stoodAtIt;
+                if (!failure.empty()) failures.push_back(Format("{}, {}: {}", what, approach.name, failure));
+            }
+            EXPECT_GE(stoodAtIt, 4) << what << ": the keeper comes to stand at it from few of the ways";
+            spotsStood += stoodAtIt;
+        }
+        for (const std::string& failure : failures) ADD_FAILURE() << failure;
+        EXPECT_FALSE(stations.IsEmpty());
+        Log::Message(
+            Format("[CarriedToEverySide] share {}: {} stations, {} spots", share, stations.Count(), spotsStood));
+    }
+};
+
+class CarriedShareTest : public CarriedToEverySidePlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CarriedShareTest, EveryStationTakesWhatTheKeeperCarriesFromEverySideHeStandsAt) { CarryUpToShare(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(CarriedToEverySidePlayTest, CarriedShareTest,
+                         testing::Range(0, CarriedToEverySidePlayTest::SHARES));
+
+}  // namespace
+}  // namespace hollowmere
