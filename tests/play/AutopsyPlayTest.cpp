@@ -118,6 +118,35 @@ TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableHasItsOrganCutOutAsTheTablesNextWork)
     EXPECT_LT(MainGame::GetPlayerData()->GetRes("energy"), 100) << "the work costs energy";
 }
 
+// Come to the table from the north, behind it, the keeper lays the body down and works the cut there with F as well.
+TEST_F(AutopsyPlayTest, FromBehindTheTableTheKeeperLaysTheBodyDownAndWorksIt) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    LearnDissection();
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    player->SetPosition(table->Data()->Position() + Vector3(0, 0, 1.4f), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::S);
+    RunFor(0.8f);
+    ReleaseKey(KeyCode::S);
+    RunFor(0.2f);
+    ASSERT_GT(MainGame::GetPlayerData()->Position().z, table->Data()->Position().z) << "he stands behind the table";
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table)) << "the press from behind lays the body down";
+    ASSERT_TRUE(OpenWindow());
+    Click("Slots/Heart/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(StartFromSetup("extract_heart"));
+
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return craft->CraftElementsQueue().IsEmpty(); }, 20);
+    ReleaseKey(KeyCode::F);
+    EXPECT_GT(MainGame::GetPlayerData()->Position().z, table->Data()->Position().z) << "he worked it from behind";
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("heart"), 0) << "the heart is out";
+}
+
 // The body the keeper lays down lies on the table to be seen, and goes with him when he takes it again.
 TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableLiesThereToSeeUntilItIsTaken) {
     const Ref<Wgo> table = Table();
