@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/GameBindings.h"
@@ -8,6 +9,7 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/settings/UIGameBindingElement.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
@@ -127,6 +129,51 @@ TEST_F(ControlsByKeysPlayTest, TheKeyACaptureTakesMovesNoFocus) {
         EXPECT_FALSE(Controls()->IsLocked());
         EXPECT_TRUE(IsRowOf(Focused(Controls()), GameKey::Map)) << "the lit row stays lit";
     }
+}
+
+// Space is Attack's and Skip speech's: giving it to Work asks first and names both. No, the answer lit as the question
+// opens, keeps every key as it was; Yes gives Space to Work and leaves the other two without a key.
+TEST_F(ControlsByKeysPlayTest, AKeyHeldByOtherActionsIsTakenOnlyWhenThePlayerSaysSo) {
+    const Ref<UIDialogWindow> question = MireUI::GetWindow<UIDialogWindow>();
+    PressDownUntil(Controls(), [](const auto& item) { return IsRowOf(item, GameKey::Action); });
+    for (const bool takeIt : {false, true}) {
+        PressKey(KeyCode::Return);
+        PressKey(KeyCode::Space);
+        RunFor(0.3f);
+        ASSERT_TRUE(question->IsShown()) << "the key is not taken without a word";
+        std::string shown;
+        for (const Ref<TextLabel>& label : question->GetSceneObject()->GetComponentsInChildren<TextLabel>()) {
+            shown += label->Text() + "\n";
+        }
+        EXPECT_NE(shown.find(Localized("key_attack")), std::string::npos) << shown;
+        EXPECT_NE(shown.find(Localized("key_speech_skip")), std::string::npos) << shown;
+        EXPECT_EQ(KeyOf(GameKey::Attack), KeyCode::Space) << "nothing is taken while the question is open";
+        if (!takeIt) Screenshot("controls_key_taken_question");
+
+        if (takeIt) PressKey(KeyCode::LeftArrow);
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        EXPECT_FALSE(question->IsShown()) << "the first Return answers";
+        EXPECT_TRUE(Controls()->IsShown());
+        EXPECT_FALSE(Controls()->IsLocked());
+        const KeyCode theirs = takeIt ? KeyCode::None : KeyCode::Space;
+        EXPECT_EQ(KeyOf(GameKey::Action), takeIt ? KeyCode::Space : KeyCode::F);
+        EXPECT_EQ(KeyOf(GameKey::Attack), theirs);
+        EXPECT_EQ(KeyOf(GameKey::SpeechSkip), theirs);
+        EXPECT_TRUE(IsRowOf(Focused(Controls()), GameKey::Action)) << "the lit row stays lit";
+    }
+}
+
+// A row given the key it has already keeps the others' hold on it: Attack shares Space with Skip speech.
+TEST_F(ControlsByKeysPlayTest, TheSameKeyAgainTakesNothing) {
+    PressDownUntil(Controls(), [](const auto& item) { return IsRowOf(item, GameKey::Attack); });
+    PressKey(KeyCode::Return);
+    PressKey(KeyCode::Space);
+    RunFor(0.3f);
+    EXPECT_FALSE(MireUI::GetWindow<UIDialogWindow>()->IsShown());
+    EXPECT_FALSE(Controls()->IsLocked());
+    EXPECT_EQ(KeyOf(GameKey::Attack), KeyCode::Space);
+    EXPECT_EQ(KeyOf(GameKey::SpeechSkip), KeyCode::Space);
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ std::optional<KeyCode> UIGameBindingElement::FirstKeyDownThisFrame() const {
 }
 
 void UIGameBindingElement::SubmitChanges(KeyCode newKey) {
+    keyBeforeCapture = keyBinding->keyCode;
     keyBinding->keyCode = newKey;
     UpdateKeyLabel();
     recordObject->SetActive(false);
@@ -131,6 +132,11 @@ void UIGameBindingElement::CancelBindingCapture() {
     recordObject->SetActive(false);
     UpdateKeyLabel();
     onCancelBinding();
+}
+
+void UIGameBindingElement::RestoreKeyBeforeCapture() {
+    keyBinding->keyCode = keyBeforeCapture;
+    UpdateKeyLabel();
 }
 
 void UIGameBindingElement::UpdateKeyLabel() {

@@ -29,6 +29,8 @@ public:
     void ChangeBinding();
     void SubmitChanges(KeyCode newKey);
     void CancelBindingCapture();
+    // Puts back the key that the row had before its last capture.
+    void RestoreKeyBeforeCapture();
     void UpdateKeyLabel();
     void ChangeIsAvailable(bool value);
 
@@ -38,6 +40,7 @@ public:
 
     const Ref<KeyBinding>& GetKeyBinding() const { return keyBinding; }
     bool IsChanging() const { return isChanging; }
+    KeyCode KeyBeforeCapture() const { return keyBeforeCapture; }
 
 private:
     REFLECTED(UIGameBindingElement);
@@ -57,6 +60,7 @@ private:
     bool isChanging = false;
     bool isForGamepad = false;
     int captureStartFrame = -1;  // the press that starts a capture is not its key
+    KeyCode keyBeforeCapture = KeyCode::None;
 };
 
 }  // namespace hollowmere

@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/ScrollDrivers.h"
@@ -13,8 +14,11 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowInputController.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
 #include "game/ui/windows/menus/settings/UIGameBindingElement.h"
 
 namespace hollowmere {
@@ -117,8 +121,58 @@ void UIGameBindingSettingsWindow::SetLockOnBindingButtons(bool state) {
     PrintTips();
 }
 
+// A key that other rows hold is taken from them only once the player has said so; the same key again changes nothing.
 void UIGameBindingSettingsWindow::UpdateBinding(Ref<UIGameBindingElement> row) {
+    if (row->GetKeyBinding()->keyCode == row->KeyBeforeCapture()) {
+        EndChange();
+        return;
+    }
+    const List<Ref<UIGameBindingElement>> holders = RowsHoldingKeyOf(row);
+    if (holders.IsEmpty()) {
+        TakeKeyFor(row->GetKeyBinding());
+        return;
+    }
+    AskToTakeKey(row, holders);
+}
+
+List<Ref<UIGameBindingElement>> UIGameBindingSettingsWindow::RowsHoldingKeyOf(
+    const Ref<UIGameBindingElement>& row) const {
     const Ref<KeyBinding> changed = row->GetKeyBinding();
+    List<Ref<UIGameBindingElement>> holders;
+    for (const auto& [key, other] : cachedBindingElements) {
+        const Ref<KeyBinding> binding = other->GetKeyBinding();
+        if (other == row || !binding || binding->keyCode != changed->keyCode) continue;
+        if (!GameBindings::KeepsItsKey(binding->gameKey)) holders.Add(other);
+    }
+    return holders;
+}
+
+// The window stays locked while the question is open, so that nothing else can be pressed before it is answered.
+void UIGameBindingSettingsWindow::AskToTakeKey(const Ref<UIGameBindingElement>& row,
+                                               const List<Ref<UIGameBindingElement>>& holders) {
+    std::string names;
+    for (int index = 0; index < holders.Count(); ++index) {
+        if (index > 0) names += index + 1 == holders.Count() ? " " + MireLocBase::L("ui_key_taken_and") + " " : ", ";
+        names += MireLocBase::L(holders[index]->GetKeyBinding()->localeId);
+    }
+    const Ref<KeyBinding> changed = row->GetKeyBinding();
+    const std::string question =
+        MireLocBase::L("ui_key_taken_question", UIGameBindingElement::GetTextForKeyCode(changed->keyCode), names,
+                       MireLocBase::L(changed->localeId));
+    const Callback<> take = {this, [this, changed] {
+                                 MireUI::GetWindow<UIDialogWindow>()->Close();
+                                 TakeKeyFor(changed);
+                             }};
+    const Callback<> keep = {this, [this, row] {
+                                 MireUI::GetWindow<UIDialogWindow>()->Close();
+                                 row->RestoreKeyBeforeCapture();
+                                 EndChange();
+                             }};
+    MireUI::GetWindow<UIDialogWindow>()->Open(
+        New<UIDialogWindowData>(MireLocBase::L("ui_key_taken_header"), question, take, keep));
+}
+
+void UIGameBindingSettingsWindow::TakeKeyFor(const Ref<KeyBinding>& changed) {
     Ref<KeyBinding> interaction;
     for (const Ref<KeyBinding>& binding : bindings->keyBindings) {
         const bool isTaken = binding->gameKey != changed->gameKey && binding->keyCode == changed->keyCode;
@@ -131,11 +185,15 @@ void UIGameBindingSettingsWindow::UpdateBinding(Ref<UIGameBindingElement> row) {
             skip->keyCode = interaction->keyCode;
         }
     }
-    SetLockOnBindingButtons(false);
-    RefreshKeyLabels();
     GameSettings::Instance()->SaveCurrentGameBindings();
     ControllerIconLibrary::UpdateStandaloneIcons();
+    EndChange();
     OnBtnUpdated();
+}
+
+void UIGameBindingSettingsWindow::EndChange() {
+    SetLockOnBindingButtons(false);
+    RefreshKeyLabels();
 }
 
 void UIGameBindingSettingsWindow::OnReset() {

@@ -9,6 +9,7 @@ class ScrollRect;
 
 namespace MirelightTechnology {
 class GameBindings;
+class KeyBinding;
 }  // namespace MirelightTechnology
 
 namespace hollowmere {
@@ -46,6 +47,10 @@ private:
     void DrawKeyboardRows();
     void DrawGamepadRows();
     void RefreshKeyLabels();
+    List<Ref<UIGameBindingElement>> RowsHoldingKeyOf(const Ref<UIGameBindingElement>& row) const;
+    void AskToTakeKey(const Ref<UIGameBindingElement>& row, const List<Ref<UIGameBindingElement>>& holders);
+    void TakeKeyFor(const Ref<KeyBinding>& changed);
+    void EndChange();
     bool IsCapturing() const;
 
     Weak<MireButton> restoreDefaultBindings;
