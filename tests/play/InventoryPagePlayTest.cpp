@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/ItemDef.h"
+#include "game/foundation/HM2GameResSystem.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/localization/MireLocBase.h"
@@ -232,6 +233,33 @@ TEST_F(InventoryPagePlayTest, AClickEquipsTheSecondSwordAndARightClickOpensTheIt
     ASSERT_TRUE(menu->IsShown());
     EXPECT_EQ(menu->Entries().Count(), 3);
     menu->Close();
+}
+
+// A click on an apple eats it only while the keeper's energy has room for it: at full energy the apple is kept, the
+// menu's Use is greyed, and the keeper thinks why.
+TEST_F(InventoryPagePlayTest, AClickOnAnAppleAtFullEnergyKeepsIt) {
+    const Ref<PlayerData> player = Progression::Player();
+    const Ref<HM2GameResSystem> energy = HM2GameResSystem::GetSystem("energy");
+    pockets->AddItemToInventory(New<Item>("apple", 2));
+    OpenMainPage();
+    const struct {
+        float energyBelowFull;
+        int applesLeft;
+    } cases[] = {{0, 2}, {10, 1}};
+    for (const auto& [energyBelowFull, applesLeft] : cases) {
+        SCOPED_TRACE(Format("{0} below full", energyBelowFull));
+        player->SetRes("energy", energy->Max() - energyBelowFull);
+        ClickAt(CenterOnScreen(PocketCell("apple")));
+        RunFor(0.3f);
+        EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("apple"), applesLeft);
+    }
+    player->SetRes("energy", energy->Max());
+    ClickAt(CenterOnScreen(PocketCell("apple")), KeyCode::Mouse1);
+    const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
+    ASSERT_TRUE(menu->IsShown());
+    EXPECT_FALSE(menu->Entries()[0]->GetComponent<MireButton>()->Interactable()) << "Use is greyed at full energy";
+    menu->Close();
+    Screenshot("apple_kept_at_full_energy");
 }
 
 // The hammer's tooltip says where a click puts it on, with the key of that window, and an empty place on the belt

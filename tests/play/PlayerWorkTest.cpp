@@ -5,6 +5,7 @@
 #include "game/audio/SoundController.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/foundation/HM2GameResSystem.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -146,6 +147,7 @@ TEST_F(PlayerWorkTest, TheTargetFollowsTheFacingTheControlsAndTheTutorial) {
 TEST_F(PlayerWorkTest, TheInteractionKeyEndsTheFramesHandlingSoAHotBarKeyOfTheSameFrameWaits) {
     Record()->inventory->AddItemToInventory(New<Item>("carrot:2", 2));
     Record()->SetHotBarItemAtIndex("carrot:2", 0);
+    Record()->SetRes("energy", HM2GameResSystem::GetSystem("energy")->Max() - 30);  // room for a carrot
     const auto pressBoth = [&] {
         PostDeviceEvent(KeyChanged{KeyCode::E, true});
         PostDeviceEvent(KeyChanged{KeyCode::Alpha1, true});

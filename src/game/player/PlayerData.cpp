@@ -176,7 +176,7 @@ void PlayerData::TryUseHotBarItem(std::string itemId) {
     if (item->IsSeed() || item->IsFertilizer()) {
         SetInteractingItem(item);
     } else {
-        UseItem(item);
+        TryUseItemByHand(item);
     }
 }
 

@@ -14,6 +14,7 @@ class EnergySystem;
 class HPComponent;
 class Inventory;
 class Item;
+class ItemDef;
 class PlayerCustomizationData;
 class SermonResultData;
 class StaminaSystem;
@@ -193,6 +194,11 @@ public:
     // Using and picking up (PlayerDataItems.cpp)
 
     void UseItem(Ref<Item> item);
+    // Uses the item as the player asked, from the pockets or the hot bar: food that would fill only a resource that is
+    // already full is kept, and the keeper thinks why.
+    void TryUseItemByHand(const Ref<Item>& item);
+    // Whether using one would change anything: a rule of its own, or a gain that its resource still has room for.
+    bool WouldGainFromUsing(const Ref<ItemDef>& definition) const;
     void RemoveItem(const Ref<Item>& item);
     void EquipItem(const Ref<Item>& item);
     // The tool belt's item of that type; none when the belt holds none.

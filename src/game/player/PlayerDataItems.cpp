@@ -1,6 +1,7 @@
 #include "game/audio/MireAudio.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/TechDef.h"
+#include "game/foundation/HM2GameResSystem.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/drops/DropData.h"
@@ -10,6 +11,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
+#include "game/progression/PhraseData.h"
+#include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/UINotificator.h"
 
 namespace hollowmere {
@@ -28,6 +31,8 @@ void LaunchTechPoints(const std::string& resName, int count, Vector3 from) {
     MireAudio::Play("tech_point_collect");
 }
 
+constexpr char NOTHING_TO_GAIN_THOUGHT[] = "use_item_nothing_to_gain";
+
 }  // namespace
 
 void PlayerData::UseItem(Ref<Item> item) {
@@ -42,6 +47,28 @@ void PlayerData::UseItem(Ref<Item> item) {
     EvaluateAll(definition->onUseExpressions, item);
     GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::PlayerUseItem, definition->id);
     OnItemUsed(item);
+}
+
+void PlayerData::TryUseItemByHand(const Ref<Item>& item) {
+    const Ref<ItemDef> definition = item ? item->Definition() : nullptr;
+    if (!definition || !definition->CanBeUsed()) return;
+    if (!WouldGainFromUsing(definition)) {
+        Bubble::Talk(
+            PhraseData{.isPlayer = true, .text = NOTHING_TO_GAIN_THOUGHT, .speechType = SpeechBubbleType::Think});
+        return;
+    }
+    UseItem(item);
+}
+
+bool PlayerData::WouldGainFromUsing(const Ref<ItemDef>& definition) const {
+    if (!definition->onUseExpressions.IsEmpty()) return true;
+    GameRes gains = definition->GetGameResOnUse();
+    gains.RemoveZeroValues();
+    for (const GameResAtom& gain : gains.GetList()) {
+        const Ref<HM2GameResSystem> system = As<HM2GameResSystem>(GetResSystem(gain.type));
+        if (gain.value < 0 || !system || !system->HasMax()) return true;
+    }
+    return gains.GetList().IsEmpty();
 }
 
 void PlayerData::RemoveItem(const Ref<Item>& item) { inventory->RemoveItemById(item->id, 1); }

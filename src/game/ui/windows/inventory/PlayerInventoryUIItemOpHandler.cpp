@@ -146,7 +146,8 @@ List<Ref<UIContextMenuWindowWidgetData>> PlayerInventoryUIItemOpHandler::Context
     } else if (item->IsFertilizer()) {
         add("ui_fertilize", &PlayerInventoryUIItemOpHandler::TrySetInteractingItem, !IsFightOn());
     } else {
-        add("ui_use", &PlayerInventoryUIItemOpHandler::TryUseItem, definition->CanBeUsed());
+        add("ui_use", &PlayerInventoryUIItemOpHandler::TryUseItem,
+            definition->CanBeUsed() && playerData->WouldGainFromUsing(definition));
     }
     if (!equippable && definition->CanBePinnedToHotBar()) {
         options.Add(New<UIContextMenuWindowWidgetData>(MireLoc::L("ui_pin_hot_bar"),
@@ -293,8 +294,8 @@ void PlayerInventoryUIItemOpHandler::TryUnEquipItem(Ref<UIItemCell> cell) {
 
 void PlayerInventoryUIItemOpHandler::TryUseItem(Ref<UIItemCell> cell) {
     const Ref<Item> item = ShownItem(cell);
-    if (!item || item->IsEmpty() || !item->Definition() || !item->Definition()->CanBeUsed()) return;
-    playerData->UseItem(item);
+    if (!item || item->IsEmpty()) return;
+    playerData->TryUseItemByHand(item);
 }
 
 void PlayerInventoryUIItemOpHandler::TrySetInteractingItem(Ref<UIItemCell> cell) {
