@@ -5,6 +5,7 @@
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/settings/UIGameBindingElement.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "support/TemporaryListener.h"
@@ -51,8 +52,14 @@ protected:
     std::optional<TemporaryListener<>> countUpdates;
 };
 
+// E is the interaction key's: the window asks first, and Yes takes it from that action and the skip key that follows it.
 TEST_F(KeyBindingsTest, AKeyTakenFromAnotherActionLeavesThatOneWithout) {
     Rebind(GameKey::Action, KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(MireUI::GetWindow<UIDialogWindow>()->IsShown()) << "the key is not taken without a word";
+    PressKey(KeyCode::LeftArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
     EXPECT_EQ(KeyOf(GameKey::Action), KeyCode::E);
     EXPECT_EQ(KeyOf(GameKey::Interaction), KeyCode::None);
     EXPECT_EQ(KeyOf(GameKey::SpeechSkip2), KeyCode::None) << "it follows the interaction key";
