@@ -52,7 +52,8 @@ protected:
     std::optional<TemporaryListener<>> countUpdates;
 };
 
-// E is the interaction key's: the window asks first, and Yes takes it from that action and the skip key that follows it.
+// E is the interaction key's: the window asks first, and Yes takes it from that action and from the skip key that
+// follows it.
 TEST_F(KeyBindingsTest, AKeyTakenFromAnotherActionLeavesThatOneWithout) {
     Rebind(GameKey::Action, KeyCode::E);
     RunFor(0.3f);
