@@ -92,6 +92,11 @@ protected:
         MireNetwork::NetworkMessageChannelManager()->Publish<ICommand>(move, 0);
     }
 
+    // Where a keeper comes out who went through the door that leads to this one.
+    static Vector3 LandingOf(std::string_view doorId) {
+        return MainGame::GetWorldData()->GetWgoData(doorId)->GetTeleportPointPosition();
+    }
+
     static const List<Ref<DropData>>& Logs() {
         return MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->droppedItems;
     }
@@ -173,8 +178,8 @@ protected:
 };
 
 // The host sends a friend away from the lobby, and he is told so; he comes again, leaves and comes back, and is
-// "Guest 1" each time. Then his forged word: a leap far from where
-// his keeper stands, a position that is no number, and hits worth a million on a tree out of reach and on the tree he
+// "Guest 1" each time. Then his forged word: a leap far from where his keeper stands, a position that is no number,
+// jumps through doors he does not stand at, and hits worth a million on a tree out of reach and on the tree he
 // stands at. The host keeps his keeper where he walked, leaves the far tree whole and takes from the near one only
 // what the guest's own axe deals.
 TEST_F(NetworkOneWorldPlayTest, AGuestsForgedPositionAndDamageChangeNothingOnTheHost) {
@@ -204,7 +209,8 @@ TEST_F(NetworkOneWorldPlayTest, AGuestsForgedPositionAndDamageChangeNothingOnThe
     const Vector3 seen = guest->playerData->Position();
     EXPECT_TRUE(std::isfinite(seen.x) && std::isfinite(seen.z));
     EXPECT_LT(Vector3::Distance(seen, nearTree->Position()), 3.0f) << "the guest's keeper stands where he walked";
-    EXPECT_EQ(LinesWith("A move of client [1] to"), 2) << "the leap and the position that is no number";
+    EXPECT_EQ(LinesWith("A move of client [1] to"), 3)
+        << "the leap, the position that is no number and the jump into the hut from the tree";
     EXPECT_TRUE(farTree->HpComponent()->HasFullHp());
     const int mastery = Player()->MasteryLevelOf(guest->playerData, nearTree->Definition()->talent);
     EXPECT_EQ(nearTree->HpComponent()->MaxHpValue() - nearTree->HpComponent()->Hp(),
@@ -212,11 +218,16 @@ TEST_F(NetworkOneWorldPlayTest, AGuestsForgedPositionAndDamageChangeNothingOnThe
     EXPECT_GT(nearTree->HpComponent()->Hp(), 0);
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "was already added"));
 
-    // A door is no leap: the guest's keeper goes through it into the hut on this screen too.
+    // A door is no leap: the guest's keeper goes through it into the hut on this screen too. Standing at the hut's
+    // door, he can't claim to have come out in the chapel.
     TellGuest("to the hut");
     WaitFor([&] { return GuestReported("in the hut"); }, "the guest in the hut");
     WaitFor([&] { return guest->playerData->Position().x < -60; }, "the guest's keeper in the hut here");
-    EXPECT_EQ(LinesWith("A move of client [1] to"), 2);
+    EXPECT_EQ(LinesWith("A move of client [1] to"), 4) << "the jump from the hut's door into the chapel";
+    const Vector3 seenInside = guest->playerData->Position();
+    EXPECT_LT(Vector3::Distance(seenInside, LandingOf("hut_door_inside")),
+              Vector3::Distance(seenInside, LandingOf("chapel_door_inside")))
+        << "the guest's keeper is in the hut, not in the chapel";
     TellGuest("seen");
     EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
 }
@@ -248,6 +259,7 @@ TEST_F(NetworkOneWorldPlayTest, GuestWhoForgesHisWord) {
     ASSERT_TRUE(farTree);
     SendForgedMove(farTree->Position() + Vector3{1, 0, 0});
     SendForgedMove(Vector3{std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    SendForgedMove(LandingOf("hut_door_inside"));
     NetworkedWorld::SendToolHit(farTree, static_cast<int>(HUGE_DAMAGE), Axe(), true);
     Step(10);
     WalkUpTo("tree");
@@ -257,6 +269,8 @@ TEST_F(NetworkOneWorldPlayTest, GuestWhoForgesHisWord) {
     Report("near " + nearTree->UniqueId().ToString());
     WaitFor([] { return HostTold("to the hut"); }, "the host's word to go into the hut");
     WalkUpTo("hut_door");
+    Step(10);
+    SendForgedMove(LandingOf("chapel_door_inside"));
     PressInteraction();
     RunUntil([] { return Position().x < -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
     Walk(EAST);

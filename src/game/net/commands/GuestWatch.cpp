@@ -18,11 +18,25 @@ bool IsFinite(Vector3 value) { return std::isfinite(value.x) && std::isfinite(va
 
 float GroundDistance(Vector3 from, Vector3 to) { return Vector2(to.x - from.x, to.z - from.z).Magnitude(); }
 
-bool IsLandingOf(const Ref<WgoData>& record, Vector3 position) {
-    const Ref<WGODef> definition = record->Definition();
-    if (!definition || definition->teleportDestinationWgoIds.IsEmpty()) return false;
-    return GroundDistance(record->GetTeleportPointPosition(), position) <= GuestWatch::LANDING_REACH ||
-           GroundDistance(record->Position(), position) <= GuestWatch::LANDING_REACH;
+// A keeper stands at a door where he presses the key at it, and lands on its far side in front of its partner.
+bool IsAt(const Ref<WgoData>& door, Vector3 position) {
+    return GroundDistance(door->GetTeleportPointPosition(), position) <= GuestWatch::LANDING_REACH ||
+           GroundDistance(door->Position(), position) <= GuestWatch::LANDING_REACH;
+}
+
+Ref<WgoData> FindDestination(const Ref<WorldData>& world, const std::string& key) {
+    if (const Ref<WgoData> byId = world->GetWgoData(std::string_view(key))) return byId;
+    return world->GetWgoDataByCustomTag(key);
+}
+
+bool LeadsFromTo(const Ref<WorldData>& world, const Ref<WgoData>& door, Vector3 from, Vector3 to) {
+    const Ref<WGODef> definition = door->Definition();
+    if (!definition || definition->teleportDestinationWgoIds.IsEmpty() || !IsAt(door, from)) return false;
+    for (const std::string& key : definition->teleportDestinationWgoIds) {
+        const Ref<WgoData> destination = FindDestination(world, key);
+        if (destination && IsAt(destination, to)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -54,7 +68,7 @@ bool GuestWatch::TakeMove(Vector3 reported, double now) {
     const float distance = GroundDistance(position, reported);
     if (distance <= walk) {
         walk -= distance;
-    } else if (!IsTeleportLanding(reported)) {
+    } else if (!IsWayThroughADoor(position, reported)) {
         return false;
     }
     position = reported;
@@ -68,8 +82,9 @@ bool GuestWatch::TakeSwing(double now) {
     return true;
 }
 
-// Every door and ladder leads to its partner, so the landings are the places of the objects that lead somewhere.
-bool GuestWatch::IsTeleportLanding(Vector3 at) {
+// A jump is believed only through the door the keeper stood at, to the far side of where that door leads: any other
+// door's landing lies as far from him as any other place.
+bool GuestWatch::IsWayThroughADoor(Vector3 from, Vector3 to) {
     const Ref<MainGame> game = MainGame::Instance();
     const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
     const Ref<WorldData> world = save ? save->GetWorldData() : nullptr;
@@ -78,7 +93,7 @@ bool GuestWatch::IsTeleportLanding(Vector3 at) {
         const Ref<GameSceneData> scene = world->GetGameSceneDataById(sceneId);
         if (!scene) continue;
         for (const Ref<WgoData>& record : scene->wgoDataList.Items()) {
-            if (record && IsLandingOf(record, at)) return true;
+            if (record && LeadsFromTo(world, record, from, to)) return true;
         }
     }
     return false;

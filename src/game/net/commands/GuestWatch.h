@@ -18,7 +18,7 @@ public:
     static constexpr float SWING_SECONDS = 0.5f;
     // Swings a guest may have in hand, so that those sent across a slow frame of the host all land.
     static constexpr float SWINGS_IN_HAND = 12;
-    // Within this of a door's or a ladder's landing, a jump is a walk through it.
+    // Within this of a door, or of the landing in front of it, the keeper stands at it.
     static constexpr float LANDING_REACH = 2.5f;
 
     // Where the host placed the keeper, as at the start; the allowances start full.
@@ -30,8 +30,8 @@ public:
     bool TakeSwing(double now);
     Vector3 Position() const { return position; }
 
-    // Whether a keeper who walked through a door or up a ladder lands there.
-    static bool IsTeleportLanding(Vector3 position);
+    // Whether a keeper standing at from may have gone through that door and come out at to.
+    static bool IsWayThroughADoor(Vector3 from, Vector3 to);
 
 private:
     void Refill(double now);
