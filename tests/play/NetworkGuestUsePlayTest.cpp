@@ -12,8 +12,6 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
-#include "game/world/interactions/IInteractionHandler.h"
-#include "game/world/interactions/InteractionInfo.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/TwoMachinePlayTest.h"
 
@@ -48,15 +46,6 @@ protected:
         const int items = inventory ? inventory->Data()->TotalItemsCount() : 0;
         const int queued = crafts ? crafts->CraftElementsQueue().Count() : 0;
         return std::to_string(items) + " items, " + std::to_string(queued) + " crafts";
-    }
-
-    // What the object in reach offers the keeper, in one line.
-    static std::string Hint() {
-        const Ref<IInteractionHandler> handler = As<IInteractionHandler>(Target()->InteractionHandler());
-        const InteractionInfos infos = handler->GetInteractionInfos();
-        std::string hint;
-        for (const InteractionInfo& row : infos.list.Items()) hint += row.text;
-        return hint;
     }
 
     // The guest's half: walks up to the object, presses as a player would, and tells the host what it holds then.

@@ -448,6 +448,7 @@ TEST_F(NetworkOneWorldPlayTest, TheBedAndTheLeaveQuestionSayAGameIsNotKeptAndThe
     RunUntil([] { return Position().x < -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
     EXPECT_EQ(Light(), "indoor");
     WalkUpTo("bed");
+    EXPECT_THAT(Hint(), testing::HasSubstr(Localized("hint_bed_networked"))) << "the bed offers a sleep it refuses";
     PressInteraction();
     Step(30);
     EXPECT_FALSE(Record()->energySystem->IsSleeping());

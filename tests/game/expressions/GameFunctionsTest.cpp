@@ -19,6 +19,7 @@ constexpr const char* GAME_FUNCTIONS[] = {
     "True",
     "False",
     "IsHalloweenEvent",
+    "IsNetworkedGame",
     "PPar",
     "AddPPar",
     "DecPPar",

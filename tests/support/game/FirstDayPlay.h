@@ -431,6 +431,7 @@ protected:
         EXPECT_EQ(Light(), "indoor");
         Look("hut");
         WalkUpTo("bed");
+        ExpectTheWayTold("hint_sleep");
         PressInteraction();
         const Ref<EnergySystem> energy = Record()->energySystem;
         RunUntil([&] { return energy->IsSleeping(); }, 3);

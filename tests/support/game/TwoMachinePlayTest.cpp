@@ -26,6 +26,8 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/world/interactions/IInteractionHandler.h"
+#include "game/world/interactions/InteractionInfo.h"
 #include "support/TemporaryListener.h"
 
 namespace hollowmere {
@@ -260,6 +262,14 @@ Ref<PlayerPhysicalBody> TwoMachinePlayTest::RemoteBody() {
         if (body->GetComponent<PlayerController>() != MainGame::GetPlayerController()) return body;
     }
     return nullptr;
+}
+
+std::string TwoMachinePlayTest::Hint() {
+    const Ref<IInteractionHandler> handler = As<IInteractionHandler>(Target()->InteractionHandler());
+    const InteractionInfos infos = handler->GetInteractionInfos();
+    std::string hint;
+    for (const InteractionInfo& row : infos.list.Items()) hint += row.text;
+    return hint;
 }
 
 }  // namespace hollowmere

@@ -62,6 +62,8 @@ protected:
     static bool IsOffline();
     // The body that stands for the other machine's player.
     static Ref<PlayerPhysicalBody> RemoteBody();
+    // What the object in reach offers the keeper, in one line.
+    static std::string Hint();
 
     pid_t guest = 0;
     int guestStatus = 0;

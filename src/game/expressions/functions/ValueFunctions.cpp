@@ -6,6 +6,7 @@
 #include "game/navigation/graphs/GDPointTeleportData.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/EnergySystem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -28,6 +29,8 @@ ExpressionValue If2(const Arguments& args) {
 }
 
 ExpressionValue IsHalloweenEvent(const Arguments&) { return TemporaryEventDates::IsHalloweenEvent() ? 1 : 0; }
+
+ExpressionValue IsNetworkedGame(const Arguments&) { return NetworkedWorld::IsNetworkedGame(); }
 
 // With no player, `Player()` throws as every other use of a missing player does.
 const GameRes* PlayerValuesWithoutRunningPlayer() { return &Player()->AllRes(); }
@@ -134,6 +137,7 @@ void RegisterValueFunctions(FunctionContext& functions) {
     functions.Register("True", [](const Arguments&) -> ExpressionValue { return true; });
     functions.Register("False", [](const Arguments&) -> ExpressionValue { return false; });
     functions.Register("IsHalloweenEvent", IsHalloweenEvent);
+    functions.Register("IsNetworkedGame", IsNetworkedGame);
     functions.Register("PPar", PlayerValues);
     functions.SetScopeReads("PPar", MireExpressionEvaluationScope::READS_NOTHING);
     functions.Register("AddPPar", AddPPar<1>);
