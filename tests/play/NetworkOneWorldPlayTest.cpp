@@ -407,7 +407,9 @@ TEST_F(NetworkOneWorldPlayTest, ASilentClientIsTurnedAwayAndStartComesForTheOthe
     WaitForGameStart();
     WaitFor([&] { return GuestReported("in game"); }, "the second guest in the game");
 
-    TellGuest("wake");
+    WaitFor([&] { return !GuestReportedValue("kept waiting: ").empty(); }, "the silent client's word");
+    EXPECT_EQ(GuestReportedValue("kept waiting: "), Localized("net_guest_kept_waiting"));
+    EXPECT_TRUE(GuestReported("save let go by")) << "the save reached the silent client, which did not take it";
     int status = 0;
     waitpid(silent, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << GuestOutput();
@@ -415,17 +417,21 @@ TEST_F(NetworkOneWorldPlayTest, ASilentClientIsTurnedAwayAndStartComesForTheOthe
     EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
 }
 
-// Joins, then takes no frame at all, as a client that never answers, until the host's game has begun.
+// Joins and goes on taking frames, but lets the host's save go by untaken, as a client stuck on its way to the game
+// would; then reads what its join window tells it.
 TEST_F(NetworkOneWorldPlayTest, SilentGuest) {
     if (!IsGuestProcess()) GTEST_SKIP() << "Runs only as a guest of the test of a silent client";
     alarm(600);
     OpenFromMenu("Column/JoinGame", PortToJoin(), "");
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
     WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the silent client's row");
+    NetworkSession::Singleton()->RegisterNamedMessageHandler(
+        "UGameSaveMessageChannel", {Unowned, [](uint64_t, NetworkMessageReader&) { Report("save let go by"); }});
     Report("silent");
-    // A machine that takes no frame for the better part of a minute may find the host's word gone from its socket
-    // when it wakes, on a busy machine more than once: what the host does with it is what is judged here.
-    while (!HostTold("wake")) usleep(20000);
+    const Ref<UIConnectToHostGameWindow> connect = MireUI::GetWindow<UIConnectToHostGameWindow>();
+    WaitFor([&] { return connect->IsShown(); }, "the host's turning away");
+    Screenshot("net_guest_kept_waiting");
+    Report("kept waiting: " + Shown<TextLabel>("Content/Error")->Text());
 }
 
 TEST_F(NetworkOneWorldPlayTest, GuestWhoWaitsForTheStart) {
