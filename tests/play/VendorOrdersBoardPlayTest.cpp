@@ -2,6 +2,7 @@
 #include "engine/input/Pad.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AchievementsSystem.h"
 #include "game/saves/GameSave.h"
@@ -10,6 +11,7 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIVendorOrderWidget.h"
@@ -195,6 +197,34 @@ TEST_F(VendorOrdersBoardPlayTest, ALockedPlaceSaysWhatOpensItUnderThePointer) {
     Step(2);
     EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(locked->GetRectTransform()));
     Screenshot("vendor-orders-locked-place-tooltip");
+}
+
+// Once the commerce page has been read the board takes orders, and its words say how, not that it is closed.
+TEST_F(VendorOrdersBoardPlayTest, AnOpenBoardsFreePlaceAndItsTradersSayHowToTakeAnOrder) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    const Ref<UIVendorOrderWidget> free = Slot(0);
+    ASSERT_TRUE(free && free->Data()->IsEmpty);
+    MoveMouse(CenterOnScreen(free->BtnGrey()));
+    Step(2);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(free->GetRectTransform())) << "the + explains itself";
+    Screenshot("vendor-orders-free-place-tooltip");
+
+    Press(free);
+    ASSERT_TRUE(Selection()->IsShown());
+    const std::string closedLine = MireLocBase::L("ui_order_possible_days", UIExtensions::FontIcon("day_pride"));
+    const std::string openLine = MireLocBase::L("ui_order_possible_days_open", UIExtensions::FontIcon("day_pride"));
+    const List<Ref<TextLabel>> labels = Selection()->GetComponentsInChildren<TextLabel>();
+    const auto shows = [&](const std::string& text) {
+        return labels.Any([&](const Ref<TextLabel>& label) {
+            return label->GetSceneObject()->IsActiveInHierarchy() && label->Text() == text;
+        });
+    };
+    EXPECT_FALSE(shows(closedLine)) << "orders are taken here now";
+    EXPECT_TRUE(shows(openLine));
+    Screenshot("vendor-orders-selection-open-line");
+    Press(ListedCard("flour_every_week"));
+    EXPECT_TRUE(SlottedOrder(0));
 }
 
 TEST_F(VendorOrdersBoardPlayTest, ARisingTownOpensASlotWhileTheBoardIsOpen) {

@@ -287,6 +287,10 @@ void UIVendorOrderWidget::OnOver() {
         UIMouseTooltip::TryShow(GetRectTransform(), "tt_order_slot_locked", {}, {});
         return;
     }
+    if (data && data->IsEmpty) {
+        UIMouseTooltip::TryShow(GetRectTransform(), "tt_order_slot_free", {}, {});
+        return;
+    }
     if (OffersTooltip()) UITooltip::ShowOrderWidget(this);
 }
 

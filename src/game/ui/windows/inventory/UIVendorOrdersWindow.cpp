@@ -64,8 +64,11 @@ int ChalkBoardEnabled() {
 
 void DrawHelperLine(const Ref<TextLabel>& label, const Ref<TextStyle>& grey, const Ref<TextStyle>& red) {
     if (!label) return;
-    label->SetText(MireLocBase::L("ui_order_possible_days", UIExtensions::FontIcon("day_pride")));
-    const Ref<TextStyle>& style = ChalkBoardEnabled() < 1 ? red : grey;
+    // Once commerce is open the line stops saying that orders wait for it.
+    const bool isOpen = ChalkBoardEnabled() >= 1;
+    const char* line = isOpen ? "ui_order_possible_days_open" : "ui_order_possible_days";
+    label->SetText(MireLocBase::L(line, UIExtensions::FontIcon("day_pride")));
+    const Ref<TextStyle>& style = isOpen ? grey : red;
     if (style) style->ApplyStyle(label);
 }
 
