@@ -130,6 +130,28 @@ TEST_F(TechTreePlayTest, TheVillageNodeSaysUnderThePointerWhatReputationLearnsIt
     EXPECT_FALSE(TooltipSays(standing)) << "gone with the pointer";
 }
 
+// A card that is not learnt yet tells a new keeper how to learn it and where its orbs come from; a learnt one says so.
+TEST_F(TechTreePlayTest, ACardSaysUnderThePointerHowItIsLearnt) {
+    StartNewGameAndLiftTheFade();
+    Progression::Knowledge()->UnlockTech("woodworking");
+    OpenTheTechPage();
+    const struct {
+        const char* node;
+        const char* techId;
+        const char* line;
+    } cards[] = {{"masonry(Available)", "masonry", "tt_tech_card_learn"},
+                 {"woodworking(Unlocked)", "woodworking", "tt_tech_card_learnt"}};
+    for (const auto& [node, techId, line] : cards) {
+        const Ref<SceneObject> card = FindShown(node);
+        ASSERT_TRUE(card) << node;
+        MoveMouse(CenterOnScreen(card->GetComponent<RectTransform>()));
+        Step(2);
+        EXPECT_TRUE(TooltipSays(MireLocBase::L(techId))) << node << testing::PrintToString(ShownTooltipTexts());
+        EXPECT_TRUE(TooltipSays(MireLocBase::L(line))) << node << testing::PrintToString(ShownTooltipTexts());
+        if (std::string_view(techId) == "masonry") Screenshot("tech-card-tooltip");
+    }
+}
+
 TEST_F(TechTreePlayTest, ThePadWalksTheTreeFromTheTopLeftAndLearnsWithItsButtons) {
     StartNewGameAndLiftTheFade();
     Progression::Player()->SetRes("tech_red", 12);

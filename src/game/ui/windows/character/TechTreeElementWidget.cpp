@@ -171,7 +171,20 @@ void TechTreeElementBaseWidget::ShowStateMarker(TechState state) {
 
 void TechTreeElementWidget::Init() {
     TechTreeElementBaseWidget::Init();
+    UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &TechTreeElementWidget::ShowHowToLearnTooltip}, true);
     Deselect();
+}
+
+// A new keeper learns here what a card is for: how it is learnt, and where its price comes from.
+void TechTreeElementWidget::ShowHowToLearnTooltip() {
+    const Ref<TechDef> tech = data ? data->techDef : nullptr;
+    if (!tech) return;
+    const TechState state = data->VisualTechState();
+    if (state == TechState::Hidden) return;
+    const char* line = state == TechState::Unlocked ? "tt_tech_card_learnt" : "tt_tech_card_learn";
+    UITooltip::Records records = UITooltip::BuildSimpleTooltipWidgets(MireLocBase::L(line), MireLocBase::L(tech->id));
+    UITooltip::Show(std::move(records), GetRectTransform(), ForceCornerPosition::Auto, true,
+                    TooltipPlacementPriority::TopRight);
 }
 
 void TechTreeElementWidget::OnDisable() {

@@ -81,6 +81,7 @@ public:
     void TestDraw() override;
 
     void OnClicked();
+    void ShowHowToLearnTooltip();
     Ref<Image> Background() const { return background; }
 
 private:
