@@ -19,9 +19,11 @@
 #include "game/items/Item.h"
 #include "game/items/OutputItems.h"
 #include "game/items/drops/DropData.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
@@ -42,6 +44,8 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -122,6 +126,30 @@ TEST_F(CraftingPlayTest, ARecipesTooltipLeavesTheWindowsTitleAndDescriptionReada
         EXPECT_FALSE(tooltip.Overlaps(RectTransform::Of(part)->WorldRect())) << above << " is covered";
     }
     Screenshot("craft_window_recipe_tooltip");
+}
+
+// A recipe the keeper has not learnt yet is a locked square; under the pointer it names the tech that teaches it.
+TEST_F(CraftingPlayTest, ALockedRecipeNamesTheTechThatTeachesIt) {
+    const Ref<Wgo> bench = ViewOf("workbench");
+    ASSERT_TRUE(bench);
+    WalkUpTo(bench);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+    ASSERT_TRUE(window && window->IsShown());
+    Ref<UICraftPreviewItemCell> locked;
+    for (const Ref<UICraftPreviewItemCell>& cell : window->GetComponentsInChildren<UICraftPreviewItemCell>()) {
+        if (!locked && cell->Data() && cell->Data()->IsUnknown()) locked = cell;
+    }
+    ASSERT_TRUE(locked) << "a new keeper's workbench has recipes still to learn";
+    const std::string tech = KnowledgeSystem::TechThatTeachesCraft(locked->Data()->CraftDef->id);
+    ASSERT_FALSE(tech.empty()) << locked->Data()->CraftDef->id;
+    MoveMouse(CenterOnScreen(locked));
+    RunFor(1);
+    EXPECT_TRUE(TooltipSays(Localized("tt_recipe_unknown"))) << testing::PrintToString(ShownTooltipTexts());
+    EXPECT_TRUE(TooltipSays(MireLocBase::L("tt_recipe_unknown_tech", MireLocBase::L(tech))))
+        << testing::PrintToString(ShownTooltipTexts());
+    Screenshot("craft_window_locked_recipe_tooltip");
 }
 
 TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut) {

@@ -91,6 +91,8 @@ public:
     // The first quest of the balance whose rules reveal the tech or one of its forebears, which brings it to light
     // too; empty when no quest does.
     static std::string QuestThatRevealsTech(const std::string& techId);
+    // The first tech of the balance whose learning brings the craft; empty when none does.
+    static std::string TechThatTeachesCraft(const std::string& craftId);
 
     void UnlockTechTab(TechTreeTab tab) { lockedTechTabs.Remove(tab); }
     void LockTechTab(TechTreeTab tab) { lockedTechTabs.AddUnique(tab); }

@@ -163,6 +163,13 @@ std::string KnowledgeSystem::QuestThatRevealsTech(const std::string& techId) {
     return {};
 }
 
+std::string KnowledgeSystem::TechThatTeachesCraft(const std::string& craftId) {
+    for (const Ref<TechDef>& tech : GameBalance::Me()->techDefs) {
+        if (tech->craftsAfterUnlock.Contains(craftId)) return tech->id;
+    }
+    return {};
+}
+
 void KnowledgeSystem::RevealChildrenOfRevealedTechs() {
     const auto wasRevealed = [this](const std::string& techId) {
         const Ref<TechDef> tech = FindTech(techId);

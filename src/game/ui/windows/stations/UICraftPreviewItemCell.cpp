@@ -10,6 +10,7 @@
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/ItemType.h"
 #include "game/definitions/WGODef.h"
+#include "game/localization/MireLocBase.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
@@ -135,7 +136,7 @@ void UICraftPreviewItemCell::DrawCraft() {
     if (!uiItemCell) return;
     if (data->IsUnknown()) {
         uiItemCell->DrawEmpty(true);
-        uiItemCell->CustomTooltipShowAction = {};
+        uiItemCell->CustomTooltipShowAction = {this, &UICraftPreviewItemCell::ShowUnknownRecipeTooltip};
         UpdateLocks();
         return;
     }
@@ -157,6 +158,17 @@ void UICraftPreviewItemCell::ShowCraftTooltip(Ref<UIItemCell> cell) {
     if (!data || data->IsUnknown()) return;
     UITooltip::ShowCraftInfo(cell, data->WgoData, data->CraftDef, {}, {}, WhyItCannotStart(),
                              TooltipPlacementPriority::BottomRight);
+}
+
+// A recipe not known yet names the tech that teaches it, so that the keeper knows where to go.
+void UICraftPreviewItemCell::ShowUnknownRecipeTooltip(Ref<UIItemCell> cell) {
+    if (!data || !data->CraftDef || !data->IsUnknown()) return;
+    const std::string tech = KnowledgeSystem::TechThatTeachesCraft(data->CraftDef->id);
+    const std::string text = tech.empty() ? MireLocBase::L("tt_recipe_unknown_later")
+                                          : MireLocBase::L("tt_recipe_unknown_tech", MireLocBase::L(tech));
+    UITooltip::Records records = UITooltip::BuildSimpleTooltipWidgets(text, MireLocBase::L("tt_recipe_unknown"));
+    UITooltip::Show(std::move(records), cell->GetRectTransform(), ForceCornerPosition::Auto, true,
+                    TooltipPlacementPriority::BottomRight);
 }
 
 Ref<UICraftStatusInfoWidgetData> UICraftPreviewItemCell::WhyItCannotStart() const {

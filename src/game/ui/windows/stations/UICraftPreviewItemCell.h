@@ -75,6 +75,7 @@ private:
     void DrawCraft();
     void OnItemCellPressed(Ref<UIItemCell>) { OpenCraftSetupWindow(); }
     void ShowCraftTooltip(Ref<UIItemCell> cell);
+    void ShowUnknownRecipeTooltip(Ref<UIItemCell> cell);
     Ref<UICraftStatusInfoWidgetData> WhyItCannotStart() const;
 
     Weak<UIItemCell> uiItemCell;
