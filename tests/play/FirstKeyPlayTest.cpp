@@ -56,17 +56,27 @@ protected:
         ASSERT_EQ(FocusedIn(window), name);
     }
 
-    // As a player on a desktop of that size: the menu's Settings by keys.
-    void OpenSettingsByKeys(int desktopWidth = 1600, int desktopHeight = 900) {
+    // As a player on a desktop of that size. Without a window manager the window stays as it opened when the game
+    // asks for a full screen.
+    void BootOnDesktop(int desktopWidth, int desktopHeight, bool withWindowManager = true) {
         AppSettings settings = GameAppSettings();
         settings.window.desktopWidth = desktopWidth;
         settings.window.desktopHeight = desktopHeight;
+        settings.window.keepsWindowOnFullScreen = !withWindowManager;
         BootToMenu(settings);
+    }
+
+    // The menu's Settings by keys.
+    void OpenSettingsByKeys() {
         RunFor(1);
         MoveFocusDownTo(Menu(), "Settings");
         PressKey(KeyCode::Return);
         RunFor(0.3f);
         ASSERT_TRUE(Settings()->IsShown());
+    }
+    void OpenSettingsByKeys(int desktopWidth, int desktopHeight) {
+        BootOnDesktop(desktopWidth, desktopHeight);
+        OpenSettingsByKeys();
     }
     static Ref<UIGameSettingsWindow> Settings() { return MireUI::GetWindow<UIGameSettingsWindow>(); }
 
@@ -172,7 +182,7 @@ TEST_F(FirstKeyPlayTest, TheMainMenuOpensOnContinueAtLaunchAndAfterLeavingAndNev
 
 // The controls replace the settings and give them back: the keys find the row they left.
 TEST_F(FirstKeyPlayTest, SettingsAreLitWhereTheyWereAfterTheControls) {
-    OpenSettingsByKeys();
+    OpenSettingsByKeys(1600, 900);
     MoveFocusDownTo(Settings(), "ScreenMode");
     PressKey(KeyCode::F);
     RunFor(0.3f);
@@ -198,6 +208,33 @@ TEST_F(FirstKeyPlayTest, At800x600TheResolutionRowOffersTheSizesThatFitInOrder) 
     RunFor(0.5f);
     EXPECT_LE(Screen::Width(), 800);
     EXPECT_LE(Screen::Height(), 600);
+}
+
+// A full screen that the window system does not give leaves the game in its 1280x720 window on a 1600x900 desktop. It
+// is drawn at the window's scale from the start, and the settings' OK or a language change leave that scale as it was.
+TEST_F(FirstKeyPlayTest, TheGameIsDrawnAtTheWindowsScaleFromTheStartAndTheSettingsKeepIt) {
+    BootOnDesktop(1600, 900, false);
+    Step(1);
+    ASSERT_EQ(Screen::WindowWidth(), 1280) << "the window stays as it opened";
+    const int artWidth = ResolutionConfig::Width();
+    const int pixelSize = ResolutionConfig::PixelSize();
+    EXPECT_EQ(Screen::Width(), 1280) << "the picture is the window's, not a larger one squeezed into it";
+    EXPECT_EQ(artWidth * pixelSize, Screen::WindowWidth()) << "the world fills the window in whole art pixels";
+    EXPECT_EQ(pixelSize, 2);
+
+    OpenSettingsByKeys();
+    RunFor(1);  // long enough for the game to see that the full screen is not coming
+    MoveFocusDownTo(Settings(), "Language");
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    PressKey(KeyCode::LeftArrow);
+    RunFor(0.3f);
+    ClickInView(FindShown("Frame/Content/Ok"));
+    RunFor(0.5f);
+    ASSERT_FALSE(Settings()->IsShown());
+    EXPECT_EQ(ResolutionConfig::Width(), artWidth) << "the world is not zoomed";
+    EXPECT_EQ(ResolutionConfig::PixelSize(), pixelSize);
+    EXPECT_EQ(Screen::Width(), Screen::WindowWidth());
 }
 
 // A window stored on a larger screen opens within this one, with the whole menu in view.

@@ -29,13 +29,13 @@ int Screen::Width() { return TheWindow().current.width; }
 int Screen::Height() { return TheWindow().current.height; }
 
 int Screen::WindowWidth() {
-    const int drawn = TheWindow().drawable.width;
-    return TheWindow().HasDisplay() && drawn > 0 ? drawn : Width();
+    const int drawn = TheWindow().drawable.width;  // none without a display, unless a window is imagined kept
+    return drawn > 0 ? drawn : Width();
 }
 
 int Screen::WindowHeight() {
-    const int drawn = TheWindow().drawable.height;
-    return TheWindow().HasDisplay() && drawn > 0 ? drawn : Height();
+    const int drawn = TheWindow().drawable.height;  // none without a display, unless a window is imagined kept
+    return drawn > 0 ? drawn : Height();
 }
 
 FullScreenMode Screen::GetFullScreenMode() { return TheWindow().current.mode; }

@@ -115,9 +115,40 @@ bool TryEnterExclusiveMode(const ScreenSetup& setup) {
            SDL_SetWindowFullscreen(state.window, SDL_WINDOW_FULLSCREEN) == 0;
 }
 
-void ApplySetup(const ScreenSetup& setup) {
+bool DrawableCoversTheDisplay() {
+    const DisplayMode display = Screen::CurrentMode();
+    return state.drawable.width >= display.width && state.drawable.height >= display.height;
+}
+
+// A full screen keeps the picture size that was asked for once the window covers the display. Until the window system
+// has made it so, and for good where it keeps the window as it was, the picture is as large as the window, as a
+// window's picture always is: a picture of another size squeezed into the window would show the game at a scale that
+// is neither the one asked for nor the window's.
+void TakePictureSize() {
+    const bool keepsAskedPicture = Screen::IsFullScreen() && DrawableCoversTheDisplay() && state.askedPicture.width > 0;
+    const PixelSize picture = keepsAskedPicture ? state.askedPicture : state.drawable;
+    state.current.width = picture.width;
+    state.current.height = picture.height;
+}
+
+// Without a display the picture is the size asked for, unless the imagined window system keeps the window as it is.
+void ApplyImaginedSetup(const ScreenSetup& setup) {
+    const PixelSize window =
+        state.drawable.width > 0 ? state.drawable : PixelSize{state.current.width, state.current.height};
     state.current = setup;
-    if (!state.HasDisplay()) return;
+    state.drawable = {};
+    if (!Screen::IsFullScreen() || !state.imaginedKeepsWindowOnFullScreen) return;
+    state.drawable = window;
+    TakePictureSize();
+}
+
+void ApplySetup(const ScreenSetup& setup) {
+    state.askedPicture = {setup.width, setup.height};
+    if (!state.HasDisplay()) {
+        ApplyImaginedSetup(setup);
+        return;
+    }
+    state.current = setup;
 
     if (!Screen::IsFullScreen()) {
         EnterWindowedMode(setup);
@@ -156,14 +187,11 @@ bool IsDrawableQueryDue(bool isSetupApplied) {
     return isDue;
 }
 
-// A full screen keeps the picture size that was asked for; a window's picture is as large as the window.
 void FollowWindowSystem(bool isSetupApplied) {
     if (IsDrawableQueryDue(isSetupApplied)) state.drawable = DrawableSizeOf(state.window);
     state.windowSize = WindowSizeOf(state.window, state.drawable);
     state.current.mode = ActualMode();
-    if (Screen::IsFullScreen()) return;
-    state.current.width = state.drawable.width;
-    state.current.height = state.drawable.height;
+    TakePictureSize();
 }
 
 bool TakeCloseRequest() {
@@ -191,6 +219,7 @@ void Window::Open(const WindowSettings& settings) {
     const bool hasDesktopSize = settings.desktopWidth > 0 && settings.desktopHeight > 0;
     state.imaginedDesktop.width = hasDesktopSize ? settings.desktopWidth : settings.width;
     state.imaginedDesktop.height = hasDesktopSize ? settings.desktopHeight : settings.height;
+    state.imaginedKeepsWindowOnFullScreen = settings.keepsWindowOnFullScreen;
 
     StartVideo(settings.headless);
     const PixelSize opening = OpeningSize(settings);

@@ -15,6 +15,9 @@ struct WindowSettings {
     bool headless = false;
     int desktopWidth = 0;
     int desktopHeight = 0;
+    // Without a display: the imagined window system keeps the window as it is when a full screen is asked for, as one
+    // without a window manager does.
+    bool keepsWindowOnFullScreen = false;
 };
 
 // The program's one window and its OpenGL 3.3 core context. This is the engine's side of it; the game uses `Screen`.

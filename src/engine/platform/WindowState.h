@@ -23,8 +23,10 @@ struct WindowState {
     SDL_GLContext context = nullptr;
     bool headless = false;
     DisplayMode imaginedDesktop = {1280, 720, 60};  // stands in while there is no display
+    bool imaginedKeepsWindowOnFullScreen = false;
 
     ScreenSetup current;
+    PixelSize askedPicture;  // the size of the setup last applied, which a full screen keeps once it covers the display
     std::optional<ScreenSetup> requested;
     // As the window system reported them at the last look, once a frame: in pixels, and in pointer coordinates.
     PixelSize drawable;

@@ -161,6 +161,7 @@ void GameSettings::ApplyResolutionSettings(bool applySave, bool) {
 // picture take the window's size. Before the first request the window is still the one the program opened with, which
 // says nothing of the resolution stored or of the display a first run should fill.
 bool GameSettings::TryGetResizedWindowSize(int& width, int& height) const {
+    if (screenMode != ScreenMode::Windowed) return false;  // a full screen not yet given is followed, not taken over
     if (!HasWindowSizeRequest() || !ResolutionConfig::TryGetWindowDisplaySize(width, height)) return false;
     return IntVector2(width, height) != requestedWindowSize;
 }
@@ -199,6 +200,7 @@ void GameSettings::ApplyScreenSettings() {
     isWindowRequestPending = true;
     Application::SetTargetFrameRate(frameRate);
 
+    DrawAtShownPicture();
     NotifyResolutionChanged();
     OnScreenSettingsApplied();
 }
@@ -224,7 +226,8 @@ void GameSettings::ApplyAudioSettings() {
 }
 
 IntVector2 GameSettings::GetResolutionIntVector2() const {
-    const Ref<ResolutionConfig> resolution = resolutionConfig ? resolutionConfig : ResolutionConfig::currentResolution;
+    const Ref<ResolutionConfig> resolution =
+        ResolutionConfig::currentResolution ? ResolutionConfig::currentResolution : resolutionConfig;
     return resolution ? IntVector2(resolution->width, resolution->height) : ScreenSize();
 }
 
@@ -243,6 +246,7 @@ bool GameSettings::GraphicSettingsAppliedThisFrame() const { return graphicSetti
 bool GameSettings::HasWindowSizeRequest() const { return requestedWindowSize.x > 0 && requestedWindowSize.y > 0; }
 
 bool GameSettings::IsWindowResizedExternally() {
+    if (screenMode != ScreenMode::Windowed) return false;  // what a full screen shows meanwhile is followed apart
     const IntVector2 size = ScreenSize();
     if (!isWindowRequestPending) return size != trackedWindowSize;
 
@@ -280,6 +284,31 @@ void GameSettings::FallBackToTheWindowIfFullScreenRefused() {
     screenMode = ScreenMode::Windowed;
     resolutionConfig = New<ResolutionConfig>(width, height);
     ApplyGraphicSettings(true);
+}
+
+// A full screen asked for is drawn at its own size once the window covers the display. Until then the window shows the
+// picture at its own size, and for good where the window system keeps the window as it was.
+IntVector2 GameSettings::ShownPictureSize() const {
+    const DisplayMode display = Screen::CurrentMode();
+    const bool coversDisplay = Screen::WindowWidth() >= display.width && Screen::WindowHeight() >= display.height;
+    if (coversDisplay) return {resolutionConfig->width, resolutionConfig->height};
+    return {Screen::WindowWidth(), Screen::WindowHeight()};
+}
+
+bool GameSettings::DrawAtShownPicture() {
+    const Ref<ResolutionConfig> current = ResolutionConfig::currentResolution;
+    if (screenMode == ScreenMode::Windowed || !resolutionConfig || !current) return false;
+    const IntVector2 shown = ShownPictureSize();
+    if (IntVector2(current->width, current->height) == shown) return false;
+
+    const bool isAsked = IntVector2(resolutionConfig->width, resolutionConfig->height) == shown;
+    ResolutionConfig::SetResolution(isAsked ? resolutionConfig : New<ResolutionConfig>(shown.x, shown.y));
+    Log::Message("[GameSettings] The game is drawn at {0}x{1}, the size the window shows", shown.x, shown.y);
+    return true;
+}
+
+void GameSettings::FollowShownPicture() {
+    if (DrawAtShownPicture()) NotifyResolutionChanged();
 }
 
 bool GameSettings::SyncScreenModeFromHardware(bool applySave) {

@@ -66,6 +66,7 @@ public:
     void ApplyDefaultGameBindings();
     void SaveCurrentGameBindings();
 
+    // The size the game is drawn at.
     IntVector2 GetResolutionIntVector2() const;
     int GetEngineTargetFrameRate() const;
 
@@ -80,6 +81,9 @@ public:
     bool IsFullScreenRefused() const;
     // Then the window is what the player has, and what is stored and asked for from then on.
     void FallBackToTheWindowIfFullScreenRefused();
+    // Draws the game at the scale of the picture shown, which is the window's own until a full screen asked for
+    // covers the display. Once a frame; the stored settings stay as they are.
+    void FollowShownPicture();
 
     static bool TryGetScreenModeFromFullScreenMode(FullScreenMode mode, ScreenMode& result);
     static bool IsTargetFrameRateBelowMonitorRefreshRate(int frameRate, int monitorRefreshRateHz);
@@ -88,6 +92,8 @@ private:
     void ApplyGpuDetectedDefaultGraphicsIfNeeded();
     void ApplySteamDeckDefaultGraphicsIfNeeded();
     bool TryGetResizedWindowSize(int& width, int& height) const;
+    IntVector2 ShownPictureSize() const;
+    bool DrawAtShownPicture();
     void FitResolutionToDisplay();
     void TryInitDefaultBindings();
     void MigrateBindings();

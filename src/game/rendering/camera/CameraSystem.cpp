@@ -147,7 +147,11 @@ void CameraSystem::WatchWindowSize() {
                                    ? settings->IsWindowResizedExternally()
                                    : Screen::Width() != curScreenWidth || Screen::Height() != curScreenHeight;
     const bool screenModeChanged = settings->SyncScreenModeFromHardware(false);
-    if (screenModeChanged || windowChanged) settings->ApplyGraphicSettings(screenModeChanged);
+    if (screenModeChanged || windowChanged) {
+        settings->ApplyGraphicSettings(screenModeChanged);
+        return;
+    }
+    settings->FollowShownPicture();
 }
 
 void CameraSystem::SetActiveCamera(CameraType cameraType) {
