@@ -13,6 +13,7 @@ public:
     bool CanOrderBeExecuted(IOrderExecutor& executor, std::string& reasonIfNot) override;
     std::string GetInteractionHint() const override { return "hint_take"; }
     std::string GetStatusIcon() const override { return "craft_status_not_enough_items"; }
+    std::string GetStatusText() const override { return "sign_waits_for_a_transporter"; }
 
     // The target is gone, or no longer holds the items.
     bool IsStale() const;

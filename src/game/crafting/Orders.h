@@ -43,6 +43,8 @@ public:
     virtual std::string GetInteractionHint() const;
     // The sprite of the order's state over its station.
     virtual std::string GetStatusIcon() const;
+    // The text id of what that sprite tells: what the station waits for while the order is open.
+    virtual std::string GetStatusText() const { return "sign_waits_for_a_zombie"; }
     virtual bool CanBeTakenBy(const Ref<ZombieWgoData>&) const { return true; }
 
 private:
@@ -62,6 +64,7 @@ public:
     bool CanOrderBeExecuted(IOrderExecutor& executor, std::string& reasonIfNot) override;
     std::string GetInteractionHint() const override { return "hint_take"; }
     std::string GetStatusIcon() const override { return "craft_status_not_enough_items"; }
+    std::string GetStatusText() const override { return "sign_waits_for_collection"; }
     bool CanBeTakenBy(const Ref<ZombieWgoData>& zombie) const override;
 };
 
@@ -73,6 +76,7 @@ public:
     bool CanOrderBeExecuted(IOrderExecutor& executor, std::string& reasonIfNot) override;
     std::string GetInteractionHint() const override { return "hint_work"; }
     std::string GetStatusIcon() const override { return "craft_status_wait"; }
+    std::string GetStatusText() const override { return "sign_waits_for_its_crafter"; }
     bool CanBeTakenBy(const Ref<ZombieWgoData>& zombie) const override;
     bool CanBeStartedBy(const Ref<ZombieWgoData>& zombie) const;
 };
@@ -85,6 +89,7 @@ public:
     bool CanOrderBeExecuted(IOrderExecutor& executor, std::string& reasonIfNot) override;
     std::string GetInteractionHint() const override { return "hint_put"; }
     std::string GetStatusIcon() const override { return "craft_status_wait"; }
+    std::string GetStatusText() const override { return "sign_waits_for_delivery"; }
     bool CanBeTakenBy(const Ref<ZombieWgoData>& zombie) const override;
     // The station no longer waits for the item.
     bool IsStaleWorkbenchDelivery() const;
@@ -98,6 +103,7 @@ public:
     bool CanOrderBeExecuted(IOrderExecutor& executor, std::string& reasonIfNot) override;
     std::string GetInteractionHint() const override { return "hint_take"; }
     std::string GetStatusIcon() const override { return "craft_status_not_enough_items"; }
+    std::string GetStatusText() const override { return "sign_waits_for_collection"; }
     bool CanBeTakenBy(const Ref<ZombieWgoData>& zombie) const override;
     // The station no longer holds the item.
     bool IsStaleWorkbenchPickup() const;

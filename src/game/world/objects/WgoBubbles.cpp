@@ -33,6 +33,7 @@
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
 #include "game/ui/hud/bubbles/ObjectStatusWidgetData.h"
+#include "game/ui/hud/bubbles/StationSignText.h"
 #include "game/ui/hud/bubbles/UICraftHintWidgetData.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
 #include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
@@ -216,6 +217,10 @@ public:
     void AddZone();
 
 private:
+    // The keeper at the object reads, under its key hint, what the signs above it wait for; none while they are
+    // silent or the hint already says it.
+    Ref<UIInteractionHintRowWidgetData> SignNote(const InteractionInfos& shown) const;
+
     Wgo& view;
     WgoData& data;
     Widgets& widgets;
@@ -333,12 +338,29 @@ void WgoWidgetList::AddInteractionHint() {
         if (notesOnly && !info.isNote) continue;
         shown.Add(info);
     }
+
     // A way out already says where it leads.
     const Ref<WGODef> definition = data.Definition();
     if (!definition || definition->teleportDestinationWgoIds.IsEmpty()) shown.NameTheObjectInTheFirstAction(data.id);
     List<Ref<UIInteractionHintRowWidgetData>> rows;
     for (const InteractionInfo& info : shown.list) rows.Add(New<UIInteractionHintRowWidgetData>(info));
-    if (!rows.IsEmpty()) widgets.Add(New<UIInteractionHintWidgetData>(std::move(rows)));
+    const Ref<UIInteractionHintRowWidgetData> signNote = targeted ? SignNote(shown) : nullptr;
+    if (rows.IsEmpty() && signNote) rows.Add(signNote);
+    if (rows.IsEmpty()) return;
+    const auto hint = New<UIInteractionHintWidgetData>(std::move(rows));
+    if (hint->RowData1() != signNote) hint->SetSignRowData(signNote);
+    widgets.Add(hint);
+}
+
+Ref<UIInteractionHintRowWidgetData> WgoWidgetList::SignNote(const InteractionInfos& shown) const {
+    std::string note;
+    for (const std::string& line : StationSignText::OfSigns(widgets)) {
+        const bool alreadySaid = shown.list.Any([&](const InteractionInfo& info) { return info.text == line; });
+        if (alreadySaid) continue;
+        if (!note.empty()) note += "\n";
+        note += line;
+    }
+    return note.empty() ? nullptr : New<UIInteractionHintRowWidgetData>(InteractionInfo::Note(std::move(note)));
 }
 
 void WgoWidgetList::AddZone() {

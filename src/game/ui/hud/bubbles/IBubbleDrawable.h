@@ -23,6 +23,17 @@ public:
     virtual Vector3 BubbleDrawablePosition() const = 0;
 };
 
+// The record of a sign over a station that tells of its state: a craft that waits, a missing caretaker, belts without
+// power. Its words show in the sign's tooltip and under the key hint of the station the keeper stands at, and its
+// bubble never covers the keeper.
+class IStationSignData {
+public:
+    virtual ~IStationSignData() = default;
+
+    // What the station waits for, as a player reads it; empty while the sign has nothing to tell.
+    virtual std::string WhatItWaitsFor() const = 0;
+};
+
 // A bubble widget that may ask for its hide to wait, such as a craft hint finishing its last animation.
 class IDelayedUIHide {
 public:

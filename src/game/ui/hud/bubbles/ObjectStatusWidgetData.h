@@ -1,28 +1,38 @@
 #pragma once
 
 #include "game/ui/framework/windows/MireWidget.h"
+#include "game/ui/hud/bubbles/IBubbleDrawable.h"
 
 namespace hollowmere {
 
 class WgoData;
 
 // A conveyor cell whose line has no power.
-class UIConveyorNoPowerIconWidgetData : public MireWidgetDataBase {
+class UIConveyorNoPowerIconWidgetData : public MireWidgetDataBase, public IStationSignData {
+public:
+    std::string WhatItWaitsFor() const override;
+
+private:
     REFLECTED(UIConveyorNoPowerIconWidgetData);
 };
 
 // A zombie that cannot put its items away.
-class UIZombieNoStorageIconWidgetData : public MireWidgetDataBase {
+class UIZombieNoStorageIconWidgetData : public MireWidgetDataBase, public IStationSignData {
+public:
+    std::string WhatItWaitsFor() const override;
+
+private:
     REFLECTED(UIZombieNoStorageIconWidgetData);
 };
 
 // An icon over a workbench or an extension, or over a station that lacks a caretaker.
-class UIWorkbenchAdditionWorldIconWidgetData : public MireWidgetDataBase {
+class UIWorkbenchAdditionWorldIconWidgetData : public MireWidgetDataBase, public IStationSignData {
 public:
     std::string IconId;
     bool IsInRange = false;
     bool ShowBackground = true;
     std::string CrossIconId;  // empty for none
+    std::string WaitTextId;   // what a station's sign waits for; empty over the pieces placed in building mode
 
     void Construct(std::string iconId, bool isInRange, bool showBackground = true, std::string crossIconId = {}) {
         IconId = std::move(iconId);
@@ -33,6 +43,8 @@ public:
 
     static Ref<UIWorkbenchAdditionWorldIconWidgetData> StationWithoutCaretaker();
     static Ref<UIWorkbenchAdditionWorldIconWidgetData> NoCaretakerInZone();
+
+    std::string WhatItWaitsFor() const override;
 
 private:
     REFLECTED(UIWorkbenchAdditionWorldIconWidgetData);

@@ -12,6 +12,7 @@
 #include "game/navigation/physics/DockPointData.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/hud/bubbles/StationSignText.h"
 #include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -71,12 +72,33 @@ REFLECT(UIQualityTooltipWidget, MireWidgetBase) {
 }
 
 Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker() {
-    return New<UIWorkbenchAdditionWorldIconWidgetData>("i_no_zombie_delivery", true, false);
+    const auto record = New<UIWorkbenchAdditionWorldIconWidgetData>("i_no_zombie_delivery", true, false);
+    record->WaitTextId = StationSignText::POST_WITHOUT_CARETAKER;
+    return record;
 }
 
 Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::NoCaretakerInZone() {
-    return New<UIWorkbenchAdditionWorldIconWidgetData>(ZombieDeliveryIndication::GetStationIconId(), false, false,
-                                                       "i_red_cross_big_icon");
+    const auto record = New<UIWorkbenchAdditionWorldIconWidgetData>(ZombieDeliveryIndication::GetStationIconId(), false,
+                                                                    false, "i_red_cross_big_icon");
+    record->WaitTextId = StationSignText::NO_CARETAKER_IN_ZONE;
+    return record;
+}
+
+std::string UIWorkbenchAdditionWorldIconWidgetData::WhatItWaitsFor() const {
+    return WaitTextId.empty() ? std::string() : MireLocBase::L(WaitTextId);
+}
+
+std::string UIConveyorNoPowerIconWidgetData::WhatItWaitsFor() const {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<ConveyorSystem> conveyors = game ? game->conveyorSystem : nullptr;
+    if (!conveyors) return {};
+    const bool canTakeAWalker = HasFreeWalkerPlace(conveyors->ConveyorWorldZone());
+    const std::string textId = canTakeAWalker ? "tt_conveyor_no_power_add_walker" : "tt_conveyor_no_power_full_wheel";
+    return Format(MireLocBase::L(textId), Math::ToInt(conveyors->PowerDemand()), Math::ToInt(conveyors->PowerSupply()));
+}
+
+std::string UIZombieNoStorageIconWidgetData::WhatItWaitsFor() const {
+    return MireLocBase::L(StationSignText::ZOMBIE_WITHOUT_STORAGE);
 }
 
 void UIConveyorNoPowerIconWidget::Redraw() {
@@ -87,17 +109,22 @@ void UIConveyorNoPowerIconWidget::Redraw() {
 }
 
 void UIConveyorNoPowerIconWidget::ShowWhyNoPower() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<ConveyorSystem> conveyors = game ? game->conveyorSystem : nullptr;
-    if (!conveyors) return;
-    const bool canTakeAWalker = HasFreeWalkerPlace(conveyors->ConveyorWorldZone());
-    const std::string textId = canTakeAWalker ? "tt_conveyor_no_power_add_walker" : "tt_conveyor_no_power_full_wheel";
-    const std::string text =
-        Format(MireLocBase::L(textId), Math::ToInt(conveyors->PowerDemand()), Math::ToInt(conveyors->PowerSupply()));
+    const std::string text = data ? data->WhatItWaitsFor() : std::string();
+    if (text.empty()) return;
     UITooltip::ShowSimpleInfo(GetRectTransform(), text, {}, MireLocBase::L("tt_conveyor_no_power_header"));
 }
 
 void UIConveyorNoPowerIconWidget::TestDraw() { Draw(New<UIConveyorNoPowerIconWidgetData>()); }
+
+void UIZombieNoStorageIconWidget::Redraw() {
+    UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &UIZombieNoStorageIconWidget::ShowWhyItWaits}, true);
+}
+
+void UIZombieNoStorageIconWidget::ShowWhyItWaits() {
+    if (!data) return;
+    UITooltip::ShowSimpleInfo(GetRectTransform(), data->WhatItWaitsFor(), {},
+                              MireLocBase::L("sign_zombie_without_storage_header"));
+}
 
 void UIZombieNoStorageIconWidget::TestDraw() { Draw(New<UIZombieNoStorageIconWidgetData>()); }
 
@@ -117,11 +144,13 @@ void UIWorkbenchAdditionWorldIconWidget::Redraw() {
     UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &UIWorkbenchAdditionWorldIconWidget::ShowWhyCrossed}, true);
 }
 
-// Only the caretaker's crossed-out post has something to explain; a plain picture says what it is by itself.
+// Only a station's sign has something to explain; a piece's picture in building mode says what it is by itself.
 void UIWorkbenchAdditionWorldIconWidget::ShowWhyCrossed() {
-    if (!data || data->CrossIconId.empty()) return;
-    UITooltip::ShowSimpleInfo(GetRectTransform(), MireLocBase::L("tt_no_caretaker_in_zone"), {},
-                              MireLocBase::L("tt_no_caretaker_in_zone_header"));
+    const std::string text = data ? data->WhatItWaitsFor() : std::string();
+    if (text.empty()) return;
+    const std::string headerId = data->WaitTextId + "_header";
+    UITooltip::ShowSimpleInfo(GetRectTransform(), text, {},
+                              MireLocBase::HasL(headerId) ? MireLocBase::L(headerId) : std::string());
 }
 
 // A cross of its own replaces the usual stroke and takes the icon's size.

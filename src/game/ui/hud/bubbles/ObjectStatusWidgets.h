@@ -31,10 +31,14 @@ private:
 class UIZombieNoStorageIconWidget : public MireWidget<UIZombieNoStorageIconWidgetData>,
                                     public IUIObjectBubbleWidgetWithoutRebuildingLayout {
 public:
+    void Redraw() override;
     void TestDraw() override;
 
 private:
     REFLECTED(UIZombieNoStorageIconWidget);
+
+    // Under the pointer: where the zombie's load should go.
+    void ShowWhyItWaits();
 };
 
 // Over a workbench or an extension: its picture, crossed out while out of range.
@@ -51,7 +55,7 @@ private:
     REFLECTED(UIWorkbenchAdditionWorldIconWidget);
 
     void DrawStrikethrough();
-    // Under the pointer, for a station whose work waits for a caretaker: who is missing.
+    // Under the pointer, for a station's sign: what the station waits for.
     void ShowWhyCrossed();
 
     Weak<Image> icon;

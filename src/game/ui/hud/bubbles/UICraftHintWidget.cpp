@@ -20,14 +20,20 @@
 #include "game/definitions/ItemType.h"
 #include "game/definitions/MireConstsBalance.h"
 #include "game/definitions/WGODef.h"
+#include "game/gameflow/GameScene.h"
 #include "game/items/Item.h"
 #include "game/items/OutputItems.h"
+#include "game/localization/MireLocBase.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/hud/bubbles/StationSignText.h"
 #include "game/ui/tooltips/ProgressBarWiget_Simplified.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -35,10 +41,6 @@ namespace {
 
 constexpr char POCKET_EXTRACTION_PREFIX[] = "pocket_extract_item";
 constexpr float SLIDER_TWEEN_TIME = 0.25f;
-const char* const ZOMBIE_RESOURCE_CRAFTS[] = {"sawmill_wood_zombie_craft",  "mine_zombie_craft",
-                                              "sand_zombie_craft",          "clay_zombie_craft",
-                                              "carrier_stone_zombie_craft", "carrier_marble_zombie_craft"};
-
 bool IsParamsType(const Ref<CraftElementBase>& element, CraftParamsData::CraftParamsType type) {
     const Ref<CraftParamsData> params = element ? element->ParamsData() : nullptr;
     return params && params->craftParamsType == type;
@@ -51,10 +53,6 @@ bool IsAwaitingCollection(CraftComponentStatus status) {
            status == CraftComponentStatus::WaitingForOutputDrop;
 }
 
-bool IsZombieResourceCraft(std::string_view craftId) {
-    return std::ranges::any_of(ZOMBIE_RESOURCE_CRAFTS, [&](const char* id) { return craftId == id; });
-}
-
 Ref<WgoData> StationOf(const Ref<CraftComponent>& component) { return As<WgoData>(component->Craftable()); }
 
 Ref<ZombieWgoData> ZombieWorkerOf(const Ref<CraftComponent>& component) {
@@ -65,19 +63,6 @@ Ref<ZombieWgoData> ZombieWorkerOf(const Ref<CraftComponent>& component) {
 float SubTicksCount() {
     const Ref<ConstDef> constant = ConstDef::Get(MireConsts::ConstDefs::ZOMBIE_CRAFT_SUB_TICKS_COUNT);
     return constant && constant->IntValue() > 0 ? static_cast<float>(constant->IntValue()) : 1;
-}
-
-// The delivery, start and finish orders of the station's zone that aim at it; the highest priority, the first on ties.
-Ref<OrderBase> CurrentWorkbenchOrder(const Ref<WgoData>& station) {
-    const Ref<WorldZoneData> zone = station ? station->GetWorldZoneData() : nullptr;
-    if (!zone) return {};
-    Ref<OrderBase> best;
-    for (const Ref<OrderBase>& order : zone->FindOrdersByTarget(station->UniqueId())) {
-        const bool isWorkbenchOrder =
-            Is<DeliveryOrder>(order) || Is<StartCraftOrder>(order) || Is<FinishCraftOrder>(order);
-        if (isWorkbenchOrder && (!best || order->GetPriority() > best->GetPriority())) best = order;
-    }
-    return best;
 }
 
 }  // namespace
@@ -109,6 +94,8 @@ void UICraftHintWidgetData::Construct(Ref<CraftComponent> component) {
 Ref<CraftElementBase> UICraftHintWidgetData::CraftElement() const {
     return craftComponent ? craftComponent->CurrentCraftElement() : nullptr;
 }
+
+std::string UICraftHintWidgetData::WhatItWaitsFor() const { return StationSignText::ForCraft(craftComponent); }
 
 Ref<IWorker> UICraftHintWidgetData::Worker() const {
     const Ref<ICraftable> craftable = craftComponent ? craftComponent->Craftable() : nullptr;
@@ -166,6 +153,7 @@ void UICraftHintWidget::Unsubscribe() {
 }
 
 void UICraftHintWidget::Hide() {
+    shownWaitText.clear();
     Unsubscribe();
     StopSliderTweens();
     if (progressBarWidget) progressBarWidget->Hide();
@@ -222,6 +210,28 @@ void UICraftHintWidget::Redraw() {
     craftResultItem->SetNativeSizeForIcon();
     ApplySize();
     RebuildQueueCounterLayout();
+    UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &UICraftHintWidget::ShowWhatItWaitsFor}, true, true);
+    RedrawTheKeyHintWhenTheWaitChanged(component);
+}
+
+// The key hint beside this sign repeats its words; they were written when the bubble was drawn, before the craft's
+// status moved on.
+void UICraftHintWidget::RedrawTheKeyHintWhenTheWaitChanged(const Ref<CraftComponent>& component) {
+    std::string text = data->WhatItWaitsFor();
+    if (text == shownWaitText) return;
+    const bool isFirstDraw = shownWaitText.empty();
+    shownWaitText = std::move(text);
+    if (isFirstDraw) return;
+    const Ref<WgoData> station = StationOf(component);
+    if (const Ref<Wgo> view = station ? GameScene::GetWgoViewGlobal(station->UniqueId()) : nullptr) view->DrawWidgets();
+}
+
+void UICraftHintWidget::ShowWhatItWaitsFor() {
+    const std::string text = data ? data->WhatItWaitsFor() : std::string();
+    if (text.empty()) return;
+    const Ref<WgoData> station = data->craftComponent ? StationOf(data->craftComponent) : nullptr;
+    const std::string header = station && MireLocBase::HasL(station->id) ? MireLocBase::L(station->id) : std::string();
+    UITooltip::ShowSimpleInfo(GetRectTransform(), text, {}, header);
 }
 
 // A pocket extraction shows the first item that the player chose.
@@ -245,7 +255,7 @@ Ref<OutputPreview> UICraftHintWidget::PreviewOf(const Ref<CraftComponent>& compo
 
 void UICraftHintWidget::DrawStatusIcon(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element) {
     const Ref<ZombieWgoData> zombie = ZombieWorkerOf(component);
-    if (!zombie || !IsZombieResourceCraft(element->CraftId())) {
+    if (!zombie || !StationSignText::IsZombieResourceCraft(element->CraftId())) {
         DrawGeneralStatusIcon(component, element);
         return;
     }
@@ -277,7 +287,7 @@ void UICraftHintWidget::DrawGeneralStatusIcon(const Ref<CraftComponent>& compone
     }
     const Ref<WgoData> station = StationOf(component);
     const Ref<OrderBase> order =
-        station && station->IsServicedByZombieOperator() ? CurrentWorkbenchOrder(station) : nullptr;
+        station && station->IsServicedByZombieOperator() ? StationSignText::CurrentWorkbenchOrder(station) : nullptr;
     if (order) {
         craftResultItem->UpdateStatusIcon(sprite(order->GetStatusIcon()));
     } else if (status == CraftStatus::DoesntHaveRequiredTool) {

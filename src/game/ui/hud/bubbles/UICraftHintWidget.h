@@ -64,6 +64,9 @@ private:
     void OnStatusChanged(CraftComponentStatus status) { Redraw(); }
     void OnQueueChanged(Ref<CraftElementBase> element) { Redraw(); }
     void OnZombieSubTicksChanged(int subTicks);
+    // Under the pointer: what the station waits for.
+    void ShowWhatItWaitsFor();
+    void RedrawTheKeyHintWhenTheWaitChanged(const Ref<CraftComponent>& component);
     Ref<OutputPreview> PreviewOf(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element) const;
     void DrawStatusIcon(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element);
     void DrawGeneralStatusIcon(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element);
@@ -93,6 +96,7 @@ private:
     Ref<CraftElementBase> showingElement;
     bool isItemBig = false;
     Ref<Tween> sliderTween;
+    std::string shownWaitText;  // what the sign said when it was last drawn
 };
 
 }  // namespace hollowmere

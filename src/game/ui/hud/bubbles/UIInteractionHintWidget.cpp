@@ -105,18 +105,24 @@ void UIInteractionHintRow::TestDraw() { Draw(SampleRow()); }
 REFLECT(UIInteractionHintWidget, MireWidgetBase) {
     FIELD(row1);
     FIELD(row2);
+    FIELD(signRow);
 }
 
 void UIInteractionHintWidget::Redraw() {
     if (row1) row1->Draw(data->RowData1());
-    if (row2) {
-        if (data->RowData2()) {
-            row2->Draw(data->RowData2());
-        } else {
-            row2->Hide();
-        }
-    }
+    DrawOrHide(row2, data->RowData2());
+    DrawOrHide(signRow, data->SignRowData());
     UIExtensions::EnableLayoutGroupsAndRefreshContentFitter(GetTransform());
+}
+
+void UIInteractionHintWidget::DrawOrHide(const Ref<UIInteractionHintRow>& row,
+                                         const Ref<UIInteractionHintRowWidgetData>& record) {
+    if (!row) return;
+    if (record) {
+        row->Draw(record);
+    } else {
+        row->Hide();
+    }
 }
 
 void UIInteractionHintWidget::TestDraw() { Draw(New<UIInteractionHintWidgetData>(SampleRow())); }

@@ -46,8 +46,11 @@ public:
 private:
     REFLECTED(UIInteractionHintWidget);
 
+    static void DrawOrHide(const Ref<UIInteractionHintRow>& row, const Ref<UIInteractionHintRowWidgetData>& record);
+
     Weak<UIInteractionHintRow> row1;
     Weak<UIInteractionHintRow> row2;
+    Weak<UIInteractionHintRow> signRow;
 };
 
 }  // namespace hollowmere

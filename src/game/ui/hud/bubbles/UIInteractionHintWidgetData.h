@@ -18,7 +18,7 @@ private:
     InteractionInfo info;
 };
 
-// The actions of the object that the player stands at; two at most are shown.
+// The actions of the object that the player stands at, two at most, and under them what its signs wait for.
 class UIInteractionHintWidgetData : public MireWidgetDataBase {
 public:
     static constexpr int MAX_ROWS = 2;
@@ -28,12 +28,15 @@ public:
 
     Ref<UIInteractionHintRowWidgetData> RowData1() const { return rowData1; }
     Ref<UIInteractionHintRowWidgetData> RowData2() const { return rowData2; }
+    Ref<UIInteractionHintRowWidgetData> SignRowData() const { return signRowData; }
+    void SetSignRowData(Ref<UIInteractionHintRowWidgetData> row) { signRowData = std::move(row); }
 
 private:
     REFLECTED(UIInteractionHintWidgetData);
 
     Ref<UIInteractionHintRowWidgetData> rowData1;
     Ref<UIInteractionHintRowWidgetData> rowData2;
+    Ref<UIInteractionHintRowWidgetData> signRowData;  // none while the object shows no sign
 };
 
 }  // namespace hollowmere

@@ -79,8 +79,9 @@ Rect DrawnArea(const Ref<RectTransform>& area, const Bounds& screen) {
     return drawn;
 }
 
-// The hint of what the keeper is about to use hangs over that thing; where he stands behind it, or carries something
-// up into it, the hint would cover him, so it goes up over his head and his load instead.
+// The hint of what the keeper is about to use hangs over that thing, and so does a station's sign; where he stands
+// behind it, or carries something up into it, the bubble would cover him, so it goes up over his head and his load
+// instead.
 Vector3 LiftOverTheKeeper(const Rect& shown) {
     const std::optional<Rect> keeper = KeeperOnScreen::Figure();
     if (!keeper || !shown.Overlaps(*keeper)) return {};
@@ -255,7 +256,7 @@ void UIObjectBubble::UpdatePos() {
     // where it is his target's, and clear of the HUD's corners and of the notices under the day wheel.
     if (IsOnScreen(anchor, screen)) {
         Vector3 placed = anchor;
-        if (IsTheKeepersTarget(shown)) placed += LiftOverTheKeeper(DrawnArea(area, screen));
+        if (IsTheKeepersTarget(shown) || ShowsAStationSign()) placed += LiftOverTheKeeper(DrawnArea(area, screen));
         GetTransform()->SetPosition(placed);
         placed += ShiftOntoScreen(DrawnArea(area, screen), screen);
         GetTransform()->SetPosition(placed);
@@ -265,6 +266,11 @@ void UIObjectBubble::UpdatePos() {
         }
     }
     isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(area, screen);
+}
+
+// A sign of what a station waits for stands clear of the keeper wherever he stands, at it or at its neighbour.
+bool UIObjectBubble::ShowsAStationSign() const {
+    return dataList.Any([](const Ref<MireWidgetDataBase>& record) { return Is<IStationSignData>(record); });
 }
 
 void UIObjectBubble::CustomUpdate() {

@@ -50,6 +50,7 @@ private:
     void ConstructWidgetsWithoutTouchingDelayed(Records records);
     Ref<MireWidgetBase> TakeWidgetFor(const Ref<MireWidgetDataBase>& record, List<Ref<MireWidgetBase>>& taken);
     void LayOut();
+    bool ShowsAStationSign() const;
 
     Weak<RectTransform> rect;
     Weak<IBubbleDrawable> target;  // none while the bubble is idle

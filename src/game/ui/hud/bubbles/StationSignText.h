@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace MirelightTechnology {
+class MireWidgetDataBase;
+}
+
+namespace hollowmere {
+
+class CraftComponent;
+class OrderBase;
+class WgoData;
+enum class CraftStatus;
+
+// The words behind the small pictures over a station: what the station waits for, as a player reads it.
+namespace StationSignText {
+
+// The crafts of the sites where zombies dig, haul or saw raw goods.
+inline const char* const ZOMBIE_RESOURCE_CRAFTS[] = {"sawmill_wood_zombie_craft",  "mine_zombie_craft",
+                                                     "sand_zombie_craft",          "clay_zombie_craft",
+                                                     "carrier_stone_zombie_craft", "carrier_marble_zombie_craft"};
+bool IsZombieResourceCraft(std::string_view craftId);
+// The delivery, start and finish orders of the station's zone that aim at it; the highest priority, the first on ties.
+Ref<OrderBase> CurrentWorkbenchOrder(const Ref<WgoData>& station);
+
+// What the craft hint over the station waits for; empty while it shows none.
+std::string ForCraft(const Ref<CraftComponent>& craft);
+// Why a craft in that state cannot go on; empty for `OK`.
+std::string ForCraftStatus(const Ref<CraftComponent>& craft, CraftStatus status);
+// What the signs among a bubble's records wait for, one line each, in the order they stack.
+List<std::string> OfSigns(const List<Ref<MireWidgetDataBase>>& records);
+
+// The text ids of the signs that are not about a craft.
+inline constexpr char NO_CARETAKER_IN_ZONE[] = "tt_no_caretaker_in_zone";
+inline constexpr char POST_WITHOUT_CARETAKER[] = "sign_post_without_caretaker";
+inline constexpr char ZOMBIE_WITHOUT_STORAGE[] = "sign_zombie_without_storage";
+
+}  // namespace StationSignText
+}  // namespace hollowmere
