@@ -134,6 +134,20 @@ protected:
         FAIL() << "no log came to hand at " << at.x << ", " << at.z;
     }
 
+    // From a free side of the nearest log, up to it and on into it for a while; the other logs of the tree may lie
+    // in the way of any one side.
+    void WalkIntoALog() {
+        ASSERT_FALSE(Logs().IsEmpty()) << "no log lies here";
+        const Vector3 at = Logs().First()->Position();
+        for (const Vector2 side : {Vector2{-1.5f, 0}, Vector2{1.5f, 0}, Vector2{0, -1.5f}, Vector2{0, 1.5f}}) {
+            if (!TryWalkTo(at.x + side.x, at.z + side.y)) continue;
+            Steer(-side.Normalized());
+            RunFor(1.5f);
+            return;
+        }
+        FAIL() << "no side of the log at " << at.x << ", " << at.z << " could be reached";
+    }
+
     int LinesWith(std::string_view text) const {
         return log.Entries()
             .FindAll([&](const LogEntry& entry) { return entry.text.find(text) != std::string::npos; })
@@ -298,10 +312,7 @@ TEST_F(NetworkOneWorldPlayTest, HitsAcrossAHostStallAndABurstAllArrive) {
     // The host walks into the logs of the guest's tree: they lie where they lay on both machines.
     WaitFor([&] { return GuestReported("at a log"); }, "the guest at a log");
     ASSERT_FALSE(Logs().IsEmpty());
-    const Vector3 log = Logs().First()->Position();
-    WalkTo(log.x - 1.5f, log.z);
-    Steer({1, 0});
-    RunFor(1.5f);
+    WalkIntoALog();
     Steer({0, 0});
     RunFor(1);
     TellGuest("walked into the logs");
