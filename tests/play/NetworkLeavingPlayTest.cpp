@@ -26,6 +26,7 @@ namespace {
 constexpr const char* GUEST_WHO_LEAVES = "NetworkLeavingPlayTest.GuestWhoLeavesAndComesBack";
 constexpr const char* GUEST_WHOSE_LINE_IS_CUT = "NetworkLeavingPlayTest.GuestWhoseLineIsCut";
 constexpr const char* GUEST_WHO_QUITS = "NetworkLeavingPlayTest.GuestWhoQuits";
+constexpr const char* GUEST_OF_A_SILENT_HOST = "NetworkLeavingPlayTest.GuestOfAHostThatFallsSilent";
 // Once the guest is gone for good, the host gives it up this soon.
 constexpr int CUT_LINE_TIMEOUT_MILLISECONDS = 1000;
 // Polls that a join waits for a host that is not there.
@@ -165,6 +166,29 @@ TEST_F(NetworkLeavingPlayTest, GuestWhoseLineIsCut) {
     JoinAndStart(PortToJoin());
     Report("in game");
     WaitFor([] { return false; }, "the end");
+}
+
+// The host's program stops taking frames in the middle of the game, as a machine that hangs or whose line goes dead:
+// the guest gives it up and is told that the line was lost, not that the host left.
+TEST_F(NetworkLeavingPlayTest, AGuestWhoseHostFallsSilentIsToldTheLineWasLost) {
+    HostAndStart(GUEST_OF_A_SILENT_HOST);
+    WaitFor([&] { return GuestReported("in game"); }, "the guest in the world");
+    TellGuest("falling silent");
+    while (!GuestReported("told the line was lost")) usleep(2000);
+    EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
+}
+
+TEST_F(NetworkLeavingPlayTest, GuestOfAHostThatFallsSilent) {
+    if (!IsGuestProcess()) GTEST_SKIP() << "Runs only as the guest of AGuestWhoseHostFallsSilentIsToldTheLineWasLost";
+    alarm(600);
+    JoinAndStart(PortToJoin());
+    Scenes::FindComponent<NetworkTransport>(Inactive::Include)->peerTimeoutMilliseconds = CUT_LINE_TIMEOUT_MILLISECONDS;
+    Report("in game");
+    WaitFor([] { return HostTold("falling silent"); }, "the host's last word");
+    WaitFor([] { return MireUI::GetWindow<UIDialogWindow>()->IsShown(); }, "the word that the line was lost");
+    EXPECT_EQ(DialogText(), Localized("net_line_lost"));
+    Screenshot("net_guest_line_lost");
+    Report("told the line was lost");
 }
 
 // Nothing listens at the port: the guest may cancel the wait, and otherwise is told the address could not be reached.

@@ -22,6 +22,9 @@ enum class PacketKind : uint8_t {
 
 constexpr size_t WELCOME_BYTES = 1 + 8;
 constexpr size_t NAMED_HEADER_BYTES = 1 + 2;
+// What a side that leaves tells the others, so that they can tell a goodbye from a line that went dead: the library
+// reports a timeout as a disconnection without a reason.
+constexpr auto GOODBYE = static_cast<enet_uint32>(NetworkDisconnectReason::Left);
 // Polls of a closing link before it is dropped, whether or not its peers said goodbye.
 constexpr int CLOSING_POLLS = 600;
 
@@ -152,7 +155,7 @@ void NetworkSession::ShutdownNow() {
     if (role == Role::None) return;
     for (size_t index = 0; index < link->host->peerCount; ++index) {
         ENetPeer* peer = &link->host->peers[index];
-        if (peer->state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(peer, 0);
+        if (peer->state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(peer, GOODBYE);
     }
     const bool wasHost = IsHost();
     CloseLink(true);
@@ -164,7 +167,7 @@ void NetworkSession::CloseLink(bool discardMessageQueue) {
     if (link && !discardMessageQueue) {
         for (size_t index = 0; index < link->host->peerCount; ++index) {
             ENetPeer* peer = &link->host->peers[index];
-            if (peer->state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_later(peer, 0);
+            if (peer->state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_later(peer, GOODBYE);
         }
         enet_host_flush(link->host);
         closingLinks.push_back(std::move(link));
@@ -284,8 +287,9 @@ void NetworkSession::HandleDisconnect(void* peer, uint32_t reason) {
 // The host went away, or never answered: the client stops as if it had been shut down.
 void NetworkSession::StopAfterLosingHost() {
     const bool wasConnected = isClientConnected;
-    if (!wasConnected && lastDisconnectReason == NetworkDisconnectReason::None)
-        lastDisconnectReason = NetworkDisconnectReason::Unreachable;
+    if (lastDisconnectReason == NetworkDisconnectReason::None) {
+        lastDisconnectReason = wasConnected ? NetworkDisconnectReason::LineLost : NetworkDisconnectReason::Unreachable;
+    }
     CloseLink(true);
     if (wasConnected) OnClientDisconnected(SERVER_CLIENT_ID);
     OnClientStopped(false);

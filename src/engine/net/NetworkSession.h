@@ -36,13 +36,15 @@ private:
 
 // Why a host ended a client's connection; the client learns it as the connection closes.
 enum class NetworkDisconnectReason : uint32_t {
-    None = 0,              // the other side left, or shut down
+    None = 0,              // no reason given: the line went dead, or the other side's program was stopped
     MalformedMessage = 1,  // the client sent a message that the host could not read
     Flooding = 2,          // the client asked for more than the host gives one client
     GameInProgress = 3,    // the host's game is under way and takes nobody new
     Unreachable = 4,       // on the client only: no host answered at the address in time
     TooSlow = 5,           // the client did not answer the host in time
     SentAway = 6,          // the host's player sent the client away
+    Left = 7,              // the other side said goodbye: it left, or shut down
+    LineLost = 8,          // on the client only: the host stopped answering, and no goodbye came
 };
 
 // Thrown by a handler on the host when a client asks for more than it may: the host lets that client go.

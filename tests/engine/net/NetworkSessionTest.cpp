@@ -139,7 +139,23 @@ TEST_F(NetworkSessionTest, StoppingTheHostStopsTheClientAndForgetsIt) {
     PumpUntil([&] { return !clientStops.IsEmpty(); });
     EXPECT_EQ(clientStops, List<bool>{false});
     EXPECT_FALSE(client->IsConnectedClient());
+    EXPECT_EQ(client->LastDisconnectReason(), NetworkDisconnectReason::Left);
     EXPECT_TRUE(host->ConnectedClientIds().IsEmpty());
+}
+
+// A host that stops answering says no goodbye: the client gives it up after its timeout and knows the line was lost.
+TEST_F(NetworkSessionTest, AHostThatFallsSilentIsALostLineNotAGoodbye) {
+    client->Transport()->peerTimeoutMilliseconds = 200;
+    Connect();
+    bool hasStopped = false;
+    client->OnClientStopped.Add({Unowned, [&](bool) { hasStopped = true; }});
+    for (int step = 0; step < PUMP_STEPS && !hasStopped; ++step) {
+        client->Flush();
+        client->Poll();
+        client->WaitForTraffic(WAIT_MILLISECONDS);
+    }
+    ASSERT_TRUE(hasStopped) << "the client never gave the silent host up";
+    EXPECT_EQ(client->LastDisconnectReason(), NetworkDisconnectReason::LineLost);
 }
 
 TEST_F(NetworkSessionTest, AClientThatLeavesIsReportedToTheHost) {

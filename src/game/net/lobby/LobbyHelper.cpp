@@ -42,6 +42,13 @@ int LocalClientId() {
     return session ? static_cast<int>(session->LocalClientId()) : 0;
 }
 
+// A host that said goodbye left; one that fell silent may still be playing, and it is this machine's line that broke.
+std::string WordForHostLost(NetworkDisconnectReason reason) {
+    if (reason == NetworkDisconnectReason::Left) return "net_host_left";
+    if (reason == NetworkDisconnectReason::LineLost) return "net_line_lost";
+    return "net_host_ended";
+}
+
 }  // namespace
 
 std::optional<std::string> LobbyHelper::GetLocalIpAddress() { return LocalIpAddress(); }
@@ -246,8 +253,7 @@ void LobbyHelper::Client_OnHostLost() {
         connect->ShowErrorText(MireLocBase::L(wasSlow ? "net_guest_kept_waiting" : "net_sent_away_by_host"));
         return;
     }
-    const bool wasEnded = reason == NetworkDisconnectReason::None;
-    ShowHostLost(MireLocBase::L(wasEnded ? "net_host_left" : "net_host_ended"), wasInGame && !wasInLobby);
+    ShowHostLost(MireLocBase::L(WordForHostLost(reason)), wasInGame && !wasInLobby);
 }
 
 // In a game the word comes first and the way back to the menu with it; from the lobby the menu is already there.
