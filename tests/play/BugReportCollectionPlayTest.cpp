@@ -75,7 +75,8 @@ TEST_F(BugReportCollectionPlayTest, TheSaveFilesAreFoundInTheSlotsOwnFolderFirst
     EXPECT_EQ(BugReportCollector::FindSlot("slot_9", false)->slotName, "slot_9") << "not the other slot";
 }
 
-// The picture is taken at the end of the frame, of the whole screen, before the caller goes on.
+// The picture is taken at the end of the frame, of the whole screen, before the caller goes on, and is gone with the
+// reporter of its run, so that a later run's report never sends it.
 TEST_F(BugReportCollectionPlayTest, TheScreenshotIsTakenAtTheEndOfTheFrame) {
     BootToMenu();
     bool called = false;
@@ -83,7 +84,8 @@ TEST_F(BugReportCollectionPlayTest, TheScreenshotIsTakenAtTheEndOfTheFrame) {
     EXPECT_TRUE(called) << "without a reporter the caller goes on at once";
     EXPECT_FALSE(BugReportScreenshot::HasScreenshot());
 
-    New<SceneObject>("Reporter")->AddComponent<BugReporter>();
+    const Ref<SceneObject> reporter = New<SceneObject>("Reporter");
+    reporter->AddComponent<BugReporter>();
     SetDrawing(Drawing::On);
     called = false;
     BugReportScreenshot::Capture({Unowned, [&] { called = true; }});
@@ -96,6 +98,17 @@ TEST_F(BugReportCollectionPlayTest, TheScreenshotIsTakenAtTheEndOfTheFrame) {
     EXPECT_TRUE(BugReportScreenshot::CapturedAtUtc());
     BugReportScreenshot::Clear();
     EXPECT_FALSE(BugReportScreenshot::HasScreenshot());
+
+    SetDrawing(Drawing::On);
+    called = false;
+    BugReportScreenshot::Capture({Unowned, [&] { called = true; }});
+    RunUntil([&] { return called; });
+    SetDrawing(Drawing::Skipped);
+    ASSERT_TRUE(BugReportScreenshot::HasScreenshot());
+    Destroy(reporter);
+    RunFor(0.1f);
+    EXPECT_FALSE(BugReportScreenshot::HasScreenshot()) << "the picture goes with the run that took it";
+    EXPECT_FALSE(BugReportScreenshot::CapturedAtUtc());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/Reflect.h"
+#include "game/diagnostics/bugreport/BugReportScreenshot.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/SaveSlotData.h"
@@ -60,9 +61,10 @@ void BugReporter::OnFrame() {
 void BugReporter::OnDestroy() {
     if (Instance().Get() != this) return;
     instance = nullptr;
-    // The reporter lives as long as the run; the next run has saved and loaded nothing yet.
+    // The reporter lives as long as the run; the next run has saved and loaded nothing yet, nor seen its screen.
     lastSaveUtc.reset();
     lastLoadUtc.reset();
+    BugReportScreenshot::Clear();
 }
 
 void BugReporter::OnSaveWriteEnded() {

@@ -248,6 +248,8 @@ TEST_F(InteractionHandlerTest, TheCarriedItemThatPassesTheConditionIsTheOneTheRu
 
     const Ref<Item> before = New<Item>("log");
     MireExpressionEvaluationScope::overheadCandidate = before;
+    // A candidate left standing would be read by every later rule of the process as the carried item.
+    const ScopeGuard forgetCandidate([] { MireExpressionEvaluationScope::overheadCandidate = nullptr; });
     EXPECT_TRUE(altar->Interact(Player()));
     EXPECT_EQ(recordedCandidate, "bone");
     EXPECT_EQ(MireExpressionEvaluationScope::overheadCandidate, before);
