@@ -78,6 +78,18 @@ MODULES = {
     "scripts": (["src/game/scripting"], ["Script", "Flow"]),
     "engine": (["src/engine"], []),
     "bugreports": (["src/game/diagnostics"], ["BugReport"]),
+    "world": (["src/game/world/data", "src/game/world/objects"], ["Wgo", "World"]),
+    "items": (["src/game/items"], ["Item", "Inventory", "Drop"]),
+    "gameflow": (["src/game/gameflow"], ["MainMenu", "NewGame", "Loading", "Shutdown"]),
+    "rules": (["src/game/expressions", "src/game/definitions"], ["Expression", "Balance", "Rule"]),
+    "progression": (["src/game/progression"], ["Quest", "Tech", "Talent", "Perk", "Knowledge"]),
+    "environment": (["src/game/environment"], ["DayNight", "Weather", "Clock"]),
+    "streaming": (["src/game/streaming"], ["Chunk"]),
+    "network": (["src/game/net"], ["Network", "TwoMachine", "Guest", "Host", "Lobby"]),
+    "sound": (["src/game/audio"], ["Sound", "Music", "Audio"]),
+    "navigation": (["src/game/navigation"], ["Navigation", "Dock", "Walk"]),
+    "rendering": (["src/game/rendering"], ["Camera", "Drawn", "Render", "Animation"]),
+    "foundation": (["src/game/foundation"], []),
 }
 
 COMPARISONS = {"==": "!=", "!=": "==", "<": ">", ">": "<", "<=": ">=", ">=": "<="}
