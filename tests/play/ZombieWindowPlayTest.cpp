@@ -465,7 +465,7 @@ TEST_F(ZombieWindowPlayTest, ABodyOnTheGroundOpensTheWindowWhoseHeaderExplainsIt
 }
 
 // The keeper saves as waking does, quits to the menu and continues: the raised zombie comes back with its name,
-// collar and rolled look, and its window draws the same portrait.
+// collar and rolled look, and its window draws the same portrait, on its body page again.
 TEST_F(ZombieWindowPlayTest, ARaisedZombieKeepsItsNameCollarAndLookThroughSavingQuittingAndContinuing) {
     const Ref<ZombieWgoData> raised = RaiseAtTheBench();
     const SGuid id = raised->UniqueId();
@@ -475,6 +475,11 @@ TEST_F(ZombieWindowPlayTest, ARaisedZombieKeepsItsNameCollarAndLookThroughSaving
                raised->GetGameResStr().Get("zombie_body_lut"), raised->GetGameResStr().Get("zombie_head_lut"));
     Inspect();
     Screenshot("zombie-window-before-saving");
+    Click("TabsRow/Perks");
+    RunFor(0.2f);
+    MireUI::GetWindow<UIZombieWorkerWindow>()->Close();
+    RunFor(0.2f);
+    EXPECT_TRUE(Inspect()->IsPerksTabShown()) << "within a game the window opens on the page it was left on";
     MireUI::GetWindow<UIZombieWorkerWindow>()->Close();
     RunFor(0.2f);
     bool saved = false;
@@ -511,7 +516,9 @@ TEST_F(ZombieWindowPlayTest, ARaisedZombieKeepsItsNameCollarAndLookThroughSaving
     player->SetPosition(MainGame::GetWorldData()->GetWgoData("workbench")->Position() + Vector3(0, 0, -1.5f), true,
                         true);
     RunFor(1);
-    ASSERT_TRUE(Inspect()->IsShown());
+    const Ref<UIZombieWorkerWindow> window = Inspect();
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_FALSE(window->IsPerksTabShown()) << "the next game opens on the body, whatever page the last one left";
     Screenshot("zombie-window-after-continuing");
 }
 

@@ -85,7 +85,13 @@ void UIZombieWorkerWindow::Init() {
     UIZombieWorkerWindowData::OnBodyItemAddOrRemove.Add(this, &UIZombieWorkerWindow::RedrawMilitaryBaseWorldZoneWidget);
     ZombieWgoData::OnTalentLevelUpPurchased.Add(this, &UIZombieWorkerWindow::OnTalentLevelUpPurchased);
     ZombieWgoData::OnTechPointsAddedToZombie.Add(this, &UIZombieWorkerWindow::OnTechPointsChanged);
+    MainGame::OnGameStarted.Add(this, &UIZombieWorkerWindow::ForgetTheLastGamesPages);
     AttachHoverTooltips();
+}
+
+void UIZombieWorkerWindow::ForgetTheLastGamesPages() {
+    lastOpenedPerksTab = false;
+    ZombieProgressionWidgetData::lastShownTalentId.clear();
 }
 
 void UIZombieWorkerWindow::AttachHoverTooltips() {

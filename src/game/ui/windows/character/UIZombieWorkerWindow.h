@@ -28,7 +28,7 @@ class ZombieWindowTabButton;
 // equipment, and its perks.
 class UIZombieWorkerWindow : public MireWindow<UIZombieWorkerWindowData> {
 public:
-    // Which page was up last, for whichever zombie opens next.
+    // Which page was up last, for whichever zombie opens next in this game.
     static inline bool lastOpenedPerksTab = false;
 
     using MireWindow::Open;
@@ -73,6 +73,9 @@ private:
     REFLECTED(UIZombieWorkerWindow);
 
     void AttachHoverTooltips();
+    // A game begins with its zombies' windows on the body page and the first branch of perks, whatever the game
+    // before it left up.
+    void ForgetTheLastGamesPages();
     void ShowOtherPage();
     bool StepSubTab(bool forward);
     void ReinitGamepadItemsIfActive();
