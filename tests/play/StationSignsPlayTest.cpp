@@ -16,6 +16,7 @@
 #include "game/ui/hud/KeeperOnScreen.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
+#include "game/ui/hud/bubbles/StationSignText.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -26,20 +27,22 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/Localized.h"
-#include "support/game/YardPlayTest.h"
+#include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The small pictures over the stations of the shipped world say in words what they wait for, under the pointer and
 // under the key hint of the station the keeper stands at, and never stand over the keeper.
-class StationSignsPlayTest : public YardPlayTest {
+class StationSignsPlayTest : public ZombieYardPlayTest {
 protected:
     // A sign shown over the station: its widget and the words of its record.
     struct ShownSign {
         Ref<MireWidgetBase> widget;
         std::string text;
     };
+
+    int shots = 0;
 
     static Ref<UIObjectBubble> BubbleOf(const Ref<Wgo>& station) {
         Ref<UIObjectBubble> bubble;
@@ -75,24 +78,27 @@ protected:
         return texts;
     }
 
-    static Ref<UIInteractionHintWidget> KeyHintOver(const Ref<Wgo>& station) {
-        const Ref<UIObjectBubble> bubble = BubbleOf(station);
+    // The hint of what the keeper's key serves: the station, or the zombie at work there.
+    Ref<UIInteractionHintWidget> TheKeepersKeyHint() const {
+        const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+        const Ref<UIObjectBubble> bubble = target ? BubbleOf(target) : nullptr;
         return bubble ? bubble->GetComponentInChildren<UIInteractionHintWidget>() : nullptr;
     }
 
     // Each sign over the station names what it waits for, beside the key hint and in its tooltip.
     void ExpectSignsSayWhatTheyWaitFor(const Ref<Wgo>& station, std::string_view expectedWords) {
+        const std::string shot = Format("station_sign_{0}_{1}", station->Data()->id, ++shots);
         const List<ShownSign> signs = SignsOver(station);
         ASSERT_FALSE(signs.IsEmpty()) << station->Data()->id << " shows a sign";
         for (const ShownSign& sign : signs) {
             EXPECT_NE(sign.text.find(expectedWords), std::string::npos) << sign.text;
             EXPECT_FALSE(sign.text.starts_with("sign_")) << "a text id, not words: " << sign.text;
-            EXPECT_TRUE(ShowsIn(KeyHintOver(station), sign.text))
-                << "under the key hint: " << sign.text << " in " << TextsIn(KeyHintOver(station));
+            EXPECT_TRUE(ShowsIn(TheKeepersKeyHint(), sign.text))
+                << "under the key hint: " << sign.text << " in " << TextsIn(TheKeepersKeyHint());
             MoveMouse(CenterOnScreen(sign.widget));
             RunFor(1);
             EXPECT_TRUE(ShowsIn(UITooltip::Instance(), sign.text)) << "in the tooltip: " << sign.text;
-            Screenshot(Format("station_sign_{0}", station->Data()->id));
+            Screenshot(shot);
             MoveMouse({5, 5});
             RunFor(0.3f);
         }
@@ -130,6 +136,27 @@ protected:
         }
     }
 
+    // The keeper stands anywhere around the station, at it or at a neighbour: no sign of it lies over him.
+    void ExpectNoSignOverTheKeeperAround(const Ref<Wgo>& station) {
+        int overlaps = 0;
+        std::string first;
+        for (float x = -1.8f; x <= 1.81f; x += 0.6f) {
+            for (float z = -1.5f; z <= 1.51f; z += 0.5f) {
+                player->SetPosition(station->Data()->Position() + Vector3(x, 0, z), true, true);
+                RunFor(0.25f);
+                StepAndDraw();
+                Canvas::ForceUpdateCanvases();
+                const std::optional<Rect> keeper = KeeperOnScreen::Figure();
+                if (!keeper) continue;
+                for (const ShownSign& sign : SignsOver(station)) {
+                    if (!sign.widget->GetRectTransform()->WorldRect().Overlaps(*keeper)) continue;
+                    if (overlaps++ == 0) first = Format("{0} at {1}, {2}", sign.text, x, z);
+                }
+            }
+        }
+        EXPECT_EQ(overlaps, 0) << station->Data()->id << ": first " << first;
+    }
+
     void StartFromTheSetup() {
         const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
         ASSERT_TRUE(setup && setup->IsShown());
@@ -161,6 +188,35 @@ TEST_F(StationSignsPlayTest, TheWorkbenchsSignNamesTheLogsItLacks) {
     RunFor(0.5f);
     ExpectSignsSayWhatTheyWaitFor(bench, Localized("wood"));
     ExpectNoSignOverTheKeeper(bench);
+    ExpectNoSignOverTheKeeperAround(bench);
+
+    // Whatever holds a craft up, its sign has words for it.
+    const Ref<CraftComponent> craft = bench->Data()->GetCraftComponent();
+    for (int status = 1; status <= static_cast<int>(CraftStatus::NoExtension); ++status) {
+        const std::string words = StationSignText::ForCraftStatus(craft, static_cast<CraftStatus>(status));
+        EXPECT_FALSE(words.empty() || words.starts_with("sign_")) << "status " << status << ": " << words;
+    }
+}
+
+// A crafter at the workbench with no caretaker in the yard, and the caretakers' post that nobody serves: both cards
+// say who is missing.
+TEST_F(StationSignsPlayTest, TheBenchAndThePostWithoutACaretakerSayWhoIsMissing) {
+    const Ref<WgoData> bench = Record("workbench");
+    CarryNewZombie("hammer");
+    ASSERT_TRUE(StandAt("workbench"));
+    PressInteraction();
+    QueueSticks(bench);
+    ViewOf("workbench")->DrawWidgets();
+    RunFor(0.5f);
+    ExpectSignsSayWhatTheyWaitFor(ViewOf("workbench"), Localized(StationSignText::NO_CARETAKER_IN_ZONE));
+    ExpectNoSignOverTheKeeper(ViewOf("workbench"));
+    ExpectNoSignOverTheKeeperAround(ViewOf("workbench"));
+
+    ASSERT_TRUE(StandAt("zombie_supplier_station"));
+    RunFor(0.3f);
+    const Ref<Wgo> post = ViewOf("zombie_supplier_station");
+    ExpectSignsSayWhatTheyWaitFor(post, Localized(StationSignText::POST_WITHOUT_CARETAKER));
+    ExpectNoSignOverTheKeeper(post);
 }
 
 // A cut queued at the autopsy table waits for the keeper's work, and says so.
@@ -178,6 +234,7 @@ TEST_F(StationSignsPlayTest, AQueuedCutAtTheAutopsyTableSaysItWaitsForTheKeepers
     StartFromTheSetup();
     ExpectSignsSayWhatTheyWaitFor(table, Localized("extract_heart"));
     ExpectNoSignOverTheKeeper(table);
+    ExpectNoSignOverTheKeeperAround(table);
 }
 
 // Herbs laid into a body's pocket at the embalming table: the queued work waits for the keeper.
@@ -198,6 +255,7 @@ TEST_F(StationSignsPlayTest, AQueuedEmbalmingSaysItWaitsForTheKeepersWork) {
     ASSERT_FALSE(table->Data()->GetCraftComponent()->CraftElementsQueue().IsEmpty());
     ExpectSignsSayWhatTheyWaitFor(table, "");
     ExpectNoSignOverTheKeeper(table);
+    ExpectNoSignOverTheKeeperAround(table);
 }
 
 }  // namespace

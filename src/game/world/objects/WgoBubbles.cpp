@@ -220,6 +220,7 @@ private:
     // The keeper at the object reads, under its key hint, what the signs above it wait for; none while they are
     // silent or the hint already says it.
     Ref<UIInteractionHintRowWidgetData> SignNote(const InteractionInfos& shown) const;
+    List<std::string> SignLines() const;
 
     Wgo& view;
     WgoData& data;
@@ -352,9 +353,23 @@ void WgoWidgetList::AddInteractionHint() {
     widgets.Add(hint);
 }
 
+// A zombie at work stands where the keeper would stand at its station, and is what his key then serves: its hint
+// also tells what the signs over that station wait for.
+List<std::string> WgoWidgetList::SignLines() const {
+    List<std::string> lines = StationSignText::OfSigns(widgets);
+    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(view.data);
+    const Ref<WgoData> station = zombie ? zombie->AttachedWgoData() : nullptr;
+    const Ref<Wgo> stationView = station ? GameScene::GetWgoViewGlobal(station->UniqueId()) : nullptr;
+    if (!stationView || stationView == &view) return lines;
+    for (std::string line : StationSignText::OfSigns(stationView->GetWidgetData())) {
+        if (!lines.Contains(line)) lines.Add(std::move(line));
+    }
+    return lines;
+}
+
 Ref<UIInteractionHintRowWidgetData> WgoWidgetList::SignNote(const InteractionInfos& shown) const {
     std::string note;
-    for (const std::string& line : StationSignText::OfSigns(widgets)) {
+    for (const std::string& line : SignLines()) {
         const bool alreadySaid = shown.list.Any([&](const InteractionInfo& info) { return info.text == line; });
         if (alreadySaid) continue;
         if (!note.empty()) note += "\n";
