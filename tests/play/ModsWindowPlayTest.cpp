@@ -128,6 +128,30 @@ TEST_F(ModsWindowPlayTest, TheMenusModsButtonListsThePacksAndBackBringsTheMenuAg
     EXPECT_TRUE(IsMainMenuShown());
 }
 
+// A pack whose language.json does not parse cannot be chosen, but it does not vanish: the window names it and says why.
+TEST_F(ModsWindowPlayTest, APackWhoseLanguageJsonDoesNotParseIsNamedWithItsReason) {
+    BootToMenu();
+    WriteLanguagePack("eo", "Esperanto");
+    const std::string broken = Path::Combine(ModsPaths::LanguagesRoot(), "klingon");
+    Folder::Create(broken);
+    File::WriteText(Path::Combine(broken, "language.json"), R"({"name": "tlhIngan Hol")");
+    File::WriteText(Path::Combine(broken, "strings.csv"), "key,value\nui_continue,ghoS\n");
+    Click("ModsButton");
+    Step(2);
+
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(TileNames(window), (List<std::string>{"Language_eo", "Language_klingon"}));
+    EXPECT_EQ(TileText(window, 1, "Title"), "klingon");
+    EXPECT_NE(TileText(window, 1, "Meta").find(MireLoc::L("ui_mods_pack_unreadable")), std::string::npos)
+        << TileText(window, 1, "Meta");
+    EXPECT_NE(TileText(window, 1, "Reason").find("language.json"), std::string::npos) << TileText(window, 1, "Reason");
+    EXPECT_FALSE(MireLocBase::GetLanguagesRange().Contains("klingon")) << "it is not offered as a language";
+    SetDrawing(Drawing::On);
+    Step(2);
+    Screenshot(Format("mods-window-broken-pack-{}", MireLoc::CurrentLang()));
+}
+
 TEST_F(ModsWindowPlayTest, APackDroppedInWhileTheGameRunsIsOfferedInTheSettingsAndTranslatesTheMenu) {
     BootToMenu();
     RunFor(1);

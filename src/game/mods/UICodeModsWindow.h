@@ -92,6 +92,9 @@ private:
     void ToggleMod(std::string id, bool enable);
     void CreateCodeTile(const Ref<CodeModRecord>& record);
     void CreateBrokenCodeTile(const Ref<CodeModRecord>& record);
+    // A tile with room for the whole reason why its mod cannot be used.
+    void CreateBrokenTile(const std::string& name, const std::string& title, const std::string& meta,
+                          const std::string& reasonText, uint64_t workshopId);
     void CreateInfoTile(const std::string& name, const std::string& title, const std::string& meta,
                         uint64_t workshopId);
     Ref<RectTransform> AddListLine(const std::string& name, const std::string& text, const Ref<TextLabel>& style,

@@ -170,12 +170,20 @@ void UICodeModsWindow::FillLanguageSection(const List<SteamWorkshopInstalledItem
     packs.Sort([](const LoadedPackInfo& left, const LoadedPackInfo& right) {
         return LessIgnoringCase(left.displayName, right.displayName);
     });
-    if (packs.IsEmpty()) CreateEmpty(CodeModLoc::L("ui_mods_empty_packs", "None found."));
+    const List<BrokenPackInfo> broken = LanguageModLoader::GetBrokenPacks();
+    if (packs.IsEmpty() && broken.IsEmpty()) CreateEmpty(CodeModLoc::L("ui_mods_empty_packs", "None found."));
     for (const LoadedPackInfo& pack : packs) {
         std::string source;
         const uint64_t workshopId = DescribeSource(pack.directory, workshopItems, source);
         const std::string title = pack.displayName.empty() ? pack.id : pack.displayName;
         CreateInfoTile("Language_" + pack.id, title, JoinMeta({pack.id, source}), workshopId);
+    }
+    // A pack that cannot be read is not offered in the settings; here the player learns why.
+    for (const BrokenPackInfo& pack : broken) {
+        std::string source;
+        const uint64_t workshopId = DescribeSource(pack.directory, workshopItems, source);
+        const std::string status = Colorize(CodeModLoc::PackUnreadable(), DisabledColor);
+        CreateBrokenTile("Language_" + pack.id, pack.id, JoinMeta({status, source}), pack.reason, workshopId);
     }
 }
 
@@ -236,12 +244,17 @@ void UICodeModsWindow::CreateCodeTile(const Ref<CodeModRecord>& record) {
 // A mod that cannot load has nothing to switch: its tile gives the room to the whole reason instead.
 void UICodeModsWindow::CreateBrokenCodeTile(const Ref<CodeModRecord>& record) {
     const std::string status = Colorize(CodeModLoc::FormatStatus(record->status), StatusColor(record->status));
-    CreateInfoTile("Code_" + record->id, CodeTileTitle(*record), status, record->workshopId);
+    CreateBrokenTile("Code_" + record->id, CodeTileTitle(*record), status, record->error, record->workshopId);
+    tiles.Last().codeId = record->id;
+}
+
+void UICodeModsWindow::CreateBrokenTile(const std::string& name, const std::string& title, const std::string& meta,
+                                        const std::string& reasonText, uint64_t workshopId) {
+    CreateInfoTile(name, title, meta, workshopId);
     ModTile& tile = tiles.Last();
-    tile.codeId = record->id;
     const float reasonTop = META_TOP + LineHeight;
     const float reasonHeight = LineHeight * REASON_LINES;
-    const Ref<TextLabel> reason = CreateLabel(tile.rect, "Reason", record->error, Alignment::TopLeft, bodyTemplate);
+    const Ref<TextLabel> reason = CreateLabel(tile.rect, "Reason", reasonText, Alignment::TopLeft, bodyTemplate);
     reason->SetWrap(true);
     PlaceFromTop(RectTransform::Of(reason), reasonTop, reasonHeight, TileInset);
     SetTileHeight(tile.rect, reasonTop + reasonHeight + TileBottom);

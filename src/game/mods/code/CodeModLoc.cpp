@@ -44,6 +44,7 @@ std::string CodeModLoc::OpenWorkshop() { return L("ui_mods_open_workshop", "Work
 std::string CodeModLoc::Close() { return L("btn_close", "Close"); }
 std::string CodeModLoc::Empty() { return L("ui_mods_empty", "No code mods found."); }
 std::string CodeModLoc::RestartHint() { return L("ui_mods_restart_hint", "Changes apply after you restart the game."); }
+std::string CodeModLoc::PackUnreadable() { return L("ui_mods_pack_unreadable", "Cannot be read: not offered"); }
 std::string CodeModLoc::TileActions() { return L("ui_mods_tip_actions", "Actions"); }
 
 std::string CodeModLoc::FormatKind(CodeModKind kind) {

@@ -30,6 +30,7 @@ public:
     static std::string Close();
     static std::string Empty();
     static std::string RestartHint();
+    static std::string PackUnreadable();
     static std::string TileActions();
 
     static std::string FormatKind(CodeModKind kind);

@@ -109,6 +109,7 @@ std::optional<PackSource> ReadSource(const std::string& folder, bool warnWithout
         source.manifest = LanguageModManifest::Parse(File::ReadText(manifestPath));
     } catch (const std::exception& error) {
         Log::Warning("{}Failed to parse '{}': {}", LOG_TAG, ModsPaths::ForLog(manifestPath), error.what());
+        LanguageModState::Get().brokenPacks.Add({id, folder, error.what()});
         return std::nullopt;
     }
     const std::string strings = ModsPaths::FindInside(folder, ModsPaths::StringsCsvFileName);
@@ -339,6 +340,7 @@ void ForgetOldPacks() {
     state.shippedMarkupCache.Clear();
     state.resolvedMarkupCache.Clear();
     state.sources.Clear();
+    state.brokenPacks.Clear();
 }
 
 }  // namespace
@@ -451,6 +453,8 @@ List<LoadedPackInfo> LanguageModLoader::GetLoadedPacks() {
     }
     return loaded;
 }
+
+List<BrokenPackInfo> LanguageModLoader::GetBrokenPacks() { return LanguageModState::Get().brokenPacks; }
 
 bool EnsurePackTable(PackedLanguage& pack) {
     if (pack.language) return true;

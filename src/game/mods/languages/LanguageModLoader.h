@@ -20,6 +20,13 @@ struct LoadedPackInfo {
     std::string directory;
 };
 
+// A pack whose "language.json" could not be read: the mods window names it with the reason.
+struct BrokenPackInfo {
+    std::string id;
+    std::string directory;
+    std::string reason;
+};
+
 // Language packs: folders in the mods' "Languages" with a "language.json" and a "strings.csv". Each becomes a whole
 // language on the English texts, plugged into the localization through its hooks.
 class LanguageModLoader {
@@ -48,6 +55,7 @@ public:
     static void ForgetPacks();
     static void EnsureExamplePack();
     static List<LoadedPackInfo> GetLoadedPacks();
+    static List<BrokenPackInfo> GetBrokenPacks();
 
     static bool TryGetLanguage(std::string langId, Ref<MireLocBase>& language);
     static bool TryGetFontAsset(std::string lang, bool staticFont, Ref<Font>& fontAsset);

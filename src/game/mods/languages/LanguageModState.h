@@ -50,7 +50,8 @@ struct LanguageModState {
     OrderedMap<std::string, Ref<Font>> fontCache;
     OrderedMap<std::string, MarkupMap> shippedMarkupCache;
     OrderedMap<std::string, MarkupMap> resolvedMarkupCache;
-    List<PackSource> sources;  // of the scan that is running
+    List<PackSource> sources;          // of the scan that is running
+    List<BrokenPackInfo> brokenPacks;  // of the last scan
     // Lower-case preprocessor name -> its type, or null when none has that name; kept while the program runs.
     OrderedMap<std::string, const TypeInfo*> preprocessorTypeCache;
     // The preprocessors that packs put on labels, so that only those are taken off again.
