@@ -74,6 +74,13 @@ Ref<TextLabel> ShownLabelShowing(std::string_view text) {
     return nullptr;
 }
 
+// A caption of 5,000 characters, in words, that a pack gives the menu's Credits button.
+std::string LongCaption() {
+    std::string caption = "Credits";
+    while (caption.size() < 5000) caption += " Credits";
+    return caption;
+}
+
 Rect WorldRectOf(const Ref<SceneObject>& object) { return RectTransform::Of(object)->WorldRect(); }
 
 class LanguagePackPlayTest : public GamePlayTest {
@@ -343,7 +350,9 @@ TEST_F(LanguagePackPlayTest, ABrokenPacksUnclosedMarkupIsNeitherDrawnNorLeftUnna
     File::WriteText(Path::Combine(folder, "strings.csv"),
                     "key,value\nui_new_game,New [game\nui_settings,\"Settings <sprite name=\"\"gld\"\n"
                     "ui_exit_game,Quit @(GameKeyBack\n"
-                    "opening_way_out,The way out: #(ui_continue down through the arch (*gld and up the ladder.\n");
+                    "opening_way_out,The way out: #(ui_continue down through the arch (*gld and up the ladder.\n"
+                    "ui_load_game,Load <b>old</b> <size=40>games\nui_credits," +
+                        LongCaption() + "\n");
     ChooseLanguage("broken");
     SetDrawing(Drawing::On);
     Step(3);
@@ -351,6 +360,10 @@ TEST_F(LanguagePackPlayTest, ABrokenPacksUnclosedMarkupIsNeitherDrawnNorLeftUnna
     EXPECT_EQ(DrawnText(ShownLabelShowing("New game")), "Newgame");
     EXPECT_EQ(DrawnText(ShownLabelShowing("Settings ")), "Settings");
     EXPECT_EQ(DrawnText(ShownLabelShowing("Quit ")), "Quit");
+    EXPECT_EQ(DrawnText(ShownLabelShowing("Load old games")), "Loadoldgames") << "tags it does not draw are left out";
+    const Ref<TextLabel> credits = ShownLabelShowing(MireLoc::L("ui_credits"));
+    ASSERT_TRUE(credits);
+    EXPECT_EQ(FaultOf(credits), "cut short") << "the long caption is cut to its button, not drawn across the menu";
     Screenshot("language-pack-broken-menu");
     const Ref<UISimpleTextWithIconNotification> notice = StartAndWaitForTheWayOut();
     const Ref<TextLabel> text = notice->GetTransform()->Find("Text")->GetComponent<TextLabel>();
@@ -361,6 +374,11 @@ TEST_F(LanguagePackPlayTest, ABrokenPacksUnclosedMarkupIsNeitherDrawnNorLeftUnna
         int line;
         const char* openers;
     } named[] = {{2, "\"[\""}, {3, "\"<sprite\""}, {4, "\"@(\""}, {5, "\"#(\", \"(*\""}};
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "line 6 holds \"<b>\", \"</b>\", \"<size=40>\", which the game does not draw"));
+    const std::string longLine = Format("line 7 is {} characters long, far longer than its English text",
+                                        Unicode::CodePointCount(LongCaption()));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, longLine)) << longLine;
     for (const auto& [line, openers] : named) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning,
                                  Format("'broken' strings.csv: line {0} leaves {1} unclosed", line, openers)))

@@ -184,4 +184,9 @@ private:
 
 Markup ParseMarkup(std::string_view text, bool readTags) { return MarkupParser(text).Parse(readTags); }
 
+bool IsMarkupTagName(std::string_view name) {
+    constexpr std::string_view NAMES[] = {"color", "/color", "font", "/font", "nobr", "/nobr", "sprite", "space"};
+    return std::ranges::find(NAMES, name) != std::end(NAMES);
+}
+
 }  // namespace engine

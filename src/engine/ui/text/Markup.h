@@ -44,4 +44,7 @@ struct Markup {
 // Never fails: what is not a well-formed tag stays text, and bytes that are not UTF-8 become U+FFFD.
 Markup ParseMarkup(std::string_view text, bool readTags = true);
 
+// Whether a tag of that name ("color", "/font", "sprite"...) is read by `ParseMarkup`; any other is drawn as text.
+bool IsMarkupTagName(std::string_view name);
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "game/localization/LanguageModHooks.h"
 #include "game/localization/MireLoc.h"
 #include "game/localization/UnclosedMarkup.h"
+#include "game/localization/UndrawnTags.h"
 #include "game/mods/ModsCsv.h"
 #include "game/mods/ModsDocumentation.h"
 #include "game/mods/ModsPaths.h"
@@ -71,6 +72,37 @@ std::string WithoutUnclosedMarkup(std::string_view packId, const std::string& te
     return std::move(mended.text);
 }
 
+// So is a text with tags that the game does not draw.
+std::string WithoutUndrawnTags(std::string_view packId, const std::string& text, int line) {
+    UndrawnTags::Stripped stripped = UndrawnTags::Strip(text);
+    if (stripped.tags.IsEmpty()) return text;
+    Log::Warning("{}'{}' strings.csv: line {} holds {}, which the game does not draw; its text is shown without them.",
+                 LOG_TAG, ModsPaths::ForLog(packId), line, QuotedList(stripped.tags));
+    return std::move(stripped.text);
+}
+
+const MarkupMap& EnglishMarkup() { return LanguageModState::Get().shippedMarkupCache["en"]; }
+
+// A translation many times the length of its English text is a slip: it is kept, and each box cuts it to its size,
+// but the author hears of it.
+void WarnIfFarLongerThanEnglish(std::string_view packId, std::string_view key, const std::string& text, int line) {
+    constexpr int SHORTEST_WARNED = 400;
+    constexpr int TIMES_ENGLISH = 8;
+    const int length = Unicode::CodePointCount(text);
+    if (length < SHORTEST_WARNED) return;
+    const std::string* english = EnglishMarkup().Find(key);
+    if (english && length <= TIMES_ENGLISH * Unicode::CodePointCount(*english)) return;
+    Log::Warning(
+        "{}'{}' strings.csv: line {} is {} characters long, far longer than its English text; windows cut it "
+        "to their boxes.",
+        LOG_TAG, ModsPaths::ForLog(packId), line, length);
+}
+
+std::string ShowableText(std::string_view packId, std::string_view key, const std::string& text, int line) {
+    WarnIfFarLongerThanEnglish(packId, key, text, line);
+    return WithoutUndrawnTags(packId, WithoutUnclosedMarkup(packId, text, line), line);
+}
+
 MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
     constexpr int SHOWN_KEY_LENGTH = 64;
     ModsCsv::FileLines lines;
@@ -83,7 +115,7 @@ MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
     for (const auto& [key, text] : read) {
         const std::string fault = FaultOf(key, text);
         if (fault.empty()) {
-            texts.Set(key, WithoutUnclosedMarkup(packId, text, lines.ofKeys.GetOrDefault(key, 0)));
+            texts.Set(key, ShowableText(packId, key, text, lines.ofKeys.GetOrDefault(key, 0)));
             continue;
         }
         const std::string shownKey = Unicode::FirstCodePoints(Unicode::ToUtf8(Unicode::ToUtf32(key)), SHOWN_KEY_LENGTH);
@@ -163,8 +195,6 @@ const PackSource* FindSource(std::string_view id) {
     }
     return nullptr;
 }
-
-const MarkupMap& EnglishMarkup() { return LanguageModState::Get().shippedMarkupCache["en"]; }
 
 const MarkupMap& ShippedMarkup(const std::string& fallback, const std::string& packId);
 
