@@ -17,6 +17,7 @@
 #include "game/mods/ModsPaths.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/HUD.h"
@@ -257,6 +258,52 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
     EXPECT_EQ(DrawnText(warning), "Yourprogressissavedeach|timeyouwakeup.Anything|sincethenwillbelost.")
         << "an English line left untranslated reads as English, its first line on top";
     Screenshot("rtl-leave-1280x720");
+}
+
+// In a language read from the right, the key tips at a window's foot read from the right too: each key comes before
+// its caption, and the first tip stands rightmost.
+TEST_F(LanguagePackPlayTest, ARightToLeftPacksKeyTipsPutEachKeyBeforeItsCaption) {
+    BootToMenu();
+    WriteRightToLeftPack();
+    File::WriteText(Path::Combine(Path::Combine(ModsPaths::LanguagesRoot(), PACK_ID), "strings.csv"),
+                    "key,value\r\nui_settings,الإعدادات\r\ntip_select,اختيار\r\ntip_back,رجوع\r\n");
+    ChooseLanguage(PACK_ID);
+    SetDrawing(Drawing::On);
+    MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
+    Step(10);
+
+    Ref<TextLabel> tips;
+    for (const Ref<MireButtonTipsStr>& row : Scenes::FindComponents<MireButtonTipsStr>()) {
+        if (row->GetSceneObject()->IsActiveInHierarchy() && !row->IsEmpty()) tips = row->Label();
+    }
+    ASSERT_TRUE(tips) << "the settings show their keys at the foot";
+    std::vector<CharacterInfo> drawn;
+    for (const CharacterInfo& character : tips->Characters()) {
+        if (character.isVisible) drawn.push_back(character);
+    }
+    ASSERT_FALSE(drawn.empty());
+    const auto leftEdgeOf = [&](auto isPart) {
+        float edge = std::numeric_limits<float>::max();
+        for (const CharacterInfo& character : drawn) {
+            if (isPart(character.character)) edge = std::min(edge, character.bounds.x);
+        }
+        return edge;
+    };
+    const auto rightEdgeOf = [&](auto isPart) {
+        float edge = std::numeric_limits<float>::lowest();
+        for (const CharacterInfo& character : drawn) {
+            if (isPart(character.character)) edge = std::max(edge, character.bounds.XMax());
+        }
+        return edge;
+    };
+    const auto isArabic = [](char32_t character) { return character >= U'\u0600'; };
+    const auto isEscKey = [](char32_t character) {
+        return character == U'E' || character == U's' || character == U'c';
+    };
+    const auto isAKey = [](char32_t character) { return character == U'A'; };
+    EXPECT_GE(leftEdgeOf(isEscKey), rightEdgeOf(isArabic)) << DrawnText(tips) << ": Esc stands right of its caption";
+    EXPECT_GE(leftEdgeOf(isArabic), rightEdgeOf(isAKey)) << DrawnText(tips) << ": the first tip stands rightmost";
+    Screenshot("rtl-key-tips-1280x720");
 }
 
 // Each font a pack may ask for by name ships with the game: the menu is drawn in it.

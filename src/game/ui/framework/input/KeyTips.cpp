@@ -15,6 +15,7 @@ namespace {
 std::string uiSelectLocale = "Select";
 std::string uiBackLocale = "Back";
 bool selectAndBackLocalesInitialized = false;
+constexpr char RIGHT_TO_LEFT_MARK[] = "\u200F";
 
 // The keys that walk the keeper do with the keyboard what the d-pad does with a pad.
 GameKey KeyboardKeyOf(GameKey key) {
@@ -56,13 +57,16 @@ std::string MireGameKeyTip::GetIcon(GameKey key, GameKeyIconType iconType) {
     return ControllerIconLibrary::GetIconId(key, iconType, false);
 }
 
-std::string MireGameKeyTip::ToString() const {
+std::string MireGameKeyTip::ToString(bool rightToLeft) const {
     const bool withGamepad = MireInput::IsGamepadActive();
     if (gamepadOnly && !withGamepad) return {};
     std::string icon =
         GetIcon(withGamepad ? key : KeyboardKeyOf(key), active ? GameKeyIconType::Default : GameKeyIconType::Inactive);
     // A key's name in brackets needs the room that a button's picture has around it.
     if (icon.ends_with(']')) icon += ' ';
+    // A right-to-left mark before the key and another before its caption: whatever script the caption is in, the key
+    // stands to its right, and the blanks between tips read from the right.
+    if (rightToLeft) icon = RIGHT_TO_LEFT_MARK + icon + RIGHT_TO_LEFT_MARK;
     const std::string caption = translate ? MireLocBase::L(text) : text;
     return active ? icon + caption : Format("{0}<color={1}>{2}</color>", icon, INACTIVE_TIP_COLOR, caption);
 }
@@ -92,7 +96,7 @@ void MireButtonTipsStr::RefreshFromCache() {
     if (!cachedTips || !Label()) return;
     std::string row;
     for (int index = 0; index < cachedTips->Count(); ++index) {
-        const std::string printed = cachedTips->At(index).ToString();
+        const std::string printed = cachedTips->At(index).ToString(label->IsRightToLeft());
         row += printed;
         if (!printed.empty() && cachedTips->HasIndex(index + 1)) row += cachedSeparator;
     }

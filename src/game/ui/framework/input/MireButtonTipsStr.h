@@ -30,11 +30,10 @@ public:
     static void RefreshAll();
 
     void ApplyStyle(const Ref<TextStyle>& style);
+    Ref<TextLabel> Label();
 
 private:
     REFLECTED(MireButtonTipsStr);
-
-    Ref<TextLabel> Label();
 
     Weak<TextLabel> label;
     std::optional<List<MireGameKeyTip>> cachedTips;

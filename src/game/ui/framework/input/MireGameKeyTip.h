@@ -26,7 +26,8 @@ public:
                            bool translate = true);
     static std::string GetIcon(GameKey key, GameKeyIconType iconType);
 
-    std::string ToString() const;
+    // In a row that reads from the right, marks keep each key before its caption and the tips in reading order.
+    std::string ToString(bool rightToLeft = false) const;
 };
 
 }  // namespace MirelightTechnology
