@@ -23,6 +23,7 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/hotbar/UIHotBarWidget.h"
 #include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/character/CharPage.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
@@ -80,6 +81,16 @@ std::string LongCaption() {
     std::string caption = "Credits";
     while (caption.size() < 5000) caption += " Credits";
     return caption;
+}
+
+// The fonts of the hot bar's key names, slot by slot.
+List<std::string> HotBarKeyFonts() {
+    List<std::string> fonts;
+    for (const Ref<UIHotBarItemCell>& slot : Scenes::FindComponents<UIHotBarItemCell>()) {
+        if (!slot->GetSceneObject()->IsActiveInHierarchy()) continue;
+        fonts.Add(slot->GetTransform()->Find("Key")->GetComponent<TextLabel>()->GetFont()->Name());
+    }
+    return fonts;
 }
 
 Rect WorldRectOf(const Ref<SceneObject>& object) { return RectTransform::Of(object)->WorldRect(); }
@@ -379,12 +390,15 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPacksTallNoticeReadsFromTheRightUnderTh
     EXPECT_GT(text->Characters().back().line, 3) << "the notice takes many lines";
     EXPECT_GT(icon.x, WorldRectOf(text->GetSceneObject()).XMax()) << "the key stands right of the words it leads";
     Screenshot("rtl-tall-notice-1280x720");
+    const List<std::string> packKeyFonts = HotBarKeyFonts();
 
     ChooseLanguage("en");
     Step(3);
     EXPECT_LT(WorldRectOf(notice->GetTransform()->Find("Icon")->GetSceneObject()).XMax(),
               WorldRectOf(text->GetSceneObject()).x)
         << "in a language read from the left the key is back on the left";
+    ASSERT_FALSE(packKeyFonts.IsEmpty());
+    EXPECT_EQ(packKeyFonts, HotBarKeyFonts()) << "a key's name on the hot bar keeps the game's small font in a pack";
 }
 
 // A pack whose lines open markup and never close it: each shows without its broken markup, and the log names

@@ -84,7 +84,9 @@ void UIHotBarItemCell::UpdateBtnText() {
     std::string text = KeyText(UIHotBarWidget::SlotKey(index));
     if (gameKeyNumberStyle && !text.empty()) text = gameKeyNumberStyle->ApplyStyleToString(text);
     keyLabel->SetText(text);
-    if (gameKeyStyle) gameKeyStyle->ApplyStyle(keyLabel);
+    // A key's name is the same in every language, and a pack's font would draw it far bigger than its slot.
+    const bool staticFont = true;
+    if (gameKeyStyle) gameKeyStyle->ApplyStyle(keyLabel, staticFont);
 }
 
 // The bar
