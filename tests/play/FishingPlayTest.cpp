@@ -305,7 +305,28 @@ TEST_F(FishingPlayTest, AtTheKeyboardTheFootNamesTheKeysThatChooseTheBaitPullAnd
     EXPECT_TRUE(names("E", "btn_pull_rod")) << "the rod is pulled with E as with the mouse";
     EXPECT_TRUE(names("Esc", "ui_menu_exit"));
     EXPECT_TRUE(FindShown("Content/Hints/Pull")) << "beside the mouse's own hints";
+    const Ref<SceneObject> pullHint = FindShown("Content/Hints/Pull/Label");
+    ASSERT_TRUE(pullHint);
+    EXPECT_NE(pullHint->GetComponent<TextLabel>()->Text().find("[E]"), std::string::npos)
+        << "the window's own Pull hint names the key beside the mouse";
     Screenshot("fishing-keys-foot-pulling");
+}
+
+// The arrows either side of the bait are what a new keeper reaches for first.
+TEST_F(FishingPlayTest, TheArrowKeysChooseTheBaitAsTheArrowsBesideItDo) {
+    GiveRodAndWorms(1);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    ASSERT_TRUE(window->IsShown());
+    const Ref<TextLabel> name = FindShown("Content/Bait/Name")->GetComponent<TextLabel>();
+    const std::string first = name->Text();
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    EXPECT_NE(name->Text(), first) << "Right takes the next bait";
+    EXPECT_EQ(name->Text(), Localized("worm"));
+    PressKey(KeyCode::LeftArrow);
+    RunFor(0.3f);
+    EXPECT_EQ(name->Text(), first) << "Left goes back";
+    EXPECT_TRUE(window->IsShown());
 }
 
 TEST_F(FishingPlayTest, ByPadTheBaitsTooltipHangsBelowItClearOfTheTitle) {

@@ -59,6 +59,9 @@ GameKeyDelegates UIFishingWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
     if (!keys.Contains(GameKey::PrevTab)) keys.Add(GameKey::PrevTab, {this, [this] { return SelectNextItem(true); }});
     if (!keys.Contains(GameKey::NextTab)) keys.Add(GameKey::NextTab, {this, [this] { return SelectNextItem(false); }});
+    // The arrows on either side of the bait answer the arrow keys too.
+    if (!keys.Contains(GameKey::Left)) keys.Add(GameKey::Left, {this, [this] { return SelectNextItem(true); }});
+    if (!keys.Contains(GameKey::Right)) keys.Add(GameKey::Right, {this, [this] { return SelectNextItem(false); }});
     return keys;
 }
 
@@ -157,7 +160,8 @@ void UIFishingWindow::ShowMouseHints(bool shown) {
     if (!mouseAndKeyboardHints) return;
     mouseAndKeyboardHints->SetActive(shown);
     if (!shown) return;
-    if (hintRodLabel) hintRodLabel->SetText(MireLocBase::L("btn_pull_rod"));
+    // The mouse's picture, and the key that pulls as well.
+    if (hintRodLabel) hintRodLabel->SetText(MireGameKeyTip::Get(GameKey::Interaction, "btn_pull_rod", true, false));
     if (hintExitLabel) hintExitLabel->SetText(MireLocBase::L("ui_menu_exit"));
     UIExtensions::RefreshContentFitter(mouseAndKeyboardHints->GetTransform());
 }
