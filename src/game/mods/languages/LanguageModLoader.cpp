@@ -76,8 +76,9 @@ std::string WithoutUnclosedMarkup(std::string_view packId, const std::string& te
 std::string WithoutUndrawnTags(std::string_view packId, const std::string& text, int line) {
     UndrawnTags::Stripped stripped = UndrawnTags::Strip(text);
     if (stripped.tags.IsEmpty()) return text;
-    Log::Warning("{}'{}' strings.csv: line {} holds {}, which the game does not draw; its text is shown without them.",
-                 LOG_TAG, ModsPaths::ForLog(packId), line, QuotedList(stripped.tags));
+    Log::Warning(
+        "{}'{}' strings.csv: line {} holds {}, which the game does not draw; its text is shown without that markup.",
+        LOG_TAG, ModsPaths::ForLog(packId), line, QuotedList(stripped.tags));
     return std::move(stripped.text);
 }
 
