@@ -1,7 +1,7 @@
 """The alchemist's corner of the yard: the alchemy table with its burner, the survey table and the panic reduction
 machine; and the pictures of the alchemy window, which live in a folder of their own."""
 
-from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, sprite
+from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, sprite, star
 from pixelart.palette import BLUE, GOLD, GREEN, IRON, PAPER, PURPLE, RED, STEEL, WOOD
 
 from .props import fire, table
@@ -164,12 +164,12 @@ def alchemy_window():
 
 
 def hypno_news(level_ramp):
+    """What the machine runs on while it works: the faith it was given, in a ring of the level's colour, so that the
+    load cell shows its load and not the machine itself."""
     canvas = Canvas(32)
-    canvas.flat(rect(3, 5, 26, 22, 2), WOOD)
-    canvas.flat(rect(6, 8, 20, 14, 1), "kKvVR")
-    for radius in (6, 3):
-        canvas.fill(ring(16, 15, radius), level_ramp[3])
-    canvas.fill(circle(16, 15, 1), "w")
+    canvas.fill(ring(16, 16, 14), level_ramp[3])
+    canvas.flat(star(16, 16, 10, 3.5, 4).turned(45, 16, 16), GOLD)
+    canvas.ball(star(16, 16, 13, 4, 4), "ayyww")
     return canvas.outline()
 
 
