@@ -1,3 +1,4 @@
+#include "engine/input/DeviceEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
@@ -193,6 +194,40 @@ TEST_F(FirstKeyPlayTest, SettingsAreLitWhereTheyWereAfterTheControls) {
     EXPECT_EQ(FocusedIn(Settings()), "ScreenMode");
     PressKey(KeyCode::DownArrow);
     EXPECT_EQ(FocusedIn(Settings()), "VSync") << "and the next Down goes on from there";
+}
+
+// A change of size or screen mode is carried out as the window system answers it, and the keys stay on the row: the
+// pointer that the window's change leaves pointing elsewhere was not moved by the player.
+TEST_F(FirstKeyPlayTest, TheScreenRowsKeepTheirLightWhileTheirChangeIsCarriedOut) {
+    const struct {
+        const char* row;
+        KeyCode key;
+        const char* next;
+        bool withWindowManager;
+    } cases[] = {
+        {"Resolution", KeyCode::LeftArrow, "ScreenMode", true},
+        {"Resolution", KeyCode::RightArrow, "ScreenMode", true},
+        {"ScreenMode", KeyCode::LeftArrow, "VSync", true},
+        {"ScreenMode", KeyCode::RightArrow, "VSync", true},
+        {"Resolution", KeyCode::LeftArrow, "ScreenMode", false},
+        {"ScreenMode", KeyCode::RightArrow, "VSync", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2}", each.row, each.key, each.withWindowManager ? "window manager" : "none"));
+        BootOnDesktop(1600, 900, each.withWindowManager);
+        MoveMouse({1, 1});  // where the pointer lies, in a corner, while the keys work
+        OpenSettingsByKeys();
+        MoveFocusDownTo(Settings(), each.row);
+        PressKey(each.key);
+        Step(2);
+        // The window system moves or resizes the window beneath the pointer, which lies still on the desktop.
+        PostDeviceEvent(MouseMoved{{Screen::Width() / 3.0f, Screen::Height() / 3.0f}, true});
+        RunFor(1.5f);
+        EXPECT_EQ(FocusedIn(Settings()), each.row);
+        PressKey(KeyCode::DownArrow);
+        EXPECT_EQ(FocusedIn(Settings()), each.next);
+        Shutdown();
+    }
 }
 
 // A screen smaller than every size of the list is offered only what it holds, and each step keeps the window on it.

@@ -21,6 +21,9 @@ struct TextTyped {
 
 struct MouseMoved {
     Vector2 position;  // screen pixels from the bottom left
+    // The pointer lay still on the desktop while the window moved or changed its size beneath it: it points elsewhere
+    // in the picture, but nobody moved the mouse.
+    bool isPointerStill = false;
 };
 
 struct WheelTurned {

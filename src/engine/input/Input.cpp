@@ -132,7 +132,7 @@ void InputReceiver::operator()(const MouseMoved& event) const {
     // The first report only says where the pointer has been lying.
     const Vector2 previous = mousePosition.value_or(event.position);
     mousePosition = event.position;
-    if (event.position == previous) return;
+    if (event.position == previous || event.isPointerStill) return;
 
     frame.mouseDelta += event.position - previous;
     activeDevice = InputDevice::KeyboardAndMouse;

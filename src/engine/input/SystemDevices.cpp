@@ -1,5 +1,8 @@
 #include "engine/input/SystemDevices.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
@@ -18,6 +21,21 @@ void PostKey(const SDL_KeyboardEvent& event) {
     KeyCode& key = codeOfHeldKey.at(event.keysym.scancode);
     if (down && !event.repeat) key = ToKeyCode(event.keysym);
     PostDeviceEvent(KeyChanged{key, down});
+}
+
+// Where the pointer last lay on the desktop. It stays put there while the window moves or changes its size beneath it.
+std::optional<std::pair<int, int>> lastPointerOnDesktop;
+
+bool IsPointerStillOnTheDesktop() {
+    std::pair<int, int> pointer;
+    SDL_GetGlobalMouseState(&pointer.first, &pointer.second);
+    const bool isStill = lastPointerOnDesktop == pointer;
+    lastPointerOnDesktop = pointer;
+    return isStill;
+}
+
+void PostMouseMotion(const SDL_MouseMotionEvent& event) {
+    PostDeviceEvent(MouseMoved{Window::ToScreenPoint(event.x, event.y), IsPointerStillOnTheDesktop()});
 }
 
 void PostMouseButton(const SDL_MouseButtonEvent& event) {
@@ -70,7 +88,7 @@ void Post(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return PostKey(event.key);
         case SDL_TEXTINPUT: return PostDeviceEvent(TextTyped{event.text.text});
-        case SDL_MOUSEMOTION: return PostDeviceEvent(MouseMoved{Window::ToScreenPoint(event.motion.x, event.motion.y)});
+        case SDL_MOUSEMOTION: return PostMouseMotion(event.motion);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return PostMouseButton(event.button);
         case SDL_MOUSEWHEEL: return PostDeviceEvent(WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}});
@@ -98,6 +116,7 @@ void SystemDevices::OpenPads() {
 
 void SystemDevices::Close() {
     codeOfHeldKey = {};
+    lastPointerOnDesktop = std::nullopt;
     InputReceiver::Reset();
 }
 
