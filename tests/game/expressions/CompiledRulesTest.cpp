@@ -56,7 +56,7 @@ protected:
 
 // Each rule three ways: compiled; by the tree walk over numbers; and with every number handed through a function that
 // knows only general values, so that nothing of it computes with plain numbers. All three give the same, or fail
-// alike, with the furnace in scope and with nothing in scope.
+// alike, with the furnace in scope, with nothing in scope, and with the furnace but no player running.
 TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
     player->SetRes("tenth", 0.1f);
     furnace->SetGameRes("heat", 3);
@@ -93,10 +93,14 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
         "Abs(1.5 - 4.25) + Max(0.5, 0.25) - Min(0.5, 0.25)",
         "Max(1 > 0, 2 > 3) + Min(not 0, 1 < 2) + Abs(not 0) - Abs(0 - (1 > 0))",
         "Abs(PPar('tenth') - WGOPar('heat')) * Max(WGOPar('heat'), 2.5) / 0",
+        "WGOPar('heat') > 1 or PPar('tenth') + PPar('tenth') > 0",
     };
     const Regex number(R"(\w+Par\('\w+'\)|\d+(\.\d+)?)");
-    for (const Ref<WgoData>& subject : {furnace, Ref<WgoData>()}) {
+    const std::pair<Ref<WgoData>, Ref<PlayerData>> scopes[] = {
+        {furnace, player}, {nullptr, player}, {furnace, nullptr}};
+    for (const auto& [subject, runningPlayer] : scopes) {
         MireExpressionEvaluationScope::context.wgoData = subject;
+        MainGame::SetPlayerData(runningPlayer);
         for (const char* rule : rules) {
             const ExpressionNode tree = ParseExpressionTree(rule, Functions());
             const std::optional<ExpressionProgram> program = ExpressionProgram::Compile(tree);
@@ -107,6 +111,7 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
             EXPECT_EQ(compiled, Outcome([&] { return general.Evaluate(); })) << rule;
         }
     }
+    MainGame::SetPlayerData(player);
 }
 
 TEST_F(CompiledRules, AreLeftToTheTreeWhereTheyMayGiveOtherThanANumberOrHoldTooManyAtOnce) {
@@ -221,9 +226,10 @@ TEST_F(CompiledRules, ReadEachObjectsValuesAsTheyAreNow) {
 }
 
 // A rule that found its names keeps reading there only while each set is the one it found them in, with the same names
-// in the same places: a value changed in place, a set assigned anew, another player and another object all show.
+// in the same places: a value changed in place, a set assigned anew, another player and another object all show. The
+// second rule reads each set twice, and so finds its sets before it runs.
 TEST_F(CompiledRules, ReadWhereTheyFoundTheirNamesOnlyWhileTheSetsStayTheSame) {
-    const Ref<MireExpression> rule = Parse("$gold * 2 + @heat");
+    const Ref<MireExpression> rules[] = {Parse("$gold * 2 + @heat"), Parse("$gold + $gold + @heat * 2 - @heat")};
     const Ref<PlayerData> heir = PlayerData::CreatePlayerData();
     heir->SetRes("gold", 10);
     const std::tuple<std::function<void()>, const Ref<WgoData>*, float> steps[] = {
@@ -239,8 +245,10 @@ TEST_F(CompiledRules, ReadWhereTheyFoundTheirNamesOnlyWhileTheSetsStayTheSame) {
     };
     for (const auto& [change, subject, expected] : steps) {
         change();
-        EXPECT_EQ(rule->EvaluateFloat(*subject), expected);
-        EXPECT_EQ(rule->EvaluateFloat(*subject), expected) << "read again where it was found";
+        for (const Ref<MireExpression>& rule : rules) {
+            EXPECT_EQ(rule->EvaluateFloat(*subject), expected) << rule->GetRawExpressionString();
+            EXPECT_EQ(rule->EvaluateFloat(*subject), expected) << "read again where it was found";
+        }
     }
 }
 

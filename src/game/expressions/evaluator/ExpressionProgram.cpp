@@ -40,7 +40,10 @@ public:
         Emit(tree);
         Add({.body = steps::EndBody()}, 0);
         program.generalStepCount = static_cast<int>(steps.size());
-        if (!callsTheTree && anyKindKnown) AddStepsWithKnownKinds();
+        if (!callsTheTree && anyKindKnown) {
+            FindSetsAheadWhereOneIsReadTwice();
+            AddStepsWithKnownKinds();
+        }
         program.scopeReads = ScopeReadsOf(tree);
     }
 
@@ -74,6 +77,7 @@ private:
         if (IsQuotedRead(call)) {
             Add(ReadStep(steps::ReadBody(false), call, {}), 1);
             knownForms.back().body = steps::ReadBody(true);
+            reads.back().foundAheadBody = steps::FoundReadBody();
             kinds.push_back(KnownKind::Single);
             return;
         }
@@ -176,12 +180,35 @@ private:
         steps[skip].jump = static_cast<int>(steps.size() - skip);
     }
 
-    static Step ReadStep(ExpressionProgram::StepBody body, const ExpressionNode& call, Step step) {
+    // The caller adds the step, which is then the last one.
+    Step ReadStep(ExpressionProgram::StepBody body, const ExpressionNode& call, Step step) {
         const ExpressionNode& name = call.operands.front();
         step.body = body;
         step.valueSet = call.function->valueSet;
         step.name = name.value.IfText();
+        reads.push_back({.step = steps.size(), .setAtHand = call.function->valueSetAtHand});
         return step;
+    }
+
+    // A rule that reads a set more than once finds every set it reads once, before the steps that know their kinds
+    // run, where each can be found without failing and they are few enough; a set read once costs the same found at
+    // its read. So a step either reads from sets found ahead or finds its own, and none of it keeps the others' sets.
+    void FindSetsAheadWhereOneIsReadTwice() {
+        const auto readTwice = [&](const Read& read) {
+            return std::ranges::count(reads, read.setAtHand, &Read::setAtHand) > 1;
+        };
+        if (std::ranges::none_of(reads, readTwice)) return;
+        std::vector<ExpressionFunction::ValueSet> sets;
+        for (const Read& read : reads) {
+            if (!read.setAtHand) return;
+            if (std::ranges::find(sets, read.setAtHand) == sets.end()) sets.push_back(read.setAtHand);
+        }
+        if (sets.size() > ExpressionProgram::MOST_SETS_FOUND_AHEAD) return;
+        for (const Read& read : reads) {
+            steps[read.step].foundSet = static_cast<int>(std::ranges::find(sets, read.setAtHand) - sets.begin());
+            knownForms[read.step].body = read.foundAheadBody;
+        }
+        program.setsFoundAhead = std::move(sets);
     }
 
     KnownKind PopKind() {
@@ -202,6 +229,11 @@ private:
         step.body = steps::OperatorBody(operands, operation, KnownKind::Unknown, KnownKind::Unknown);
         Add(step, heldChange);
         knownForms.back().body = steps::OperatorBody(operands, operation, left, right);
+        if (operands == Operands::TopAndRead || operands == Operands::ReadAndBound) {
+            const Operands foundAhead =
+                operands == Operands::TopAndRead ? Operands::TopAndFoundRead : Operands::FoundReadAndBound;
+            reads.back().foundAheadBody = steps::OperatorBody(foundAhead, operation, left, right);
+        }
         anyKindKnown |= left != KnownKind::Unknown || right != KnownKind::Unknown;
         kinds.push_back(operators::KindOfInfix(operation, left, right));
     }
@@ -223,11 +255,30 @@ private:
 
     std::vector<KnownForm> knownForms;
     std::vector<KnownKind> kinds;  // of the numbers held
+    // Of each read: its step, how its set is found without failing, and the step's body that knows its kinds where
+    // the set is found ahead.
+    struct Read {
+        size_t step = 0;
+        ExpressionFunction::ValueSet setAtHand = nullptr;
+        ExpressionProgram::StepBody foundAheadBody = nullptr;
+    };
+
+    std::vector<Read> reads;
     bool callsTheTree = false;
     bool anyKindKnown = false;
     int held = 0;
     int mostHeld = 0;
 };
+
+ExpressionNumber ExpressionProgram::RunFindingSetsAhead() const {
+    const GameRes* sets[MOST_SETS_FOUND_AHEAD];
+    for (size_t i = 0; i < setsFoundAhead.size(); ++i) {
+        sets[i] = setsFoundAhead[i]();
+        if (!sets[i]) [[unlikely]]
+            return RunFrom(steps.data(), nullptr);
+    }
+    return RunFrom(&steps[firstStep], sets);
+}
 
 std::optional<ExpressionProgram> ExpressionProgram::Compile(const ExpressionNode& tree) {
     if (!tree.givesNumber) return std::nullopt;

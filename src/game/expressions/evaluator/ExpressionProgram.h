@@ -11,17 +11,25 @@ namespace MirelightTechnology {
 // quoted name as an operand is taken into the step of its operation; a value read by a quoted name is read where it
 // was found the last time; a function that takes its arguments' numbers is handed them from the stack; and `and` and
 // `or` jump past their right operand where the left one decides. Where the kinds of the numbers follow from the tree,
-// the program also holds its steps with operators compiled for those kinds. A call that reads its arguments itself
-// reads them from the tree, so the tree must outlive the program.
+// the program also holds its steps with operators compiled for those kinds; a set of values that those read more
+// than once is found once, before they run. A call that reads its arguments itself reads them from the tree, so the
+// tree must outlive the program.
 class ExpressionProgram {
 public:
     // The most numbers a program holds at once; a deeper rule is left to the tree walk.
     static constexpr int MOST_NUMBERS_HELD = 32;
+    // The most sets of values found before the steps that know their kinds run; a rule that reads more finds each as
+    // it reads it.
+    static constexpr size_t MOST_SETS_FOUND_AHEAD = 4;
 
     struct Step;
+    // The sets of values that the program found before the steps that know their kinds ran, in the order of
+    // `setsFoundAhead`; none for the others, which find each set where they read it.
+    using FoundSets = const GameRes* const*;
     // A step's work on the top number and those below it (`below` is where the next one pushed down goes). It ends
     // by going on to the step after it, or another one, which the last step answers with the top number.
-    using StepBody = ExpressionNumber (*)(const Step* step, ExpressionNumber top, ExpressionNumber* below);
+    using StepBody = ExpressionNumber (*)(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                          FoundSets sets);
 
     struct Step {
         StepBody body = nullptr;
@@ -33,9 +41,13 @@ public:
         ExpressionFunction::NumbersBody numbersBody = nullptr;
         const ExpressionFunction* function = nullptr;
         const ExpressionNode* arguments = nullptr;
-        // Of a read: the set that the name is read from, the name, and where the step found it the last time, which
-        // it reads again for as long as the set it finds is that one with the same names in the same places.
+        // Of a read: the set that the name is read from, found by the step or, where it knows its kinds and the
+        // program found its sets ahead, the one numbered `foundSet`; the name; and where the step found it the last
+        // time, which it reads again for as long as the set it finds is that one with the same names in the same
+        // places.
+        static constexpr int FOUND_AT_READ = -1;
         ExpressionFunction::ValueSet valueSet = nullptr;
+        int foundSet = FOUND_AT_READ;
         const std::string* name = nullptr;
         mutable GameResPlace place;
     };
@@ -44,14 +56,17 @@ public:
     static std::optional<ExpressionProgram> Compile(const ExpressionNode& tree);
 
     // Gives what the tree's `EvaluateNumber` would, and throws where it would.
-    ExpressionNumber Run() const { return RunFrom(&steps[firstStep]); }
+    ExpressionNumber Run() const {
+        if (!setsFoundAhead.empty()) return RunFindingSetsAhead();
+        return RunFrom(&steps[firstStep], nullptr);
+    }
     // Runs the steps from `first` on, over a stack of their own.
-    static ExpressionNumber RunFrom(const Step* first) {
+    static ExpressionNumber RunFrom(const Step* first, FoundSets sets) {
         union Numbers {
             Numbers() {}
             ExpressionNumber below[MOST_NUMBERS_HELD + 1];  // one more, where a call's arguments are laid in a row
         } numbers;
-        return first->body(first, ExpressionNumber(), numbers.below);
+        return first->body(first, ExpressionNumber(), numbers.below, sets);
     }
 
     // What the program's functions, its arguments' included, read of the scope.
@@ -64,9 +79,14 @@ public:
 private:
     friend class ProgramCompiler;
 
+    // Where a set that the steps knowing their kinds read is not at hand, those that do not know them run instead.
+    ExpressionNumber RunFindingSetsAhead() const;
+
     // The steps that do not know their kinds, each ending in a last step; then those that know them, if any: those
     // run first, and a read of theirs that finds no set runs the others instead.
     std::vector<Step> steps;
+    // How the sets that the steps knowing their kinds read are found before those steps run, where they are.
+    std::vector<ExpressionFunction::ValueSet> setsFoundAhead;
     int generalStepCount = 0;
     size_t firstStep = 0;
     ScopeReads scopeReads = 0;

@@ -77,10 +77,13 @@ void FunctionContext::Register(std::string name, ExpressionFunction::NumberBody 
     SetNumberForm(key, body);
 }
 
-void FunctionContext::Register(std::string name, ExpressionFunction::ValueSet set) {
+void FunctionContext::Register(std::string name, ExpressionFunction::ValueSet set,
+                               ExpressionFunction::ValueSet setAtHand) {
     const std::string key = name;
     Register(std::move(name), ExpressionFunction::Body{});
-    functions[key].valueSet = set;
+    ExpressionFunction& function = functions[key];
+    function.valueSet = set;
+    function.valueSetAtHand = setAtHand;
 }
 
 void FunctionContext::SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body) {

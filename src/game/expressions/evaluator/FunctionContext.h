@@ -93,6 +93,9 @@ struct ExpressionFunction {
     NumberBody numberBody = nullptr;
     NumbersBody numbersBody = nullptr;
     ValueSet valueSet = nullptr;
+    // The same set where it is at hand, else null, and never a failure: a compiled rule finds its sets with it before
+    // it runs, and leaves a set that is not at hand to `valueSet`, at the read, where a missing one may fail.
+    ValueSet valueSetAtHand = nullptr;
     ScopeReads scopeReads = READS_WHOLE_SCOPE;
     // Of the numbers form, for a compiled rule.
     ResultKind resultKind = ResultKind::Unknown;
@@ -117,8 +120,9 @@ public:
     void Register(std::string name, ExpressionFunction::Body body, Arity arity = {});
     // A function that gives a flag or a number whatever its arguments.
     void Register(std::string name, ExpressionFunction::NumberBody body, Arity arity = {});
-    // A function that reads a value by name from the set that `set` finds.
-    void Register(std::string name, ExpressionFunction::ValueSet set);
+    // A function that reads a value by name from the set that `set` finds. `setAtHand` finds the same set without
+    // ever failing, null where it is not at hand; a `set` that never fails is its own.
+    void Register(std::string name, ExpressionFunction::ValueSet set, ExpressionFunction::ValueSet setAtHand);
     // How a registered function computes from arguments that all give numbers.
     void SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body);
     void SetNumberForm(std::string_view name, ExpressionFunction::NumbersBody body);

@@ -5,18 +5,20 @@ namespace MirelightTechnology::steps {
 namespace {
 
 using Step = ExpressionProgram::Step;
+using FoundSets = ExpressionProgram::FoundSets;
 using operators::KnownNumber;
 using enum KnownKind;
 
 // Each step ends by going on to another one in its own place, so that a rule of any length runs in one frame and the
 // top number stays in registers from step to step.
-[[gnu::always_inline]] inline ExpressionNumber GoTo(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
-    [[clang::musttail]] return step->body(step, top, below);
+[[gnu::always_inline]] inline ExpressionNumber GoTo(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                                    FoundSets sets) {
+    [[clang::musttail]] return step->body(step, top, below, sets);
 }
 
-[[gnu::always_inline]] inline ExpressionNumber Continue(const Step* step, ExpressionNumber top,
-                                                        ExpressionNumber* below) {
-    [[clang::musttail]] return GoTo(step + 1, top, below);
+[[gnu::always_inline]] inline ExpressionNumber Continue(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                                        FoundSets sets) {
+    [[clang::musttail]] return GoTo(step + 1, top, below, sets);
 }
 
 // A value read is a single where the steps know their kinds, which give up where the set is missing; the steps that
@@ -32,9 +34,18 @@ ExpressionNumber ValueIn(const GameRes* set, const Step& step) {
     return set->Get(*step.name, step.place);
 }
 
+// A single, from a set that the program found before the steps that know their kinds ran.
+ExpressionNumber ValueFoundAhead(const Step& step, FoundSets sets) {
+    return sets[step.foundSet]->Get(*step.name, step.place);
+}
+
+// A step that finds its own set belongs to a program that found none ahead, so it hands on none rather than keep the
+// pointer across the finding.
+constexpr FoundSets NoSets(FoundSets) { return nullptr; }
+
 // Apart from the steps, so that they keep no frame for it.
 [[gnu::noinline]] ExpressionNumber RunGeneralSteps(const Step* step) {
-    return ExpressionProgram::RunFrom(step - step->toGeneralSteps);
+    return ExpressionProgram::RunFrom(step - step->toGeneralSteps, nullptr);
 }
 
 template <Operator OPERATION, KnownKind LEFT, KnownKind RIGHT>
@@ -43,76 +54,96 @@ struct OperatorSteps {
         return operators::ApplyInfix(OPERATION, KnownNumber<LEFT>(a), KnownNumber<RIGHT>(b));
     }
 
-    static ExpressionNumber TwoTop(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
+    static ExpressionNumber TwoTop(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
         --below;
-        [[clang::musttail]] return Continue(step, Apply(*below, top), below);
+        [[clang::musttail]] return Continue(step, Apply(*below, top), below, sets);
     }
 
-    static ExpressionNumber TopAndBound(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
-        [[clang::musttail]] return Continue(step, Apply(top, step->bound), below);
+    static ExpressionNumber TopAndBound(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                        FoundSets sets) {
+        [[clang::musttail]] return Continue(step, Apply(top, step->bound), below, sets);
     }
 
-    static ExpressionNumber TopAndRead(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
+    static ExpressionNumber TopAndRead(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                       FoundSets sets) {
         const GameRes* set = step->valueSet();
         if (GivesUpWithoutSet<RIGHT>() && !set) [[unlikely]]
             return RunGeneralSteps(step);
-        [[clang::musttail]] return Continue(step, Apply(top, ValueIn<RIGHT>(set, *step)), below);
+        [[clang::musttail]] return Continue(step, Apply(top, ValueIn<RIGHT>(set, *step)), below, NoSets(sets));
     }
 
-    static ExpressionNumber ReadAndBound(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
+    static ExpressionNumber ReadAndBound(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                         FoundSets sets) {
         const GameRes* set = step->valueSet();
         if (GivesUpWithoutSet<LEFT>() && !set) [[unlikely]]
             return RunGeneralSteps(step);
         *below = top;
-        [[clang::musttail]] return Continue(step, Apply(ValueIn<LEFT>(set, *step), step->bound), below + 1);
+        [[clang::musttail]] return Continue(step, Apply(ValueIn<LEFT>(set, *step), step->bound), below + 1,
+                                            NoSets(sets));
+    }
+
+    static ExpressionNumber TopAndFoundRead(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                            FoundSets sets) {
+        [[clang::musttail]] return Continue(step, Apply(top, ValueFoundAhead(*step, sets)), below, sets);
+    }
+
+    static ExpressionNumber FoundReadAndBound(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                              FoundSets sets) {
+        *below = top;
+        [[clang::musttail]] return Continue(step, Apply(ValueFoundAhead(*step, sets), step->bound), below + 1, sets);
     }
 };
 
 template <KnownKind KIND>
-ExpressionNumber Read(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
+ExpressionNumber Read(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
     const GameRes* set = step->valueSet();
     if (GivesUpWithoutSet<KIND>() && !set) [[unlikely]]
         return RunGeneralSteps(step);
     *below = top;
-    [[clang::musttail]] return Continue(step, ValueIn<KIND>(set, *step), below + 1);
+    [[clang::musttail]] return Continue(step, ValueIn<KIND>(set, *step), below + 1, NoSets(sets));
 }
 
-ExpressionNumber Push(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
+ExpressionNumber FoundRead(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
     *below = top;
-    [[clang::musttail]] return Continue(step, step->bound, below + 1);
+    [[clang::musttail]] return Continue(step, ValueFoundAhead(*step, sets), below + 1, sets);
 }
 
-ExpressionNumber Call(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
+ExpressionNumber Push(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
+    *below = top;
+    [[clang::musttail]] return Continue(step, step->bound, below + 1, sets);
+}
+
+ExpressionNumber Call(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
     const ExpressionNumber result = step->function->CallForNumber({step->arguments, step->count});
     *below = top;
-    [[clang::musttail]] return Continue(step, result, below + 1);
+    [[clang::musttail]] return Continue(step, result, below + 1, sets);
 }
 
-ExpressionNumber CallOnNumbers(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
+ExpressionNumber CallOnNumbers(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
     *below = top;
     ExpressionNumber* const arguments = below + 1 - step->count;
     const ExpressionNumber result = step->numbersBody({arguments, static_cast<size_t>(step->count)});
-    [[clang::musttail]] return Continue(step, result, arguments);
+    [[clang::musttail]] return Continue(step, result, arguments, sets);
 }
 
-ExpressionNumber Prefix(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
-    [[clang::musttail]] return Continue(step, operators::ApplyPrefix(step->operation, top), below);
+ExpressionNumber Prefix(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
+    [[clang::musttail]] return Continue(step, operators::ApplyPrefix(step->operation, top), below, sets);
 }
 
 template <bool DECIDES_WHEN>
-ExpressionNumber ShortCircuit(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
+ExpressionNumber ShortCircuit(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
     if (top.Boolean() != DECIDES_WHEN) {
         --below;
-        [[clang::musttail]] return Continue(step, *below, below);
+        [[clang::musttail]] return Continue(step, *below, below, sets);
     }
-    [[clang::musttail]] return GoTo(step + step->jump, DECIDES_WHEN, below);
+    [[clang::musttail]] return GoTo(step + step->jump, DECIDES_WHEN, below, sets);
 }
 
-ExpressionNumber MakeFlag(const Step* step, ExpressionNumber top, ExpressionNumber* below) {
-    [[clang::musttail]] return Continue(step, top.Boolean(), below);
+ExpressionNumber MakeFlag(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
+    [[clang::musttail]] return Continue(step, top.Boolean(), below, sets);
 }
 
-ExpressionNumber End(const Step*, ExpressionNumber top, ExpressionNumber*) { return top; }
+ExpressionNumber End(const Step*, ExpressionNumber top, ExpressionNumber*, FoundSets) { return top; }
 
 // The operators' steps for every kind that an operand can be read as: a flag is read as a number of unknown kind,
 // which gives the same, so that the tables stay small. A read operand is a single or of unknown kind.
@@ -144,6 +175,10 @@ constexpr StepBody OperatorBodyOf() {
         return &Steps::TopAndRead;
     } else if constexpr (OPERANDS == Operands::ReadAndBound && IsRead(LEFT)) {
         return &Steps::ReadAndBound;
+    } else if constexpr (OPERANDS == Operands::TopAndFoundRead && RIGHT == Single) {
+        return &Steps::TopAndFoundRead;
+    } else if constexpr (OPERANDS == Operands::FoundReadAndBound && LEFT == Single) {
+        return &Steps::FoundReadAndBound;
     } else {
         return nullptr;
     }
@@ -177,6 +212,8 @@ StepBody OperatorBody(Operands operands, Operator operation, KnownKind left, Kno
         case Operands::TopAndBound: body = OPERATOR_BODIES<Operands::TopAndBound>[index]; break;
         case Operands::TopAndRead: body = OPERATOR_BODIES<Operands::TopAndRead>[index]; break;
         case Operands::ReadAndBound: body = OPERATOR_BODIES<Operands::ReadAndBound>[index]; break;
+        case Operands::TopAndFoundRead: body = OPERATOR_BODIES<Operands::TopAndFoundRead>[index]; break;
+        case Operands::FoundReadAndBound: body = OPERATOR_BODIES<Operands::FoundReadAndBound>[index]; break;
     }
     if (!body) throw ExpressionException(Format("No step for the operator {0}.", static_cast<int>(operation)));
     return body;
@@ -184,6 +221,7 @@ StepBody OperatorBody(Operands operands, Operator operation, KnownKind left, Kno
 
 StepBody PushBody() { return &Push; }
 StepBody ReadBody(bool kindsKnown) { return kindsKnown ? &Read<Single> : &Read<Unknown>; }
+StepBody FoundReadBody() { return &FoundRead; }
 StepBody CallBody() { return &Call; }
 StepBody CallOnNumbersBody() { return &CallOnNumbers; }
 StepBody PrefixBody() { return &Prefix; }

@@ -13,10 +13,12 @@ using operators::KnownKind;
 
 // Where an operator's step finds its operands, left and right.
 enum class Operands : uint8_t {
-    TwoTop,        // the two top numbers
-    TopAndBound,   // the top number and the step's constant
-    TopAndRead,    // the top number and the value that the step reads
-    ReadAndBound,  // the value that the step reads, pushed, and the constant
+    TwoTop,             // the two top numbers
+    TopAndBound,        // the top number and the step's constant
+    TopAndRead,         // the top number and the value that the step reads
+    ReadAndBound,       // the value that the step reads, pushed, and the constant
+    TopAndFoundRead,    // as TopAndRead, from a set found before the steps ran
+    FoundReadAndBound,  // as ReadAndBound, from a set found before the steps ran
 };
 
 // An operator between two operands but Or, And and Coalesce. A read operand of a step that knows its kinds is a
@@ -27,6 +29,8 @@ StepBody OperatorBody(Operands operands, Operator operation, KnownKind left, Kno
 StepBody PushBody();
 // Pushes the value that the step reads; `kindsKnown` as for a read operand.
 StepBody ReadBody(bool kindsKnown);
+// Pushes the value that the step reads, a single, from a set found before the steps ran.
+StepBody FoundReadBody();
 // Pushes what the step's function gives, reading its arguments from the tree.
 StepBody CallBody();
 // Calls the step's `numbersBody` on the `count` numbers on top, which it replaces by what it gives.

@@ -36,9 +36,14 @@ ExpressionValue IsNetworkedGame(const Arguments&) { return NetworkedWorld::IsNet
 const GameRes* PlayerValuesWithoutRunningPlayer() { return &Player()->AllRes(); }
 
 // Read without taking a reference to the player, since rules read it often.
+const GameRes* RunningPlayerValues() {
+    PlayerData* player = MainGame::RunningPlayer();
+    return player ? &player->AllRes() : nullptr;
+}
+
 const GameRes* PlayerValues() {
-    if (PlayerData* player = MainGame::RunningPlayer()) [[likely]]
-        return &player->AllRes();
+    if (const GameRes* values = RunningPlayerValues()) [[likely]]
+        return values;
     return PlayerValuesWithoutRunningPlayer();
 }
 
@@ -69,6 +74,12 @@ ExpressionValue DividePPar(const Arguments& args) {
 }
 
 const GameRes* WorldValues() { return &World()->AllGameRes(); }
+
+const GameRes* WorldValuesAtHand() {
+    const Ref<MainGame> game = MainGame::Instance();
+    if (!game || !game->gameSave || !game->gameSave->worldData) return nullptr;
+    return &game->gameSave->worldData->AllGameRes();
+}
 
 template <int SIGN>
 ExpressionValue AddWorldPar(const Arguments& args) {
@@ -138,12 +149,12 @@ void RegisterValueFunctions(FunctionContext& functions) {
     functions.Register("False", [](const Arguments&) -> ExpressionValue { return false; });
     functions.Register("IsHalloweenEvent", IsHalloweenEvent);
     functions.Register("IsNetworkedGame", IsNetworkedGame);
-    functions.Register("PPar", PlayerValues);
+    functions.Register("PPar", PlayerValues, RunningPlayerValues);
     functions.SetScopeReads("PPar", MireExpressionEvaluationScope::READS_NOTHING);
     functions.Register("AddPPar", AddPPar<1>);
     functions.Register("DecPPar", AddPPar<-1>);
     functions.Register("SetPPar", SetPPar);
-    functions.Register("WorldPar", WorldValues);
+    functions.Register("WorldPar", WorldValues, WorldValuesAtHand);
     functions.SetScopeReads("WorldPar", MireExpressionEvaluationScope::READS_NOTHING);
     functions.Register("AddWorldPar", AddWorldPar<1>);
     functions.Register("DecWorldPar", AddWorldPar<-1>);

@@ -180,7 +180,7 @@ void RegisterWorldObjectParameterFunctions(FunctionContext& functions) {
     functions.Register("MultiplyWGOPar", MultiplyWGOPar);
     functions.Register("DivideWGOPar", DivideWGOPar);
     functions.Register("SetWGOPar", SetWGOPar);
-    functions.Register("WGOPar", WorldObjectValues);
+    functions.Register("WGOPar", WorldObjectValues, WorldObjectValues);
     functions.SetScopeReads("WGOPar", MireExpressionEvaluationScope::READS_WORLD_OBJECT);
     functions.Register("SetWGOParByTag", SetWGOParByTag);
 }
