@@ -51,6 +51,8 @@ public:
     bool IsSideDisplayActive() const { return isSideDisplayActive; }
     bool IsInteractable() const { return interactable; }
     const List<Ref<UIMultiAnswerOption>>& AnswerOptions() const { return answerOptions; }
+    // The answer under the pointer takes the keys' focus, so that one answer is lit and Return takes that one.
+    void FocusPointedOption(const Ref<UIMultiAnswerOption>& option);
     void SetControlState(bool isControllable);
     void StartDisappearAnimation();
     void DisableBubble();

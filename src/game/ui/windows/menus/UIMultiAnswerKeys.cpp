@@ -86,6 +86,11 @@ void UIMultiAnswer::FocusFirstGivableOption() {
     gamepadController->SetFocusedItem(first->Item());
 }
 
+void UIMultiAnswer::FocusPointedOption(const Ref<UIMultiAnswerOption>& option) {
+    if (!gamepadController->IsEnabled() || gamepadController->FocusedItem() == option->Item()) return;
+    gamepadController->SetFocusedItem(option->Item());
+}
+
 // One speaker asks one question at a time: asking again takes the earlier answers away.
 void UIMultiAnswer::CloseShownFor(const Ref<WgoData>& participant) {
     if (!participant) return;

@@ -256,6 +256,28 @@ TEST_F(AnswerChooserTest, TheKeysWalkTheAnswersAndTakeOneAsThePadDoes) {
     }
 }
 
+// The pointer resting on one answer and the keys lighting another never leave two lit: the one lit last is the only
+// one, and Return takes it.
+TEST_F(AnswerChooserTest, ThePointerAndTheKeysLightOneAnswerAtATimeAndReturnTakesIt) {
+    Player()->GetInventory()->AddItemToInventory(New<Item>("plank", 30));
+    AskThePedlar();
+    const auto lit = [] {
+        List<int> shown;
+        const auto& options = UIMultiAnswer::Shown().Last()->AnswerOptions();
+        for (int index = 0; index < options.Count(); ++index) {
+            if (options[index]->IsHighlighted()) shown.Add(index);
+        }
+        return shown;
+    };
+    MoveMouse(RectTransform::Of(Option(3)->GetSceneObject())->WorldRect().Center());
+    RunFor(0.2f);
+    EXPECT_EQ(lit(), List<int>{3}) << "the answer under the pointer took the light from the first";
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(lit(), List<int>{0}) << "down from the pointed answer wraps to the top, and the pointed one goes out";
+    PressKey(KeyCode::Return);
+    EXPECT_EQ(chosen, "pedlar_offer_chat");
+}
+
 TEST_F(AnswerChooserTest, EscapeLeavesTheQuestionUnansweredWithoutOpeningThePause) {
     AskThePedlar();
     PressKey(KeyCode::Escape);

@@ -241,6 +241,7 @@ void UIMultiAnswerOption::OnItemOver() {
     ChangeColor(highlightedColor);
     Log::Message("[ma]:OnItemOver {0} - {1}", AnswerId(), highlightedColor);
     const Ref<UIMultiAnswer> chooser = multiAnswer;
+    if (chooser) chooser->FocusPointedOption(this);
     if (chooser && chooser->IsScrollModeActive()) return;
     contentRectTransform->SetSize(Axis::Horizontal, PREFERRED_WIDTH_OPTION_DEFAULT + HIGHLIGHT_WIDTH_GAIN);
     ApplySizes(true);
