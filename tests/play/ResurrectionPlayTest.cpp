@@ -411,6 +411,32 @@ TEST_F(ResurrectionPlayTest, ARaisedZombieWorksTheWorkbenchAndComesBackAsTheSame
     EXPECT_EQ(MainGame::GetPlayerData()->OverheadItem()->UniqueId(), zombie->UniqueId());
 }
 
+// The next body comes while the last risen zombie still lies on the table: carried there, it finds no room, the
+// table says the keeper needs his hands free for the zombie, and the key sets the body down instead of opening a
+// window for the risen one.
+TEST_F(ResurrectionPlayTest, ABodyCarriedToATableWithARisenZombieIsToldToFreeTheHandsFirst) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<Item> zombieBody = New<Item>("body_zombie", 1);
+    for (const Ref<Item>& part : Corpse()->GetInventory()) zombieBody->InsertItemToInventory(part);
+    const Ref<ZombieWgoData> risen = MainGame::GetZombieSystemData()->CreateZombieDrop(
+        "zombie", 0, 0, 0, "RuinedTemple", zombieBody, "collar_copper", true);
+    ASSERT_TRUE(risen);
+    table->Data()->GetInventory()->Data()->InsertItemToInventory(zombieBody);
+    const Ref<Item> corpse = Corpse();
+    MainGame::GetPlayerData()->AddOverheadItem(corpse);
+    ASSERT_TRUE(StandAt(table));
+    RunFor(0.3f);
+
+    const std::string name = MainGame::GetZombieSystemData()->ShownNameOf(zombieBody);
+    EXPECT_EQ(HintOver(table), MireLoc::L("hint_risen_needs_free_hands", name));
+    Screenshot("resurrection-table-risen-hands-full");
+    PressInteraction();
+    EXPECT_FALSE(MireUI::GetWindow<UIResurrectionWindow>()->IsShown()) << "no window for the risen zombie";
+    EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << "the body set down";
+    EXPECT_EQ(log.ProblemCount(), 0);
+}
+
 // The keyboard rolls another name and takes the body back, and the window's foot names both keys.
 TEST_F(ResurrectionPlayTest, TheKeysRollANameAndTakeTheBodyAndTheFootNamesThem) {
     const Ref<Wgo> table = Table();

@@ -66,6 +66,8 @@ bool ResurrectionInteractionHandler::HasTakableZombieOverhead() {
     return !TableItemOfGroup(Data(), "zombie")->IsEmpty();
 }
 
+bool ResurrectionInteractionHandler::HoldsRisenZombie() const { return !TableItemOfGroup(Data(), "zombie")->IsEmpty(); }
+
 bool ResurrectionInteractionHandler::TryTakeZombie() {
     const Ref<Item> zombie = TableItemOfGroup(Data(), "zombie");
     const Ref<PlayerData> player = MainGame::GetPlayerData();
@@ -85,7 +87,9 @@ bool ResurrectionInteractionHandler::Interact(const Ref<PlayerController>& inter
         ResetInteractionState(interactor);
         return true;
     }
-    if (HasTakableZombieOverhead() && !IsPrepared()) {
+    // A risen zombie leaves the table only in the keeper's arms: with them full there is nothing to do here, and the
+    // window has no body to prepare.
+    if (HoldsRisenZombie() && !IsPrepared()) {
         if (!TryTakeZombie()) return false;
         ResetInteractionState(interactor);
         return true;
@@ -96,7 +100,9 @@ bool ResurrectionInteractionHandler::Interact(const Ref<PlayerController>& inter
 }
 
 bool ResurrectionInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
-    return HasInsertableCorpseOverhead() || !IsPrepared();
+    if (HasInsertableCorpseOverhead()) return true;
+    if (IsPrepared()) return false;
+    return !HoldsRisenZombie() || HasTakableZombieOverhead();
 }
 
 InteractionInfos ResurrectionInteractionHandler::FormInteractionInfo() {
@@ -106,9 +112,13 @@ InteractionInfos ResurrectionInteractionHandler::FormInteractionInfo() {
         infos.Add(GetInteractionInfoByUsingTool(true));
     } else if (HasInsertableCorpseOverhead()) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_place_body", GameKey::Interaction)));
-    } else if (HasTakableZombieOverhead() && !IsPrepared()) {
+    } else if (HoldsRisenZombie() && !IsPrepared()) {
         const std::string risen = MainGame::GetZombieSystemData()->ShownNameOf(TableItemOfGroup(Data(), "zombie"));
-        infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), risen));
+        if (HasTakableZombieOverhead()) {
+            infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), risen));
+        } else {
+            infos.Add(InteractionInfo::Note(MireLocBase::L("hint_risen_needs_free_hands", risen)));
+        }
     } else if (!IsPrepared()) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Interaction)));
     } else {

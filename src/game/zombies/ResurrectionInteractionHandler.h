@@ -24,6 +24,7 @@ private:
 
     bool IsPrepared() const;
     bool IsDestroyingCraftActive() const;
+    bool HoldsRisenZombie() const;
     bool TryTakeZombie();
 };
 
