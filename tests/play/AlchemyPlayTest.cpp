@@ -344,6 +344,34 @@ TEST_F(AlchemyPlayTest, ByPadAnIngredientsTooltipHangsBelowItClearOfTheStationsN
     EXPECT_LE(tooltip->RootTransform()->WorldRect().YMax(), ingredient.YMax() + 0.5f);
 }
 
+// The brew key on a mix that makes nothing says why at Brew, for the keys and the pad alike, with the pointer away.
+TEST_F(AlchemyPlayTest, TheBrewKeyOnAMixThatMakesNothingSaysWhyAtBrew) {
+    LearnRunesOf("red_mushroom");
+    LearnRunesOf("marsh_herb");
+    UseTheTable();
+    PutIn(0, "red_mushroom");
+    PutIn(1, "marsh_herb");
+    ASSERT_FALSE(Window()->CreateButton()->Interactable());
+    const Ref<RectTransform> brew = Window()->CreateButton()->GetRectTransform();
+    MoveMouse({2, 2});
+    RunFor(0.3f);
+    ASSERT_FALSE(UITooltip::IsTooltipShowingAtTarget(brew));
+
+    PressKey(KeyCode::G);
+    Step(2);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(brew)) << "the key says why where it was pressed";
+    EXPECT_TRUE(Window()->IsShown());
+    Screenshot("alchemy-brew-key-refused");
+
+    UITooltip::HideImmediately();
+    ConnectPad();
+    RunFor(0.2f);
+    PressButton(PadButton::West);
+    Step(2);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(brew)) << "and so does the pad's";
+    EXPECT_FALSE(Table()->GetCraftComponent()->IsStarted());
+}
+
 TEST_F(AlchemyPlayTest, ThePadBrewsWithTheStartKey) {
     PutInAnEnergyPotion();
     ConnectPad();

@@ -290,8 +290,8 @@ void UIAlchemyWindow::RedrawAlchemyTabLite(Ref<AlchemyMixDef> mix) {
     const bool canStart = mixDef && enoughItems && flasks >= craftCount;
     if (const Ref<MireButton> button = createBtn) {
         button->SetInteractable(canStart);
-        UIMouseTooltip::Attach(button->GetSceneObject(),
-                               BrewHoverId(mixDef != nullptr, enoughItems, flasks >= craftCount));
+        brewHoverId = BrewHoverId(mixDef != nullptr, enoughItems, flasks >= craftCount);
+        UIMouseTooltip::Attach(button->GetSceneObject(), brewHoverId);
     }
     if (const Ref<MireButton> button = minusBtn) button->SetInteractable(mixDef && craftCount > 1);
     if (const Ref<MireButton> button = plusBtn) button->SetInteractable(mixDef != nullptr);

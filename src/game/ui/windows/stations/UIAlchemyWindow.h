@@ -156,6 +156,7 @@ private:
     Ref<TextStyle> fuelResultNotEnoughStyle;
     Weak<UITalentIcon> talentIconResult;
     Weak<MireButton> createBtn;
+    std::string brewHoverId;  // what the Brew button says of the mix drawn, its refusal where it can't start
     Weak<UIItemCell> boostItemCell;
     Weak<SceneObject> boostEmptyObj;
     Weak<SceneObject> boostLockedObject;

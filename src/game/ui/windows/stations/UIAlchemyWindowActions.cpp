@@ -12,6 +12,7 @@
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
@@ -22,6 +23,7 @@
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/stations/UIAlchemyBoostsWindow.h"
@@ -325,9 +327,14 @@ GameKeyDelegates UIAlchemyWindow::GetGameKeyDelegates() {
     return keys;
 }
 
+// A key that can't brew says why at the button, as the pointer resting on it would, and with a pad as well.
 bool UIAlchemyWindow::OnAlchemyStartKey() {
     const Ref<MireButton> button = createBtn;
-    if (!button || !button->Interactable()) return false;
+    if (!button) return false;
+    if (!button->Interactable()) {
+        UITooltip::ShowSimpleInfo(button, MireLocBase::L(brewHoverId));
+        return true;
+    }
     OnStartMix();
     return true;
 }
