@@ -1,6 +1,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
@@ -20,11 +22,12 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UICharacterOptionSwitcher.h"
 #include "game/ui/windows/character/UICustomizationWindow.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/TemporaryListener.h"
 #include "support/game/YardPlayTest.h"
-
 namespace hollowmere {
 namespace {
 
@@ -174,6 +177,33 @@ TEST_F(CustomizationPlayTest, TheArrowKeysWalkAndStepTheRowsAndReturnApplies) {
     RunFor(0.2f);
     EXPECT_FALSE(window->IsShown());
     EXPECT_EQ(Worn(PartType::Hair), "hrs_9004") << "Return on Apply wears them";
+}
+
+// The coat's colour chosen at the mirror is the colour of the keeper's portrait in a station's window.
+TEST_F(CustomizationPlayTest, TheStationWindowsPortraitWearsTheCoatChosenAtTheMirror) {
+    LookInTheMirror();
+    const Ref<UICustomizationWindow> window = Window();
+    ASSERT_TRUE(window->IsShown());
+    window->ColorSwitcher(ColorSlot::Bdy1)->UpdateField(2);
+    RunFor(0.3f);
+    window->OnApplyPressed();
+    RunFor(0.3f);
+
+    const Ref<Wgo> bench = ViewOf("workbench");
+    ASSERT_TRUE(bench);
+    WalkUpTo(bench);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    const Ref<UICraftWindow> craft = MireUI::GetWindow<UICraftWindow>();
+    ASSERT_TRUE(craft && craft->IsShown());
+    const Ref<SceneObject> coat = FindShown("Portrait/BodyColour");
+    ASSERT_TRUE(coat) << "the keeper's portrait shows his coat";
+    const Ref<Material> material = coat->GetComponent<Image>()->GetMaterial();
+    ASSERT_TRUE(material);
+    EXPECT_TRUE(material->IsKeywordEnabled("USE_PALETTE_COLOR_REPLACE")) << "the coat is drawn in the chosen colours";
+    EXPECT_TRUE(material->GetShader() && material->GetShader()->HasKeyword("USE_PALETTE_COLOR_REPLACE"))
+        << "and its shader swaps them";
+    Screenshot("craft-window-portrait-after-the-mirror");
 }
 
 }  // namespace
