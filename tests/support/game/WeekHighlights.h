@@ -35,6 +35,7 @@
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
 #include "support/game/FirstFightPlay.h"
 #include "support/game/PlayLanguage.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 
@@ -159,8 +160,10 @@ protected:
         PressOrderCard(SlotCard(0));
         RunUntil([&] { return Record()->GetRes("happiness") > happiness; }, 5);
         EXPECT_EQ(Record()->GetRes("happiness"), happiness + 1) << "the order's reward";
-        EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(SlotCard(0)->GetRectTransform()))
-            << "the emptied slot no longer shows the paid order under the pointer";
+        const std::string freePlace = Localized("tt_order_slot_free");
+        EXPECT_TRUE(!UITooltip::IsTooltipShowingAtTarget(SlotCard(0)->GetRectTransform()) ||
+                    TooltipSays(freePlace.substr(0, freePlace.find('\n'))))
+            << "the emptied slot says under the pointer that it is free, and no longer shows the paid order";
         Look("order_paid");
         LeaveTheWindow();
         ExpectSavesAlike("an order filled");

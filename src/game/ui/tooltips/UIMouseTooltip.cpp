@@ -148,7 +148,19 @@ void UIMouseTooltip::ShowNow() {
     show();
 }
 
-void UIMouseTooltip::OnPointerEnter(const PointerEvent&) { ShowNow(); }
+// The pointer enters an element and its ancestors in one event, the nearest first: where something inside this element
+// has just put up its own explanation, that one stays, so a card does not talk over the chip on it.
+bool UIMouseTooltip::IsShowingForAnInnerElement() const {
+    const Ref<UITooltip> tooltip = UITooltip::Instance();
+    const Ref<RectTransform> shownAt = tooltip ? tooltip->Target() : nullptr;
+    if (!shownAt || shownAt == Target() || !UITooltip::IsTooltipShowingAtTarget(shownAt)) return false;
+    return shownAt->IsChildOf(GetTransform());
+}
+
+void UIMouseTooltip::OnPointerEnter(const PointerEvent&) {
+    if (IsShowingForAnInnerElement()) return;
+    ShowNow();
+}
 
 // Leaving for a neighbour hands the tooltip over in the same event, without a gap.
 void UIMouseTooltip::OnPointerExit(const PointerEvent& event) {

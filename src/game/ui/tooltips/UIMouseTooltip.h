@@ -83,6 +83,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowNow();
+    bool IsShowingForAnInnerElement() const;
     void OnInputChanged();
     void OnLanguageChanged();
 
