@@ -8,6 +8,8 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerPhysicalBody.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -82,6 +84,12 @@ TEST_F(NetworkGuestUsePlayTest, AChestAndAStationAreTheHostsToUse) {
         ASSERT_TRUE(record);
         EXPECT_EQ(ContentsOf(record), GuestReportedValue(holds));
     }
+    // The guest's keeper stands at the pedlar, facing him: on this screen his body reaches for nothing.
+    WaitFor([&] { return GuestReported("north of the pedlar"); }, "the guest at the pedlar");
+    const Ref<PlayerInteractionComponent> guestsReach =
+        RemoteBody()->GetComponent<PlayerController>()->GetPlayerInteractionComponent();
+    EXPECT_FALSE(guestsReach->WgoUnderInteraction()) << "the host's game answers what the guest's keeper stands at";
+    EXPECT_FALSE(log.Contains("Interaction enter with [pedlar]"));
     TellGuest("seen");
     EXPECT_TRUE(GuestEndedWell()) << GuestOutput();
 }
@@ -101,6 +109,7 @@ TEST_F(NetworkGuestUsePlayTest, GuestAtAChestAndAStation) {
     ASSERT_TRUE(Target()) << "nothing at hand north of the pedlar";
     EXPECT_EQ(Hint(), Localized("net_guest_hosts_only_hint")) << Target()->Data()->id << " north of the pedlar";
     Screenshot("net_guest_north_of_the_pedlar");
+    Report("north of the pedlar");
     WaitFor([] { return HostTold("seen"); }, "the host's look");
 }
 

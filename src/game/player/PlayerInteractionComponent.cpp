@@ -65,7 +65,8 @@ void PlayerInteractionComponent::Init() {
     initialLocalPosition = GetTransform()->LocalPosition();
     GameSceneData::OnWgoDataOnScenePreRemove.Add(this, &PlayerInteractionComponent::HandleWgoPreRemove);
     GameSceneData::OnDropOnScenePreRemoved.Add(this, &PlayerInteractionComponent::HandleDropPreRemove);
-    if (const Ref<PlayerController> player = GetComponentInParent<PlayerController>(Inactive::Include))
+    keeper = GetComponentInParent<PlayerController>(Inactive::Include);
+    if (const Ref<PlayerController> player = keeper.Get())
         player->OnControlStateChanged.Add(this, &PlayerInteractionComponent::HandleControlStateChanged);
 }
 
@@ -91,7 +92,7 @@ Ref<DropView> PlayerInteractionComponent::BigDropUnderInteraction() const {
 // A big drop has priority over world objects, except over one that takes what the player carries: the key at a
 // table then lays the carried body on it instead of swapping it for another lying beside the table.
 void PlayerInteractionComponent::RefreshTargets() {
-    if (IsPaused() || !playerData) return;
+    if (IsPaused() || !playerData || !IsThisMachinesKeeper()) return;
     const Ref<DropView> drop = TryGetClosestInteractionTarget();
     CollectWgoTargets();
     FindFaced(drop);
@@ -322,6 +323,13 @@ float PlayerInteractionComponent::DistanceToReachOf(const std::function<bool(con
         nearest = std::min(nearest, Vector3::Distance(origin, collider->ClosestPoint(origin)));
     }
     return nearest;
+}
+
+// The keepers of the other machines of a networked game stand in this world too, but what is at their hands is for
+// their own screens: here their bodies would show this player hints, bubbles and the people's panels.
+bool PlayerInteractionComponent::IsThisMachinesKeeper() const {
+    const Ref<PlayerController> owner = keeper.Get();
+    return !owner || owner == MainGame::GetPlayerController();
 }
 
 bool PlayerInteractionComponent::MayEnter(const Ref<Wgo>& wgo) const {

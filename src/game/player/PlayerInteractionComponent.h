@@ -13,6 +13,7 @@ namespace hollowmere {
 
 class DropData;
 class DropView;
+class PlayerController;
 class PlayerData;
 class Wgo;
 class WgoData;
@@ -77,6 +78,7 @@ private:
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
     void FindFaced(const Ref<DropView>& drop);
     bool MayEnter(const Ref<Wgo>& wgo) const;
+    bool IsThisMachinesKeeper() const;
     Vector3 ReachOrigin() const;
     bool IsTouched(const Ref<Wgo>& wgo) const;
     float DistanceToReachOf(const Ref<Wgo>& wgo) const;
@@ -103,6 +105,7 @@ private:
     Weak<Wgo> wgoUnderInteraction;
     bool hasWgoUnderInteraction = false;
     Ref<PlayerData> playerData;
+    Weak<PlayerController> keeper;  // whose body this is
     Weak<DropView> bigDropUnderInteraction;
     bool hasBigDropUnderInteraction = false;
     MultiFlagAND<PlayerInteractionPauseType> pauseMultiFlag;
