@@ -203,15 +203,17 @@ TEST_F(NavigationPlayTest, ADropFacingTheWallOrThePondLandsOnFreeGround) {
         Vector2 facing;
     };
     const Case cases[] = {
-        {"facing the wall", {8, 0, -2.2f}, {0, -1}},
+        {"facing the wall", {6, 0, -2.2f}, {0, -1}},
         {"facing the pond", {-3.5f, 0, 6}, {-1, 0}},
     };
     for (const Case& each : cases) {
         Vector3 spot;
         EXPECT_TRUE(SpecialPhysicsCastUtils::GetPlayerDropPosition(each.player, each.facing, spot)) << each.name;
         EXPECT_NEAR(spot.y, SpecialPhysicsCastUtils::DropGroundSnapEpsilon, 1e-3f) << each.name;
-        // The drop's box, 0.4 deep, against the wall's 0.4 and the pond.
-        const bool inWall = Math::Abs(spot.x - 8) < 3.6f && Math::Abs(spot.z + 3) < 0.4f;
+        // The drop's box, 0.4 deep, against the wall's 0.4 on either side of the gap the path runs through, and the
+        // pond.
+        const float fromTheGap = Math::Abs(spot.x - 8);
+        const bool inWall = fromTheGap < 3.6f && fromTheGap > 0.44f && Math::Abs(spot.z + 3) < 0.4f;
         const bool inPond = Math::Abs(spot.x + 6.24f) < 2.12f && Math::Abs(spot.z - 6) < 1.4f;
         EXPECT_FALSE(inWall || inPond) << each.name << " at " << spot.ToString();
     }

@@ -56,7 +56,7 @@ struct ClosedSide {
     std::optional<Vector2> at;  // which of the objects with that id, where several stand
 };
 constexpr const char* IN_THE_WALL = "the wall the door is set in";
-constexpr const char* GUARDS_IN_A_ROW = "the guards stand shoulder to shoulder before their rack";
+constexpr const char* TENT_BEHIND = "the town guard's tent stands behind the two middle guards";
 constexpr ClosedSide CLOSED_SIDES[] = {
     {"hut_door", "north", "the hut: the door leads into it"},
     {"hut_door", "west", IN_THE_WALL},
@@ -87,16 +87,8 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     {"chest", "west", "the sawmill stands against the chest", Vector2{12.1f, -11.7f}},
     {"conveyor_chest", "west", "the belt's station stands against the chest"},
     {"conveyor_transporter_station", "east", "the belt's chest stands against the station"},
-    {"npc_town_barracks_mercenary_1", "north", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_1", "east", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_2", "north", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_2", "west", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_2", "east", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_3", "north", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_3", "west", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_3", "east", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_4", "north", GUARDS_IN_A_ROW},
-    {"npc_town_barracks_mercenary_4", "west", GUARDS_IN_A_ROW},
+    {"npc_town_barracks_mercenary_2", "north", TENT_BEHIND},
+    {"npc_town_barracks_mercenary_3", "north", TENT_BEHIND},
 };
 
 const ClosedSide* ClosedAt(const Ref<WgoData>& record, const Side& side) {

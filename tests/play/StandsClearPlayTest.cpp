@@ -1,0 +1,187 @@
+#include "engine/render/Graphics.h"
+#include "game/definitions/WGODef.h"
+#include "game/player/PlayerView.h"
+#include "support/game/DrawnOver.h"
+#include "support/game/WalkUpPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A side the keeper walks in from: the keys that take him there, how far his body reaches past his feet, and how much
+// of him the object may hide where he stops. In front of it, it hides nothing of him; beside it, level with its middle
+// and so behind its front, no more than a third of him; behind it, no more than his legs and hips, so that his head
+// and shoulders show over what he stands at.
+struct Side {
+    const char* name;
+    Vector2 keys;
+    float bodyReach;
+    float mostHidden;
+};
+
+constexpr Side SIDES[] = {
+    {"south", {0, 1}, WalkUpPlayTest::BODY_REACH_NORTH, 0.1f},
+    {"north", {0, -1}, WalkUpPlayTest::BODY_REACH_SOUTH, 0.65f},
+    {"west", {1, 0}, WalkUpPlayTest::BODY_REACH_SIDEWAYS, 0.35f},
+    {"east", {-1, 0}, WalkUpPlayTest::BODY_REACH_SIDEWAYS, 0.35f},
+};
+
+// What hides the keeper rightly, as a house does that he walks behind.
+struct HiddenOnPurpose {
+    const char* object;
+    const char* side;
+    const char* reason;
+};
+constexpr HiddenOnPurpose HIDDEN_ON_PURPOSE[] = {
+    {"mine_ore_coal_crafter", "north", "the mine's head frame stands taller than the keeper"},
+    {"zombie_quarry", "north", "the quarry's crane stands taller than the keeper"},
+    {"porter_station_carrier", "north", "the porters' post and its sign stand taller than the keeper"},
+};
+
+bool IsHiddenOnPurpose(const std::string& object, const Side& side) {
+    for (const HiddenOnPurpose& hidden : HIDDEN_ON_PURPOSE)
+        if (object == hidden.object && std::string_view(side.name) == hidden.side) return true;
+    return false;
+}
+
+constexpr float WALK_IN_FROM = 1.2f;
+constexpr int MOST_WALK_FRAMES = 150;
+constexpr int STILL_FRAMES = 8;
+// Farther than this from the object where he stops, something else held him up.
+constexpr float AT_IT = 0.1f;
+
+// The keeper walked into every object of the shipped world from each side, by the keys: where he stops, his own picture
+// stands beside, before or behind the object's, and not inside it. What the object's picture hides of him, drawn as
+// the game draws it, is the measure: a body smaller than its picture lets him walk into the art.
+class StandsClearPlayTest : public WalkUpPlayTest {
+public:
+    static constexpr int SHARES = 8;
+
+protected:
+    Vector3 At(Vector2 feet) const { return {feet.x, height, feet.y}; }
+
+    bool IsFreeAt(Vector2 feet) const {
+        const Ref<Transform> keeper = player->GetTransform()->Root();
+        for (const Ref<Collider>& collider :
+             Physics::OverlapBox(At(feet) + Vector3(0, 0.3f, 0.05f), {0.18f, 0.2f, 0.18f})) {
+            if (StopsTheKeeper(collider) && !collider->GetTransform()->IsChildOf(keeper)) return false;
+        }
+        return true;
+    }
+
+    // Where he starts: out from the middle of the side, or nothing where that spot is taken.
+    std::optional<Vector2> StartFor(const Footprint& outline, const Side& side) const {
+        const Vector2 middle = outline.Middle();
+        const Vector2 half{(outline.east - outline.west) / 2, (outline.north - outline.south) / 2};
+        const Vector2 out = -side.keys;
+        const Vector2 onTheSide = middle + Vector2{out.x * half.x, out.y * half.y};
+        const Vector2 start = onTheSide + out * (side.bodyReach + WALK_IN_FROM);
+        if (!IsFreeAt(start)) return std::nullopt;
+        return start;
+    }
+
+    void WalkUntilStill(Vector2 keys) {
+        Steer(keys);
+        Vector3 last = KeeperAt();
+        int stillFrames = 0;
+        for (int frame = 0; frame < MOST_WALK_FRAMES && stillFrames < STILL_FRAMES; ++frame) {
+            Step();
+            const Vector3 now = KeeperAt();
+            stillFrames = Vector3::Distance(now, last) < 0.002f ? stillFrames + 1 : 0;
+            last = now;
+        }
+        Steer({0, 0});
+        RunFor(0.25f);
+    }
+
+    // The share of the keeper's own pixels that the object's picture draws over. The candles' light that a stand of the
+    // chapel throws on him changes a channel by less.
+    float HiddenShare(const Ref<Wgo>& view) {
+        constexpr int LEAST_CHANGE = 32;
+        const auto drawFrame = [this] {
+            StepAndDraw();
+            return Graphics::CaptureScreen();
+        };
+        return CoverageOf(FiguresOf(player->View()), FiguresOf(view), drawFrame, std::nullopt, LEAST_CHANGE).Share();
+    }
+
+    void WalkInto(const Ref<Wgo>& view, const std::string& what, const Side& side) {
+        const Footprint outline = OutlineOf(view);
+        const std::optional<Vector2> start = StartFor(outline, side);
+        if (!start) return;
+        WaitForControl();
+        PlacePlayer(scene, At(*start), "outdoor");
+        Step(6);
+        WaitForControl();
+        WalkUntilStill(side.keys);
+        if (DistanceTo(OutlineOf(view)) > AT_IT) return;
+        ++walks;
+        const float hidden = HiddenShare(view);
+        if (hidden <= side.mostHidden || IsHiddenOnPurpose(view->Data()->id, side)) return;
+        Screenshot(Format("swallowed_{}_{}", view->Data()->id, side.name));
+        failures.push_back(Format("{} from the {}: {}% of the keeper hidden where he stops at {}", what, side.name,
+                                  Math::ToInt(hidden * 100), KeeperAt().ToString()));
+    }
+
+    void WalkIntoEverySide(const Ref<WgoData>& record) {
+        const Ref<Wgo> view = StreamIn(scene, record);
+        if (!view || FiguresOf(view).IsEmpty()) return;
+        EmptyTheKeepersHands();
+        height = record->Position().y;
+        const std::string what = Format("{} at {}", record->id, record->Position().ToString());
+        // A door takes him through to its other side.
+        if (SolidCollidersOf(view).IsEmpty() || IsAWayIn(record)) return;
+        for (const Side& side : SIDES) WalkInto(view, what, side);
+    }
+
+    void WalkIntoShare(int share) {
+        SetDrawing(Drawing::On);
+        for (const auto& [sceneId, record] : PlacedShare(share, SHARES)) {
+            scene = sceneId;
+            WalkIntoEverySide(record);
+        }
+        for (const std::string& failure : failures) ADD_FAILURE() << failure;
+        EXPECT_GT(walks, 0);
+    }
+
+    static bool IsAWayIn(const Ref<WgoData>& record) {
+        const Ref<WGODef> definition = record->Definition();
+        return definition && !definition->teleportDestinationWgoIds.IsEmpty();
+    }
+
+    std::string scene;
+    float height = 0;
+    int walks = 0;
+    std::vector<std::string> failures;
+};
+
+class StandsClearShareTest : public StandsClearPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StandsClearShareTest, WalkedIntoAnythingTheKeeperStandsOutsideItsPicture) { WalkIntoShare(GetParam()); }
+
+// The path from the yard to the alchemist's corner runs through the ruined wall where it has fallen: a player who
+// follows it by the keys, either way, walks on through and is not stopped at stones the path runs into.
+TEST_F(StandsClearPlayTest, ThePathFromTheYardToTheAlchemistsCornerLeadsThroughTheRuinedWall) {
+    constexpr float ON_THE_PATH = 8.1f;  // x, where the path crosses the wall's line
+    constexpr float WALL = -3;           // z of the wall's line
+    struct Walk {
+        const char* name;
+        float from;
+        Vector2 keys;
+    };
+    for (const Walk& walk :
+         {Walk{"from the yard", WALL + 1.5f, {0, -1}}, Walk{"from the corner", WALL - 1.5f, {0, 1}}}) {
+        SCOPED_TRACE(walk.name);
+        PlacePlayer("RuinedTemple", {ON_THE_PATH, 0, walk.from}, "outdoor");
+        Step(6);
+        WaitForControl();
+        Steer(walk.keys);
+        RunFor(1.5f);
+        Steer({0, 0});
+        EXPECT_GT((KeeperAt().z - WALL) * walk.keys.y, 0.5f) << "stopped at " << KeeperAt().ToString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StandsClearPlayTest, StandsClearShareTest, testing::Range(0, StandsClearPlayTest::SHARES));
+
+}  // namespace
+}  // namespace hollowmere
