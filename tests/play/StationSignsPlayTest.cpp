@@ -208,7 +208,7 @@ TEST_F(StationSignsPlayTest, TheBenchAndThePostWithoutACaretakerSayWhoIsMissing)
     QueueSticks(bench);
     ViewOf("workbench")->DrawWidgets();
     RunFor(0.5f);
-    ExpectSignsSayWhatTheyWaitFor(ViewOf("workbench"), Localized(StationSignText::NO_CARETAKER_IN_ZONE));
+    ExpectSignsSayWhatTheyWaitFor(ViewOf("workbench"), Localized(StationSignText::NO_CARETAKER_HERE));
     ExpectNoSignOverTheKeeper(ViewOf("workbench"));
     ExpectNoSignOverTheKeeperAround(ViewOf("workbench"));
 

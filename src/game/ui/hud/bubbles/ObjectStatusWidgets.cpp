@@ -80,7 +80,7 @@ Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetDa
 Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::NoCaretakerInZone() {
     const auto record = New<UIWorkbenchAdditionWorldIconWidgetData>(ZombieDeliveryIndication::GetStationIconId(), false,
                                                                     false, "i_red_cross_big_icon");
-    record->WaitTextId = StationSignText::NO_CARETAKER_IN_ZONE;
+    record->WaitTextId = StationSignText::NO_CARETAKER_HERE;
     return record;
 }
 

@@ -32,7 +32,7 @@ std::string ForCraftStatus(const Ref<CraftComponent>& craft, CraftStatus status)
 List<std::string> OfSigns(const List<Ref<MireWidgetDataBase>>& records);
 
 // The text ids of the signs that are not about a craft.
-inline constexpr char NO_CARETAKER_IN_ZONE[] = "tt_no_caretaker_in_zone";
+inline constexpr char NO_CARETAKER_HERE[] = "tt_no_caretaker_in_zone";
 inline constexpr char POST_WITHOUT_CARETAKER[] = "sign_post_without_caretaker";
 inline constexpr char ZOMBIE_WITHOUT_STORAGE[] = "sign_zombie_without_storage";
 
