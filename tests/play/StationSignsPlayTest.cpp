@@ -157,6 +157,21 @@ protected:
         EXPECT_EQ(overlaps, 0) << station->Data()->id << ": first " << first;
     }
 
+    // The first press lays the carried body on the table, the second opens its window.
+    void LayABodyDownAndOpenTheTable() {
+        MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+    }
+
+    // What a job worked by hand says after its name.
+    static std::string WaitsForYourWork() {
+        const std::string words = Localized("sign_waits_for_your_work");
+        return words.substr(words.find("%1") + 2);
+    }
+
     void StartFromTheSetup() {
         const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
         ASSERT_TRUE(setup && setup->IsShown());
@@ -224,15 +239,12 @@ TEST_F(StationSignsPlayTest, AQueuedCutAtTheAutopsyTableSaysItWaitsForTheKeepers
     const Ref<Wgo> table = GoUpTo("autopsy_table_1");
     ASSERT_TRUE(table);
     GameBalance::Me()->GetDataOrNull<TechDef>("dissection")->Unlock(true);
-    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
-    PressKey(KeyCode::E);
-    RunFor(0.3f);
-    PressKey(KeyCode::E);
-    RunFor(0.3f);
+    LayABodyDownAndOpenTheTable();
     Click("Slots/Heart/Cell");
     RunFor(0.2f);
     StartFromTheSetup();
     ExpectSignsSayWhatTheyWaitFor(table, Localized("extract_heart"));
+    ExpectSignsSayWhatTheyWaitFor(table, WaitsForYourWork());
     ExpectNoSignOverTheKeeper(table);
     ExpectNoSignOverTheKeeperAround(table);
 }
@@ -243,17 +255,13 @@ TEST_F(StationSignsPlayTest, AQueuedEmbalmingSaysItWaitsForTheKeepersWork) {
     ASSERT_TRUE(table);
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 2));
-    keeper->AddOverheadItem(NewBody("villager"));
-    PressKey(KeyCode::E);
-    RunFor(0.3f);
-    PressKey(KeyCode::E);
-    RunFor(0.3f);
+    LayABodyDownAndOpenTheTable();
     Click("Cells/Cell2");
     RunFor(0.2f);
     PressInThePicker("embalming_herbs", "the pocket's + cell opens the picker");
     RunFor(0.5f);
     ASSERT_FALSE(table->Data()->GetCraftComponent()->CraftElementsQueue().IsEmpty());
-    ExpectSignsSayWhatTheyWaitFor(table, "");
+    ExpectSignsSayWhatTheyWaitFor(table, WaitsForYourWork());
     ExpectNoSignOverTheKeeper(table);
     ExpectNoSignOverTheKeeperAround(table);
 }
