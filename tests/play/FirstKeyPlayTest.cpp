@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/rendering/platform/ResolutionConfig.h"
@@ -160,6 +161,30 @@ TEST_F(FirstKeyPlayTest, EveryWindowThatAsksActsOnItsFirstReturn) {
     }
     EXPECT_TRUE(cancelled) << "a save of a later version is not played by the first Return";
     EXPECT_FALSE(played);
+}
+
+// The pause window opens lit, and the tutorials' row, which comes once a tutorial has been read, moves no other row.
+TEST_F(FirstKeyPlayTest, ThePauseWindowOpensLitAndItsRowsKeepTheirPlaceForTheKeys) {
+    StartVisibleGame();
+    const auto downsToTheMainMenu = [this] {
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+        EXPECT_TRUE(Pause()->IsShown());
+        EXPECT_EQ(FocusedIn(Pause()), "Settings") << "lit as it opens";
+        int downs = 0;
+        for (; downs < 10 && FocusedIn(Pause()) != "ToMenu"; ++downs) PressKey(KeyCode::DownArrow);
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+        EXPECT_FALSE(Pause()->IsShown());
+        return downs;
+    };
+    const int before = downsToTheMainMenu();
+    Progression::Knowledge()->AddViewedTutorial("tut_energy_hdr");
+    EXPECT_EQ(downsToTheMainMenu(), before) << "the same keys reach the same row once the tutorials' row is there";
+    PressKey(KeyCode::Escape);
+    RunFor(0.5f);
+    EXPECT_TRUE(FindShown("Column/Tutorials"));
+    Screenshot("pause_window_with_tutorials");
 }
 
 TEST_F(FirstKeyPlayTest, TheMainMenuOpensOnContinueAtLaunchAndAfterLeavingAndNeverWrapsToExit) {

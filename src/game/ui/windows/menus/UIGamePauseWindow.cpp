@@ -88,8 +88,8 @@ void UIGamePauseWindow::Open(Ref<MireWidgetDataBase> record) {
     MireWindow::Open(record);
     UpdateTutorialListButton();
     UIExtensions::RefreshContentFitter(GetTransform());
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
-    LightTheRememberedButton();
+    // Lit from the start, so that the first key moves from a row the player sees.
+    if (!LightTheRememberedButton()) LightPreferredItem();
 }
 
 void UIGamePauseWindow::Close() { MireWindow::Close(); }
@@ -147,14 +147,15 @@ void UIGamePauseWindow::RememberTheButtonLitByKeys() {
     buttonLitByKeys = litByKeys ? navigation->FocusedItem() : nullptr;
 }
 
-void UIGamePauseWindow::LightTheRememberedButton() {
+bool UIGamePauseWindow::LightTheRememberedButton() {
     const Ref<GamepadNavigationItem> lit = buttonLitByKeys;
     buttonLitByKeys = nullptr;
-    if (!lit || MireInput::IsGamepadActive() || !lit->IsAvailable()) return;
+    if (!lit || MireInput::IsGamepadActive() || !lit->IsAvailable()) return false;
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     navigation->Enable();
     navigation->ReinitItems(false);
     navigation->SetFocusedItem(lit);
+    return true;
 }
 
 namespace {

@@ -34,7 +34,8 @@ private:
     void OnControlsPressed();
     void ReopenAfterSettings();
     void RememberTheButtonLitByKeys();
-    void LightTheRememberedButton();
+    // False where no button was remembered, or it can't be lit again.
+    bool LightTheRememberedButton();
     void GoToMainMenu();
 
     Weak<MireButton> settingsBtn;
