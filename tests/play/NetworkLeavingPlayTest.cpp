@@ -8,6 +8,7 @@
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLocBase.h"
 #include "game/net/UNetworkManager.h"
 #include "game/net/lobby/UIConnectToHostGameWindow.h"
 #include "game/net/lobby/UILobbyWindow.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* GUEST_WHO_LEAVES = "NetworkLeavingPlayTest.GuestWhoLeavesAndComesBack";
 constexpr const char* GUEST_WHOSE_LINE_IS_CUT = "NetworkLeavingPlayTest.GuestWhoseLineIsCut";
 constexpr const char* GUEST_WHO_QUITS = "NetworkLeavingPlayTest.GuestWhoQuits";
+constexpr const char* GUEST_CUT_IN_THE_LOBBY = "NetworkLeavingPlayTest.GuestWhoseLineIsCutInTheLobby";
 constexpr const char* GUEST_OF_A_SILENT_HOST = "NetworkLeavingPlayTest.GuestOfAHostThatFallsSilent";
 // Once the guest is gone for good, the host gives it up this soon.
 constexpr int CUT_LINE_TIMEOUT_MILLISECONDS = 1000;
@@ -165,6 +167,32 @@ TEST_F(NetworkLeavingPlayTest, GuestWhoseLineIsCut) {
     alarm(600);
     JoinAndStart(PortToJoin());
     Report("in game");
+    WaitFor([] { return false; }, "the end");
+}
+
+// Killed while the host waits in the lobby, the guest's row goes, and the host's lobby says whose line was lost.
+TEST_F(NetworkLeavingPlayTest, AGuestWhoseLineIsCutInTheLobbyIsNamedThere) {
+    OpenFromMenu("Column/HostGame", "0", "");
+    StartGuest(NetworkSession::Singleton()->BoundPort(), GUEST_CUT_IN_THE_LOBBY);
+    const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    WaitFor([&] { return lobby->UserInfoObjects().size() == 2 && GuestReported("in lobby"); }, "the guest's row");
+
+    kill(guest, SIGKILL);
+    EXPECT_FALSE(GuestEndedWell());
+    Scenes::FindComponent<NetworkTransport>(Inactive::Include)->peerTimeoutMilliseconds = CUT_LINE_TIMEOUT_MILLISECONDS;
+    WaitFor([&] { return lobby->UserInfoObjects().size() == 1; }, "the guest's row taken away");
+    EXPECT_EQ(Shown<TextLabel>("Content/Note")->Text(),
+              MireLocBase::L("net_guest_line_lost", MireLocBase::L("net_guest_name", 1)));
+    Screenshot("net_lobby_guest_line_lost");
+}
+
+TEST_F(NetworkLeavingPlayTest, GuestWhoseLineIsCutInTheLobby) {
+    if (!IsGuestProcess()) GTEST_SKIP() << "Runs only as the guest of AGuestWhoseLineIsCutInTheLobbyIsNamedThere";
+    alarm(600);
+    OpenFromMenu("Column/JoinGame", PortToJoin(), "");
+    const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the lobby's rows");
+    Report("in lobby");
     WaitFor([] { return false; }, "the end");
 }
 

@@ -281,6 +281,9 @@ void NetworkSession::HandleDisconnect(void* peer, uint32_t reason) {
     const uint64_t clientId = found->second;
     clientIdsByPeer.erase(found);
     clientsInJoinOrder.Remove(clientId);
+    // A client whose line times out gives no reason at all.
+    const auto said = static_cast<NetworkDisconnectReason>(reason);
+    lastClientDisconnectReason = said == NetworkDisconnectReason::None ? NetworkDisconnectReason::LineLost : said;
     OnClientDisconnected(clientId);
 }
 
@@ -361,6 +364,7 @@ void NetworkSession::DisconnectClient(uint64_t clientId, NetworkDisconnectReason
     enet_peer_disconnect(static_cast<ENetPeer*>(peer), static_cast<enet_uint32>(reason));
     clientIdsByPeer.erase(peer);
     clientsInJoinOrder.Remove(clientId);
+    lastClientDisconnectReason = reason;
     OnClientDisconnected(clientId);
 }
 

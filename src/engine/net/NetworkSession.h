@@ -44,7 +44,7 @@ enum class NetworkDisconnectReason : uint32_t {
     TooSlow = 5,           // the client did not answer the host in time
     SentAway = 6,          // the host's player sent the client away
     Left = 7,              // the other side said goodbye: it left, or shut down
-    LineLost = 8,          // on the client only: the host stopped answering, and no goodbye came
+    LineLost = 8,          // the other side stopped answering, and no goodbye came
 };
 
 // Thrown by a handler on the host when a client asks for more than it may: the host lets that client go.
@@ -90,6 +90,8 @@ public:
     void DisconnectClient(uint64_t clientId, NetworkDisconnectReason reason);
     // On a client: why the host ended its last connection.
     NetworkDisconnectReason LastDisconnectReason() const { return lastDisconnectReason; }
+    // On the host: why the client that OnClientDisconnected last named went, read while that event runs.
+    NetworkDisconnectReason LastClientDisconnectReason() const { return lastClientDisconnectReason; }
 
     bool IsHost() const { return role == Role::Host; }
     bool IsClient() const { return role != Role::None; }
@@ -158,6 +160,7 @@ private:
     Role role = Role::None;
     bool isClientConnected = false;
     NetworkDisconnectReason lastDisconnectReason = NetworkDisconnectReason::None;
+    NetworkDisconnectReason lastClientDisconnectReason = NetworkDisconnectReason::None;
     int connectingPolls = 0;  // polls of a client that the host has not welcomed yet
     int followedPeerTimeout = 0;
     uint64_t localClientId = 0;

@@ -166,6 +166,22 @@ TEST_F(NetworkSessionTest, AClientThatLeavesIsReportedToTheHost) {
     PumpUntil([&] { return !left.IsEmpty(); });
     EXPECT_EQ(left, List<uint64_t>{1});
     EXPECT_EQ(host->ConnectedClientIds(), List<uint64_t>{0});
+    EXPECT_EQ(host->LastClientDisconnectReason(), NetworkDisconnectReason::Left);
+}
+
+// A client that stops answering is given up by the host after its timeout, and the host knows the line was lost.
+TEST_F(NetworkSessionTest, AClientThatFallsSilentIsALostLineOnTheHost) {
+    host->Transport()->peerTimeoutMilliseconds = 200;
+    Connect();
+    List<NetworkDisconnectReason> reasons;
+    host->OnClientDisconnected.Add({Unowned, [&](uint64_t) { reasons.Add(host->LastClientDisconnectReason()); }});
+    for (int step = 0; step < PUMP_STEPS && reasons.IsEmpty(); ++step) {
+        host->Flush();
+        host->Poll();
+        host->WaitForTraffic(WAIT_MILLISECONDS);
+    }
+    ASSERT_EQ(reasons.Count(), 1) << "the host never gave the silent client up";
+    EXPECT_EQ(reasons[0], NetworkDisconnectReason::LineLost);
 }
 
 // A newcomer takes the lowest id that nobody connected holds: a friend who comes back is 1 again, while one who stayed

@@ -49,6 +49,14 @@ std::string WordForHostLost(NetworkDisconnectReason reason) {
     return "net_host_ended";
 }
 
+// A guest who said goodbye left, and one whose line timed out is named as lost. A row the host sent away is his own
+// doing, and a guest turned away for an unanswered save has a word of its own.
+std::string WordForGuestGoneFromLobby(NetworkDisconnectReason reason) {
+    if (reason == NetworkDisconnectReason::Left) return "net_guest_left_lobby";
+    if (reason == NetworkDisconnectReason::LineLost) return "net_guest_line_lost";
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::string> LobbyHelper::GetLocalIpAddress() { return LocalIpAddress(); }
@@ -134,7 +142,11 @@ void LobbyHelper::Host_OnClientDisconnected(uint64_t clientId) {
     saveSentAt.erase(clientId);
     if (connectedClients.erase(clientId) == 0) return;
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
-    if (lobby && lobby->IsShown()) lobby->RemoveUserInfo(clientId);
+    if (lobby && lobby->IsShown()) {
+        lobby->RemoveUserInfo(clientId);
+        const std::string word = WordForGuestGoneFromLobby(NetworkSession::Singleton()->LastClientDisconnectReason());
+        if (!word.empty()) lobby->ShowNoteText(MireLocBase::L(word, PlayerName(clientId)));
+    }
     Host_RemovePlayer(clientId);
     Log::Message("Client [{0}] has left the game", clientId);
     if (isGameStarted) {
