@@ -14,8 +14,10 @@
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UISlider.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -185,6 +187,32 @@ TEST_F(FirstKeyPlayTest, ThePauseWindowOpensLitAndItsRowsKeepTheirPlaceForTheKey
     RunFor(0.5f);
     EXPECT_TRUE(FindShown("Column/Tutorials"));
     Screenshot("pause_window_with_tutorials");
+}
+
+// The count window: Right raises the count and Left lowers it, and its foot names the keys that answer it.
+TEST_F(FirstKeyPlayTest, TheCountWindowsArrowsStepTheCountBothWaysAndItsFootNamesReturnAndEscape) {
+    StartVisibleGame();
+    const Ref<UIItemCountWindow> window = MireUI::GetWindow<UIItemCountWindow>();
+    window->TestDraw();
+    RunFor(0.3f);
+    ASSERT_EQ(window->ChosenCount(), 1);
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.1f);
+    EXPECT_EQ(window->ChosenCount(), 2);
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.1f);
+    EXPECT_EQ(window->ChosenCount(), 3);
+    PressKey(KeyCode::LeftArrow);
+    RunFor(0.1f);
+    EXPECT_EQ(window->ChosenCount(), 2);
+    List<GameKey> footKeys;
+    for (const MireGameKeyTip& tip : *window->ButtonTips()->CachedTips()) footKeys.Add(tip.key);
+    EXPECT_TRUE(footKeys.Contains(GameKey::ItemCountWindow_Apply)) << "Return, which takes the count";
+    EXPECT_TRUE(footKeys.Contains(GameKey::ItemCountWindow_Cancel)) << "Escape, which leaves it";
+    Screenshot("count_window_by_keys");
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(window->IsShown());
 }
 
 TEST_F(FirstKeyPlayTest, TheMainMenuOpensOnContinueAtLaunchAndAfterLeavingAndNeverWrapsToExit) {

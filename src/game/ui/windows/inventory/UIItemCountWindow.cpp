@@ -136,9 +136,12 @@ GameKeyDelegates UIItemCountWindow::GetGameKeyDelegates() {
 
 void UIItemCountWindow::PrintTips() {
     if (!mireButtonTips || !data) return;
-    // The keys step the count by one with the left and right keys, which the pad has for moving the focus.
+    // The answers' keys first. The keys step the count by one with the left and right keys, which the pad has for
+    // moving the focus.
     const bool pad = MireInput::IsGamepadActive();
     mireButtonTips->Print({
+        MireGameKeyTip{GameKey::ItemCountWindow_Apply, "btn_ok", true, false},
+        MireGameKeyTip{GameKey::ItemCountWindow_Cancel, "btn_cancel", true, false},
         MireGameKeyTip{pad ? GameKey::ItemCountWindow_Increase : GameKey::Right, "+", true, false, false},
         MireGameKeyTip{pad ? GameKey::ItemCountWindow_Decrease : GameKey::Left, "-", true, false, false},
         MireGameKeyTip{GameKey::ItemCountWindow_IncreaseFast, "+10", true, false, false},
