@@ -1,10 +1,15 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/CraftDefBase.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/VendorDef.h"
+#include "game/localization/MireLoc.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
 #include "support/game/YardWorkersWeek.h"
@@ -121,6 +126,189 @@ protected:
         LeaveTheWindow();
         ExpectSavesAlike("bought from the pedlar");
     }
+
+    // The village's order for planks taken into the board's first slot, which the first week's paid order left free.
+    void TakeTheOrderForPlanks() {
+        ASSERT_TRUE(ReadTheBoard());
+        PressOrderCard(SlotCard(0));
+        ASSERT_TRUE(IsOpen<UIVendorOrdersSelectionWindow>());
+        PressOrderCard(ListedCard(PLANKS_ORDER));
+        ASSERT_FALSE(IsOpen<UIVendorOrdersSelectionWindow>());
+        const Ref<VendorOrderData> order = Vendors()->GetCurrentOrders()[0].first;
+        ASSERT_TRUE(order);
+        EXPECT_EQ(order->id, PLANKS_ORDER);
+        Look("planks_ordered");
+        LeaveTheWindow();
+    }
+
+    // The keeper starts each log of the woodpile on the planks queued at the bench and its zombie saws on. The yard's
+    // chests have no room left for them, so each log's planks wait on the bench until he takes them with the action
+    // key.
+    void SawPlanksAtTheWorkbench(int logs) {
+        const int planks = Pockets("plank");
+        WalkUpTo("workbench");
+        PressInteraction();
+        RunUntil(IsOpen<UICraftWindow>, 2);
+        RunFor(0.3f);
+        const Ref<SceneObject> recipe = RecipeCell("plank");
+        ASSERT_TRUE(recipe);
+        QueueTheRecipe(recipe, logs);
+        while (IsOpen<UICraftWindow>()) LeaveTheWindow();
+        const Ref<CraftComponent> bench = RecordOf("workbench")->GetCraftComponent();
+        for (int log = 1; log <= logs; ++log) {
+            HoldWork();
+            RunUntil([&] { return bench->Status() == CraftComponentStatus::WaitingForWorkerPickUp; }, 60);
+            ReleaseWork();
+            if (log == 1) Look("planks_on_the_bench");
+            usesPad ? PressButton(PadButton::West) : PressKey(KeyCode::F);
+            RunUntil([&] { return Pockets("plank") >= planks + 4 * log; }, 2);
+        }
+        EXPECT_EQ(Pockets("plank"), planks + 4 * logs) << "four planks a log";
+        Look("planks_sawn");
+    }
+
+    // The palette takes from the pockets what the slotted order asks for, and the order is done.
+    void HandInThePlanksAtThePalette() {
+        const Ref<VendorOrderData> order = Vendors()->GetCurrentOrders()[0].first;
+        ASSERT_TRUE(order);
+        const int wanted = order->Definition()->count;
+        ASSERT_GE(Pockets("plank"), wanted);
+        const int planks = Pockets("plank");
+        FollowWay({NORTH_OF_THE_YARD});
+        WalkUpTo("town_palette");
+        const std::string plank = GameBalance::Me()->GetData<ItemDef>("plank")->GetHeader();
+        RunUntil([&] { return !HintOver(ViewOf("town_palette")).empty(); }, 2);
+        EXPECT_THAT(HintOver(ViewOf("town_palette")),
+                    testing::HasSubstr(MireLoc::L("hint_hand_in_order", wanted, plank)));
+        Look("planks_for_the_palette");
+        PressInteraction();
+        RunFor(0.3f);
+        EXPECT_EQ(Pockets("plank"), planks - wanted) << "the order's planks handed in";
+        EXPECT_EQ(order->state, VendorOrderState::Finished);
+        ExpectSavesAlike("planks handed in");
+    }
+
+    // At the board the order's pay goes to the keeper with the first press, and its card's green button pays the
+    // village's happiness and frees the slot.
+    void CollectThePayForTheOrder() {
+        const int money = Record()->GetResInt("money");
+        const float happiness = Record()->GetRes("happiness");
+        WalkTo(8, 5.3f);
+        ASSERT_TRUE(ReadTheBoard());
+        EXPECT_GT(Record()->GetResInt("money"), money) << "the order's coins were on the board";
+        PressOrderCard(SlotCard(0));
+        RunUntil([&] { return Record()->GetRes("happiness") > happiness; }, 5);
+        Look("planks_paid");
+        LeaveTheWindow();
+    }
+
+    // A tree of the wood felled, and its logs and those the first week left lying in the wood carried to the
+    // warehouse palette, where the evening buys what no order took; its coins wait on the board.
+    void SellTheWoodsLogsAtThePalette() {
+        WalkTo(NORTH_OF_THE_YARD.x, NORTH_OF_THE_YARD.y);
+        WalkTo(WOOD_EDGE.x, WOOD_EDGE.y);
+        FellATree();
+        const int logs = LyingLogs().Count();
+        for (int log = 0; log < logs; ++log) {
+            if (log > 0) GoBackToTheWood();
+            LiftTheNearestLog();
+            FollowWay({WOOD_EDGE, NORTH_OF_THE_YARD});
+            WalkUpTo("town_palette");
+            PressInteraction();
+            RunFor(0.3f);
+            EXPECT_FALSE(Record()->HasOverheadItem()) << "the log lies on the palette";
+        }
+        EXPECT_EQ(LyingLogs().Count(), 0) << "every log of the wood sold";
+    }
+
+    // The nearest log, reached from whichever side nothing blocks.
+    void LiftTheNearestLog() {
+        Ref<DropView> log;
+        for (const Ref<DropView>& lying : LyingLogs()) {
+            if (!log || DistanceTo(lying->Data()->Position()) < DistanceTo(log->Data()->Position())) log = lying;
+        }
+        ASSERT_TRUE(log);
+        const Vector3 lying = log->Data()->Position();
+        const Ref<PlayerInteractionComponent> reach = Player()->GetPlayerInteractionComponent();
+        for (const Vector2 side : {NORTH, SOUTH, EAST, WEST}) {
+            if (!TryWalkTo(lying.x + side.x * 1.5f, lying.z + side.y * 1.5f)) continue;
+            if (!TryWalkTo(lying.x + side.x * 0.6f, lying.z + side.y * 0.6f)) continue;
+            Steer(side * -1.0f);
+            for (int frame = 0; frame < FRAMES_PER_SECOND && reach->BigDropUnderInteraction() != log; ++frame) Step();
+            Steer({0, 0});
+            if (reach->BigDropUnderInteraction() == log) break;
+        }
+        ASSERT_EQ(reach->BigDropUnderInteraction(), log) << "the log is in reach";
+        PressInteraction();
+        RunFor(0.3f);
+        ASSERT_TRUE(Record()->HasOverheadItem());
+    }
+
+    // In the morning the board holds what the palette sold in the evening, and the keeper takes it.
+    void TakeTheBoardsMoney() {
+        ASSERT_GT(BoardMoney(), 0) << "the evening bought the logs";
+        const int money = Record()->GetResInt("money");
+        ASSERT_TRUE(ReadTheBoard());
+        EXPECT_GT(Record()->GetResInt("money"), money);
+        LeaveTheWindow();
+    }
+
+    // Four planks mend the pedlar's cart; his thanks bring the farming techs to light.
+    void MendThePedlarsCart() {
+        ASSERT_GE(Pockets("plank"), 4);
+        const int planks = Pockets("plank");
+        WalkUpTo("pedlar");
+        PressInteraction();
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        Look("planks_for_the_cart");
+        ChooseAnswer("pedlar_here_are_planks");
+        RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 5);
+        RunUntil(HasControl, 20);
+        EXPECT_TRUE(QuestDone("mend_the_cart"));
+        EXPECT_EQ(Pockets("plank"), planks - 4);
+    }
+
+    // Sowing and Crop Lore, which the mended cart brought to light, at the farming tab. Crop Lore, paid in blue, lies
+    // beyond the page's right edge: the arrows walk the cards to it and the page scrolls along, Return asks, and the
+    // question, whose keys start on Cancel, learns it on its left button.
+    void LearnTheFarmingTechs() {
+        ASSERT_TRUE(QuestDone("mend_the_cart"));
+        LearnTheTech("sowing", {}, "Farming");
+        OpenTheTechTree();
+        Click("tech_tab_Farming");
+        RunFor(0.3f);
+        const auto cropLoreLit = [] { return static_cast<bool>(FindShown("crop_lore(Available)/Face/Selection")); };
+        for (int press = 0; press < 4 && !cropLoreLit(); ++press) {
+            PressKey(KeyCode::RightArrow);
+            RunFor(0.2f);
+        }
+        ASSERT_TRUE(cropLoreLit()) << "the arrows reach Crop Lore";
+        Look("crop_lore_by_the_keys");
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        PressKey(KeyCode::LeftArrow);
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        EXPECT_TRUE(Progression::Knowledge()->IsTechUnlocked("crop_lore"));
+        Look("crop_lore_learnt");
+        LeaveTheWindow();
+    }
+
+    // Night after night until the week has come round to its day of pride again. The chapel's mark of a sermon
+    // ready stays from an earlier day of pride that had none, so only the day tells.
+    void SleepUntilTheDayOfPride(int prideDayNumber) {
+        SleepTheNight();
+        while (Clock()->CurrentDayNumber() != prideDayNumber) {
+            LeaveTheHut();
+            SleepTheNight();
+        }
+    }
+
+    static void LogTheCoins(std::string_view when) {
+        Log::Message("[week two] {0}: {1} coins", when, Record()->GetResInt("money"));
+    }
+
+    static constexpr const char* PLANKS_ORDER = "planks_for_roofs";
 
     static constexpr const char* BOUGHT_FOR_THE_WEEK[] = {"embalming_fluid", "collar_copper", "marsh_herb",
                                                           "alchemy_flask", "pickaxe"};
