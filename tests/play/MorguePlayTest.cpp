@@ -17,11 +17,15 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/Progression.h"
+#include "game/progression/QuestData.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/scripting/GameLogicsSystem.h"
 #include "game/scripting/GameLogicsSystemData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -44,7 +48,7 @@ protected:
     // The delivery that the village makes on the week's second morning.
     static void DeliverABody() {
         for (const Ref<GameLogicData>& logic : GameLogicsSystem::Data()->gameLogics) {
-            if (logic->id == "first_body_delivery") logic->TryExecute();
+            if (logic->id == "first_body_delivery" || logic->id == "lead_to_the_first_body") logic->TryExecute();
         }
     }
 
@@ -143,6 +147,23 @@ TEST_F(MorguePlayTest, EachOfTheWeeksDeliveriesShowsANotice) {
     }
     EXPECT_EQ(delivered, 3);
     EXPECT_EQ(LyingBodies().Count(), 3);
+}
+
+// Nothing in the yard points to the morgue: the first delivery's quest puts an arrow over the table until the keeper
+// is there.
+TEST_F(MorguePlayTest, TheFirstDeliveryLeadsTheKeeperToTheMorgue) {
+    const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData("autopsy_table_1");
+    DeliverABody();
+    RunFor(0.5f);
+    EXPECT_TRUE(Progression::Quests()->IsQuestInStatus("the_first_body", QuestStatus::InProgress));
+    EXPECT_EQ(UITutorialArrow::Instance()->Target(), table) << "an arrow points at the morgue's table";
+    Screenshot("first_body_arrow");
+
+    // In the morgue, between its tables and the pallet.
+    player->SetPosition(Vector3(25.2f, 0, -2.4f), true, true);
+    RunUntil([] { return !UITutorialArrow::Instance()->Target(); }, 5);
+    EXPECT_TRUE(Progression::Quests()->IsQuestInStatus("the_first_body", QuestStatus::Completed))
+        << "in the morgue the way is found";
 }
 
 TEST_F(MorguePlayTest, ABodyBroughtWhileTheMorgueIsOutOfSightLiesBesideTheTableWhereTheKeeperTakesIt) {

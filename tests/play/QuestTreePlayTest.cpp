@@ -101,7 +101,7 @@ TEST_F(QuestTreePlayTest, ANewGameShowsEveryQuestLineWithItsLines) {
 
     EXPECT_EQ(ShownQuests(), (List<std::string>{"arrival", "mend_the_cart", "first_furrow", "warm_hearth",
                                                 "out_of_the_cellar", "meet_the_pedlar", "fell_a_tree", "saw_planks",
-                                                "learn_masonry", "first_night", "hold_the_meadow"}));
+                                                "learn_masonry", "first_night", "the_first_body", "hold_the_meadow"}));
     EXPECT_EQ(Shown("arrival"), Status::Revealed);
     EXPECT_EQ(Shown("mend_the_cart"), Status::Visible);
     EXPECT_EQ(Page()->Connectors().Count(), 16) << "a line and its shadow for each of the eight parent links";
