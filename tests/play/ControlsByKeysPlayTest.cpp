@@ -53,7 +53,7 @@ protected:
     // Presses Down until the lit item is the one sought, and fails on a lit item that its list shows out of sight.
     void PressDownUntil(const Ref<MireWindowBase>& window,
                         const std::function<bool(const Ref<GamepadNavigationItem>&)>& isSought) {
-        for (int press = 0; press < 40; ++press) {
+        for (int press = 0; press < 80; ++press) {
             PressKey(KeyCode::DownArrow);
             RunFor(0.25f);
             const Ref<GamepadNavigationItem> item = Focused(window);
@@ -75,6 +75,23 @@ protected:
         return text;
     }
 };
+
+// Down alone walks the rows to both buttons at the foot, Reset and then OK, and Up walks back.
+TEST_F(ControlsByKeysPlayTest, DownReachesResetAndOkBelowTheRows) {
+    const auto named = [](std::string_view name) {
+        return [name](const Ref<GamepadNavigationItem>& item) { return item->GetSceneObject()->Name() == name; };
+    };
+    PressDownUntil(Controls(), named("Reset"));
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.25f);
+    EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), "Ok");
+    for (const char* upTo : {"Reset", "Key"}) {
+        PressKey(KeyCode::UpArrow);
+        RunFor(0.25f);
+        EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), upTo) << "Up goes back the way Down came";
+    }
+    PressDownUntil(Controls(), named("Ok"));
+}
 
 TEST_F(ControlsByKeysPlayTest, ReturnStartsACaptureThatWaitsForTheNextKeyAndTheWindowsKeepReturn) {
     EXPECT_NE(TipsText().find(Localized("ui_change_key")), std::string::npos) << TipsText();

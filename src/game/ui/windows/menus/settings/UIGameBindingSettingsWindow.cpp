@@ -6,6 +6,7 @@
 #include "game/gameflow/GameSettings.h"
 #include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/ScrollDrivers.h"
 #include "game/ui/framework/controls/UIExtensions.h"
@@ -61,6 +62,18 @@ void UIGameBindingSettingsWindow::Init() {
     SmoothMouseWheelScroll::EnsureForItem(scrollRectGamepad, WHEEL_STEP);
     MireWindow::Init();
     GetGamepadNavigationController()->loopVerticalNavigation = true;
+    ChainTheFootsButtonsDownwards();
+}
+
+// Reset and OK stand side by side under the rows. Down walks on from Reset to OK, and Up back, so that the arrows that
+// walk the rows reach both, and not OK with Right alone.
+void UIGameBindingSettingsWindow::ChainTheFootsButtonsDownwards() {
+    const Ref<MireButton> reset = restoreDefaultBindings;
+    const Ref<MireButton> ok = okBtn;
+    if (!reset || !ok) return;
+    const Ref<GamepadNavigationItem> resetItem = reset->GetComponent<GamepadNavigationItem>();
+    const Ref<GamepadNavigationItem> okItem = ok->GetComponent<GamepadNavigationItem>();
+    if (resetItem && okItem) resetItem->SetCustomDirectionItem(GUIDirection::Down, okItem, true);
 }
 
 void UIGameBindingSettingsWindow::Redraw() {

@@ -41,6 +41,7 @@ protected:
     GameKeyDelegates GetGameKeyDelegates() override;
 
 private:
+    void ChainTheFootsButtonsDownwards();
     REFLECTED(UIGameBindingSettingsWindow);
 
     void ReleaseRows();
