@@ -386,7 +386,8 @@ TEST_F(ConveyorPlayTest, ABeltPieceTakenAwayLeavesAGapAndOneLaidAgainClosesIt) {
 
 // The pallet of wine and beer hands the belt on its right the barrels that the keeper picks from its load.
 TEST_F(ConveyorPlayTest, TheWineAndBeerPalletSendsThePickedItemToTheBeltOnItsRight) {
-    constexpr Vector3 PALLET{BELT_X - 3, 0, -5.4f};
+    // A step north of the panic reduction machine, whose reach ends a keeper's width short of the pallet's south side.
+    constexpr Vector3 PALLET{BELT_X - 3, 0, -4.4f};
     GoToTheBelts();
     const std::string spawn = "SpawnConveyorWgo(\"{0}\", {1}, 0, {2}, \"RuinedTemple\", \"\")";
     New<MireExpression>(Format(spawn, "conveyor_wine_beer_pallet", PALLET.x, PALLET.z))->EvaluateBool();
