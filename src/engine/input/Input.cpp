@@ -20,6 +20,7 @@ struct FrameInput {
     Vector2 wheelDelta;
     std::string typedText;
     bool hasEditingPress = false;
+    bool hasPressBesideModifiers = false;
 };
 
 std::vector<DeviceEvent> waitingEvents;
@@ -33,6 +34,9 @@ InputDevice activeDevice = InputDevice::KeyboardAndMouse;
 
 // Codes come from stored settings, so they may be any number.
 bool IsKeyOrMouseButton(KeyCode key) { return key > KeyCode::None && key < KeyCode::JoystickButton0; }
+
+// The keys held to change what another key does.
+bool IsModifier(KeyCode key) { return key >= KeyCode::RightShift && key <= KeyCode::AltGr; }
 
 // The keys a text field reads besides what they type.
 bool EditsText(KeyCode key) {
@@ -65,13 +69,15 @@ void PostDeviceEvent(DeviceEvent event) { waitingEvents.push_back(std::move(even
 namespace {
 
 // Quick clicks and taps may come several to a frame. The frame takes in reports up to the first that would change a
-// key a second time, or that would bring typed text and an editing key together; that one and all after it wait, in
+// key a second time, that would bring typed text and an editing key together, or that would let go of Ctrl, Shift or
+// Alt after a key pressed under it; that one and all after it wait, in
 // their order, for the next frame, so every press and release is seen, and a field edits in the order keys came.
 void TakeInEventsOfThisFrame() {
     const std::vector<DeviceEvent> events = std::exchange(waitingEvents, {});
     auto event = events.begin();
     const auto mustWait = [](const DeviceEvent& report) {
-        return InputReceiver::WouldChangeAgain(report) || InputReceiver::WouldMixTextAndEditing(report);
+        return InputReceiver::WouldChangeAgain(report) || InputReceiver::WouldMixTextAndEditing(report) ||
+               InputReceiver::WouldLetGoOfAModifierTooSoon(report);
     };
     for (; event != events.end() && !mustWait(*event); ++event) {
         Guarded([&] { std::visit(InputReceiver(), *event); });
@@ -108,6 +114,11 @@ bool InputReceiver::WouldChangeAgain(const DeviceEvent& event) {
     return false;
 }
 
+bool InputReceiver::WouldLetGoOfAModifierTooSoon(const DeviceEvent& event) {
+    const auto* key = std::get_if<KeyChanged>(&event);
+    return key && !key->down && IsModifier(key->key) && frame.hasPressBesideModifiers;
+}
+
 bool InputReceiver::WouldMixTextAndEditing(const DeviceEvent& event) {
     if (std::holds_alternative<TextTyped>(event)) return frame.hasEditingPress;
     const auto* key = std::get_if<KeyChanged>(&event);
@@ -122,6 +133,7 @@ void InputReceiver::operator()(const KeyChanged& event) const {
 
     frame.pressedOrRepeated.set(code);
     frame.hasEditingPress = frame.hasEditingPress || EditsText(event.key);
+    frame.hasPressBesideModifiers = frame.hasPressBesideModifiers || !IsModifier(event.key);
     activeDevice = InputDevice::KeyboardAndMouse;
 }
 

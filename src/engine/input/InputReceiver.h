@@ -16,6 +16,9 @@ public:
     // Whether the report would put typed text and a key that edits text into one frame. A field reads a frame's text
     // before its editing keys, so both in one frame would be done out of the order they were typed in.
     static bool WouldMixTextAndEditing(const DeviceEvent& event);
+    // Whether the report lets go of Ctrl, Shift or Alt in a frame where another key went down: that key was pressed
+    // under it, as a shortcut whose keys all came between two frames would otherwise not be.
+    static bool WouldLetGoOfAModifierTooSoon(const DeviceEvent& event);
 
     void operator()(const KeyChanged& event) const;
     void operator()(const TextTyped& event) const;

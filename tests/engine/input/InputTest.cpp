@@ -107,6 +107,20 @@ TEST_F(InputTest, SeveralTapsWithinOneFrameAreEachSeenInAFrameOfTheirOwn) {
     EXPECT_EQ(Input::MousePosition(), Vector2(30, 10));
 }
 
+// Ctrl, Shift or Alt let go of in the frame where a key went down under it stays held to the frame's end, so the key
+// is read with it, however the frames fell between the chord's keys; let go of alone, it goes at once.
+TEST_F(InputTest, AModifierIsHeldThroughTheFrameOfTheKeyPressedUnderIt) {
+    Frame({KeyChanged{KeyCode::LeftControl, true}});
+    Frame({KeyChanged{KeyCode::A, true}, KeyChanged{KeyCode::A, false}, KeyChanged{KeyCode::LeftControl, false}});
+    EXPECT_EQ(StateOf(KeyCode::A), "PHR");
+    EXPECT_TRUE(Input::IsControlHeld());
+    Frame();
+    EXPECT_EQ(StateOf(KeyCode::LeftControl), "R");
+
+    Frame({KeyChanged{KeyCode::LeftShift, true}, KeyChanged{KeyCode::LeftShift, false}});
+    EXPECT_EQ(StateOf(KeyCode::LeftShift), "PHR");
+}
+
 TEST_F(InputTest, MotionWheelAndTextAddUpAndLastOneFrame) {
     Frame({MouseMoved{{10, 10}}, TextTyped{"unwanted"}});
     EXPECT_EQ(Input::TypedText(), "");

@@ -251,6 +251,18 @@ TEST_F(PointerTest, TextFieldKeepsEveryKeyOfASlowFrame) {
     typeInOneFrame("67");
     Step(10);
     EXPECT_EQ(field->Text(), "47767");
+
+    // A chord sent at once may fall across two frames, its Ctrl in the first and the rest in the next: it still selects
+    // all.
+    PostDeviceEvent(KeyChanged{KeyCode::LeftControl, true});
+    Step();
+    PostDeviceEvent(KeyChanged{KeyCode::A, true});
+    PostDeviceEvent(KeyChanged{KeyCode::A, false});
+    PostDeviceEvent(KeyChanged{KeyCode::LeftControl, false});
+    Step();
+    typeInOneFrame("8");
+    Step(10);
+    EXPECT_EQ(field->Text(), "8");
 }
 
 // Keys sent by a tool come faster than frames: an erase and the digits after it, or a click's release and the first
