@@ -85,7 +85,7 @@ protected:
 TEST_F(FightBuildPlayTest, ABarricadeBuiltAtTheBarracksIsPlacedOnTheFieldForTheFightAndGoesBackWhenItIsCancelled) {
     GivePlayer("plank", 4);
     GivePlayer("stone", 2);
-    player->SetPosition({-18.6f, 0, -0.6f}, true, true);
+    player->SetPosition({-18.2f, 0, -0.6f}, true, true);
     RunFor(1);
     BuildAt("fight_build_desk", "barricade_b", {-23, 0, -0.6f});
     ASSERT_EQ(base->baseBuildings.Count(), 1) << "the barricade is kept at the barracks";
@@ -119,7 +119,7 @@ TEST_F(FightBuildPlayTest, ABarricadeBuiltAtTheBarracksIsPlacedOnTheFieldForTheF
 TEST_F(FightBuildPlayTest, TheBellsWindowListsTheBarracksBarricadeAndTowerAndDrawsThePaidGuardsCard) {
     GivePlayer("plank", 10);
     GivePlayer("stone", 6);
-    player->SetPosition({-18.6f, 0, -0.6f}, true, true);
+    player->SetPosition({-18.2f, 0, -0.6f}, true, true);
     RunFor(1);
     BuildAt("fight_build_desk", "barricade_b", {-23, 0, -0.6f});
     BuildAt("fight_build_desk", "tower_b", {-23, 0, 1.5f});
@@ -154,7 +154,7 @@ TEST_F(FightBuildPlayTest, TheBellsWindowListsTheBarracksBarricadeAndTowerAndDra
 TEST_F(FightBuildPlayTest, ABarricadeAndATowerBuiltAtTheBarracksAreTakenDownThereWithTheirCostGivenBack) {
     GivePlayer("plank", 10);
     GivePlayer("stone", 6);
-    player->SetPosition({-18.6f, 0, -0.6f}, true, true);
+    player->SetPosition({-18.2f, 0, -0.6f}, true, true);
     RunFor(1);
     const Vector3 barricadeSpot{-23, 0, -0.6f};
     const Vector3 towerSpot{-23, 0, 1.5f};

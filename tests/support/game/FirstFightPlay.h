@@ -162,9 +162,9 @@ protected:
 
     // From the yard's chest through the grove to the barracks west of it, up to the guard from the south, and back.
     inline static const List<Vector2> WAY_TO_THE_BARRACKS{{-2.5f, 3.6f}, {-2.5f, 1},   {-12, 1},
-                                                          {-17, 1},      {-17, -0.5f}, {-23, -0.5f}};
-    inline static const List<Vector2> WAY_FROM_THE_BARRACKS{{-23, -0.5f}, {-17, -0.5f}, {-17, 1},
-                                                            {-12, 1},     {-2.5f, 1},   {-2.5f, 3.6f}};
+                                                          {-17, 1},      {-17, -0.5f}, {-22.75f, -0.5f}};
+    inline static const List<Vector2> WAY_FROM_THE_BARRACKS{{-22.75f, -0.5f}, {-17, -0.5f}, {-17, 1},
+                                                            {-12, 1},         {-2.5f, 1},   {-2.5f, 3.6f}};
     // From the yard round the west end of the ruined wall, past the alchemist's corner, down to the armoury chest.
     inline static const List<Vector2> WAY_TO_THE_ARMOURY{{7, 3.6f},      {7, -1.5f},     {4.8f, -1.5f},  {4.8f, -4.4f},
                                                          {10.5f, -4.4f}, {10.5f, -7.8f}, {12.2f, -7.8f}, {12.2f, -10}};
