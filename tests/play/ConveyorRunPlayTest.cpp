@@ -12,7 +12,11 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/rendering/sprites/GenericSprite.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "support/game/ConveyorBuildPlayTest.h"
+#include "support/game/Localized.h"
+#include "support/game/StationSigns.h"
 
 namespace hollowmere {
 namespace {
@@ -281,6 +285,28 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
         SCOPED_TRACE(Format("the belt at z {0}", belt->Position().z));
         ExpectMostOfTheBeltInView(belt, benchView);
     }
+
+    // With the pallet emptied the bench waits for logs: the keeper at its side reads what for under the key hint, and
+    // the pointer on its sign shows the same words.
+    player->SetPosition(bench->Position() + Vector3(1.6f, 0, 0), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::A);
+    RunFor(0.6f);
+    ReleaseKey(KeyCode::A);
+    RunFor(1);
+    const auto signs = SignsOver(benchView);
+    ASSERT_FALSE(signs.IsEmpty()) << "the bench shows a sign while the line brings it no logs";
+    const Ref<UIInteractionHintWidget> hint =
+        DisplayedBubbleOf(benchView)->GetComponentInChildren<UIInteractionHintWidget>();
+    ASSERT_TRUE(hint) << "the keeper's key serves the bench";
+    for (const auto& [widget, words] : signs) {
+        EXPECT_NE(words.find(Localized("wood")), std::string::npos) << words;
+        EXPECT_TRUE(ShowsIn(hint, words)) << "under the key hint: " << words;
+        MoveMouse(CenterOnScreen(widget));
+        RunFor(1);
+        EXPECT_TRUE(ShowsIn(UITooltip::Instance(), words)) << "in the tooltip: " << words;
+    }
+    Screenshot("conveyor_saw_bench_waits_for_logs");
 }
 
 // The game's own belt clock lets the pieces of a laid line that look alike share one look.

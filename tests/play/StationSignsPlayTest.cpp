@@ -27,6 +27,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/Localized.h"
+#include "support/game/StationSigns.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
@@ -36,38 +37,7 @@ namespace {
 // under the key hint of the station the keeper stands at, and never stand over the keeper.
 class StationSignsPlayTest : public ZombieYardPlayTest {
 protected:
-    // A sign shown over the station: its widget and the words of its record.
-    struct ShownSign {
-        Ref<MireWidgetBase> widget;
-        std::string text;
-    };
-
     int shots = 0;
-
-    static Ref<UIObjectBubble> BubbleOf(const Ref<Wgo>& station) {
-        Ref<UIObjectBubble> bubble;
-        UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(station->Data()->UniqueId(), bubble);
-        return bubble;
-    }
-
-    static List<ShownSign> SignsOver(const Ref<Wgo>& station) {
-        List<ShownSign> signs;
-        const Ref<UIObjectBubble> bubble = BubbleOf(station);
-        if (!bubble) return signs;
-        for (int index = 0; index < bubble->displayedWidgets.Count() && index < bubble->dataList.Count(); ++index) {
-            const Ref<MireWidgetBase> widget = bubble->displayedWidgets[index];
-            const Ref<IStationSignData> record = As<IStationSignData>(bubble->dataList[index]);
-            if (!widget || !record || !widget->GetSceneObject()->IsActiveInHierarchy()) continue;
-            signs.Add({widget, record->WhatItWaitsFor()});
-        }
-        return signs;
-    }
-
-    static bool ShowsIn(const Ref<Component>& root, const std::string& text) {
-        return root && root->GetComponentsInChildren<TextLabel>().Any([&](const Ref<TextLabel>& label) {
-            return label->GetSceneObject()->IsActiveInHierarchy() && label->Text().find(text) != std::string::npos;
-        });
-    }
 
     static std::string TextsIn(const Ref<Component>& root) {
         std::string texts;
@@ -81,7 +51,7 @@ protected:
     // The hint of what the keeper's key serves: the station, or the zombie at work there.
     Ref<UIInteractionHintWidget> TheKeepersKeyHint() const {
         const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
-        const Ref<UIObjectBubble> bubble = target ? BubbleOf(target) : nullptr;
+        const Ref<UIObjectBubble> bubble = target ? DisplayedBubbleOf(target) : nullptr;
         return bubble ? bubble->GetComponentInChildren<UIInteractionHintWidget>() : nullptr;
     }
 
