@@ -168,6 +168,25 @@ TEST_F(BuildModePlayTest, PlacingAWorkbenchPaysForItAndBuildModeStaysOn) {
 }
 
 // R turns the preview of a new building, and the building is put down the way its preview stood.
+TEST_F(BuildModePlayTest, WhileSomethingElseHoldsTheControlsBuildModeTakesNoKey) {
+    GivePlayer("plank", 4);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    EntryOf(window, "workbench_p")->OnPress();
+    RunFor(0.5f);
+    ASSERT_TRUE(Controller()->IsBuildModeActive());
+
+    player->SetControlTakenType(TakenControlType::ByUI, false);
+    PressKey(KeyCode::Mouse1);
+    RunFor(0.3f);
+    EXPECT_TRUE(Controller()->IsBuildModeActive()) << "a window on top keeps the cancel for itself";
+
+    player->SetControlTakenType(TakenControlType::ByUI, true);
+    PressKey(KeyCode::Mouse1);
+    RunFor(0.3f);
+    EXPECT_FALSE(Controller()->IsBuildModeActive());
+}
+
 TEST_F(BuildModePlayTest, AWorkbenchTurnedBeforeItIsPlacedIsPutDownTurned) {
     GivePlayer("plank", 4);
     const Ref<UIBuildingWindow> window = OpenDesk();
