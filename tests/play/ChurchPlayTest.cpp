@@ -33,6 +33,7 @@
 #include "game/town/ChurchZombieActivity.h"
 #include "game/town/SermonResultData.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/buffs/UIBuffsDisplay.h"
@@ -144,6 +145,9 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
     EXPECT_EQ(PrayWindow()->Chance(), 100);
     EXPECT_TRUE(Stand()->GetCraftComponent()->CurrentCraftElement()) << "the sermon waits on the stand";
     EXPECT_TRUE(PrayWindow()->StartButton()->Interactable());
+    const std::string foot = PrayWindow()->ButtonTips()->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find(Localized("ui_pray_start")), std::string::npos)
+        << foot << ": the foot names the key that preaches, which the sermon's tooltip can hide at the button";
     Screenshot("pray-window-chosen");
     MoveMouse(CenterOnScreen(PrayWindow()->PrayInsertionCell()));
     Step(2);

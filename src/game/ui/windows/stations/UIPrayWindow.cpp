@@ -177,11 +177,16 @@ GameKeyDelegates UIPrayWindow::GetGameKeyDelegates() {
     return keys;
 }
 
-// The keyboard's foot names Return and Escape as the pad's names its buttons.
+// The keyboard's foot names Return and Escape as the pad's names its buttons, and the key that preaches: the chosen
+// sermon's tooltip can lie over the Preach button and its own key tip.
 void UIPrayWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
     const Ref<MireButton> button = startButton;
     const bool canStart = button && button->Interactable();
+    if (mireButtonTips) {
+        mireButtonTips->Print({MireGameKeyTip::Select(true, false),
+                               MireGameKeyTip{GameKey::PrayStart, "ui_pray_start", canStart, false, true},
+                               MireGameKeyTip::Back(true, false)});
+    }
     SetText(gameKeyTipLabel, MireGameKeyTip::Get(GameKey::PrayStart, "ui_pray_start", canStart, false, true));
 }
 
