@@ -1,8 +1,5 @@
 #include "game/ui/hud/UINotificator.h"
 
-#include <set>
-#include <typeindex>
-
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
@@ -50,10 +47,10 @@ constexpr char SAMPLE_QUEST[] = "6_intro_guards_burial";
 
 Ref<GameSave> CurrentSave() { return MainGame::Instance() ? MainGame::Instance()->GetGameSave() : nullptr; }
 
-void WarnOnceOfMissingPool(const std::type_info& kind) {
-    static std::set<std::type_index> warned;
-    if (!warned.insert(kind).second) return;
-    Log::Warning("UINotificator: no pool of [{0}], so none of them is shown", MireReflection::FullName(kind));
+void WarnOnceOfMissingPool(OrderedSet<std::string>& warned, const std::type_info& kind) {
+    const std::string name = MireReflection::FullName(kind);
+    if (!warned.Add(name)) return;
+    Log::Warning("UINotificator: no pool of [{0}], so none of them is shown", name);
 }
 
 float ShownHeight(const RectTransform& rect) { return rect.Size().y * std::abs(rect.LocalScale().y); }
@@ -61,11 +58,11 @@ float ShownHeight(const RectTransform& rect) { return rect.Size().y * std::abs(r
 }  // namespace
 
 // None when the notificator was never set up with its pools, as in a game without the interface: what was to be
-// announced has happened all the same.
+// announced has happened all the same. Each notificator tells of a missing pool once, so every such game hears of it.
 template <class Kind>
 Ref<Kind> UINotificator::TakePanel() {
     if (MirePooler::HasPool<Kind>()) return MirePooler::GetObject<Kind>();
-    WarnOnceOfMissingPool(typeid(Kind));
+    WarnOnceOfMissingPool(kindsWithoutPool, typeid(Kind));
     return nullptr;
 }
 

@@ -108,6 +108,7 @@ private:
     float animationTime = 0.2f;
     Weak<SceneObject> templatesParent;
     List<Ref<UIBaseNotification>> displayingItems;
+    OrderedSet<std::string> kindsWithoutPool;  // already warned of
 };
 
 }  // namespace hollowmere
