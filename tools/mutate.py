@@ -55,9 +55,11 @@ from dataclasses import asdict, dataclass
 from pathlib import Path
 
 NINJA_LOAD = ["--", "-l12"]
-# Both test programs are built for every slip: CTest runs the tests of both, and one left from another revision of
-# the copy would fail on content that changed since.
+# Both test programs are built when a copy is prepared, so that neither is left from another revision of the copy.
+# The engine's program holds no game code: a slip in the game rebuilds and runs the game's program alone, since the
+# engine's runs exactly as it did before the slip.
 TEST_PROGRAMS = ["engine_tests", "game_tests"]
+GAME_PROGRAM = "game_tests"
 WEEK_LONG = ["FirstWeekPlayTest", "SecondWeekPlayTest", "ReadmeWalkPlayTest", "PadWeekPlayTest"]
 
 # A module a player touches: its folders of src, and the words in the names of the suites beyond its test folders
@@ -335,12 +337,17 @@ class Copy:
         return code == 0, output
 
     def test_names(self):
-        """CTest's number of each test, by name."""
-        _, output, _ = self.run(["ctest", "--preset", "dev", "-N"])
-        names = {name: int(number) for number, name in re.findall(r"Test\s+#(\d+): (\S+)", output)}
-        if not names:
+        """CTest's number of each test, by name, and the program that each runs, by number."""
+        _, output, _ = self.run(["ctest", "--preset", "dev", "--show-only=json-v1"])
+        try:
+            tests = json.loads(output[output.find("{") :])["tests"]
+        except ValueError:
+            tests = []
+        if not tests:
             raise RuntimeError(f"CTest lists no tests in {self.folder}:\n{output[-2000:]}")
-        return names
+        names = {test["name"]: number for number, test in enumerate(tests, start=1)}
+        programs = {number: Path(test["command"][0]).name for number, test in enumerate(tests, start=1)}
+        return names, programs
 
     def plant(self, slip):
         if self.stopped:
@@ -362,8 +369,9 @@ class Copy:
 def failed_tests(output):
     if "The following tests FAILED:" in output:
         return re.findall(r"^\s*\d+ - (\S+) \(", output.split("The following tests FAILED:")[-1], re.M)
-    # Stopped at the first failure, CTest may end before its summary: the lines of the tests that ran tell.
-    return re.findall(r"Test\s+#\d+: (\S+) .*?\*\*\*(?:Failed|Exception|Timeout|Not Run)", output)
+    # Stopped at the first failure, CTest may end before its summary: the lines of the tests that ran tell. A disabled
+    # test is listed as not run too, and says nothing of the slip.
+    return re.findall(r"Test\s+#\d+: (\S+) .*?\*\*\*(?:Failed|Exception|Timeout|Not Run(?! \(Disabled\)))", output)
 
 
 def run_tests(copy, numbers, stop_on_failure=True):
@@ -377,6 +385,16 @@ def run_tests(copy, numbers, stop_on_failure=True):
         return ""
     failed = failed_tests(output)
     return ", ".join(failed if not stop_on_failure else failed[:3]) if failed else f"ctest ended with {code}"
+
+
+def programs_of(slip):
+    """The test programs that a slip can change: the game's alone for a slip in the game."""
+    return [GAME_PROGRAM] if slip.file.startswith("src/game/") else TEST_PROGRAMS
+
+
+def stages_of_programs(stages, program_of_test, programs):
+    """The stages with only the tests of these programs."""
+    return [(stage, [number for number in numbers if program_of_test[number] in programs]) for stage, numbers in stages]
 
 
 def try_slip(copy, slip, programs, stages):
@@ -558,9 +576,8 @@ def prepared_copies(options, checkout):
     return copies
 
 
-def stages_of_targets(options, copy, slips_by_target):
+def stages_of_targets(options, copy, names, slips_by_target):
     """Each target's stages; a test of its own that fails with no slip planted says nothing of one and is left out."""
-    names = copy.test_names()
     stages_by_target = {}
     for target, slips in slips_by_target.items():
         stages = test_stages(target, options, names)
@@ -611,7 +628,8 @@ def main(arguments):
             print(describe(Outcome(slip, "planned")))
         return 0
     copies = prepared_copies(options, checkout)
-    stages_by_target = stages_of_targets(options, copies[0], slips_by_target)
+    names, program_of_test = copies[0].test_names()
+    stages_by_target = stages_of_targets(options, copies[0], names, slips_by_target)
 
     free = list(copies)
     lock = threading.Lock()
@@ -638,7 +656,9 @@ def main(arguments):
         with lock:
             copy = free.pop()
         try:
-            outcome = try_slip(copy, slip, TEST_PROGRAMS, stages_by_target[slip.target])
+            programs = programs_of(slip)
+            stages = stages_of_programs(stages_by_target[slip.target], program_of_test, programs)
+            outcome = try_slip(copy, slip, programs, stages)
         finally:
             with lock:
                 free.append(copy)
