@@ -235,6 +235,26 @@ TEST_F(FirstKeyPlayTest, TheMainMenuOpensOnContinueAtLaunchAndAfterLeavingAndNev
 }
 
 // The controls replace the settings and give them back: the keys find the row they left.
+// Opened from the menu or the pause, the settings show which row the first key moves from, and the first Down
+// moves one row on.
+TEST_F(FirstKeyPlayTest, TheSettingsOpenLitOnTheirFirstRowAndTheFirstDownMovesOneRow) {
+    OpenSettingsByKeys(1600, 900);
+    EXPECT_EQ(FocusedIn(Settings()), "Language");
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(FocusedIn(Settings()), "Resolution");
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+
+    StartVisibleGame();
+    PressKey(KeyCode::Escape);
+    RunFor(0.5f);
+    ASSERT_TRUE(Pause()->IsShown());
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    ASSERT_TRUE(Settings()->IsShown()) << "the pause opens lit on Settings";
+    EXPECT_EQ(FocusedIn(Settings()), "Language");
+}
+
 TEST_F(FirstKeyPlayTest, SettingsAreLitWhereTheyWereAfterTheControls) {
     OpenSettingsByKeys(1600, 900);
     MoveFocusDownTo(Settings(), "ScreenMode");

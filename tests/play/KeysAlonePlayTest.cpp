@@ -39,10 +39,7 @@ TEST_F(KeysAlonePlayTest, TheSettingsAreReachedAndChangedByKeysAndTheMenuKeepsIt
     PressKey(KeyCode::Return);
     RunFor(0.3f);
     ASSERT_TRUE(MireWindowsStackController::IsWindowOpened(window));
-    EXPECT_EQ(FocusedIn(window), "nothing") << "the pointer's hover stays the only highlight until a key moves";
-
-    PressKey(KeyCode::DownArrow);
-    EXPECT_EQ(FocusedIn(window), "Language") << "the first arrow key lights the first row";
+    EXPECT_EQ(FocusedIn(window), "Language") << "the settings open lit on their first row";
     const std::string english = MireLocBase::CurrentLang();
     PressKey(KeyCode::RightArrow);
     RunFor(0.3f);

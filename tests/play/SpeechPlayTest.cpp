@@ -27,6 +27,7 @@
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/speech/UIDialogBubble.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -240,6 +241,23 @@ TEST_F(SpeechPlayTest, TheInteractionKeyMovesThePedlarsQuestionOnWithoutAskingIt
     RunFor(2);
     EXPECT_FALSE(UIMultiAnswer::IsShowing()) << "a second talk started by an E waited behind the first";
     EXPECT_TRUE(MainGame::GetPlayerController()->IsControlsEnabled());
+}
+
+// A player who reads the question and presses Down as its answers fade in finds the light on the answer below.
+TEST_F(SpeechPlayTest, AnArrowPressedWhileThePedlarsAnswersFadeInMovesTheirLightOnceTheyAreShown) {
+    ASSERT_TRUE(AskThePedlar());
+    PressKey(KeyCode::E);
+    PressKey(KeyCode::E);
+    RunUntil([] { return UIMultiAnswer::IsShowing(); }, 3);
+    const Ref<UIMultiAnswer> answers = UIMultiAnswer::Shown().Last();
+    ASSERT_FALSE(answers->IsInteractable()) << "the answers are still fading in";
+    const List<Ref<UIMultiAnswerOption>>& options = answers->AnswerOptions();
+    const int firstGivable = std::max(0, options.FindIndex([](const auto& option) { return option->Available(); }));
+    ASSERT_LT(firstGivable + 1, options.Count()) << "the pedlar's question has an answer below the first";
+
+    PressKey(KeyCode::DownArrow);
+    RunUntil([&] { return answers->IsInteractable(); }, 1);
+    EXPECT_TRUE(options[firstGivable + 1]->Item()->IsFocused()) << "the Down pressed while they appeared moved on";
 }
 
 TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {

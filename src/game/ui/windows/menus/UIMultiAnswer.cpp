@@ -117,6 +117,7 @@ void UIMultiAnswer::CreateOptions() {
         answerOptions.Add(option);
     }
     ChangeInteractable(false);
+    isAppearing = true;
     MireTimer::AddTimer(APPEAR_ANIM_TIME, {this, &UIMultiAnswer::BecomeInteractable});
     UIExtensions::RefreshContentFitter(GetTransform());
     for (const Ref<UIMultiAnswerOption>& option : answerOptions) option->ShowIcons();
@@ -136,8 +137,10 @@ void UIMultiAnswer::FadeInOption(const Ref<UIMultiAnswerOption>& option, int ind
 }
 
 void UIMultiAnswer::BecomeInteractable() {
+    isAppearing = false;
     ChangeInteractable(true);
     HandleGamepadState();
+    NavigateByKeptArrows();
 }
 
 void UIMultiAnswer::SetSortingOrder(bool isOverBlackout) {
@@ -174,8 +177,10 @@ void UIMultiAnswer::HandleGamepadState() {
 }
 
 void UIMultiAnswer::OnFrame() {
-    if (!interactable || MireWindowsStackController::HasAnyModalWindowOpened()) return;
+    if (MireWindowsStackController::HasAnyModalWindowOpened()) return;
     if (multiAnswers.IsEmpty() || multiAnswers.Last() != this) return;
+    if (isAppearing) KeepArrowsPressedWhileAppearing();
+    if (!interactable) return;
     if (LeaveByBackKey()) return;
     NavigateByKeys();
     if (ChooseByConfirmKey()) return;
@@ -201,6 +206,8 @@ void UIMultiAnswer::ChangeInteractable(bool isInteractable) {
 
 void UIMultiAnswer::StartDisappearAnimation() {
     if (IsDestroyed()) return;
+    isAppearing = false;
+    arrowsPressedWhileAppearing.clear();
     ChangeInteractable(false);
     gamepadController->Disable();
     Tweens::Fade(Ref<CanvasGroup>(canvas), 0, DISAPPEAR_ANIM_TIME)->OnComplete({this, &UIMultiAnswer::DisableBubble});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/UIBehaviour.h"
 #include "game/Prelude.h"
 #include "game/ui/framework/controls/UIBasicBubble.h"
@@ -16,6 +18,7 @@ class VerticalLayoutGroup;
 namespace MirelightTechnology {
 class AutoScroll;
 class GamepadNavigationController;
+enum class GUIDirection;
 }  // namespace MirelightTechnology
 
 namespace hollowmere {
@@ -84,6 +87,9 @@ private:
     // Keys and pad (UIMultiAnswerKeys.cpp). Only the chooser opened last listens.
     bool LeaveByBackKey();
     void NavigateByKeys();
+    // An arrow pressed while the answers fade in moves the focus once they can be chosen, so that no press is lost.
+    void KeepArrowsPressedWhileAppearing();
+    void NavigateByKeptArrows();
     bool ChooseByConfirmKey();
     bool ChooseByNumberKey();
     void FocusFirstGivableOption();
@@ -135,6 +141,8 @@ private:
     List<Ref<AnswerVisualData>> visualData;
     ForceCornerPosition forcedCornerPosition = ForceCornerPosition::Auto;
     bool interactable = false;
+    bool isAppearing = false;
+    std::vector<GUIDirection> arrowsPressedWhileAppearing;
     int maxIconsCount = 0;
     bool subscribedGamepadEvents = false;
     bool opensDownward = false;

@@ -55,6 +55,22 @@ void UIMultiAnswer::NavigateByKeys() {
     }
 }
 
+// Only the arrows are kept: Return, the interaction key and the skip key also hurry the speech before the question,
+// and a press meant for a line must not answer the question unread.
+void UIMultiAnswer::KeepArrowsPressedWhileAppearing() {
+    for (const auto& [key, direction] : NAVIGATION_KEYS) {
+        if (!MireInput::GetKeyDown(key)) continue;
+        MireInput::ClearKeyDown(key);
+        arrowsPressedWhileAppearing.push_back(direction);
+    }
+}
+
+void UIMultiAnswer::NavigateByKeptArrows() {
+    for (const GUIDirection direction : std::exchange(arrowsPressedWhileAppearing, {})) {
+        gamepadController->Navigate(direction);
+    }
+}
+
 bool UIMultiAnswer::ChooseByConfirmKey() {
     if (!AnyPressed(CONFIRM_KEYS)) return false;
     MireInput::ClearAllKeysDown();

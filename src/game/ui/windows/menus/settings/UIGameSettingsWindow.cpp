@@ -182,6 +182,9 @@ void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
     RefitLayout();
     VoiceOverModePreview::Warmup();
     PrintTips();
+    // Lit from the start, on the row left for the controls or else the first, so that the first key moves from a
+    // row the player sees.
+    LightPreferredItem();
 }
 
 void UIGameSettingsWindow::DrawOkButton() {
@@ -218,7 +221,6 @@ void UIGameSettingsWindow::OpenControls() {
 void UIGameSettingsWindow::ReopenAfterControls(Callback<> returnTo) {
     onClosed = std::move(returnTo);
     Open(nullptr);
-    if (litBeforeControls) LightPreferredItem();
     litBeforeControls = nullptr;
 }
 
