@@ -276,16 +276,21 @@ protected:
         return HasGroundAt(At(feet));
     }
 
-    // Put touching it and facing that way; another thing at hand in front of him may answer instead, as one he faces.
+    // Put touching it and facing that way; another thing at hand may answer instead, and so may one a short step in
+    // front of him, which he faces while this one is at his side or his back.
     std::string PlaceTouching(const Ref<Wgo>& view, Vector2 feet, Vector2 facing) {
         constexpr float AT_HAND = 0.35f;
+        constexpr float A_SHORT_STEP_AHEAD = 0.45f;
         const Footprint outline = OutlineOf(view);
         if (!IsFreeFor(view, feet)) return {};
         StartAt(feet, facing);
         RunFor(0.2f);
         if (AnswersTheKeeper(view)) return {};
         const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
-        const bool anotherAtHand = target && target != view && DistanceTo(OutlineOf(target)) <= AT_HAND;
+        const Footprint other = target ? OutlineOf(target) : outline;
+        const Vector2 towardsOther = other.Middle() - Vector2{KeeperAt().x, KeeperAt().z};
+        const bool faced = Vector2::Dot(towardsOther, facing) > 0 && DistanceTo(other) <= A_SHORT_STEP_AHEAD;
+        const bool anotherAtHand = target && target != view && (DistanceTo(other) <= AT_HAND || faced);
         if (anotherAtHand && Offers(target)) return {};
         return Format("facing {}, ", facing.ToString()) + Judge(view, outline);
     }

@@ -34,6 +34,9 @@ constexpr float TOUCH_HALF_HEIGHT = 0.25f;
 constexpr float BODY_MIDDLE_HEIGHT = 0.3f;
 // A thing beside him, whose nearest point is level with the middle of his body, is not behind him.
 constexpr float BEHIND_TOLERANCE = 0.02f;
+// A thing whose reach comes this near his feet, on the side he faces or beside him, is at hand before what his back
+// touches: about the short step that a player takes to it.
+constexpr float AHEAD_AT_HAND = 0.25f;
 
 int LayersThatStop(int bodyLayer) {
     int mask = 0;
@@ -231,14 +234,17 @@ void PlayerInteractionComponent::CollectWgoTarget(const Ref<Collider>& collider)
 }
 
 // An object that offers the player something comes before one that offers nothing, what he faces before the rest,
-// what his body touches before what it does not, and among those the one whose reach lies nearest to the player: an
-// object's own position may lie far from the side that the player stands at, behind a smaller neighbour. Equal reaches
-// go by the objects' positions, ties to the first seen.
+// what is at hand before him or beside him before what stands at his back, what his body touches before what it does
+// not, and among those the one whose reach lies nearest to the player: an object's own position may lie far from the
+// side that the player stands at, behind a smaller neighbour. Equal reaches go by the objects' positions, ties to the
+// first seen. So, walked in between two things, he is at the one he turns to, not at the one he has just passed.
 bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
     Nearness best;
     for (const Ref<Wgo>& wgo : wgoTargets) {
-        const Nearness nearness{OffersSomething(wgo), wgo == facedWgo, IsTouched(wgo), DistanceToReachOf(wgo),
-                                DistanceTo(wgo->Data()->Position())};
+        const float reach = DistanceToReachOf(wgo);
+        const bool aheadAtHand = reach <= AHEAD_AT_HAND && !StandsBehindHim(wgo);
+        const Nearness nearness{OffersSomething(wgo), wgo == facedWgo, aheadAtHand,
+                                IsTouched(wgo),       reach,           DistanceTo(wgo->Data()->Position())};
         if (closest && !nearness.IsBetterThan(best)) continue;
         closest = wgo;
         best = nearness;
@@ -249,6 +255,7 @@ bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
 bool PlayerInteractionComponent::Nearness::IsBetterThan(const Nearness& other) const {
     if (offers != other.offers) return offers;
     if (faced != other.faced) return faced;
+    if (aheadAtHand != other.aheadAtHand) return aheadAtHand;
     if (touched != other.touched) return touched;
     if (reach != other.reach) return reach < other.reach;
     return position < other.position;

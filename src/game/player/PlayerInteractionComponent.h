@@ -56,10 +56,11 @@ private:
     // How near a candidate object is, for choosing the one in reach.
     struct Nearness {
         bool offers = false;
-        bool faced = false;    // the first thing straight ahead of the player
-        bool touched = false;  // his body touches it
-        float reach = 0;       // from the player to the nearest of its colliders in the box
-        float position = 0;    // from the box's middle to its position
+        bool faced = false;        // the first thing straight ahead of the player
+        bool aheadAtHand = false;  // in reach on the side he faces or beside him, not wholly at his back
+        bool touched = false;      // his body touches it
+        float reach = 0;           // from the player to the nearest of its colliders in the box
+        float position = 0;        // from the box's middle to its position
         bool IsBetterThan(const Nearness& other) const;
     };
 
