@@ -1,6 +1,8 @@
 #include "game/building/BuildMoveHelper.h"
 #include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
 #include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "support/game/BuildDeskPlayTest.h"
@@ -65,6 +67,23 @@ TEST_F(BuildMoveZombiePlayTest, CancellingPutsBenchAndZombieBack) {
     RunFor(1);
     EXPECT_EQ(YardWorkbench()->Worker(), Ref<IWorker>(crafter));
     EXPECT_LT(Vector2::Distance(crafter->Position().XZ(), zombieAtWork.XZ()), 0.1f) << "not on its dock";
+}
+
+// A run that stops with the bench in the air leaves nothing lifted to the next game, whose bench of the same id is
+// worked and moved as any other.
+TEST_F(BuildMoveZombiePlayTest, AGameAfterARunEndedInAMoveFindsNothingInTheAir) {
+    const SGuid benchId = YardWorkbench()->UniqueId();
+    Shutdown();
+    BootToMenu();
+    StartNewGame();
+    ASSERT_TRUE(MainGame::GetWorldData()->GetWgoData(benchId)) << "a new game's bench has the same id";
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_FALSE(BuildMoveHelper::IsLifted(benchId)) << "the new game's bench is held in the air";
+    PlacePlayerInTheYard();
+    RunFor(1);
+    const Ref<Wgo> bench = GameScene::GetWgoViewGlobal(benchId);
+    ASSERT_TRUE(bench);
+    EXPECT_TRUE(bench->IsBuildMovable());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "game/building/BuildArea.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildMoveGroup.h"
@@ -75,16 +76,25 @@ bool BuildMoveHelper::IsCustomTagNotMovable(std::string_view customTag) {
     return !customTag.empty() && notMovableCustomTags.Contains(std::string(customTag));
 }
 
-void BuildMoveHelper::InstallSaveHooks() {
-    if (saveHooked) return;
-    saveHooked = true;
+void BuildMoveHelper::InstallHooks() {
+    if (hooked) return;
+    hooked = true;
     SaveSystem::OnSaveWriteStarted.Add({Unowned, &BuildMoveHelper::CancelOnSave});
     SaveSystem::OnSaveWriteStartedInstant.Add({Unowned, &BuildMoveHelper::CancelOnSave});
+    MainGame::OnGameStarted.Add({Unowned, &BuildMoveHelper::ForgetMove});
+    Application::OnStopped.Add({Unowned, &BuildMoveHelper::ForgetMove});
 }
 
 void BuildMoveHelper::CancelOnSave() {
     Cancel();
     if (const Ref<BuildController> controller = BuildController::Registered()) controller->ReturnFromMovePlacement();
+}
+
+// The records of a game that has ended are left as the move found them: nothing reads them again, and putting them
+// back would reach into a world that is gone.
+void BuildMoveHelper::ForgetMove() {
+    liftedIds.Clear();
+    activeMove = nullptr;
 }
 
 // The group
@@ -112,7 +122,7 @@ bool BuildMoveHelper::GoesWithHost(const Ref<WgoData>& extension, const Ref<WgoD
 // Lifting
 
 bool BuildMoveHelper::TryLift(const Ref<Wgo>& rootView) {
-    InstallSaveHooks();
+    InstallHooks();
     if (activeMove || !rootView || !rootView->IsBuildMovable()) return false;
     const Ref<WgoData> root = rootView->Data();
     Ref<BuildingDef> placeDef;

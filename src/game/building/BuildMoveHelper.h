@@ -34,9 +34,11 @@ public:
     static bool GoesWithHost(const Ref<WgoData>& extension, const Ref<WgoData>& host);
     // Called when a save begins to write: a save never holds a lifted group.
     static void CancelOnSave();
+    // A move belongs to its game: the next game, of this run or the next, begins with nothing in the air.
+    static void ForgetMove();
 
 private:
-    static void InstallSaveHooks();
+    static void InstallHooks();
     static Ref<BuildMoveMember> MakeMember(const Ref<WgoData>& record, const Ref<BuildMoveData>& move,
                                            const Ref<Wgo>& rootView);
     static void TryCaptureSlot(const Ref<Wgo>& rootView, const Ref<WgoData>& record, BuildMoveMember& member);
@@ -62,7 +64,7 @@ private:
     static inline OrderedSet<std::string> notMovableCustomTags{"alchemy_chest"};
     static inline Ref<BuildMoveData> activeMove;
     static inline bool isPlacing = false;  // a commit is running
-    static inline bool saveHooked = false;
+    static inline bool hooked = false;
 };
 
 }  // namespace hollowmere
