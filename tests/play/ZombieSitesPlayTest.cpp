@@ -1,14 +1,18 @@
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/animation/AnimationState.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UIPorterStationWindow.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
 #include "game/zombies/roles/ZombieQuarrymanRole.h"
 #include "support/game/ZombieYardPlayTest.h"
 
@@ -47,12 +51,23 @@ protected:
                 !zombie->GetMovementComponent()->IsMoving()) {
                 sawItAway = true;
                 EXPECT_EQ(zombie->curAnimState, swing) << "the zombie works with the site's tool at its work point";
+                ExpectDrawnFacingItsRecord(zombie);
                 LookAt(zombie);
                 Screenshot(std::string(stationId) + "-at-work-point");
             }
         }
         EXPECT_TRUE(sawItAway) << "the zombie went out to a work point";
         EXPECT_GE(HeldInZone(station, item), before + 2 * perCraft) << "two crafts' worth reached the storages";
+    }
+
+    // The zombie is drawn facing the way its record says it stands, as it turned at its work point.
+    static void ExpectDrawnFacingItsRecord(const Ref<ZombieWgoData>& zombie) {
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(zombie->UniqueId());
+        ASSERT_TRUE(view && view->MainWgoPart());
+        const Ref<AnimationComponentBase> animation = view->MainWgoPart()->AnimationComponent();
+        ASSERT_TRUE(animation);
+        EXPECT_GT(Vector2::Dot(animation->GetDirection(), zombie->MovableDirection()), 0.9f)
+            << Format("drawn facing {0}, standing facing {1}", animation->GetDirection(), zombie->MovableDirection());
     }
 
     // Clicks the cell of the window that shows the item; false when none does.

@@ -1,5 +1,6 @@
 #include "engine/archive/ZipArchive.h"
 #include "engine/reflect/Json.h"
+#include "engine/scene/Scene.h"
 #include "game/diagnostics/bugreport/BugReport.h"
 #include "game/diagnostics/bugreport/BugReportCollector.h"
 #include "game/diagnostics/bugreport/BugReportGameStatus.h"
@@ -79,6 +80,17 @@ TEST_F(BugReportCollectorTest, TheGameStatusOfNoGameNamesTheSlotAndTheMods) {
         EXPECT_FALSE(status.Contains("collectError"));
     }
     DateTime::SetNow({});
+}
+
+// The status names every loaded scene in the order it was loaded, and the active one apart.
+TEST_F(BugReportCollectorTest, TheGameStatusNamesTheLoadedScenesAndTheActiveOne) {
+    Scenes::CreateEmpty("graveyard");
+    Scenes::SetActive(Scenes::CreateEmpty("church"));
+
+    const Document status = BugReportGameStatus::Build(New<SaveSlotData>());
+
+    EXPECT_EQ(WriteJson(status["loadedEngineScenes"]), R"(["graveyard","church"])");
+    EXPECT_EQ(status["activeEngineScene"].AsText(), "church");
 }
 
 }  // namespace

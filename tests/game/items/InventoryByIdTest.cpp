@@ -4,6 +4,7 @@
 
 #include "game/items/Inventory.h"
 #include "game/items/ItemFilter.h"
+#include "game/items/MultiInventory.h"
 #include "support/game/BalanceTest.h"
 
 namespace hollowmere {
@@ -177,6 +178,33 @@ TEST_F(InventoryByIdTest, EveryPieceOfAnItemThatDoesNotStackIsAdded) {
         const Items added = inventory->AddItemsById(PiecesById{{"knife", 3}, {"stone", 2}});
         EXPECT_EQ(inventory->Data()->GetTotalCountInInventory("knife"), slots == 0 ? 3 : 1) << slots;
         EXPECT_EQ(Item::SumById(added).GetOrDefault("knife"), slots == 0 ? 3 : 1) << slots;
+    }
+}
+
+// The storages of a zone take what a zombie's craft makes as long as the pieces fill their stacks and free slots,
+// down to the last slot. Here: a rack of two slots with seven nails (three more fit on that stack) and an empty
+// shelf of one slot.
+TEST_F(InventoryByIdTest, SeveralStoragesTakeWhatFillsTheirLastFreeSlotExactly) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> output;
+        bool fits;
+    };
+    for (const Case& each : std::vector<Case>{
+             {{{"nail", 3}}, true},
+             {{{"nail", 23}}, true},
+             {{{"nail", 24}}, false},
+             {{{"stone", 10}, {"nail", 3}}, true},
+             {{{"stone", 10}, {"nail", 4}}, false},
+             {{{"stone", 11}}, false},
+         }) {
+        const List<Ref<Inventory>> storages{Stock({"rack", 2, {{"nail", 7}}, {}, {}, {}}), Inventory::Create(1)};
+        Items output;
+        std::string named;
+        for (const auto& [itemId, count] : each.output) {
+            output.Add(New<Item>(itemId, count));
+            named += Format("{0} {1}; ", count, itemId);
+        }
+        EXPECT_EQ(MultiInventory::CanAddItemsToInventories(output, storages), each.fits) << named;
     }
 }
 

@@ -127,6 +127,7 @@ TEST_F(VoiceOverModLoaderTest, ThePackListShowsEveryEnabledPackOnceInNameOrder) 
     WritePack("VoiceOvers/nolanguage", Manifest(""));
     WritePack("VoiceOvers/off", Manifest("it", R"("enabled": false)"));
     WritePack("VoiceOvers/~draft", Manifest("es"));
+    WritePack("VoiceOvers/My\\Pack", Manifest("de"));
     VoiceOverModLoader::SetSearchRootsProvider([this] { return List<std::string>{mods.Root(), mods.Root() + "/"}; });
     VoiceOverModLoader::Refresh("de");
 
@@ -139,6 +140,11 @@ TEST_F(VoiceOverModLoaderTest, ThePackListShowsEveryEnabledPackOnceInNameOrder) 
     EXPECT_EQ(packs[1].name, "Stimmen");
     EXPECT_EQ(packs[1].directory, Path::Full(mods.PathOf("VoiceOvers/Zulu")));
     EXPECT_TRUE(packs[1].active);
+    // The folder whose name holds a backslash is left out of the list, and the list says why.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[VoiceOverMod] 'My\\\\Pack' is skipped: the name of a mod folder "
+                             "may not hold a backslash."))
+        << log.ToString();
 }
 
 TEST_F(VoiceOverModLoaderTest, AudioFormatsGoByTheExtensionInAnyCase) {
