@@ -5,6 +5,7 @@
 #include "game/diagnostics/bugreport/BugReportCollector.h"
 #include "game/diagnostics/bugreport/BugReportGameStatus.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
+#include "game/mods/workshop/FolderWorkshopStore.h"
 #include "game/saves/SaveSlotData.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
@@ -91,6 +92,24 @@ TEST_F(BugReportCollectorTest, TheGameStatusNamesTheLoadedScenesAndTheActiveOne)
 
     EXPECT_EQ(WriteJson(status["loadedEngineScenes"]), R"(["graveyard","church"])");
     EXPECT_EQ(status["activeEngineScene"].AsText(), "church");
+}
+
+// Without the store the status leaves the workshop out, rather than say that nothing is subscribed.
+TEST_F(BugReportCollectorTest, TheGameStatusListsTheWorkshopModsOnlyWhenTheStoreAnswers) {
+    StepFrames(1);
+    EXPECT_FALSE(BugReportGameStatus::Build(New<SaveSlotData>()).Contains("workshopMods"));
+
+    TemporaryFolder folder;
+    const Ref<FolderWorkshopStore> store = New<FolderWorkshopStore>(folder.PathOf("store"));
+    WorkshopStoreClient::Set(store);
+    folder.Write("lanterns/readme.txt", "");
+    const uint64_t id = store->PublishForTests("Crypt Lanterns", folder.PathOf("lanterns"));
+    store->Subscribe(id);
+    const Document status = BugReportGameStatus::Build(New<SaveSlotData>());
+    WorkshopStoreClient::Reset();
+
+    ASSERT_TRUE(status.Contains("workshopMods"));
+    EXPECT_EQ(WriteJson(status["workshopMods"]), Format(R"([{{"id":"{0}","installed":false}}])", id));
 }
 
 }  // namespace
