@@ -663,6 +663,9 @@ def main(arguments):
             with lock:
                 free.append(copy)
         with lock:
+            # A run ended by the stop says nothing of the slip: it is left for `--resume` to plant again.
+            if stopping.is_set():
+                return None
             judged.append(outcome)
             print(describe(outcome), flush=True)
             if report:
