@@ -229,6 +229,9 @@ TEST_F(TechTreePlayTest, ThePopupTellsWhyATechCannotBeLearntYetAndShowsNoPriceOn
     ASSERT_TRUE(Popup()->IsShown());
     EXPECT_FALSE(FindShown("Content/Price")) << "a learnt tech costs nothing more";
     EXPECT_EQ(Popup()->ActiveButtons().Count(), 1);
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(Popup()->IsShown()) << "Escape leaves a learnt tech's popup, which has only its OK";
+    EXPECT_TRUE(Window()->IsShown()) << "and the tech page stays open under it";
 }
 
 TEST_F(TechTreePlayTest, APopupShowsAsManyRewardsAsItHasChipsFor) {

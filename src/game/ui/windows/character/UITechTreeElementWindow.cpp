@@ -143,7 +143,9 @@ bool UITechTreeElementWindow::OnPressedBack() {
         return button->ReplaceForGamepad() && button->KeyToReplace() == GameKey::Back;
     });
     if (backHasItsButton) return false;
-    return MireWindow::OnPressedBack();
+    // The popup has no close mark: with only its OK, as a learnt tech's has, Back leaves it as OK does.
+    Close();
+    return true;
 }
 
 GameKeyDelegates UITechTreeElementWindow::GetGameKeyDelegates() {
