@@ -10,6 +10,10 @@
 #include <unordered_set>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "engine/core/Exception.h"
 #include "engine/core/Object.h"
 
@@ -24,6 +28,12 @@
 // The pools also tell which objects live. A chunk starts with a mark for every eight bytes of it, set where a live
 // object begins, and lies at an address that is a multiple of its size, so that an object finds its chunk's marks from
 // its own address. Objects outside the pools are kept in a set.
+//
+// The chunks are cut one after another from large regions, which ask the system for pages of 2 MB where it has them.
+// A pass over tens of thousands of objects (a belt step, the chunk visibility, a save) reads a few lines of each, and
+// with small pages nearly every object lies on a page of its own: the processor keeps the places of a few thousand
+// pages at hand, and finds every other one by walking the page tables, a wait as long as the read itself. Only the
+// pages that are touched take memory, so a region costs at most one large page more than its chunks in use.
 //
 // A type may ask for its objects to start on a cache line, so that the fields a hot loop reads share one line. Such
 // objects get blocks of whole lines, kept apart from the others, up to the same size; anything aligned wider still
@@ -52,6 +62,9 @@ constexpr std::size_t LINE_SIZE_CLASSES = LARGEST_POOLED / LINE;
 constexpr std::size_t MARK_SPACING = 8;  // an object's base may lie eight bytes into its block
 constexpr std::size_t MARK_WORDS = CHUNK_SIZE / MARK_SPACING / 64;
 constexpr std::size_t MARKS_SIZE = MARK_WORDS * sizeof(std::uint64_t);
+constexpr std::size_t LARGE_PAGE = 2 * 1024 * 1024;
+constexpr std::size_t REGION_SIZE = 16 * LARGE_PAGE;
+static_assert(LARGE_PAGE % CHUNK_SIZE == 0 && REGION_SIZE % LARGE_PAGE == 0, "chunks fill the large pages whole");
 
 // The free blocks of one size. A list of their addresses, rather than a chain through the blocks themselves, lets
 // the next block be found without first reading the last one, which has long left the cache.
@@ -150,6 +163,43 @@ private:
     std::size_t capacity = 0;
 };
 
+// Memory for chunks, one after another from regions that lie on large pages where the system gives them.
+class ChunkRegions {
+public:
+    std::byte* Next() {
+        if (cursor == end) {
+            cursor = ReserveRegion();
+            end = cursor + REGION_SIZE;
+        }
+        return std::exchange(cursor, cursor + CHUNK_SIZE);
+    }
+
+private:
+    // A mapping of its own, so that the region never shares the general heap's pages. Asking for large pages is
+    // only a hint: where it is refused, the region keeps small pages and works the same.
+    static std::byte* ReserveRegion() {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        const std::size_t mappedSize = REGION_SIZE + LARGE_PAGE;
+        void* mapped = mmap(nullptr, mappedSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            // What lies before the first large page and after the region's last is given back at once.
+            const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+            const std::uintptr_t region = (start + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+            const std::uintptr_t regionEnd = region + REGION_SIZE;
+            if (region > start) munmap(mapped, region - start);
+            if (start + mappedSize > regionEnd)
+                munmap(reinterpret_cast<void*>(regionEnd), start + mappedSize - regionEnd);
+            madvise(reinterpret_cast<void*>(region), REGION_SIZE, MADV_HUGEPAGE);
+            return reinterpret_cast<std::byte*>(region);
+        }
+#endif
+        return static_cast<std::byte*>(::operator new(REGION_SIZE, std::align_val_t{LARGE_PAGE}));
+    }
+
+    std::byte* cursor = nullptr;
+    std::byte* end = nullptr;
+};
+
 class ObjectPool {
 public:
     void* Take(std::size_t size) {
@@ -208,7 +258,7 @@ private:
     // What is left of the chunk before is kept as a block of the largest size that fits.
     void StartChunk() {
         if (const std::size_t rest = chunkEnd - cursor; rest >= GRANULE) freeBlocks[rest / GRANULE - 1].Push(cursor);
-        auto* chunk = static_cast<std::byte*>(::operator new(CHUNK_SIZE, std::align_val_t{CHUNK_SIZE}));
+        std::byte* chunk = regions.Next();
         std::memset(chunk, 0, MARKS_SIZE);
         chunks.Add(reinterpret_cast<ChunkMarks*>(chunk));
         cursor = chunk + MARKS_SIZE;
@@ -218,6 +268,7 @@ private:
     std::array<FreeBlocks, SIZE_CLASSES> freeBlocks{};
     std::array<FreeBlocks, LINE_SIZE_CLASSES> lineBlocks{};
     ChunkList chunks;
+    ChunkRegions regions;
     std::byte* cursor = nullptr;
     std::byte* chunkEnd = nullptr;
     std::byte* newestBlock = nullptr;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -232,6 +234,57 @@ TEST(Object, ObjectsMadeFreedAndMadeAgainNeverShareMemory) {
     makeInTurns(300);
     forEachKind([](const auto& kind) { kind.ExpectIntactAndAligned(); });
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define OBJECTS_COME_FROM_THE_SANITIZERS_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OBJECTS_COME_FROM_THE_SANITIZERS_HEAP 1
+#endif
+#endif
+
+#if defined(__linux__) && !defined(OBJECTS_COME_FROM_THE_SANITIZERS_HEAP)
+// The mappings of this process, each with whether it asks for large pages, as the system lists them.
+struct Mapping {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    bool asksForLargePages = false;
+};
+
+std::vector<Mapping> MappingsOfThisProcess() {
+    std::vector<Mapping> mappings;
+    std::ifstream smaps("/proc/self/smaps");
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.starts_with("VmFlags:")) {
+            if (!mappings.empty()) mappings.back().asksForLargePages = (line + " ").find(" hg ") != std::string::npos;
+            continue;
+        }
+        // A mapping's first line is its range, "start-end", in hexadecimal; the lines of its figures name them.
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> start >> dash >> end && dash == '-') mappings.push_back({start, end});
+    }
+    return mappings;
+}
+
+bool LiesOnLargePages(const void* object, const std::vector<Mapping>& mappings) {
+    const auto address = reinterpret_cast<std::uintptr_t>(object);
+    return std::ranges::any_of(mappings, [&](const Mapping& mapping) {
+        return mapping.start <= address && address < mapping.end && mapping.asksForLargePages;
+    });
+}
+
+// Pooled objects lie in memory that asks for large pages, in the first region of the pools and in those after it.
+TEST(Object, PooledObjectsLieOnLargePages) {
+    BlobsOfOneKind<Blob<4000>> blobs;
+    blobs.Make(10'000);  // some 40 MB, more than one region
+    const std::vector<Mapping> mappings = MappingsOfThisProcess();
+    for (const Ref<Blob<4000>>& blob : blobs.blobs) ASSERT_TRUE(LiesOnLargePages(blob.Get(), mappings)) << blob.Get();
+    blobs.ExpectIntactAndAligned();
+}
+#endif
 
 TEST(Event, RaisesOverASnapshotAndSkipsTheDead) {
     Event<> event;
