@@ -345,7 +345,10 @@ TEST_F(StartupTest, ChangedSettingsApplyAtOnceAndSurviveARestart) {
     const Ref<GameSettings> settings = GameSettings::Instance();
     settings->screenMode = ScreenMode::Windowed;
     settings->ApplyGraphicSettings(true);
+    settings->masterVolume = 50;
+    settings->musicVolume = 20;
     settings->sfxVolume = 10;
+    settings->speechVolume = 1;
     settings->ApplyAudioSettings();
     settings->language = "de";
     settings->ApplyLanguageSettings();
@@ -354,9 +357,13 @@ TEST_F(StartupTest, ChangedSettingsApplyAtOnceAndSurviveARestart) {
     Step();  // the window takes its new mode with the next frame
 
     EXPECT_EQ(Screen::GetFullScreenMode(), FullScreenMode::Windowed);
-    float sfxDecibels = 0;
-    ASSERT_TRUE(MireAudio::GetAudioMixer()->GetFloat("sfx", sfxDecibels));
-    EXPECT_NEAR(sfxDecibels, -20, 0.01);
+    // Each slider sets its own channel of the mixer.
+    for (const auto& [channel, expected] : {std::pair{"master", -6.02f}, std::pair{"music", -13.98f},
+                                            std::pair{"sfx", -20.0f}, std::pair{"speech", -40.0f}}) {
+        float decibels = 0;
+        ASSERT_TRUE(MireAudio::GetAudioMixer()->GetFloat(channel, decibels)) << channel;
+        EXPECT_NEAR(decibels, expected, 0.01) << channel;
+    }
     EXPECT_EQ(MireLoc::L("tip_back"), "Zurück");
     HoldKey(KeyCode::F);
     EXPECT_TRUE(MireInput::GetKey(GameKey::Interaction));
