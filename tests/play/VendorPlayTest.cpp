@@ -157,6 +157,79 @@ TEST_F(VendorPlayTest, TheKeysMoveTheTradesFocusAndItsOwnKeyAcceptsTheDeal) {
     EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("flour"), flourBefore + 1);
 }
 
+// With the pointer resting on a ware, the first arrow lights a cell with something in it, and one cell looks lit: the
+// resting pointer's hover and its tooltip give way to the keys. The first Right lights the wares on the right, the
+// first Down the pockets, or the wares while the pockets are empty. Each ware the keys reach explains itself, and the
+// explanation goes once the keys reach an empty cell or a button of the deal.
+TEST_F(VendorPlayTest, TheFirstKeyLightsAWareOnItsSideAndTheRestingPointersHoverAndTooltipGiveWay) {
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->Data()->GetInventory().Clear();
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const Ref<UIItemCell> flour = CellShowing(window->VendorInventoryWidget(), "flour");
+    ASSERT_TRUE(flour);
+    const auto litCell = [&] {
+        const Ref<GamepadNavigationItem> lit = navigation->FocusedItem();
+        return lit ? lit->GetSceneObject()->GetComponent<UIItemCell>() : nullptr;
+    };
+
+    const struct {
+        KeyCode firstKey;
+        bool pocketsHoldBerries;
+        bool lightsAWare;
+    } cases[] = {{KeyCode::RightArrow, false, true},
+                 {KeyCode::DownArrow, false, true},
+                 {KeyCode::RightArrow, true, true},
+                 {KeyCode::DownArrow, true, false}};
+    for (const auto& [firstKey, pocketsHoldBerries, lightsAWare] : cases) {
+        SCOPED_TRACE(Format("{} with berries in the pockets: {}", firstKey, pocketsHoldBerries));
+        if (pocketsHoldBerries && !CellShowing(window->PlayerInventoryWidget(), "berries")) {
+            pockets->AddItemToInventory(New<Item>("berries", 1));
+            window->RedrawLite();
+        }
+        navigation->Disable();
+        MoveMouse(CenterOnScreen(window->VendorInventoryWidget()));
+        HoverOver(flour);
+        RunFor(0.5f);
+        ASSERT_TRUE(TooltipStandsAt(flour));
+        PressKey(firstKey);
+        RunFor(0.3f);
+        const Ref<UIItemCell> lit = litCell();
+        ASSERT_TRUE(lit) << "the first key lights a cell";
+        EXPECT_EQ(lit->GetTransform()->IsChildOf(window->VendorInventoryWidget()->GetTransform()), lightsAWare);
+        EXPECT_TRUE(lit->DisplayingItem() && !lit->DisplayingItem()->IsEmpty()) << "one with something in it";
+        EXPECT_NE(lit, flour);
+        EXPECT_FALSE(flour->IsHovered()) << "the ware under the resting pointer no longer looks lit";
+        EXPECT_FALSE(TooltipStandsAt(flour));
+        EXPECT_TRUE(TooltipStandsAt(lit)) << "the lit cell explains itself";
+    }
+    Screenshot("trade_first_key_lights_the_first_ware");
+
+    const auto tooltipShown = [] {
+        return UITooltip::Instance() && UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy();
+    };
+    bool sawAnEmptyCell = false;
+    for (int press = 0; press < 12 && !sawAnEmptyCell; ++press) {
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.3f);
+        const Ref<UIItemCell> lit = litCell();
+        sawAnEmptyCell = lit && (!lit->DisplayingItem() || lit->DisplayingItem()->IsEmpty());
+    }
+    ASSERT_TRUE(sawAnEmptyCell) << "Right reaches the empty pockets beside the berries";
+    EXPECT_FALSE(tooltipShown()) << "an empty cell has nothing to explain";
+
+    const auto dealIsLit = [&] {
+        const Ref<Transform> lit = navigation->FocusedItem()->GetTransform();
+        return lit->IsChildOf(window->ApplyDealBtn()->GetTransform()) ||
+               lit->IsChildOf(window->CancelDealBtn()->GetTransform());
+    };
+    for (int press = 0; press < 12 && !dealIsLit(); ++press) PressKey(KeyCode::DownArrow);
+    ASSERT_TRUE(dealIsLit()) << "Down reaches the deal's buttons under the baskets";
+    RunFor(0.3f);
+    EXPECT_FALSE(tooltipShown()) << "no ware's explanation stays over the deal's buttons";
+}
+
 // The trade takes the whole screen: its foot, with the key that settles the deal, must still find room under it.
 // The trade hushes the pick-up notices while it is open. A run that ends with the trade open leaves the next game
 // with its notices told.

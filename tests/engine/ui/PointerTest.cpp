@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/DeviceEvent.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/Image.h"
@@ -90,6 +92,34 @@ TEST_F(PointerTest, MovingOntoAChildIsNoExit) {
     MoveMouse(MIDDLE);
     EventSystem::SetPointerEnabled(false);
     EXPECT_EQ(recorder->events, "enter exit enter exit ");
+}
+
+// Once the keys have taken the light, a pointer lying still hovers nothing; it hovers again when the mouse moves, is
+// pressed or turns its wheel, and a click pressed without a move still lands.
+TEST_F(PointerTest, AHoverSetAsideComesBackOnlyWhenTheMouseActs) {
+    Show("{children: {Button: {Image: {}, Button: {}}}}");
+    const Ref<Button> button = Shown<Button>("Button");
+    int clicks = 0;
+    button->onClick.Add(Unowned, [&] { ++clicks; });
+    const Vector2 over = MIDDLE;
+    MoveMouse(over);
+    ASSERT_EQ(button->CurrentSelectionState(), SelectionState::Highlighted);
+
+    const std::function<void()> acts[] = {
+        [&] { MoveMouse(over + Vector2(1, 0)); },
+        [&] { TurnWheel(1); },
+        [&] { PressKey(KeyCode::Mouse0); },
+    };
+    for (const auto& act : acts) {
+        EventSystem::SetHoverAsideUntilThePointerActs();
+        EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Normal) << "the hover is set aside at once";
+        Step(3);
+        EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Normal) << "and stays aside while nothing moves";
+        act();
+        Step();
+        EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Highlighted);
+    }
+    EXPECT_EQ(clicks, 1) << "the press that brought the hover back clicked";
 }
 
 TEST_F(PointerTest, ButtonClicksOnlyWhenUsableAndReleasedOverIt) {

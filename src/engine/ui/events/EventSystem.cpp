@@ -32,6 +32,7 @@ Gestures gestures = NoGestures();
 List<Weak<SceneObject>> hovered;  // the topmost object, then its ancestors
 Weak<SceneObject> selected;
 bool isPointerEnabled = true;
+bool isHoverAside = false;
 
 Ref<SceneObject> ParentOf(const Ref<SceneObject>& object) {
     const Ref<Transform> parent = object->GetTransform()->Parent();
@@ -150,6 +151,12 @@ void Scroll() {
     Send(NearestHandler<IScrollHandler>(event.hoveredObject), &IScrollHandler::OnScroll, event);
 }
 
+bool HasPointerActed() {
+    const bool isPressed =
+        std::ranges::any_of(gestures, [](const Gesture& gesture) { return Input::WasPressed(gesture.key); });
+    return isPressed || Input::MouseDelta() != Vector2::ZERO || Input::WheelDelta() != Vector2::ZERO;
+}
+
 }  // namespace
 
 bool IsPointerOverUI() { return HoveredObject() || DevGui::WantsPointer(); }
@@ -172,6 +179,11 @@ void SetPointerEnabled(bool enabled) {
     SetSelectedObject({});
 }
 
+void SetHoverAsideUntilThePointerActs() {
+    isHoverAside = true;
+    Hover({});
+}
+
 void SetSelectedObject(const Ref<SceneObject>& object) {
     if (selected == object) return;
     const Ref<SceneObject> before = std::exchange(selected, object);
@@ -182,7 +194,8 @@ void SetSelectedObject(const Ref<SceneObject>& object) {
 void Dispatch() {
     if (!isPointerEnabled) return;
     const Vector2 position = Input::MousePosition();
-    const Ref<SceneObject> topmost = DevGui::WantsPointer() ? nullptr : ObjectAt(position);
+    if (isHoverAside && HasPointerActed()) isHoverAside = false;
+    const Ref<SceneObject> topmost = DevGui::WantsPointer() || isHoverAside ? nullptr : ObjectAt(position);
     for (Gesture& gesture : gestures) {
         gesture.event.delta = position - gesture.event.position;
         gesture.event.position = position;
@@ -201,6 +214,7 @@ void Reset() {
     hovered.Clear();
     selected = nullptr;
     isPointerEnabled = true;
+    isHoverAside = false;
 }
 
 }  // namespace engine::EventSystem

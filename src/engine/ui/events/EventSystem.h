@@ -16,6 +16,10 @@ Ref<SceneObject> ObjectAt(Vector2 screenPoint);
 // and drag at once, and clears the selection.
 void SetPointerEnabled(bool enabled);
 
+// The keys have moved the light: what the resting pointer hovers lets go of it, so that one thing looks lit. The
+// hover comes back once the mouse moves, is pressed or turns its wheel.
+void SetHoverAsideUntilThePointerActs();
+
 // The object that has the keyboard. A press elsewhere clears it.
 void SetSelectedObject(const Ref<SceneObject>& object);
 

@@ -1,6 +1,7 @@
 #include "game/ui/framework/windows/MireWindowInputController.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/MireInput.h"
@@ -35,8 +36,14 @@ bool MireWindowInputController::SelectFocusedItem() {
 
 bool MireWindowInputController::Navigate(GUIDirection direction, GameKey key) {
     if (gamepadNavigationController->ignoreHoldedKeys) MireInput::WaitForRelease(key);
+    SetTheRestingPointersHoverAside();
     if (!LightFirstItemWithKeyboard()) gamepadNavigationController->Navigate(direction);
     return true;
+}
+
+// Before the keys move, so that the hover's tooltip is gone before the lit control puts up its own.
+void MireWindowInputController::SetTheRestingPointersHoverAside() {
+    if (!MireInput::IsGamepadActive() && EventSystem::HoveredObject()) EventSystem::SetHoverAsideUntilThePointerActs();
 }
 
 // An item lit before a page of the window was turned or folded away keeps its light while hidden; the keys start

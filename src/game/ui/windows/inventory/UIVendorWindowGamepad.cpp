@@ -44,6 +44,17 @@ void SetPadGroup(const Ref<MultiInventoryWidget>& grids, int group) {
 
 bool IsInteractable(const Weak<MireButton>& button) { return button && button->Interactable(); }
 
+Ref<GamepadNavigationItem> FirstCellShowingAnItem(const Ref<MultiInventoryWidget>& grids) {
+    if (!grids) return nullptr;
+    for (const Ref<InventoryWidget>& grid : grids->DrawnInventories()) {
+        for (const Ref<UIItemCell>& cell : grid->Cells()) {
+            const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem();
+            if (item && item->IsAvailable() && ShowsItem(cell)) return item;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GameKeyDelegates UIVendorWindow::GetGameKeyDelegates() {
@@ -54,6 +65,17 @@ GameKeyDelegates UIVendorWindow::GetGameKeyDelegates() {
                                              return true;
                                          }});
     return keys;
+}
+
+// The first key lights a cell with something in it, on the side it points to: Right the trader's wares, which stand
+// on the right, any other key the pockets. An empty side gives way to the other, so that the light never starts on an
+// empty cell while there is anything to trade.
+Ref<GamepadNavigationItem> UIVendorWindow::GetFocusedNavigationItem() {
+    const bool pointsRight = MireInput::GetKeyDown(GameKey::Right) || MireInput::GetKeyDown(GameKey::DpadRight);
+    const Ref<MultiInventoryWidget> first = pointsRight ? vendorInventoryWidget : playerInventoryWidget;
+    const Ref<MultiInventoryWidget> second = pointsRight ? playerInventoryWidget : vendorInventoryWidget;
+    if (const Ref<GamepadNavigationItem> item = FirstCellShowingAnItem(first)) return item;
+    return FirstCellShowingAnItem(second);
 }
 
 bool UIVendorWindow::OnItemMovePressed() {
