@@ -22,6 +22,7 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/menus/tutorials/UINotesWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
@@ -261,6 +262,7 @@ TEST_F(FirstKeyPlayTest, SettingsAreLitWhereTheyWereAfterTheControls) {
     PressKey(KeyCode::F);
     RunFor(0.3f);
     ASSERT_FALSE(Settings()->IsShown()) << "the controls are open in their place";
+    EXPECT_EQ(FocusedIn(MireUI::GetWindow<UIGameBindingSettingsWindow>()), "Key") << "lit on their first row's key";
     PressKey(KeyCode::Escape);
     RunFor(0.3f);
     ASSERT_TRUE(Settings()->IsShown());

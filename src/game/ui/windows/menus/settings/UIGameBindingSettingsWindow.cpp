@@ -117,6 +117,12 @@ void UIGameBindingSettingsWindow::DrawGamepadRows() {
     }
 }
 
+// Lit from the start on the first row, as the settings are, so that the first key moves from a row the player sees.
+void UIGameBindingSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
+    MireWindow::Open(record);
+    LightPreferredItem();
+}
+
 void UIGameBindingSettingsWindow::Close() {
     // A capture must end with a key first.
     if (isLocked) return;

@@ -22,7 +22,9 @@ public:
     // Raised after every stored change and every reset.
     static inline Event<> OnBtnUpdated;
 
+    using MireWindow::Open;
     void Init() override;
+    void Open(Ref<MireWidgetDataBase> record) override;
     void Redraw() override;
     void Close() override;
     void UpdateGamepadDependentStuff() override;
