@@ -17,12 +17,22 @@ void CallbackBody::SetOwner(Object* object) {
     alive = ownerAlive ? ownerAlive : &NEVER;
 }
 
+void CallbackBody::LetGoOfLastHold() {
+    if (loneCall == LoneCall::UnderWay) {
+        loneCall = LoneCall::Orphaned;
+    } else {
+        delete this;
+    }
+}
+
+void CallbackBody::Free(CallbackBody* body) { delete body; }
+
 SharedBody::SharedBody(CallbackBody* body) : body(body) {
     if (body) ++body->holders;
 }
 
 SharedBody::~SharedBody() {
-    if (body && --body->holders == 0) delete body;
+    if (body && --body->holders == 0) body->LetGoOfLastHold();
 }
 
 bool SharedBody::operator==(const SharedBody& other) const {

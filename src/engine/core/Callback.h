@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -49,6 +50,23 @@ public:
     ErasedCall Caller() const { return call; }
     const bool* AliveFlag() const { return alive; }
 
+    // An event calls its lone listener without taking a hold on it: it marks the body as called instead, and should
+    // the last holder let go meanwhile, the body stays until the call is over. Only the outermost of nested calls
+    // marks it; `BeginLoneCall` tells whether this one did, and then `EndLoneCall` must follow. The mark lies in the
+    // body rather than in the event, as the event itself may go during the call.
+    [[gnu::always_inline]] bool BeginLoneCall() {
+        if (loneCall != LoneCall::None) return false;
+        loneCall = LoneCall::UnderWay;
+        return true;
+    }
+    [[gnu::always_inline]] void EndLoneCall() {
+        if (loneCall == LoneCall::Orphaned) [[unlikely]] {
+            Free(this);
+        } else {
+            loneCall = LoneCall::None;
+        }
+    }
+
 protected:
     explicit CallbackBody(ErasedCall call) : call(call) {}
 
@@ -70,9 +88,16 @@ private:
     static constexpr bool ALWAYS = true;
     static constexpr bool NEVER = false;
 
+    enum class LoneCall : std::uint8_t { None, UnderWay, Orphaned };
+
+    // The last holder let go: the body goes now, or at the end of the lone call under way.
+    void LetGoOfLastHold();
+    static void Free(CallbackBody* body);
+
     ErasedCall call;
     int holders = 0;
     bool owned = false;
+    LoneCall loneCall = LoneCall::None;
     // The owner's flag while it has one; an unowned function always lives, one owned by none never.
     const bool* alive = &ALWAYS;
     WeakLink owner;

@@ -11,12 +11,11 @@ std::atomic<std::uint64_t> listenersAdded = 0;
 void ListenerList::Add(const SharedBody& listener) {
     if (!listener.IsAlive()) return;
     listenersAdded.fetch_add(1, std::memory_order_relaxed);
-    TakeBackFromRaise();
     if (word == 0) {
         word = LoneWord(Hold(listener.Get()));
         return;
     }
-    if (Tag() == LONE) {
+    if (IsLone()) {
         // Owners need not unsubscribe, so a gone owner's listener makes room rather than a record for two.
         SharedBody lone = SharedBody::Adopt(LoneBody());
         if (!lone.IsAlive()) {
@@ -42,8 +41,7 @@ void ListenerList::Add(const SharedBody& listener) {
 
 void ListenerList::RemoveLast(const SharedBody& listener) {
     if (word == 0 || !listener.Get()) return;
-    TakeBackFromRaise();
-    if (Tag() == LONE) {
+    if (IsLone()) {
         if (LoneBody()->IsSameAs(*listener.Get())) Release();
         return;
     }
@@ -56,8 +54,7 @@ void ListenerList::RemoveLast(const SharedBody& listener) {
 
 void ListenerList::RemoveOwnedBy(const Object* owner) {
     if (word == 0) return;
-    TakeBackFromRaise();
-    if (Tag() == LONE) {
+    if (IsLone()) {
         if (LoneBody()->IsOwnedBy(owner)) Release();
         return;
     }
@@ -66,33 +63,17 @@ void ListenerList::RemoveOwnedBy(const Object* owner) {
 }
 
 int ListenerList::CountAlive() const {
-    switch (Tag()) {
-        case LONE: return LoneBody()->IsAlive() ? 1 : 0;
-        case RAISED: return Raised().body->IsAlive() ? 1 : 0;
-        default:
-            if (word == 0) return 0;
-            const std::vector<Listed>& listeners = AsShared()->listeners;
-            return static_cast<int>(std::ranges::count_if(listeners, &Listed::IsAlive));
-    }
+    if (word == 0) return 0;
+    if (IsLone()) return LoneBody()->IsAlive() ? 1 : 0;
+    return static_cast<int>(std::ranges::count_if(AsShared()->listeners, &Listed::IsAlive));
 }
 
 void ListenerList::HoldAgain() {
-    switch (Tag()) {
-        case LONE: Hold(LoneBody()); return;
-        case RAISED:
-            // A copy made while the listener runs holds it as a lone listener of its own.
-            word = LoneWord(Hold(Raised().body));
-            return;
-        default: ++AsShared()->holders;
+    if (IsLone()) {
+        Hold(LoneBody());
+    } else {
+        ++AsShared()->holders;
     }
-}
-
-// A change while the lone listener is raised: the raise keeps the list's hold, and the list takes a hold of its own.
-void ListenerList::TakeBackFromRaise() {
-    if (Tag() != RAISED) return;
-    RaisedLone& raised = Raised();
-    raised.isHandedOver = true;
-    word = LoneWord(Hold(raised.body));
 }
 
 std::vector<ListenerList::Listed>& ListenerList::Edit() {
@@ -116,11 +97,10 @@ void ListenerList::KeepLoneInWord() {
 
 void ListenerList::Release() {
     if (word == 0) return;
-    switch (Tag()) {
-        case LONE: LetGo(LoneBody()); break;
-        case RAISED: Raised().isHandedOver = true; break;
-        default:
-            if (Shared* shared = AsShared(); --shared->holders == 0 && !shared->isWalked) Free(shared);
+    if (IsLone()) {
+        LetGo(LoneBody());
+    } else if (Shared* shared = AsShared(); --shared->holders == 0 && !shared->isWalked) {
+        Free(shared);
     }
     word = 0;
 }

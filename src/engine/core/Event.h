@@ -32,18 +32,6 @@ public:
 
     using Word = std::uintptr_t;
     static constexpr Word LONE = 1;
-    static constexpr Word RAISED = 2;
-    static constexpr Word TAGS = 3;
-
-    // The raise of a lone listener, kept by the raise itself. While it lasts the list's word names it rather than the
-    // body, so that a change of the list, or its end, leaves the list's hold on the body to the raise instead of
-    // letting go of a body that is being called. It lies apart from the walk, so that what the walk keeps stays in
-    // registers across the call.
-    struct RaisedLone {
-        CallbackBody* body;
-        // The list gave its hold on the body to the raise, which lets go of it at its end and leaves the list alone.
-        bool isHandedOver;
-    };
 
     ListenerList() = default;
     ListenerList(const ListenerList& other) : word(other.word) {
@@ -63,41 +51,26 @@ public:
     int CountAlive() const;
 
     bool IsEmpty() const { return word == 0; }
-    // The lone listener whose raise is under way, when the list is raised again from within it.
-    CallbackBody* RaisedBody() const { return Tag() == RAISED ? Raised().body : nullptr; }
 
-    // Calls the list's only listener with the list marked as raised, and puts the list back afterwards. A raise of it
-    // needs neither a count nor a loop, nor to remember whether it is the outermost raise: a raise within its call
-    // finds the mark and calls the listener without marking again. It finds no lone listener either when the list is
-    // empty or has several.
-    class LoneWalk {
+    // The list's only listener, called as such: the body is marked as called rather than held, so that a raise of it
+    // writes nothing that the next raise reads. None when the list is empty or has several.
+    class LoneCall {
     public:
-        [[gnu::always_inline]] LoneWalk(const ListenerList& list, RaisedLone& raised)
-            : list(list), word(list.word), raised(raised) {
-            if (!*this) return;
-            raised = {.body = &Body(), .isHandedOver = false};
-            list.word = reinterpret_cast<Word>(&raised) | RAISED;
-        }
-        LoneWalk(const LoneWalk&) = delete;
-        LoneWalk& operator=(const LoneWalk&) = delete;
-        // Written out where the raise ends, should the call throw too. The list may be gone by then, in which case
-        // it handed its hold over first.
-        [[gnu::always_inline]] ~LoneWalk() {
-            if (!*this) return;
-            if (!raised.isHandedOver) [[likely]] {
-                list.word = word;
-            } else {
-                LetGo(&Body());
-            }
+        [[gnu::always_inline]] explicit LoneCall(const ListenerList& list)
+            : body(list.IsLone() ? list.LoneBody() : nullptr), isOutermost(body && body->BeginLoneCall()) {}
+        LoneCall(const LoneCall&) = delete;
+        LoneCall& operator=(const LoneCall&) = delete;
+        // Written out where the raise ends, should the call throw too.
+        [[gnu::always_inline]] ~LoneCall() {
+            if (isOutermost) body->EndLoneCall();
         }
 
-        explicit operator bool() const { return (word & TAGS) == LONE; }
-        CallbackBody& Body() const { return *reinterpret_cast<CallbackBody*>(word - LONE); }
+        explicit operator bool() const { return body != nullptr; }
+        CallbackBody& Body() const { return *body; }
 
     private:
-        const ListenerList& list;
-        Word word;
-        RaisedLone& raised;
+        CallbackBody* body;
+        bool isOutermost;
     };
 
     // The listeners of a shared record as they were when a raise began. Walks over one record nest, as raises do, so
@@ -105,14 +78,15 @@ public:
     // raise never waits for the memory that the last one wrote.
     class Walk {
     public:
-        explicit Walk(const ListenerList& list) : shared(list.Tag() == 0 ? list.AsShared() : nullptr) {
+        [[gnu::always_inline]] explicit Walk(const ListenerList& list)
+            : shared(list.IsLone() ? nullptr : list.AsShared()) {
             if (!shared) return;
             isOutermost = !shared->isWalked;
             if (isOutermost) shared->isWalked = true;
         }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
-        ~Walk() {
+        [[gnu::always_inline]] ~Walk() {
             if (!isOutermost) return;
             shared->isWalked = false;
             shared->EndWalk();
@@ -141,14 +115,12 @@ private:
         std::vector<Listed> listeners;
     };
 
-    Word Tag() const { return word & TAGS; }
+    bool IsLone() const { return (word & LONE) != 0; }
     CallbackBody* LoneBody() const { return reinterpret_cast<CallbackBody*>(word - LONE); }
-    RaisedLone& Raised() const { return *reinterpret_cast<RaisedLone*>(word - RAISED); }
     Shared* AsShared() const { return reinterpret_cast<Shared*>(word); }
     static Word LoneWord(CallbackBody* body) { return reinterpret_cast<Word>(body) | LONE; }
 
     void HoldAgain();
-    void TakeBackFromRaise();
     std::vector<Listed>& Edit();
     void KeepLoneInWord();
     void Release();
@@ -157,8 +129,8 @@ private:
     static void LetGo(CallbackBody* body);
     static void Free(Shared* shared);
 
-    // Empty, a lone listener's body (LONE), the raise of it under way (RAISED), or the shared record of several.
-    mutable Word word = 0;
+    // Empty, a lone listener's body (LONE), or the shared record of several.
+    Word word = 0;
 };
 
 }  // namespace detail
@@ -195,44 +167,29 @@ public:
     int ListenerCount() const { return listeners.CountAlive(); }
     bool HasListeners() const { return ListenerCount() > 0; }
 
-    // Most events have one listener at most. Its raise is written where it is called and reaches the listener without
-    // a count or a loop, so that it costs little more than the call.
+    // Most events have one listener at most, and the raise of one reaches it without a count or a loop. The walk over
+    // several is written here too, as a call of its own would save and restore the registers of its loop at every
+    // raise, where the caller has mostly done so already.
     [[gnu::always_inline]] void operator()(Args... args) const {
-        detail::ListenerList::RaisedLone raised;
-        if (const detail::ListenerList::LoneWalk lone(listeners, raised); lone) [[likely]] {
+        const detail::ListenerList::LoneCall lone(listeners);
+        if (lone) [[likely]] {
             CallIfAlive(lone.Body(), args...);
-        } else if (!listeners.IsEmpty()) {
-            CallEach<Passed<Args>...>(listeners, args...);
+        } else if (!listeners.IsEmpty()) [[unlikely]] {
+            const detail::ListenerList::Walk walk(listeners);
+            for (const detail::ListenerList::Listed& listener : walk) CallIfAlive(listener, args...);
         }
     }
 
 private:
-    // Small values are handed on in registers, so that the raise of one listener never stores them.
-    template <class Value>
-    using Passed = std::conditional_t<std::is_trivially_copyable_v<Value> && sizeof(Value) <= 16, Value, const Value&>;
-
     // The list holds no empty listener, so each is only asked whether its owner lives.
     static void CallIfAlive(detail::CallbackBody& listener, const Args&... args) {
         if (listener.IsAlive()) static_cast<detail::Invocable<void, Args...>&>(listener).Invoke(args...);
     }
 
-    template <class... Values>
-    [[gnu::always_inline]] static void CallIfAlive(const detail::ListenerList::Listed& listener, Values... args) {
+    [[gnu::always_inline]] static void CallIfAlive(const detail::ListenerList::Listed& listener, const Args&... args) {
         using Invocable = detail::Invocable<void, Args...>;
         if (listener.IsAlive())
             Invocable::CallOf(listener.call)(static_cast<Invocable&>(*listener.body.Get()), args...);
-    }
-
-    // Several listeners, or a raise within a raise. Apart from the raise, so that a raise of one listener stays small
-    // enough to be written where it is called.
-    template <class... Values>
-    [[gnu::noinline]] static void CallEach(const detail::ListenerList& list, Values... args) {
-        if (detail::CallbackBody* lone = list.RaisedBody()) {
-            CallIfAlive(*lone, args...);
-            return;
-        }
-        const detail::ListenerList::Walk walk(list);
-        for (const detail::ListenerList::Listed& listener : walk) CallIfAlive(listener, args...);
     }
 
     detail::ListenerList listeners;

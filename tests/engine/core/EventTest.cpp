@@ -175,6 +175,32 @@ TEST(Event, ALoneListenerMayRaiseItsOwnEventAgain) {
     EXPECT_FALSE(event.HasListeners());
 }
 
+// One listener may be the lone listener of several events. Raised by one, it may raise the other and let both go;
+// it runs to its end, and goes with what it captured once the outer raise is over.
+TEST(Event, ALoneListenerOfTwoEventsMayDropBothWhileItRuns) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    std::optional<Event<int>> outer{std::in_place};
+    std::optional<Event<int>> inner{std::in_place};
+    std::optional<Callback<void(int)>> listener;
+    listener.emplace(journal, [&, token](int depth) {
+        if (depth == 0) (*inner)(1);
+        if (depth == 1) {
+            listener.reset();
+            inner.reset();
+            outer->Clear();
+        }
+        journal->Write(static_cast<char>('0' + depth + *token));
+    });
+    outer->Add(*listener);
+    inner->Add(*listener);
+
+    (*outer)(0);
+    EXPECT_EQ(journal->text, "10");
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_FALSE(outer->HasListeners());
+}
+
 TEST(Event, ACopyKeepsItsListenersWhenTheOriginalChangesDuringARaise) {
     const Ref<Journal> journal = New<Journal>();
     Event<> original;
