@@ -34,6 +34,14 @@ TEST(Markup, ColourAndFontTagsMayCross) {
     EXPECT_EQ(styleAt(2).color->ToHexRgba(), "FF000080");
 }
 
+TEST(Markup, AColourTagColoursOnlyTheTextBetweenItsTags) {
+    const Markup markup = ParseMarkup("a<color=#f00>b</color>c");
+    const auto colourAt = [&](int index) { return markup.styles[markup.elements[index].style].color; };
+    EXPECT_FALSE(colourAt(0));
+    EXPECT_EQ(colourAt(1), Color::RED);
+    EXPECT_FALSE(colourAt(2));
+}
+
 class TextTest : public UITest {
 protected:
     Ref<TextLabel> Label(std::string text, Vector2 size) {
