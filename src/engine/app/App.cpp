@@ -9,6 +9,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/input/SystemDevices.h"
+#include "engine/navigation/LocalAvoidance.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FreeMemory.h"
@@ -57,6 +58,7 @@ void ReleaseWorld() {
     SceneLoop::Shutdown();
     UILoop::Shutdown();
     Scheduler::DestroyEndedRoutines();
+    LocalAvoidance::Forget();
     FreeUnreferenced();
 }
 

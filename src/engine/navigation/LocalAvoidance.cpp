@@ -5,8 +5,10 @@
 namespace engine::LocalAvoidance {
 namespace {
 
+constexpr int USUAL_STEPS_PER_SECOND = 30;
+
 List<Weak<AvoidanceAgent>> agents;
-int stepsPerSecond = 30;
+int stepsPerSecond = USUAL_STEPS_PER_SECOND;
 float sinceLastStep = 0;
 
 }  // namespace
@@ -27,5 +29,11 @@ void Update(float deltaTime) {
 void Add(Ref<AvoidanceAgent> agent) { agents.AddUnique(agent); }
 
 void Remove(Ref<AvoidanceAgent> agent) { agents.Remove(agent); }
+
+void Forget() {
+    agents.Clear();
+    stepsPerSecond = USUAL_STEPS_PER_SECOND;
+    sinceLastStep = 0;
+}
 
 }  // namespace engine::LocalAvoidance

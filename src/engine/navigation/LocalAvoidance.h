@@ -18,6 +18,10 @@ void Update(float deltaTime);
 void Add(Ref<AvoidanceAgent> agent);
 void Remove(Ref<AvoidanceAgent> agent);
 
+// A run that stops leaves the next one no agents, the usual rate and no part of a step: its first steps then fall on
+// the same frames as a launch's, whatever frames the run before it had.
+void Forget();
+
 }  // namespace LocalAvoidance
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentProblems.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/AvoidanceAgent.h"
+#include "engine/navigation/LocalAvoidance.h"
 #include "engine/platform/FileLock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -107,6 +109,26 @@ TEST_F(AppTest, ARunShowsOnlyTheContentFaultsItMetItself) {
     ContentProblems::Report("met in the run");
     Shutdown();
     EXPECT_EQ(ContentProblems::Count(), 0);
+}
+
+// The avoidance steps fewer times a second than there are frames; a run's first step comes on the frame it would
+// after a launch, whatever part of a step the run before it ended in, and at the usual rate.
+TEST_F(AppTest, ARunsAvoidanceStepsFallOnTheFramesOfALaunch) {
+    const auto framesToTheFirstStep = [&] {
+        Boot(settings);
+        const Ref<AvoidanceAgent> walker = New<SceneObject>("Walker")->AddComponent<AvoidanceAgent>();
+        walker->SetTarget({5, 0, 0}, 1, 1);
+        int frames = 0;
+        for (; walker->Velocity() == Vector3() && frames < 10; ++frames) Step();
+        return frames;
+    };
+    const int afterALaunch = framesToTheFirstStep();
+    ASSERT_LT(afterALaunch, 10) << "the walker never stepped";
+    Step();
+    LocalAvoidance::SetStepsPerSecond(5);
+    Shutdown();
+    EXPECT_EQ(LocalAvoidance::StepsPerSecond(), 30);
+    EXPECT_EQ(framesToTheFirstStep(), afterALaunch);
 }
 
 TEST_F(AppTest, WithoutContentItSaysSoAndFails) {
