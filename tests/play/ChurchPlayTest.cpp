@@ -32,12 +32,16 @@
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/town/ChurchZombieActivity.h"
 #include "game/town/SermonResultData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/buffs/UIBuffsDisplay.h"
 #include "game/ui/hud/notifications/UIMoneyChangedNotification.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
@@ -414,6 +418,88 @@ TEST_F(ChurchPlayTest, TheDonationBoxShowsOverTheKeeperWhoStandsBeforeIt) {
     const float boxTop = ScreenTopOf(box->GetSceneObject());
     const float keeperTop = ScreenTopOf(player->GetSceneObject());
     EXPECT_GT(boxTop, keeperTop + 8) << "box " << boxTop << ", keeper " << keeperTop;
+}
+
+// By the keys alone: the window opens lit on the sermon's slot, Return opens the pockets lit on the sermon however
+// many goods lie before it, Return takes it, and G preaches. The report says what the parishioners took of the
+// village's happiness, which the HUD's figure loses.
+TEST_F(ChurchPlayTest, TheFirstReturnsChooseTheSermonAndTheReportSaysWhatHappinessItTook) {
+    GoToTheChapel();
+    Keeper()->SetRes("sermon_ready", 1);
+    Keeper()->SetRes("happiness", 3);
+    const Ref<Inventory> pockets = Keeper()->GetInventory();
+    pockets->Data()->GetInventory().Clear();
+    for (const char* ware : {"water", "carrot", "marsh_herb"}) pockets->AddItemToInventory(New<Item>(ware, 1));
+    pockets->AddItemToInventory(New<Item>("sermon_plain", 1));
+    UseTheStand();
+    ASSERT_TRUE(PrayWindow()->IsShown());
+    const auto lit = [](const Ref<MireWindowBase>& window) {
+        return window->GetGamepadNavigationController()->FocusedItem();
+    };
+    EXPECT_EQ(lit(PrayWindow()), PrayWindow()->PrayInsertionCell()->GetGamepadNavigationItem()) << "lit on the slot";
+
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown()) << "the first Return opens the pockets";
+    const Ref<GamepadNavigationItem> pick = lit(picker);
+    const Ref<UIItemCell> pickedCell = pick ? pick->GetComponent<UIItemCell>() : nullptr;
+    ASSERT_TRUE(pickedCell);
+    ASSERT_TRUE(pickedCell->DisplayingItem());
+    EXPECT_EQ(pickedCell->DisplayingItem()->id, "sermon_plain") << "lit on the one good it takes";
+    Screenshot("pray-picker-lit-on-the-sermon");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(picker->IsShown());
+    ASSERT_TRUE(PrayWindow()->Data()->SermonDef) << "the second Return takes it";
+    StepAndDraw();
+    const Ref<RectTransform> tooltip = UITooltip::Instance()->GetRectTransform();
+    ASSERT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy()) << "the lit sermon shows its tooltip";
+    EXPECT_FALSE(tooltip->WorldRect().Overlaps(PrayWindow()->StartButton()->GetRectTransform()->WorldRect()))
+        << "and it leaves the Preach button in sight";
+    Screenshot("pray-window-chosen-by-keys");
+
+    PressKey(KeyCode::G);
+    RunFor(0.2f);
+    EXPECT_FALSE(PrayWindow()->IsShown());
+    EXPECT_EQ(Keeper()->GetResInt("happiness"), 0) << "three parishioners came";
+    RunUntil([] { return Report()->IsShown(); }, 10);
+    RunFor(0.3f);
+    const Ref<SceneObject> spent = FindShown("Top/HappinessSpent");
+    ASSERT_TRUE(spent) << "the report says where the happiness went";
+    EXPECT_EQ(spent->GetComponent<TextLabel>()->Text(),
+              MireLocBase::L("ui_pray_happiness_spent", Format("{0}3", UIExtensions::FontIcon("happiness"))));
+    Screenshot("pray-report-happiness-spent");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(Report()->IsShown());
+}
+
+// A day of pride that passes without its sermon takes it along: the stand has none ready the next morning, and the
+// next day of pride brings one again.
+TEST_F(ChurchPlayTest, ASermonNotPreachedOnItsDayOfPrideIsGoneTheNextMorning) {
+    GoToTheChapel();
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("sermon_plain", 1));
+    ASSERT_EQ(Keeper()->GetResInt("sermon_ready"), 1) << "a new game begins on the day of pride";
+    const Ref<EnvironmentData> clock = EnvironmentEngine::Instance()->Data();
+    const int prideDay = clock->Day();
+    EnvironmentEngine::Instance()->SetTimeOfDay(0.99f);
+    RunUntil([&] { return clock->Day() > prideDay; }, 60);
+    EnvironmentEngine::Instance()->SetTimeOfDay(0.3f);
+    RunFor(1);
+    EXPECT_EQ(Keeper()->GetResInt("sermon_ready"), 0) << "gone with its day";
+    UseTheStand();
+    EXPECT_FALSE(PrayWindow()->IsShown()) << "no sermon the morning after";
+    RunUntil([] { return !SpokenThought().empty(); }, 2);
+    EXPECT_EQ(SpokenThought(), Localized("sermon_not_ready_thought"));
+    RunUntil([] { return SpokenThought().empty(); }, 15);
+
+    while (clock->Day() < prideDay + EnvironmentData::DAYS_IN_WEEK) clock->AddToDay();
+    EnvironmentEngine::Instance()->SetTimeOfDay(0.3f);
+    RunFor(1);
+    EXPECT_EQ(Keeper()->GetResInt("sermon_ready"), 1) << "the next day of pride has its own";
+    UseTheStand();
+    EXPECT_TRUE(PrayWindow()->IsShown());
 }
 
 TEST_F(ChurchPlayTest, AFailedSermonsReportShowsNoRewardsAndClosingItGivesNone) {

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
@@ -8,6 +11,7 @@
 #include "game/progression/Progression.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/MireScrollRect.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -42,6 +46,16 @@ protected:
     template <class T>
     static Ref<T> Shown(std::string_view pathEnd) {
         return FindShown(pathEnd)->GetComponent<T>();
+    }
+
+    // The tech of the card the keys light now, or nothing: a card is named after its tech and state.
+    static std::string LitTech() {
+        const Ref<GamepadNavigationItem> lit = Window()->GetGamepadNavigationController()->FocusedItem();
+        const Ref<TechTreeElementBaseWidget> card =
+            lit ? lit->GetComponentInChildren<TechTreeElementBaseWidget>() : nullptr;
+        if (!card) return {};
+        const std::string name = card->GetSceneObject()->Name();
+        return name.substr(0, name.find('('));
     }
 
     void OpenTheTechPage() {
@@ -278,6 +292,63 @@ TEST_F(TechTreePlayTest, TheSubTabKeysSkipLockedAndEmptyTabsAndNeitherHasAButton
     EXPECT_GT(Page()->ScrollList()->HorizontalNormalizedPosition(), 0.5f) << "scrolled to the tech asked for";
     Page()->DisplayTab(TechTreeTab::Farming, {});
     EXPECT_EQ(Page()->ScrollList()->HorizontalNormalizedPosition(), 0) << "back at the left end";
+}
+
+// On every tab of the shipped balance the arrows light every card the tab shows, hidden ones too, starting from the
+// first key; Return on a common card asks its popup, which for a hidden tech says only what brings it to light.
+TEST_F(TechTreePlayTest, TheArrowsReachEveryCardOfEveryTabAndReturnAsksIt) {
+    StartNewGameAndLiftTheFade();
+    OpenTheTechPage();
+    const std::string told = MireLocBase::L("tech_revealed_by_quest", MireLocBase::L("mend_the_cart"));
+    for (const TechTreeTab tab : {TechTreeTab::Building, TechTreeTab::Farming, TechTreeTab::Anatomy}) {
+        while (Page()->CurrentTab() != tab) PressKey(KeyCode::V);
+        RunFor(0.2f);
+        SCOPED_TRACE(Format("{0}", tab));
+        std::set<std::string> reached;
+        // Up to the top row, then along each row and down to the next, as a player combs a grid.
+        for (int press = 0; press < 3; ++press) PressKey(KeyCode::UpArrow);
+        for (int row = 0; row < 3; ++row) {
+            for (const KeyCode along : {KeyCode::RightArrow, KeyCode::LeftArrow}) {
+                for (int press = 0; press < 4; ++press) {
+                    PressKey(along);
+                    RunFor(0.1f);
+                    if (!LitTech().empty()) reached.insert(LitTech());
+                }
+            }
+            PressKey(KeyCode::DownArrow);
+            RunFor(0.1f);
+            if (!LitTech().empty()) reached.insert(LitTech());
+        }
+        for (const Ref<TechDef>& tech : GameBalance::Me()->techDefs) {
+            if (tech->tab == tab) EXPECT_TRUE(reached.contains(tech->id)) << tech->id << " never lit";
+        }
+    }
+
+    // Crop Lore, the hidden card at the right end of the farming row, by the keys alone.
+    while (Page()->CurrentTab() != TechTreeTab::Farming) PressKey(KeyCode::V);
+    for (int press = 0; press < 4 && LitTech() != "crop_lore"; ++press) {
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.1f);
+    }
+    ASSERT_EQ(LitTech(), "crop_lore");
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    ASSERT_TRUE(Popup()->IsShown()) << "Return asks a hidden card too";
+    EXPECT_EQ(PopupLabel("Top")->Text(), told);
+    const List<Ref<TextLabel>> popupTexts = Popup()->GetComponentsInChildren<TextLabel>();
+    const auto saysInThePopup = [&](const std::string& text) {
+        return popupTexts.Any([&](const Ref<TextLabel>& label) { return label->Text() == text; });
+    };
+    EXPECT_TRUE(saysInThePopup(MireLocBase::L("tech_hidden_header")));
+    EXPECT_FALSE(saysInThePopup(MireLocBase::L("crop_lore"))) << "its name stays hidden";
+    EXPECT_FALSE(FindShown("Content/Price")) << "and so does its price";
+    EXPECT_FALSE(FindShown("Chips/Chip0")) << "and what it brings";
+    EXPECT_EQ(Popup()->ActiveButtons().Count(), 1);
+    Screenshot("tech-popup-hidden");
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    EXPECT_FALSE(Popup()->IsShown()) << "the lit OK closes it";
+    EXPECT_FALSE(Knows("crop_lore"));
 }
 
 // A tech still hidden names the quest that brings it to light, and so does the blue one beyond it, which that quest

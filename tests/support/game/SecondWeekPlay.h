@@ -294,8 +294,7 @@ protected:
         LeaveTheWindow();
     }
 
-    // Night after night until the week has come round to its day of pride again. The chapel's mark of a sermon
-    // ready stays from an earlier day of pride that had none, so only the day tells.
+    // Night after night until the week has come round to its day of pride again.
     void SleepUntilTheDayOfPride(int prideDayNumber) {
         SleepTheNight();
         while (Clock()->CurrentDayNumber() != prideDayNumber) {

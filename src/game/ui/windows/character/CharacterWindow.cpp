@@ -268,6 +268,11 @@ void CharacterWindow::RefreshTechTreePageWidgetContentFitter() {
     if (techTreePageWidget) RefreshLayoutOf(techTreePageWidget->GetTransform());
 }
 
+Ref<GamepadNavigationItem> CharacterWindow::GetFocusedNavigationItem() {
+    const bool techPage = LastOpenedPage() == CharPage::TechTree && techTreePageWidget;
+    return techPage ? techTreePageWidget->DefaultFocusItem() : nullptr;
+}
+
 void CharacterWindow::FocusFirstActiveItemWithGamepad() {
     const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
     if (MireInput::IsGamepadActive() && controller) controller->ReinitItems(true);

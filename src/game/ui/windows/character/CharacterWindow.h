@@ -116,6 +116,8 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    // On the tech page the keys start on the card the tab shows first, not on the tab buttons.
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(CharacterWindow);

@@ -13,7 +13,6 @@
 #include "game/gameflow/MainGame.h"
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
-#include "game/progression/KnowledgeSystem.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
@@ -24,6 +23,7 @@
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
+#include "game/ui/windows/character/UITechTreeElementWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {
@@ -231,9 +231,7 @@ void TechTreeElementWidget::DrawRevealHint(TechState state) {
         revealLabel->SetText({});
         return;
     }
-    const std::string quest = KnowledgeSystem::QuestThatRevealsTech(data->techDef->id);
-    revealLabel->SetText(quest.empty() ? MireLocBase::L("tech_revealed_later")
-                                       : MireLocBase::L("tech_revealed_by_quest", MireLocBase::L(quest)));
+    revealLabel->SetText(UITechTreeElementWindow::HowItComesToLight(data->techDef));
 }
 
 void TechTreeElementWidget::DrawUnlocks() {
@@ -276,6 +274,8 @@ void TechTreeElementWidget::ShowByState(TechState state) {
             SetShown(priceLabel, false);
             break;
         case TechState::Hidden:
+            // Asked, it says what brings it to light.
+            if (button) button->SetInteractable(true);
             SetShown(priceLabel, false);
             SetShown(content, false);
             break;

@@ -225,16 +225,28 @@ void TechTreePageWidget::DisplayTab(TechTreeTab tab, const std::string& focusOnT
 
     UnlockAffordableReputationTechs();
     const Element defaultFocus = AddElements(TechsOfCurrentTab());
+    defaultFocusElement = defaultFocus;
     FitContentWidth();
     PlaceElements();
     DrawConnectors();
 
     scrollRect->CheckVisibility();
-    if (MireInput::IsGamepadActive() && gamepadNavigationController) {
+    if (SteersTheFocus()) {
         if (autoScroll) autoScroll->SetSkipNextAutoscroll(true);
         gamepadNavigationController->ReinitItems(false);
     }
     FocusAfterDisplay(FindElement(focusOnTech), defaultFocus);
+}
+
+bool TechTreePageWidget::SteersTheFocus() const {
+    if (!gamepadNavigationController) return false;
+    if (MireInput::IsGamepadActive()) return true;
+    return gamepadNavigationController->IsEnabled() && gamepadNavigationController->FocusedItem();
+}
+
+Ref<GamepadNavigationItem> TechTreePageWidget::DefaultFocusItem() const {
+    const Element element = defaultFocusElement;
+    return element ? element->GetGamepadNavigationItem() : nullptr;
 }
 
 void TechTreePageWidget::UnlockAffordableReputationTechs() {
@@ -351,7 +363,7 @@ Element TechTreePageWidget::FindElement(const std::string& techId) const {
 
 void TechTreePageWidget::FocusAfterDisplay(const Element& focused, const Element& fallback) {
     const Element target = focused ? focused : fallback;
-    if (MireInput::IsGamepadActive() && gamepadNavigationController) {
+    if (SteersTheFocus()) {
         const Ref<GamepadNavigationItem> item = target ? target->GetGamepadNavigationItem() : nullptr;
         if (item) {
             gamepadNavigationController->SetFocusedItem(item);
@@ -450,6 +462,10 @@ void TechTreePageWidget::OnTechClicked(Ref<TechTreeElementBaseWidgetData> elemen
         return;
     }
     if (reputation) return;
+    if (tech->GetTechState() == TechState::Hidden) {
+        MireUI::GetWindow<UITechTreeElementWindow>()->Open(UITechTreeElementWindow::HiddenTechRecord(tech));
+        return;
+    }
     const Callback<> unlock{this, [this, tech] { UnlockTech(tech); }};
     OpenTechWindow(tech, UITechTreeElementWindow::UnlockButtons(tech, unlock),
                    UITechTreeElementWindow::BottomTextIdFor(tech));

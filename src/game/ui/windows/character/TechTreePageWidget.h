@@ -62,6 +62,8 @@ public:
     void OnTechClicked(Ref<TechTreeElementBaseWidgetData> element);
 
     TechTreeTab CurrentTab() const { return currentTab; }
+    // The card that the focus goes to when the tab is shown: the top one of the first column.
+    Ref<GamepadNavigationItem> DefaultFocusItem() const;
     const List<Ref<TechTreeConnector>>& Connectors() const { return techConnectors; }
     Ref<MireScrollRect> ScrollList() const { return scrollRect; }
     // The shared pool of the reward icons inside the nodes.
@@ -95,6 +97,8 @@ private:
     void ReleaseConnectors();
     Ref<MireScrollableElement> FindElement(const std::string& techId) const;
     void FocusAfterDisplay(const Ref<MireScrollableElement>& focused, const Ref<MireScrollableElement>& fallback);
+    // Whether the pad leads the page, or the keys have lit something on it that a new tab must take over.
+    bool SteersTheFocus() const;
 
     Ref<MireWidgetBase> GetTechWidget(Ref<MireScrollableElement> element);
     void ReleaseWidgetForParent(Ref<MireScrollableElement> element);
@@ -123,6 +127,7 @@ private:
     Weak<TechTreeTabButton> tabButtonTemplate;
     List<Ref<TechTreeTabButton>> tabButtons;
     TechTreeTab currentTab{};
+    Weak<MireScrollableElement> defaultFocusElement;
     Weak<MireScrollRect> scrollRect;
     Weak<AutoScroll> autoScroll;
     TechTreeConnectorPortData commonWidgetConnectorPortData;

@@ -9,6 +9,7 @@
 #include "game/definitions/TechDef.h"
 #include "game/foundation/Pool.h"
 #include "game/localization/MireLocBase.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
@@ -77,13 +78,15 @@ Ref<GamepadNavigationItem> UITechTreeElementWindow::GetFocusedNavigationItem() {
     return UIDialogWindowButton::SafeChoiceOf(activeButtons);
 }
 
+bool UITechTreeElementWindow::IsTechHidden() const { return data->techDef->GetTechState() == TechState::Hidden; }
+
 void UITechTreeElementWindow::DrawPrice() {
     if (!resourcesLabel) return;
-    const bool learnt = data->techDef->GetTechState() == TechState::Unlocked;
-    if (!learnt) {
+    const bool priced = data->techDef->GetTechState() != TechState::Unlocked && !IsTechHidden();
+    if (priced) {
         resourcesLabel->SetText(data->techDef->GetPriceLabel(enoughStyle, notEnoughStyle, GameResIconType::Common));
     }
-    resourcesLabel->GetSceneObject()->SetActive(!learnt);
+    resourcesLabel->GetSceneObject()->SetActive(priced);
 }
 
 void UITechTreeElementWindow::DrawTexts() {
@@ -102,6 +105,7 @@ void UITechTreeElementWindow::DrawChips() {
     for (const Weak<LinkedEntityWidgetWithText>& chip : linkedEntityWidgets) {
         if (chip) chip->GetSceneObject()->SetActive(false);
     }
+    if (IsTechHidden()) return;
     const List<Ref<LinkedEntityWidgetData>>& rewards = data->techDef->linkedEntityWidgetDatas;
     if (rewards.Count() > linkedEntityWidgets.Count()) {
         Log::Warning("Tech [{0}] unlocks {1} things, but its window shows only {2}", data->techDef->id, rewards.Count(),
@@ -180,6 +184,20 @@ UIDialogWindowData::Buttons UITechTreeElementWindow::UnlockButtons(const Ref<Tec
 
 std::string UITechTreeElementWindow::BottomTextIdFor(const Ref<TechDef>& tech) {
     return tech->ParentsUnlocked() ? std::string() : "tech_not_all_techs_unlocked";
+}
+
+std::string UITechTreeElementWindow::HowItComesToLight(const Ref<TechDef>& tech) {
+    const std::string quest = KnowledgeSystem::QuestThatRevealsTech(tech->id);
+    return quest.empty() ? MireLocBase::L("tech_revealed_later")
+                         : MireLocBase::L("tech_revealed_by_quest", MireLocBase::L(quest));
+}
+
+Ref<UITechTreeElementWindowData> UITechTreeElementWindow::HiddenTechRecord(const Ref<TechDef>& tech) {
+    const Ref<UITechTreeElementWindowData> record =
+        New<UITechTreeElementWindowData>(tech, UIDialogWindowData::Buttons{OkButton()}, std::string(), std::string());
+    record->headerText = MireLocBase::L("tech_hidden_header");
+    record->topText = HowItComesToLight(tech);
+    return record;
 }
 
 // The preview's tech, or the first common one of a balance without it.

@@ -57,6 +57,10 @@ public:
     static UIDialogWindowData::ButtonData OkButton();
     // Why a tech cannot be learnt yet, as a text id; empty while its parents allow it.
     static std::string BottomTextIdFor(const Ref<TechDef>& tech);
+    // What brings a hidden tech to light, in the player's language.
+    static std::string HowItComesToLight(const Ref<TechDef>& tech);
+    // A tech still hidden keeps its name, price and rewards to itself: the popup says only what reveals it.
+    static Ref<UITechTreeElementWindowData> HiddenTechRecord(const Ref<TechDef>& tech);
     static void CloseWindow();
 
     const List<Ref<UIDialogWindowButton>>& ActiveButtons() const { return activeButtons; }
@@ -69,6 +73,7 @@ private:
     REFLECTED(UITechTreeElementWindow);
 
     static Ref<TechDef> TestTech();
+    bool IsTechHidden() const;
     void DrawPrice();
     void DrawTexts();
     void DrawChips();

@@ -64,6 +64,12 @@ bool UIMultiInventoryWindowData::CanPick(const Ref<Item>& item) const {
     return !canPick || canPick(item);
 }
 
+// Where nothing can be taken, nothing is lit until the first key, as in any window.
+void UIMultiInventoryWindow::Open(Ref<UIMultiInventoryWindowData> record) {
+    MireWindow::Open(record);
+    if (FirstPickableCell()) LightPreferredItem();
+}
+
 void UIMultiInventoryWindow::Redraw() {
     MireWindow::Redraw();
     if (!multiInventoryWidget || !data) return;
@@ -83,10 +89,21 @@ void UIMultiInventoryWindow::DrawNothingToPick() {
     if (says) nothingToPickLabel->SetText(MireLoc::L(data->NothingToPickTextId()));
 }
 
-bool UIMultiInventoryWindow::OffersAnything() const {
-    return multiInventoryWidget->DrawnInventories().Any([&](const Ref<InventoryWidget>& grid) {
-        return grid->Cells().Any([&](const Ref<UIItemCell>& cell) { return data->CanPick(cell->DisplayingItem()); });
-    });
+bool UIMultiInventoryWindow::OffersAnything() const { return static_cast<bool>(FirstPickableCell()); }
+
+Ref<UIItemCell> UIMultiInventoryWindow::FirstPickableCell() const {
+    if (!multiInventoryWidget || !data) return nullptr;
+    for (const Ref<InventoryWidget>& grid : multiInventoryWidget->DrawnInventories()) {
+        const Ref<UIItemCell> cell = grid->Cells().Find(
+            [&](const Ref<UIItemCell>& candidate) { return data->CanPick(candidate->DisplayingItem()); });
+        if (cell) return cell;
+    }
+    return nullptr;
+}
+
+Ref<GamepadNavigationItem> UIMultiInventoryWindow::GetFocusedNavigationItem() {
+    const Ref<UIItemCell> cell = FirstPickableCell();
+    return cell ? cell->GetGamepadNavigationItem() : nullptr;
 }
 
 void UIMultiInventoryWindow::Hide() {

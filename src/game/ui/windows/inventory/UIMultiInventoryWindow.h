@@ -44,6 +44,9 @@ private:
 
 class UIMultiInventoryWindow : public MireWindow<UIMultiInventoryWindowData> {
 public:
+    using MireWindow::Open;
+    // Opens lit on the first good it can take, so that the first Return picks what the player sees lit.
+    void Open(Ref<UIMultiInventoryWindowData> record) override;
     void Redraw() override;
     void Hide() override;
     void TestDraw() override;
@@ -52,12 +55,16 @@ public:
     Ref<MultiInventoryWidget> GetMultiInventoryWidget() const { return multiInventoryWidget; }
     Ref<TextLabel> NothingToPickLabel() const { return nothingToPickLabel; }
 
+protected:
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
+
 private:
     REFLECTED(UIMultiInventoryWindow);
 
     void UpdateGamepadNavigation();
     void DrawNothingToPick();
     bool OffersAnything() const;
+    Ref<UIItemCell> FirstPickableCell() const;
 
     Weak<MultiInventoryWidget> multiInventoryWidget;
     Weak<TextLabel> nothingToPickLabel;  // may be absent

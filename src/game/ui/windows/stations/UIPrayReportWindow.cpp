@@ -72,6 +72,7 @@ REFLECT(UIPrayReportWindow, MireWindowBase) {
     FIELD(prayerCell);
     FIELD(topLabel);
     FIELD(visitorsLabel);
+    FIELD(happinessSpentLabel);
     FIELD(faithLabel);
     FIELD(moneyLabel);
     FIELD(faithBonusLabel);
@@ -120,6 +121,7 @@ void UIPrayReportWindow::Redraw() {
         cell->Draw(New<Item>(result->id, 1), ItemRelatedWidgetState::NotSet, true);
     if (const Ref<TextLabel> label = visitorsLabel)
         label->SetText(Format("{0}{1}", UIExtensions::FontIcon("happiness_cross"), result->parishionersCount));
+    DrawHappinessSpent();
     DrawParishionersLines();
     for (const Weak<UIItemCell>& each : rewardCells) {
         if (const Ref<UIItemCell> cell = each) cell->GetSceneObject()->SetActive(false);
@@ -146,6 +148,18 @@ void UIPrayReportWindow::FitFrameToContent() {
     const float margins = frame->Size().y - content->Size().y;
     frame->SetSize(Axis::Vertical, margins + Layout::PreferredHeight(content));
     Layout::RebuildNow(frame);
+}
+
+// Each parishioner came for a point of the village's happiness, which the sermon used up: the HUD's figure drops by
+// as much, and the report says why.
+void UIPrayReportWindow::DrawHappinessSpent() {
+    const Ref<TextLabel> label = happinessSpentLabel;
+    if (!label) return;
+    const int spent = data->SermonResultData->parishionersCount;
+    label->GetSceneObject()->SetActive(spent >= 1);
+    if (spent >= 1)
+        label->SetText(
+            MireLocBase::L("ui_pray_happiness_spent", Format("{0}{1}", UIExtensions::FontIcon("happiness"), spent)));
 }
 
 void UIPrayReportWindow::DrawParishionersLines() {

@@ -68,6 +68,7 @@ private:
     REFLECTED(UIPrayReportWindow);
 
     void DrawParishionersLines();
+    void DrawHappinessSpent();
     void DrawSuccess();
     void FitFrameToContent();
     void DrawBuff(bool& anyShown);
@@ -80,6 +81,7 @@ private:
     Weak<UIFixedTypeItemCell> prayerCell;
     Weak<TextLabel> topLabel;
     Weak<TextLabel> visitorsLabel;
+    Weak<TextLabel> happinessSpentLabel;  // beside the parishioners: what they took of the village's happiness
     Weak<TextLabel> faithLabel;
     Weak<TextLabel> moneyLabel;
     Weak<TextLabel> faithBonusLabel;

@@ -74,6 +74,16 @@ void UIPrayWindow::Init() {
     AttachTooltip(resultVisitorsLabel, "tt_pray_3");
 }
 
+void UIPrayWindow::Open(Ref<UIPrayWindowData> record) {
+    MireWindow::Open(record);
+    LightPreferredItem();
+}
+
+Ref<GamepadNavigationItem> UIPrayWindow::GetFocusedNavigationItem() {
+    const Ref<UIFixedTypeItemCell> slot = prayInsertionCell;
+    return slot ? slot->GetGamepadNavigationItem() : nullptr;
+}
+
 // Drawing
 
 void UIPrayWindow::Redraw() {

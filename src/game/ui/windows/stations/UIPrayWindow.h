@@ -73,6 +73,9 @@ private:
 class UIPrayWindow : public MireWindow<UIPrayWindowData> {
 public:
     void Init() override;
+    using MireWindow::Open;
+    // Opens lit on the sermon's slot, so that the first Return opens the pockets.
+    void Open(Ref<UIPrayWindowData> record) override;
     void Redraw() override;
     void Hide() override;
     void TestDraw() override;
@@ -92,6 +95,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIPrayWindow);
