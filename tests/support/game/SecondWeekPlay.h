@@ -33,6 +33,7 @@ protected:
         HoldTheMeadow();
         HoldTheOldRoad();
         PickUpWhatLiesAround("old_coin");
+        PickUpWhatLiesAround("collar_big");
         EXPECT_EQ(Pockets("old_coin"), 16) << "the coins of the meadow and of the road";
         EXPECT_EQ(Pockets("collar_big"), 1) << "the road's wide collar";
         ExpectSavesAlike("the old road held");
