@@ -84,6 +84,12 @@ TEST_F(AutomaticTurretTest, ItScansForTheNearestVisibleEnemyOnly) {
 
     EXPECT_EQ(turret->Scan(), far);
     EXPECT_NE(turret->Scan(), hidden);
+
+    // Of several in sight the nearest, whichever came first.
+    const Ref<FightingAgent> near = Target("zmb_biter", {-2.5f, 0, 0});
+    EXPECT_EQ(turret->Scan(), near);
+    Target("zmb_biter", {-3.5f, 0, 0});
+    EXPECT_EQ(turret->Scan(), near);
 }
 
 TEST_F(AutomaticTurretTest, BurstsFollowTheirTimingsAndPausesDoNotShortenTheWait) {
