@@ -124,7 +124,7 @@ class Slip:
 @dataclass
 class Outcome:
     slip: Slip
-    result: str  # caught, survived, not built
+    result: str  # caught, survived, not built, or interrupted from outside (not judged)
     by: str = ""  # what caught it
     stage: str = ""  # own, rest or rest played: the module's suites, the rest's quick tests or its play tests
     seconds: float = 0
@@ -374,6 +374,10 @@ def failed_tests(output):
     return re.findall(r"Test\s+#\d+: (\S+) .*?\*\*\*(?:Failed|Exception|Timeout|Not Run(?! \(Disabled\)))", output)
 
 
+class Interrupted(Exception):
+    """CTest was ended by a signal from outside before any test failed, so its run says nothing of the slip."""
+
+
 def run_tests(copy, numbers, stop_on_failure=True):
     """'' when every test chosen passed, else what failed: the first, where CTest stops at the first failure."""
     if not numbers:
@@ -384,7 +388,20 @@ def run_tests(copy, numbers, stop_on_failure=True):
     if code == 0:
         return ""
     failed = failed_tests(output)
+    if not failed and code < 0:
+        raise Interrupted(f"ctest ended by signal {-code}")
     return ", ".join(failed if not stop_on_failure else failed[:3]) if failed else f"ctest ended with {code}"
+
+
+def run_stage(copy, numbers, attempts=2):
+    """The tests of a stage, run once more when something outside the run ended them."""
+    for attempt in range(attempts):
+        try:
+            return run_tests(copy, numbers)
+        except Interrupted:
+            if attempt == attempts - 1 or copy.stopped:
+                raise
+    return ""
 
 
 def programs_of(slip):
@@ -405,10 +422,12 @@ def try_slip(copy, slip, programs, stages):
         if not built:
             return Outcome(slip, "not built", seconds=time.monotonic() - started)
         for stage, selection in stages:
-            caught_by = run_tests(copy, selection)
+            caught_by = run_stage(copy, selection)
             if caught_by:
                 return Outcome(slip, "caught", caught_by, stage, time.monotonic() - started)
         return Outcome(slip, "survived", seconds=time.monotonic() - started)
+    except Interrupted as interruption:
+        return Outcome(slip, "interrupted", str(interruption), seconds=time.monotonic() - started)
     finally:
         copy.restore()
 
@@ -663,8 +682,12 @@ def main(arguments):
             with lock:
                 free.append(copy)
         with lock:
-            # A run ended by the stop says nothing of the slip: it is left for `--resume` to plant again.
+            # A run ended by the stop, or twice by something else, says nothing of the slip: it is left for
+            # `--resume` to plant again.
             if stopping.is_set():
+                return None
+            if outcome.result == "interrupted":
+                print(describe(outcome), f"({outcome.by}; not judged)", flush=True)
                 return None
             judged.append(outcome)
             print(describe(outcome), flush=True)
