@@ -5,6 +5,7 @@
 #include "game/diagnostics/bugreport/BugReportCollector.h"
 #include "game/diagnostics/bugreport/BugReportGameStatus.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
+#include "game/mods/code/BepInExBridge.h"
 #include "game/mods/workshop/FolderWorkshopStore.h"
 #include "game/saves/SaveSlotData.h"
 #include "support/SceneTest.h"
@@ -81,6 +82,10 @@ TEST_F(BugReportCollectorTest, TheGameStatusOfNoGameNamesTheSlotAndTheMods) {
         EXPECT_FALSE(status.Contains("collectError"));
     }
     DateTime::SetNow({});
+    for (const bool installed : {true, false}) {
+        BepInExBridge::SetStubInstalled(installed);
+        EXPECT_EQ(BugReportGameStatus::Build(slot)["workshopSyncStub"].AsBool(), installed);
+    }
 }
 
 // The status names every loaded scene in the order it was loaded, and the active one apart.
