@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/FontFace.h"
-#include "engine/ui/text/SystemFonts.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/localization/ArabicShaper.h"
@@ -32,25 +31,12 @@
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "support/LabelFaults.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/RightToLeftPack.h"
 
 namespace hollowmere {
 namespace {
 
-constexpr char PACK_ID[] = "arabic";
-constexpr char PACK_FONT[] = "PackSerif.ttf";
-
-// A pack written right to left in a font file of its own: a serif face, so that it shows beside the game's sans.
-void WriteRightToLeftPack() {
-    const std::string folder = Path::Combine(ModsPaths::LanguagesRoot(), PACK_ID);
-    Folder::Create(folder);
-    File::WriteText(Path::Combine(folder, "Language.JSON"),
-                    R"({"name": "العربية", "rtl": true, "font": "fonts/PackSerif.ttf" /* beside the manifest */})");
-    File::WriteText(Path::Combine(folder, "strings.csv"),
-                    "key,value\r\nui_new_game,لعبة جديدة\r\nui_continue,متابعة\r\nui_settings,الإعدادات\r\n"
-                    "ui_credits,Credits (serif)\r\nui_exit_game,خروج\r\n");
-    const FontSource serif = SystemFonts::Locate("DejaVu Serif", "Book");
-    File::Copy(serif.path, Path::Combine(folder, PACK_FONT));
-}
+constexpr const char* PACK_ID = RTL_PACK_ID;
 
 // What a label shows, read from left to right, with a bar between its lines.
 std::string DrawnText(const Ref<TextLabel>& label) {
@@ -181,7 +167,9 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackDrawsTheMenuInItsOwnFontAndAShipped
 
     EXPECT_EQ(MireLoc::CurrentLang(), PACK_ID);
     EXPECT_TRUE(exit->IsRightToLeft());
-    EXPECT_EQ(exit->GetFont()->Name(), "PackSerif");
+    EXPECT_TRUE(exit->GetFont()->Name().starts_with("PackSerif")) << exit->GetFont()->Name();
+    EXPECT_EQ(exit->GetFont()->DefaultSize(), shippedFont->DefaultSize())
+        << "the pack's font is drawn as big as the game's font whose place it takes";
     EXPECT_EQ(exit->GetAlignment(), Mirrored(shippedAlignment));
     EXPECT_FALSE(makers->IsRightToLeft()) << "the makers' names are never translated, so they read left to right";
     EXPECT_EQ(makers->GetFont(), makersFont);
@@ -266,7 +254,7 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
     RunFor(0.6f);
     const Ref<TextLabel> warning = ShownLabelShowing(MireLoc::L("exit_menu_confirm_txt_new"));
     ASSERT_TRUE(warning);
-    EXPECT_EQ(DrawnText(warning), "Yourprogressissavedeach|timeyouwakeup.Anything|sincethenwillbelost.")
+    EXPECT_EQ(DrawnText(warning), "Yourprogressissavedeachtimeyouwakeup.|Anythingsincethenwillbelost.")
         << "an English line left untranslated reads as English, its first line on top";
     Screenshot("rtl-leave-1280x720");
 }

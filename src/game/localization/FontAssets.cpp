@@ -29,7 +29,8 @@ Ref<Font> MireFontData::FontOverrideData::GetFontAsset() const { return LoadFont
 Ref<Font> MireFontData::GetFontAssetFor(const std::string& lang, bool staticFont, bool applyLanguagePackFont) const {
     if (staticFont) return LoadFont(fontAssetPath);
     Ref<Font> packFont;
-    if (applyLanguagePackFont && LanguageModHooks::TryGetFontAsset(lang, false, packFont)) return packFont;
+    if (applyLanguagePackFont && LanguageModHooks::TryGetFontAsset(lang, false, LoadFont(fontAssetPath), packFont))
+        return packFont;
     const FontOverrideData* languageFont = FindOverride(lang);
     return languageFont ? languageFont->GetFontAsset() : LoadFont(fontAssetPath);
 }

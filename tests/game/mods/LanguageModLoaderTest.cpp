@@ -418,7 +418,7 @@ TEST_F(LanguageModLoaderTest, APacksFontSettingsGiveItsFontsAtlasPages) {
 
     for (int index = 0; index < std::ssize(cases); ++index) {
         Ref<Font> font;
-        ASSERT_TRUE(LanguageModLoader::TryGetFontAsset(Format("pack{}", index), false, font)) << index;
+        ASSERT_TRUE(LanguageModLoader::TryGetFontAsset(Format("pack{}", index), false, nullptr, font)) << index;
         ASSERT_TRUE(font->OwnAtlas()) << index;
         EXPECT_EQ(font->OwnAtlas()->Settings(), cases[index].second) << index;
         FontFace& face = font->FaceFor(U'W', font->DefaultSize());

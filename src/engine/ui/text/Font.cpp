@@ -106,6 +106,21 @@ FontMetrics Font::MetricsAt(int pixelSize) {
             scaled(metrics->baseline)};
 }
 
+Ref<Font> Font::SizedCopy(int pixelSize) const {
+    const Ref<Font> copy = New<Font>();
+    copy->SetName(Format("{0}-{1}", Name(), pixelSize));
+    copy->family = family;
+    copy->style = style;
+    copy->file = file;
+    copy->faceIndex = faceIndex;
+    copy->size = pixelSize;
+    copy->monochrome = monochrome;
+    copy->metrics = metrics;
+    copy->ownAtlas = ownAtlas;
+    copy->faces = faces;
+    return copy;
+}
+
 bool Font::HasCharacter(char32_t character) { return FaceFor(character, size).GlyphId(character) != 0; }
 
 void Font::Prewarm(std::string_view characters) {

@@ -51,6 +51,10 @@ public:
 
     FontMetrics MetricsAt(int pixelSize);
     void OverrideMetrics(const FontMetrics& value) { metrics = value; }
+    bool HasOverriddenMetrics() const { return metrics.has_value(); }
+
+    // The same face and atlas, named apart, whose labels that set no size are drawn at `pixelSize`.
+    Ref<Font> SizedCopy(int pixelSize) const;
 
     // Whether it or a fallback can draw the character.
     bool HasCharacter(char32_t character);

@@ -91,6 +91,29 @@ Ref<Font> PackFont(PackedLanguage& pack) {
     return pack.customFontAsset;
 }
 
+// The pack's font at the game font's size, with that font's line height unless the pack gives its own lines, so that a
+// pack's texts take as much room as the game's own.
+Ref<Font> MakeRoleFont(const PackedLanguage& pack, const Ref<Font>& packFont, const Ref<Font>& gameFont) {
+    const int size = gameFont->DefaultSize();
+    const Ref<Font> font = packFont->SizedCopy(size);
+    if (!packFont->HasOverriddenMetrics()) {
+        FontMetrics metrics = font->MetricsAt(size);
+        metrics.lineHeight = gameFont->MetricsAt(size).lineHeight;
+        font->OverrideMetrics(metrics);
+    }
+    if (pack.language) font->Prewarm(CharactersOf(*pack.language));
+    Font::Register(font);
+    return font;
+}
+
+Ref<Font> RoleFont(PackedLanguage& pack, const Ref<Font>& packFont, const Ref<Font>& gameFont) {
+    if (!gameFont || !pack.customFontAsset || packFont != pack.customFontAsset) return packFont;
+    if (const Ref<Font>* made = pack.customFontsByRole.Find(gameFont->Name()); made && *made) return *made;
+    const Ref<Font> font = MakeRoleFont(pack, packFont, gameFont);
+    pack.customFontsByRole.Set(gameFont->Name(), font);
+    return font;
+}
+
 Ref<LanguageRtlLabelState> StateOf(TextLabel& label) {
     Ref<LanguageRtlLabelState> state = label.GetComponent<LanguageRtlLabelState>();
     if (!state) state = label.GetSceneObject()->AddComponent<LanguageRtlLabelState>();
@@ -150,11 +173,11 @@ bool LanguageModLoader::TryGetLanguage(std::string langId, Ref<MireLocBase>& lan
     return true;
 }
 
-bool LanguageModLoader::TryGetFontAsset(std::string lang, bool staticFont, Ref<Font>& fontAsset) {
+bool LanguageModLoader::TryGetFontAsset(std::string lang, bool staticFont, Ref<Font> gameFont, Ref<Font>& fontAsset) {
     if (staticFont || lang.empty()) return false;
     PackedLanguage* pack = LanguageModState::Get().FindPack(lang);
     if (!pack) return false;
-    fontAsset = PackFont(*pack);
+    fontAsset = RoleFont(*pack, PackFont(*pack), gameFont);
     return static_cast<bool>(fontAsset);
 }
 

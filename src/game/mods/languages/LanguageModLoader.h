@@ -58,7 +58,8 @@ public:
     static List<BrokenPackInfo> GetBrokenPacks();
 
     static bool TryGetLanguage(std::string langId, Ref<MireLocBase>& language);
-    static bool TryGetFontAsset(std::string lang, bool staticFont, Ref<Font>& fontAsset);
+    // The pack's own font file is drawn at the size and line height of the game's font that it stands in for.
+    static bool TryGetFontAsset(std::string lang, bool staticFont, Ref<Font> gameFont, Ref<Font>& fontAsset);
     static bool UsesOwnMaterial(std::string lang);
     static bool IsRightToLeft(std::string_view lang);
     static bool RequiresResize(std::string lang);

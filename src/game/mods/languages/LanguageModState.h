@@ -37,6 +37,8 @@ struct PackedLanguage {
     // Made from the pack's font file when a label first asks for it.
     Ref<Font> customFontAsset;
     bool customFontTried = false;
+    // The font made from the file for each of the game's fonts, by that font's name.
+    OrderedMap<std::string, Ref<Font>> customFontsByRole;
 };
 
 struct LanguageModState {
