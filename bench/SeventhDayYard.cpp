@@ -101,6 +101,8 @@ private:
         const Vector3 place = dock ? wheel->GetDockPointDataWorldPosition(dock) : wheel->Position();
         const Ref<ZombieWgoData> walker = sites.Place(place, {});
         walker->AttachToPowerSourceWgoData(wheel->UniqueId(), walker->zombieItem, dock);
+        // As the wheel's own handler does once a zombie walks it: the zone's power is counted anew, and the belts run.
+        BusyYard::Yard()->GetWorldZoneDataById(std::string(CONVEYOR_ZONE))->NotifyWgoDataChanged();
     }
 
     ConveyorLines lines;
