@@ -251,6 +251,10 @@ TEST_F(GardenPlayTest, TheFertilizerPickerSaysWhyItGreysAnItemAndNamesItsKeys) {
     ASSERT_TRUE(window->IsShown());
 
     const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    // The pointer's first report only says where it lies, so it lies in a corner before the keys act: each hover
+    // below is then a move of the mouse, which takes the light back from the keys.
+    MoveMouse({1, 1});
+    Step();
     for (const KeyCode key : {KeyCode::DownArrow, KeyCode::Return}) {
         PressKey(key);
         RunFor(0.3f);

@@ -19,6 +19,7 @@
 #include "game/progression/PhraseData.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/scripting/GlobalScriptsManager.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/Bubble.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -278,6 +279,9 @@ bool LiesOnLargePages(const void* object, const std::vector<Mapping>& mappings) 
 
 // Pooled objects lie in memory that asks for large pages, in the first region of the pools and in those after it.
 TEST(Object, PooledObjectsLieOnLargePages) {
+    // A system built without large pages refuses the hint, and the pools keep small pages there.
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+        GTEST_SKIP() << "this system has no large pages to ask for";
     BlobsOfOneKind<Blob<4000>> blobs;
     blobs.Make(10'000);  // some 40 MB, more than one region
     const std::vector<Mapping> mappings = MappingsOfThisProcess();
