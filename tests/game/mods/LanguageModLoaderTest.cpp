@@ -402,6 +402,34 @@ TEST_F(LanguageModLoaderTest, APacksPreprocessorsGoOnItsLabelsAndComeOffForAShip
     EXPECT_FALSE(label->GetComponent<ArabicTextPreprocessor>());
 }
 
+// A pack's own font takes the place of each of the game's fonts at its size and line height, or at the size the pack
+// gives for it.
+TEST_F(LanguageModLoaderTest, APacksFontIsDrawnAtTheSizeOfTheGamesFontItStandsInFor) {
+    WritePack("sized", R"({"font": "Serif.ttf", "fontSettings": {"sizes": {"title": 15, "small": -2}}})",
+              "key,value\r\nui_continue,Weiter\r\n");
+    File::Copy(SystemFonts::Locate("DejaVu Serif", "Book").path, PackFolder("sized") + "/Serif.ttf");
+    LanguageModLoader::Scan();
+    struct Case {
+        const char* gameFont;
+        int size;
+        bool gameLineHeight;
+    };
+    for (const Case& expected : {Case{"fonts/small", 9, true}, Case{"fonts/default", 10, true},
+                                 Case{"fonts/bold", 10, true}, Case{"fonts/title", 15, false}}) {
+        SCOPED_TRACE(expected.gameFont);
+        const Ref<Font> gameFont = Assets::Load<Font>(expected.gameFont);
+        Ref<Font> font;
+        ASSERT_TRUE(LanguageModLoader::TryGetFontAsset("sized", false, gameFont, font));
+        EXPECT_NE(font, gameFont);
+        EXPECT_EQ(font->DefaultSize(), expected.size);
+        const float gameLine = gameFont->MetricsAt(expected.size).lineHeight;
+        EXPECT_EQ(font->MetricsAt(expected.size).lineHeight == gameLine, expected.gameLineHeight);
+        Ref<Font> again;
+        ASSERT_TRUE(LanguageModLoader::TryGetFontAsset("sized", false, gameFont, again));
+        EXPECT_EQ(again, font) << "made once for each of the game's fonts";
+    }
+}
+
 TEST_F(LanguageModLoaderTest, APacksFontSettingsGiveItsFontsAtlasPages) {
     const std::pair<const char*, AtlasSettings> cases[] = {
         {R"({"font": "Serif.ttf", "fontSettings": {"atlasWidth": 256, "atlasHeight": 128, "pointSize": 20}})",

@@ -92,11 +92,12 @@ Ref<Font> PackFont(PackedLanguage& pack) {
 }
 
 // The pack's font at the game font's size, with that font's line height unless the pack gives its own lines, so that a
-// pack's texts take as much room as the game's own.
+// pack's texts take as much room as the game's own. A pack may give a size of its own for each of the game's fonts.
 Ref<Font> MakeRoleFont(const PackedLanguage& pack, const Ref<Font>& packFont, const Ref<Font>& gameFont) {
-    const int size = gameFont->DefaultSize();
+    const int* packSize = pack.fontSettings.sizeByGameFont.Find(gameFont->Name());
+    const int size = packSize ? *packSize : gameFont->DefaultSize();
     const Ref<Font> font = packFont->SizedCopy(size);
-    if (!packFont->HasOverriddenMetrics()) {
+    if (!packSize && !packFont->HasOverriddenMetrics()) {
         FontMetrics metrics = font->MetricsAt(size);
         metrics.lineHeight = gameFont->MetricsAt(size).lineHeight;
         font->OverrideMetrics(metrics);

@@ -23,6 +23,18 @@ void Read(const Document& object, std::string_view key, float& value) {
     if (const Document* found = object.Find(key)) value = found->AsFloat();
 }
 
+constexpr const char* GAME_FONT_NAMES[] = {"small", "default", "bold", "title"};
+
+OrderedMap<std::string, int> SizesFrom(const Document& sizes) {
+    OrderedMap<std::string, int> sizeByGameFont;
+    for (const char* name : GAME_FONT_NAMES) {
+        int size = 0;
+        Read(sizes, name, size);
+        if (size > 0) sizeByGameFont.Set(name, size);
+    }
+    return sizeByGameFont;
+}
+
 LanguageModFontSettings FontSettingsFrom(const Document& object) {
     LanguageModFontSettings settings;
     Read(object, "faceIndex", settings.faceIndex);
@@ -36,6 +48,8 @@ LanguageModFontSettings FontSettingsFrom(const Document& object) {
     Read(object, "meanLine", settings.meanLine);
     Read(object, "baseline", settings.baseline);
     Read(object, "descentLine", settings.descentLine);
+    if (const Document* sizes = object.Find("sizes"); sizes && sizes->IsMap())
+        settings.sizeByGameFont = SizesFrom(*sizes);
     return settings;
 }
 

@@ -20,6 +20,9 @@ struct LanguageModFontSettings {
     float meanLine = 0;
     float baseline = 0;
     float descentLine = 0;
+    // "sizes": the size the pack's font takes in the place of each of the game's fonts ("small", "default", "bold",
+    // "title"); a font left out keeps the game's size and line height.
+    OrderedMap<std::string, int> sizeByGameFont;
 };
 
 // A pack's "language.json". Comments are allowed; unknown keys are ignored and missing ones keep these defaults.
