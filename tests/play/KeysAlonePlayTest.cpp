@@ -12,6 +12,8 @@
 #include "game/items/Item.h"
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -178,7 +180,14 @@ TEST_F(KeysAlonePlayTest, ReturnSetsUpTheRecipeTheArrowsLitAtTheWorkbench) {
     ASSERT_TRUE(litRecipe() && litRecipe()->Data()->CraftDef->id == "plank");
     PressKey(KeyCode::Return);
     RunFor(0.3f);
-    EXPECT_TRUE(MireUI::GetWindow<UICraftSelectionWindow>()->IsShown()) << "Return sets the lit recipe up";
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(setup->IsShown()) << "Return sets the lit recipe up";
+    // The setup opens lit on the count's cell, so the first key counts up instead of only showing a light.
+    const Ref<GamepadNavigationItem> output = setup->OutputItem()->GetUIItemCell()->GetGamepadNavigationItem();
+    EXPECT_EQ(setup->GetGamepadNavigationController()->FocusedItem(), output) << "lit on " << FocusedIn(setup);
+    PressKey(KeyCode::W);
+    RunFor(0.3f);
+    EXPECT_EQ(setup->Record()->CraftsCount, 2) << "the first W makes it two planks";
     Screenshot("keys_workbench_recipe_setup");
 }
 

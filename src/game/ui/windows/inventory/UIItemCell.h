@@ -144,6 +144,7 @@ public:
     void OnOut();
     void Leave(bool hidesTheTooltip);
     bool PointerHoversAnotherCell() const;
+    bool TooltipBelongsToWhatThePointerRestsOn() const;
     void OnPress();
     void OnPress2();
     void PressSecondly(bool pressed);

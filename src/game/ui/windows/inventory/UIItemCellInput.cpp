@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -94,9 +96,20 @@ void UIItemCell::OnOut() { Leave(true); }
 void UIItemCell::Leave(bool hidesTheTooltip) {
     if (icon && colors) icon->SetColor(colors->NormalColor());
     isHovered = false;
-    if (hidesTheTooltip) UITooltip::Hide();
+    if (hidesTheTooltip && !TooltipBelongsToWhatThePointerRestsOn()) UITooltip::Hide();
     RefreshFrames();
     OnItemCellOut(this);
+}
+
+// When the keys' light leaves a cell because the mouse moved onto another control, such as a greyed button that
+// tells why it is greyed, the tooltip now up is that control's and stays.
+bool UIItemCell::TooltipBelongsToWhatThePointerRestsOn() const {
+    const Ref<UITooltip> tooltip = UITooltip::Instance();
+    const Ref<SceneObject> hovered = EventSystem::HoveredObject();
+    if (!tooltip || !hovered || !tooltip->GetSceneObject()->IsActiveInHierarchy()) return false;
+    const Ref<RectTransform> target = tooltip->Target();
+    if (!target || target->GetTransform()->IsChildOf(GetTransform())) return false;
+    return hovered->GetTransform()->IsChildOf(target->GetTransform());
 }
 
 bool UIItemCell::PointerHoversAnotherCell() const {

@@ -13,6 +13,7 @@
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
@@ -144,6 +145,15 @@ void UIBaseCraftSelectionWindow::SetData(Ref<UIBaseCraftSelectionWindowData> rec
 void UIBaseCraftSelectionWindow::Open(Ref<UIBaseCraftSelectionWindowData> record) {
     MireWindow::Open(record);
     SubscribeToDataChanges();
+    // Lit from the start on the count's cell, so that the first key a player presses, W, S or an arrow, acts on
+    // something he sees.
+    LightPreferredItem();
+}
+
+Ref<GamepadNavigationItem> UIBaseCraftSelectionWindow::GetFocusedNavigationItem() {
+    const Ref<UIItemCell> cell = outputItem ? outputItem->GetUIItemCell() : nullptr;
+    const Ref<GamepadNavigationItem> item = cell ? cell->GetGamepadNavigationItem() : nullptr;
+    return item && item->IsAvailable() ? item : nullptr;
 }
 
 void UIBaseCraftSelectionWindow::SubscribeToDataChanges() {

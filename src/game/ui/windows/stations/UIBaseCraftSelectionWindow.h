@@ -89,6 +89,8 @@ protected:
     void OnFrame() override;
     // Start, the pad's up and down, and the right click as back.
     GameKeyDelegates GetGameKeyDelegates() override;
+    // The count's cell, where the window opens lit.
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
     // Whether the pad's up and down pick another item for the focused need before they change the count.
     virtual bool LetsPadPickNeedItems() const { return true; }
     bool HasQueuedCrafts() const;
