@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/localization/MireLocBase.h"
@@ -236,6 +237,33 @@ TEST_F(VendorOrdersBoardPlayTest, ARisingTownOpensASlotWhileTheBoardIsOpen) {
     EXPECT_FALSE(Slot(2)->Data()->IsPopulationLocked);
     EXPECT_TRUE(Slot(3)->Data()->IsPopulationLocked);
     EXPECT_EQ(Slot(3)->Data()->PopulationCurrent, 45);
+    window->Close();
+}
+
+// Picked by keys, the order stays lit on the board with its tooltip up; the tooltip leaves the traders' button, which
+// acts on the board's orders, and its key in sight.
+TEST_F(VendorOrdersBoardPlayTest, ThePickedOrdersTooltipLeavesTheTradersButtonUncovered) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    SetDrawing(Drawing::On);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    ASSERT_TRUE(Selection()->IsShown()) << "Return on the lit free place opens the traders' orders";
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    ASSERT_FALSE(Selection()->IsShown());
+    ASSERT_TRUE(SlottedOrder(0)) << "the lit order went onto the board";
+    RunFor(0.5f);
+    const Rect tooltip = ShownTooltip();
+    ASSERT_FALSE(ShownTooltipTexts().IsEmpty()) << "the lit order explains itself";
+    const Rect traders = RectTransform::Of(FindShown("Traders"))->WorldRect();
+    EXPECT_FALSE(tooltip.Overlaps(traders)) << tooltip.ToString() << " over the traders at " << traders.ToString();
+    Screenshot("vendor-orders-picked-by-keys");
+    SetDrawing(Drawing::Skipped);
     window->Close();
 }
 
