@@ -248,6 +248,33 @@ TEST_F(TechTreePlayTest, ThePopupTellsWhyATechCannotBeLearntYetAndShowsNoPriceOn
     EXPECT_TRUE(Window()->IsShown()) << "and the tech page stays open under it";
 }
 
+// A tech that wants more of a colour than the keeper has says where that colour is got: Crop lore's blue comes from
+// the improved well, and a keeper with the blue sees no such line.
+TEST_F(TechTreePlayTest, ThePopupOfATechShortOfAColourSaysWhereThatColourComesFrom) {
+    StartNewGameAndLiftTheFade();
+    Progression::Knowledge()->UnlockTechTab(TechTreeTab::Farming);
+    Progression::Knowledge()->RevealTech("sowing");
+    Progression::Knowledge()->RevealTech("crop_lore");
+    Tech("sowing")->Unlock(false);
+    Progression::Player()->SetRes("tech_green", 7);
+    OpenTheTechPage();
+    Page()->DisplayTab(TechTreeTab::Farming, "crop_lore");
+    RunFor(0.2f);
+    Click("crop_lore(Available)");
+    ASSERT_TRUE(Popup()->IsShown());
+    EXPECT_EQ(PopupLabel("Bottom")->Text(), MireLocBase::L("tech_blue_source"));
+    EXPECT_FALSE(PopupButton(0)->Interactable());
+    Screenshot("tech-popup-short-of-blue");
+    PressKey(KeyCode::Escape);
+    RunFor(0.1f);
+
+    Progression::Player()->SetRes("tech_blue", 5);
+    Click("crop_lore(Available)");
+    ASSERT_TRUE(Popup()->IsShown());
+    EXPECT_FALSE(FindShown("Content/Bottom")) << "enough of every colour";
+    EXPECT_TRUE(PopupButton(0)->Interactable());
+}
+
 TEST_F(TechTreePlayTest, APopupShowsAsManyRewardsAsItHasChipsFor) {
     StartNewGameAndLiftTheFade();
     List<Ref<LinkedEntityWidgetData>>& rewards = Tech("woodworking")->linkedEntityWidgetDatas;

@@ -6,9 +6,12 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/TechDef.h"
 #include "game/foundation/Pool.h"
+#include "game/gameflow/MainGame.h"
 #include "game/localization/MireLocBase.h"
+#include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -182,8 +185,21 @@ UIDialogWindowData::Buttons UITechTreeElementWindow::UnlockButtons(const Ref<Tec
     return {unlockButton, cancelButton};
 }
 
+// A tech that waits for the techs before it says so; one that wants more of a colour says where that colour is got.
 std::string UITechTreeElementWindow::BottomTextIdFor(const Ref<TechDef>& tech) {
-    return tech->ParentsUnlocked() ? std::string() : "tech_not_all_techs_unlocked";
+    if (!tech->ParentsUnlocked()) return "tech_not_all_techs_unlocked";
+    return ShortfallTextIdFor(*tech);
+}
+
+std::string UITechTreeElementWindow::ShortfallTextIdFor(const TechDef& tech) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    if (!keeper) return {};
+    const GameRes price = tech.PriceRes();
+    for (const char* colour :
+         {MireConsts::TECH_RED_SPHERE, MireConsts::TECH_GREEN_SPHERE, MireConsts::TECH_BLUE_SPHERE}) {
+        if (keeper->GetRes(colour) < price.Get(colour)) return std::string(colour) + "_source";
+    }
+    return {};
 }
 
 std::string UITechTreeElementWindow::HowItComesToLight(const Ref<TechDef>& tech) {

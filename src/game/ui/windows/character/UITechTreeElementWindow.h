@@ -55,12 +55,14 @@ public:
     static UIDialogWindowData::Buttons UnlockButtons(const Ref<TechDef>& tech, Callback<> unlock);
     // The one button that closes the popup.
     static UIDialogWindowData::ButtonData OkButton();
-    // Why a tech cannot be learnt yet, as a text id; empty while its parents allow it.
+    // Why a tech cannot be learnt yet, as a text id: its parents, or the colour it wants more of; empty when it can.
     static std::string BottomTextIdFor(const Ref<TechDef>& tech);
     // What brings a hidden tech to light, in the player's language.
     static std::string HowItComesToLight(const Ref<TechDef>& tech);
     // A tech still hidden keeps its name, price and rewards to itself: the popup says only what reveals it.
     static Ref<UITechTreeElementWindowData> HiddenTechRecord(const Ref<TechDef>& tech);
+    // The text that says where the first colour the keeper lacks for the tech comes from; none when he has enough.
+    static std::string ShortfallTextIdFor(const TechDef& tech);
     static void CloseWindow();
 
     const List<Ref<UIDialogWindowButton>>& ActiveButtons() const { return activeButtons; }
