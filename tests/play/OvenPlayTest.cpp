@@ -21,6 +21,7 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
@@ -255,6 +256,34 @@ TEST_F(OvenPlayTest, TheKitchenRangeCooksAPotByItselfAndKeepsItUntilCollected) {
     PressKey(KeyCode::F);
     RunFor(0.5f);
     EXPECT_EQ(Dropped("mushroom_stew"), 1);
+}
+
+// A player who sets up a stew by the keys lights its pot to change how many he cooks; the pot's tooltip, which
+// would hang right below it, must leave the buttons around it uncovered.
+TEST_F(OvenPlayTest, TheLitPotsTooltipInTheStewsSetupKeepsOffItsButtons) {
+    const Ref<Wgo> range = ViewOf("kitchen_oven");
+    ASSERT_TRUE(range);
+    WalkUpTo(range);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    for (const KeyCode key :
+         {KeyCode::RightArrow, KeyCode::Return, KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::RightArrow}) {
+        PressKey(key);
+        RunFor(0.2f);
+    }
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(setup && setup->IsShown()) << "Right lit the stew and Return opened its setup";
+    RunFor(0.5f);
+    Screenshot("kitchen_stew_setup_output_lit");
+    ASSERT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy()) << "the lit pot shows its tooltip";
+    const Rect tooltip = UITooltip::Instance()->GetRectTransform()->WorldRect();
+    EXPECT_FALSE(tooltip.Overlaps(setup->StartCraftButton()->GetRectTransform()->WorldRect())) << "cook button";
+    EXPECT_FALSE(tooltip.Overlaps(setup->AddToQueueButton()->GetRectTransform()->WorldRect())) << "queue button";
+    for (const std::string_view amountButton : {"Frame/Content/Output/Plus", "Frame/Content/Output/Minus"}) {
+        const Ref<Transform> button = setup->GetTransform()->Find(amountButton);
+        ASSERT_TRUE(button) << amountButton;
+        EXPECT_FALSE(tooltip.Overlaps(RectTransform::Of(button->GetSceneObject())->WorldRect())) << amountButton;
+    }
 }
 
 // Everything the furnace bakes needs its fire, which only a load of fuel gives: a plank or a piece of coal from the
