@@ -119,10 +119,11 @@ TEST_F(TownWarehousePlayTest, EveryOrderOfTheVillageIsHandedInAtThePaletteWithTh
     }
     EXPECT_GE(orders, 6) << "the shipped village posts orders of every kind of goods";
 
-    // Goods that no open order wants stay in the pockets, and the palette offers nothing for them.
+    // Goods that no open order wants stay in the pockets; the palette offers nothing for them and says what it takes.
     ASSERT_TRUE(Keeper()->GetInventory()->AddItemToInventory(New<Item>("plank", 5)));
     WalkToThePalette();
-    EXPECT_EQ(HintOver(ViewOf("town_palette")), "");
+    EXPECT_EQ(HintOver(ViewOf("town_palette")), MireLoc::L("hint_palette_takes_orders"));
+    Screenshot("palette-no-order-hint");
     PressTheKey();
     EXPECT_EQ(InThePockets("plank"), 5);
 }

@@ -89,6 +89,10 @@ InteractionInfos TownPaletteInteractionHandler::FormInteractionInfo() {
         const std::string name = item ? item->GetHeader() : MireLoc::L(goods.itemId);
         hint = ControllerIconLibrary::GetIconId(GameKey::Interaction) +
                MireLoc::L("hint_hand_in_order", goods.count, name);
+    } else {
+        // Nothing to take: the keeper learns what the palette is for instead of meeting silence.
+        infos.Add(InteractionInfo::Note(MireLoc::L("hint_palette_takes_orders")));
+        return infos;
     }
     infos.Add(InteractionInfo(hint));
     return infos;
