@@ -74,6 +74,9 @@ void PlayTest::Boot(AppSettings settings) {
     settings.audio = AudioOutput::Loopback;
     App::Start(settings);
     isRunning = true;
+    // A real window hears where the pointer lies before the player does anything, so that a test's first move of
+    // the mouse is a move, as each later one is, and takes the light back from the keys.
+    PostDeviceEvent(MouseMoved{Vector2::ZERO});
 }
 
 void PlayTest::Shutdown() {

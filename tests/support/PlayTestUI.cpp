@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/events/EventSystem.h"
@@ -45,6 +46,8 @@ void PlayTest::Hover(std::string_view pathEnd) {
     if (!hit || !hit->GetTransform()->IsChildOf(target)) {
         throw InvalidOperationException(Format("Over [{0}] the pointer hits [{1}]", pathEnd, hit ? hit->Path() : ""));
     }
+    // A player who points at a thing moves his mouse onto it, even where the pointer already lay.
+    if (Input::MousePosition() == point) MoveMouse(point + Vector2(1, 0));
     MoveMouse(point);
 }
 
