@@ -109,6 +109,15 @@ TEST_F(SettingsTest, TheResolutionRowNamesAnUnlistedWindowSizeAndStepsOnFromIt) 
     EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(), desktopName);
     EXPECT_EQ(Screen::Width(), desktop.width);
     EXPECT_EQ(row->CurrentFieldIndex(), 0) << "the row stays where it was stepped after the window follows";
+
+    // Once the window has the size chosen here, dragging it to another size is followed as the first drag was.
+    Click("Content/Ok");
+    RunFor(0.5f);
+    Screen::SetResolution(desktop.width - 200, desktop.height - 100, FullScreenMode::Windowed);
+    RunFor(0.5f);
+    EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(),
+              Format("{}x{}", desktop.width - 200, desktop.height - 100));
+    EXPECT_EQ(Screen::Width(), desktop.width - 200);
 }
 
 TEST_F(SettingsTest, AVolumeAppliesAtOnceAndIsStored) {
