@@ -548,18 +548,25 @@ def git_output(checkout, *arguments):
     return done.stdout.strip() if done.returncode == 0 else ""
 
 
+def origin_on_this_machine(repository):
+    """The folder that the repository was cloned from, if it lies on this machine."""
+    origin = git_output(repository, "config", "--get", "remote.origin.url")
+    if origin.startswith("file://"):
+        origin = origin[len("file://"):]
+    return Path(origin).resolve() if origin and Path(origin).is_dir() else None
+
+
 def source_repositories(checkout):
-    """The checkout, the repository that it is a worktree of, and the one that it was cloned from if that lies on this
-    machine: the team's tools lie beside one of them."""
+    """The checkout, the repository that it is a worktree of, and those that it was cloned from, a clone of a clone
+    too, as far as they lie on this machine: the team's tools lie beside one of them."""
     found = [checkout]
     common = git_output(checkout, "rev-parse", "--path-format=absolute", "--git-common-dir")
     if common:
         found.append(Path(common).parent)
-    origin = git_output(checkout, "config", "--get", "remote.origin.url")
-    if origin.startswith("file://"):
-        origin = origin[len("file://"):]
-    if origin and Path(origin).is_dir():
-        found.append(Path(origin).resolve())
+    origin = origin_on_this_machine(found[-1])
+    while origin and origin not in found:
+        found.append(origin)
+        origin = origin_on_this_machine(origin)
     return found
 
 
@@ -574,7 +581,7 @@ def find_same_path(checkout):
     on_path = shutil.which("same-path")
     if on_path:
         return Path(on_path)
-    raise RuntimeError(f"no shared/tools/same-path beside {checkout}, the repository it was made from, a folder "
+    raise RuntimeError(f"no shared/tools/same-path beside {checkout}, the repositories it was made from, a folder "
                        "above them, or on the PATH")
 
 

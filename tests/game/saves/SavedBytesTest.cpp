@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/platform/Files.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
@@ -104,8 +107,19 @@ TEST_F(SavedBytes, AFreshVillageReadsBackAndWritesTheSameBytes) {
 
 // Writes the earlier save anew, for when the format changes on purpose:
 // game_tests --gtest_also_run_disabled_tests --gtest_filter=SavedBytes.DISABLED_WriteTheEarlierSave
+// It goes to a folder of its own under the temporary folder, and the test says where, so that a run of every disabled
+// test leaves the kept save as it is; with HOLLOWMERE_REWRITE_SAVED_VILLAGE=1 it overwrites the kept one.
 TEST_F(SavedBytes, DISABLED_WriteTheEarlierSave) {
-    File::WriteBytes(SAVED_VILLAGE, serializer->Serialize(MakeVillage()));
+    const char* rewrite = std::getenv("HOLLOWMERE_REWRITE_SAVED_VILLAGE");
+    std::string path = SAVED_VILLAGE;
+    if (!rewrite || std::string_view(rewrite) != "1") {
+        std::string folder = Path::Combine(testing::TempDir(), "hollowmere-village-XXXXXX");
+        ASSERT_TRUE(mkdtemp(folder.data())) << "no folder for the new save under " << testing::TempDir();
+        path = Path::Combine(folder, "village.dat");
+    }
+    File::WriteBytes(path, serializer->Serialize(MakeVillage()));
+    ASSERT_FALSE(File::ReadBytes(path).empty()) << path;
+    if (path != SAVED_VILLAGE) std::printf("Wrote %s; copy it to %s to keep it\n", path.c_str(), SAVED_VILLAGE.c_str());
 }
 
 }  // namespace
