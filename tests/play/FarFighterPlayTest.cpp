@@ -25,7 +25,12 @@ protected:
     Vector3 PlayerPosition() const { return player->GetPlayerData()->Position(); }
 };
 
-TEST_F(FarFighterPlayTest, ABiterFarOutOfSightStillBeatsDownABarricade) {
+// The frames run before the fight decide where exactly the biter stands when it reaches the barricade, and so which
+// of the barricade's docks is nearest and handed to it: whichever it is, the walk must end in a blow.
+class FarBiterStartTest : public FarFighterPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FarBiterStartTest, ABiterFarOutOfSightStillBeatsDownABarricade) {
+    Step(GetParam());
     const Ref<FightingAgent> barricade = Spawn("npc_barricade", {3, 0, 0});
     ASSERT_TRUE(barricade);
     const Ref<Wgo> barricadeView = barricade->GetWgo();
@@ -41,6 +46,8 @@ TEST_F(FarFighterPlayTest, ABiterFarOutOfSightStillBeatsDownABarricade) {
     EXPECT_LT(hp->Hp(), fullHp) << "the biter's blow lands though nobody sees it";
     EXPECT_GT(Vector3::Distance(biter->GetWgo()->Data()->Position(), PlayerPosition()), 20) << "far off all the while";
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesBeforeTheSpawn, FarBiterStartTest, testing::Range(0, 31));
 
 }  // namespace
 }  // namespace hollowmere

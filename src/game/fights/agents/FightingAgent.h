@@ -116,6 +116,9 @@ public:
     // Placing and moving (FightingAgentMovement.cpp)
     void SetPosition(Vector3 position, bool stopCurrentCommand, bool snapToNavmesh);
     void TeleportToNavmesh(Vector3 position, bool clearPath);
+    // Whether a walk of this fighter can end within `tolerance` of the place: the path to a place that a cut took out
+    // of its ground, or that lies nearer an edge than its mesh lets walkers go, ends short of it.
+    bool CanStandAt(Vector3 position, float tolerance) const;
     void SetPositionWithDelayedMovementLock(Vector3 position);
     void SetFacingDirection(Vector2 direction, bool instant);
     void ResetFacingHysteresis() { hasLockedFacing = false; }

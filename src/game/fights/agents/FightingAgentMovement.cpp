@@ -50,6 +50,14 @@ void FightingAgent::TeleportToNavmesh(Vector3 position, bool clearPath) {
     if (wgo && wgo->Data()) wgo->Data()->SetPosition(richAI->Position());
 }
 
+bool FightingAgent::CanStandAt(Vector3 position, float tolerance) const {
+    if (!richAI) return true;  // a fighter that does not walk stands wherever it is put
+    const NearestNode ground = richAI->GetNearestOnCurrentFloor(position);
+    if (!ground) return false;
+    const Vector2 offset = ground.position.XZ() - position.XZ();
+    return offset.Magnitude() <= tolerance;
+}
+
 void FightingAgent::SetPositionWithDelayedMovementLock(Vector3 position) {
     StartRoutine(DelayedMovementLockRoutine(position));
 }

@@ -4,6 +4,7 @@
 #include "game/definitions/MireConstsLayers.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/FightingAgent.h"
@@ -41,6 +42,12 @@ constexpr float KNOCKBACK_TOLERANCE = 0.00001f;
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::string GroupOf(const Ref<WGODef>& definition) { return definition ? definition->wgoGroup : std::string(); }
+
+Ref<FightingAgent> FightingAgentOf(const Ref<ICombatEntity>& entity) {
+    const Ref<Wgo> view = As<Wgo>(entity);
+    const Ref<WgoPart> part = view ? view->MainWgoPart() : nullptr;
+    return part ? part->GetComponent<FightingAgent>() : nullptr;
+}
 
 bool FallsWhenDestroyed(std::string_view group) { return group == GROUP_TREES || group == GROUP_BUSHES; }
 
@@ -149,11 +156,20 @@ float Wgo::GetCombatEntityDistance(Vector3 from, TeamType teamType) const {
 
 float Wgo::GetCombatEntityGameRes(std::string_view resId) const { return data ? data->GetGameRes(resId) : 0; }
 
+// The one that came gets the nearest free dock point that its walk can end at: given one whose path stops short, it
+// would stand there for ever, neither docked nor free to go elsewhere.
 void Wgo::OnOtherCombatTargetReachedToMe(Ref<ICombatEntity> other) {
     const Ref<WgoPartData> mainRecord = data->MainWgoPartData();
     if (!mainRecord) return;
-    const Ref<DockPointData> point = mainRecord->GetNearestDockPoint(
-        data, other->CombatEntityPosition(), WgoPartData::Availability::OnlyNotOccupied, WgoPartData::Filter::All);
+    WgoPartData::DockPointCheck reachable;
+    if (const Ref<FightingAgent> walker = FightingAgentOf(other)) {
+        reachable = [walker](const Ref<DockPointData>& point, Vector3 parentPosition) {
+            return walker->CanStandAt(point->GetPosFrom(parentPosition), AgentAI::DOCKING_DISTANCE);
+        };
+    }
+    const Ref<DockPointData> point =
+        mainRecord->GetNearestDockPoint(data, other->CombatEntityPosition(), WgoPartData::Availability::OnlyNotOccupied,
+                                        WgoPartData::Filter::All, reachable);
     if (!point) return;
 
     if (const Ref<Wgo> otherView = As<Wgo>(other)) {
