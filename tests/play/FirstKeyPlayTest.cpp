@@ -3,10 +3,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/TechDef.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
+#include "game/player/PlayerData.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -16,7 +20,12 @@
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/character/TechTreeElementWidget.h"
+#include "game/ui/windows/character/TechTreePageWidget.h"
+#include "game/ui/windows/character/TechTreeTabButton.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
+#include "game/ui/windows/character/UITechTreeElementWindow.h"
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -358,6 +367,71 @@ TEST_F(FirstKeyPlayTest, AStoredWindowLargerThanTheScreenOpensFittedToIt) {
     EXPECT_LE(Screen::Width(), 800);
     EXPECT_LE(Screen::Height(), 600);
     EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "800x600");
+}
+
+// The gold of the keys' light, its brackets' amber and the pumpkin beside them, as the picture shows them.
+bool LooksLikeTheKeysLight(Color32 pixel) {
+    constexpr Color32 LIGHT[] = {{0xf4, 0xd0, 0x6b, 0xff}, {0xe8, 0x9f, 0x3f, 0xff}};
+    return std::ranges::any_of(LIGHT, [&](Color32 gold) {
+        return std::max({std::abs(pixel.r - gold.r), std::abs(pixel.g - gold.g), std::abs(pixel.b - gold.b)}) < 24;
+    });
+}
+
+// The gold pixels in a band round the edge of a control, where a frame or the keys' brackets lie: some pixels out,
+// where the brackets stand, and a few in, clear of its name and picture.
+int GoldRoundTheEdgeOf(const Picture& picture, const Rect& edge, int outside) {
+    constexpr int INSIDE = 3;
+    const Rect outer{edge.x - outside, edge.y - outside, edge.width + 2 * outside, edge.height + 2 * outside};
+    const Rect inner{edge.x + INSIDE, edge.y + INSIDE, edge.width - 2 * INSIDE, edge.height - 2 * INSIDE};
+    int gold = 0;
+    for (int y = static_cast<int>(outer.y); y < static_cast<int>(outer.YMax()); ++y) {
+        for (int x = static_cast<int>(outer.x); x < static_cast<int>(outer.XMax()); ++x) {
+            if (inner.Contains(Vector2(x + 0.5f, y + 0.5f))) continue;
+            gold += LooksLikeTheKeysLight(picture.At(x, y));
+        }
+    }
+    return gold;
+}
+
+// The tech page opens lit on the first card of its tab, and nothing else on it wears the keys' gold: a card that can
+// be learnt and the tab shown each have a look of their own. So the first Return asks the card that looks lit.
+TEST_F(FirstKeyPlayTest, TheTechPageOpensLitOnTheCardItsFirstReturnAsksAndOnlyThatCardWearsGold) {
+    StartVisibleGame();
+    Progression::Knowledge()->RevealTech("sowing");
+    Progression::Player()->SetRes("tech_green", 7);
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    PressKey(KeyCode::T);
+    ASSERT_EQ(window->LastOpenedPage(), CharPage::TechTree);
+    PressKey(KeyCode::V);
+    RunFor(0.3f);
+    ASSERT_EQ(window->GetTechTreePageWidget()->CurrentTab(), TechTreeTab::Farming);
+
+    const Ref<GamepadNavigationItem> lit = window->GetGamepadNavigationController()->FocusedItem();
+    ASSERT_TRUE(lit) << "nothing lit";
+    const Ref<TechTreeElementBaseWidget> litCard = lit->GetComponentInChildren<TechTreeElementBaseWidget>();
+    ASSERT_TRUE(litCard) << lit->GetSceneObject()->Path();
+    EXPECT_EQ(litCard->GetSceneObject()->Name(), "digging(Unlocked)") << "the first card of the tab";
+    ASSERT_TRUE(FindShown("sowing(Available)")) << "a card that can be learnt is shown beside it";
+
+    const Picture page = Screenshot("tech_page_opens_lit");
+    // The brackets stand a few pixels out from a card; the tabs lie too close together to look beyond their own edge.
+    const auto goldOf = [&](const Ref<Component>& control, int outside = 8) {
+        return GoldRoundTheEdgeOf(page, RectTransform::Of(control->GetSceneObject())->WorldRect(), outside);
+    };
+    EXPECT_GT(goldOf(litCard), 40) << "the lit card shows the keys' brackets";
+    for (const Ref<TechTreeElementBaseWidget>& card : window->GetComponentsInChildren<TechTreeElementBaseWidget>()) {
+        if (card == litCard || !card->GetSceneObject()->IsActiveInHierarchy()) continue;
+        EXPECT_LT(goldOf(card), 4) << card->GetSceneObject()->Name() << " looks lit too";
+    }
+    for (const Ref<TechTreeTabButton>& tab : window->GetComponentsInChildren<TechTreeTabButton>()) {
+        if (!tab->GetSceneObject()->IsActiveInHierarchy()) continue;
+        EXPECT_LT(goldOf(tab, 0), 4) << tab->GetSceneObject()->Name() << " looks lit too";
+    }
+
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    const Ref<UITechTreeElementWindow> popup = MireUI::GetWindow<UITechTreeElementWindow>();
+    EXPECT_TRUE(popup->IsShown()) << "the first Return asks the lit card";
 }
 
 }  // namespace

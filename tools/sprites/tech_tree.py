@@ -32,6 +32,11 @@ def tech_tree_lines():
 def tech_tree_nodes():
     yield "tech_node", frame(24, 24, "k Bb db", "K", corner=2)
     yield "tech_node_hidden", frame(24, 24, "k 1K", "K", corner=2)
-    yield "tech_node_available", frame(16, 16, "y a", ".", corner=2)
     yield "tech_node_unlocked", frame(16, 16, "L l", ".", corner=2)
     yield "tech_node_veil", frame(16, 16, "~", "~", corner=2)
+    # A card that can be learnt now wears a gold arrow in the corner where the others show a lock or a tick: a gold
+    # ring round it would read as the keys' light.
+    arrow = pixel_map("...y... ..yyy.. .yyyyy. yyyyyyy ..aaa.. ..aaa.. ..ooo..")
+    yield "tech_can_learn", Canvas(14).paste(arrow, 3, 3).outline()
+    # The tab shown: brighter than the others, with a pale rim, and no gold, which is the keys' light.
+    yield "tech_tab_shown", frame(36, 36, "k 3 2", "2", corner=2)

@@ -213,6 +213,7 @@ void CharacterWindow::SwitchPage(CharPage page, bool checkCurrent) {
     SetLastOpenedPage(page);
     if (page == CharPage::Inspiration) data->UpdateHasAvailableActionOnInspirationPageStatus();
     if (page != CharPage::TechTree) FocusFirstActiveItemWithGamepad();
+    if (page == CharPage::TechTree) LightTheTechPageForTheKeys();
     OnTabChanged(page);
     if (page == CharPage::Inspiration) TryShowInspirationTutorial();
 }
@@ -271,6 +272,12 @@ void CharacterWindow::RefreshTechTreePageWidgetContentFitter() {
 Ref<GamepadNavigationItem> CharacterWindow::GetFocusedNavigationItem() {
     const bool techPage = LastOpenedPage() == CharPage::TechTree && techTreePageWidget;
     return techPage ? techTreePageWidget->DefaultFocusItem() : nullptr;
+}
+
+// The tech page opens lit on its first card, so that the first Return asks the card that shows the keys' light and
+// the first arrow moves on from it. The pad has its own light, which the page sets as it draws the tab.
+void CharacterWindow::LightTheTechPageForTheKeys() {
+    if (!MireInput::IsGamepadActive()) LightPreferredItem();
 }
 
 void CharacterWindow::FocusFirstActiveItemWithGamepad() {

@@ -217,6 +217,8 @@ bool TechTreePageWidget::OnPressedPrevTechTab() { return StepTab(-1); }
 // The tree of one tab
 
 void TechTreePageWidget::DisplayTab(TechTreeTab tab, const std::string& focusOnTech) {
+    // Asked before the old tab's cards go, which take the keys' light with them.
+    const bool steersTheFocus = SteersTheFocus();
     currentTab = tab;
     for (const Ref<TechTreeTabButton>& button : tabButtons) button->SetState(button->Tab() == tab);
     if (smallVersionTabLabel) smallVersionTabLabel->SetText(MireLocBase::L(Format("tech_tab_{0}", tab)));
@@ -231,11 +233,11 @@ void TechTreePageWidget::DisplayTab(TechTreeTab tab, const std::string& focusOnT
     DrawConnectors();
 
     scrollRect->CheckVisibility();
-    if (SteersTheFocus()) {
+    if (steersTheFocus) {
         if (autoScroll) autoScroll->SetSkipNextAutoscroll(true);
         gamepadNavigationController->ReinitItems(false);
     }
-    FocusAfterDisplay(FindElement(focusOnTech), defaultFocus);
+    FocusAfterDisplay(FindElement(focusOnTech), defaultFocus, steersTheFocus);
 }
 
 bool TechTreePageWidget::SteersTheFocus() const {
@@ -361,9 +363,9 @@ Element TechTreePageWidget::FindElement(const std::string& techId) const {
         [&techId](const Element& element) { return DataOf(element)->techDef->id == techId; });
 }
 
-void TechTreePageWidget::FocusAfterDisplay(const Element& focused, const Element& fallback) {
+void TechTreePageWidget::FocusAfterDisplay(const Element& focused, const Element& fallback, bool steersTheFocus) {
     const Element target = focused ? focused : fallback;
-    if (SteersTheFocus()) {
+    if (steersTheFocus) {
         const Ref<GamepadNavigationItem> item = target ? target->GetGamepadNavigationItem() : nullptr;
         if (item) {
             gamepadNavigationController->SetFocusedItem(item);

@@ -96,7 +96,8 @@ private:
     void DrawConnectorsOf(const Ref<MireScrollableElement>& element);
     void ReleaseConnectors();
     Ref<MireScrollableElement> FindElement(const std::string& techId) const;
-    void FocusAfterDisplay(const Ref<MireScrollableElement>& focused, const Ref<MireScrollableElement>& fallback);
+    void FocusAfterDisplay(const Ref<MireScrollableElement>& focused, const Ref<MireScrollableElement>& fallback,
+                           bool steersTheFocus);
     // Whether the pad leads the page, or the keys have lit something on it that a new tab must take over.
     bool SteersTheFocus() const;
 
