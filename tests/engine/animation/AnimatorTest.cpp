@@ -365,6 +365,20 @@ TEST_F(AnimatorTest, DeactivationResetsItUnlessItKeepsItsState) {
     }
 }
 
+// Rebound, a machine starts over from its first state with its parameters as they were made, as the keeper's does
+// when a game ends with him in his death clip and the next one begins.
+TEST_F(AnimatorTest, ARebindStartsTheMachineOverFromItsFirstState) {
+    Use(FIGHTER);
+    animator->SetInteger("State", 3);
+    Advance(1);
+    ASSERT_EQ(State(), "Death");
+
+    animator->Rebind();
+    Advance(0.1f);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_EQ(animator->GetInteger("State"), 0);
+}
+
 TEST_F(AnimatorTest, UnknownNamesAndSeparateAnimatorsAreHarmless) {
     animator->SetTrigger("hit");
     Use(FIGHTER);
