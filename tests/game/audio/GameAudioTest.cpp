@@ -217,6 +217,28 @@ TEST_F(GameAudio, AmbienceBlendsAtDuskAndGivesWayToAnOverride) {
     EXPECT_NEAR(SourceOf("ambience_day")->PlaybackTime(), 1, 0.05f);
 }
 
+// The outdoor ambience pairs the night with the day before dawn and with itself after dusk, so a clock set from the
+// one to the other keeps the first sound and changes the second: the old second one goes, faded from where it stood
+// or cut, rather than playing on unheard.
+TEST_F(GameAudio, AnAmbientPairThatKeepsItsFirstSoundLetsTheOldSecondOneGo) {
+    const Ref<AmbientSoundMixer> mixer = New<AmbientSoundMixer>();
+    for (const bool crossfade : {true, false}) {
+        mixer->SetAmbientPair("ambience_night", "ambience_day", 0.5f, false);
+        mixer->SetAmbientPair("ambience_night", "ambience_night", 0, crossfade);
+        if (crossfade) {
+            ASSERT_TRUE(SourceOf("ambience_day"));
+            EXPECT_NEAR(SourceOf("ambience_day")->Volume(), 0.5f, 0.001f) << "it fades from where it stood";
+            mixer->Update(mixer->SwitchDuration());
+        }
+        Step();
+        EXPECT_FALSE(SourceOf("ambience_day")) << (crossfade ? "faded" : "cut");
+        ASSERT_TRUE(SourceOf("ambience_night"));
+        EXPECT_NEAR(SourceOf("ambience_night")->Volume(), 1, 0.001f);
+        mixer->StopAll();
+        Step();
+    }
+}
+
 TEST_F(GameAudio, ARecordedLineIsPlayedWithoutItsSilences) {
     const std::string line = "153_crossroad_dark_come_1";
     const Ref<VoiceOverPlayer> player = MireAudio::GetVoiceOverPlayer();
