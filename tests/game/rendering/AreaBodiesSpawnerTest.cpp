@@ -73,6 +73,17 @@ TEST_F(AreaBodiesSpawnerTest, PlacingAgainReplacesTheBodiesButKeepsThePresetOnce
     EXPECT_EQ(presetEntries, 1);
 }
 
+TEST_F(AreaBodiesSpawnerTest, ASpawnerOfOneBodyPlacesItAndOneOfNonePlacesNothing) {
+    for (const int count : {0, 1}) {
+        const Ref<AreaBodiesSpawner> spawner = Riverbed("[8, 1, 4]", Format("bodiesCount: {}", count));
+        spawner->SpawnBodies();
+        StepFrames();
+        EXPECT_EQ(CountBodiesUnder(At(scene, "Bodies")), count) << count;
+        Destroy(scene);
+        StepFrames();
+    }
+}
+
 TEST_F(AreaBodiesSpawnerTest, TheGridLeavesThePresetsCellsFreeAndNeverOverlaps) {
     // A negative padding lets neighbouring cells hold bodies without their boxes touching.
     const Ref<AreaBodiesSpawner> spawner = Riverbed("[8, 1, 4]", "bodiesCount: 40, noOverlapPadding: -0.05");
