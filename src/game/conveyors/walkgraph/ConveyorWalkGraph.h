@@ -265,6 +265,8 @@ private:
     void ClearSlotFlags(std::uint16_t flags);
     void EnterPlainElement(int slot);
     void EnterAndTake(int slot, ConveyorComponent& element);
+    void TakeAt(int slot, ConveyorComponent& element);
+    bool TookFromGraphAt(int slot);
     int GiverToClimbTo(int slot) const;
     void WalkParentsAndLeave(int slot, ConveyorComponent& element);
     bool TakeFindsNothing(int slot) const;

@@ -8,7 +8,9 @@
 // their cycle handling.
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "game/conveyors/components/ConveyorCellComponent.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
 
@@ -19,7 +21,8 @@ void ConveyorWalkGraph::FindWalkRules() {
         const ConveyorComponent& element = *elements[slot];
         slots[slot].Set(PLAIN_WALKER, elements[slot]->IsWalkedAsPlainPiece());
         slots[slot].Set(GIVES_ONLY_WHAT_IT_HOLDS, elements[slot]->GivesOnlyWhatItHolds());
-        slots[slot].Set(PLAIN_CELL, element.ElementType() == ConveyorElementType::Cell);
+        // Only the cell itself: a kind of cell may take its own way, through its own `TakeOnWalk`.
+        slots[slot].Set(PLAIN_CELL, typeid(element) == typeid(ConveyorCellComponent));
     }
 }
 
@@ -195,10 +198,18 @@ void ConveyorWalkGraph::EnterPlainElement(int slot) {
     slots[slot].visit = VisitState::Visiting;
     NoteEnteredAt(slot);
     if (!leavesRestingTakesOut || slots[slot].Has(AWAKE)) {
-        if (!TakeFindsNothing(slot)) element.TakeOnWalk();
-        // The take's listeners may have let go of the graph.
-        if (Holds(element)) RestIfIdle(element.walkSlot);
+        if (!TakeFindsNothing(slot)) TakeAt(slot, element);
+        // The take's listeners may have let go of the graph. While it holds its slots, the element is still the one
+        // at this slot: only a step's `Refresh` lays them out anew.
+        if (HoldsSlots()) RestIfIdle(slot);
     }
+}
+
+// A plain cell takes as `ConveyorCellComponent::PerformItemTransfer` does: not twice in a step, and through the graph
+// where it can. Only where the graph cannot tell is the cell itself asked, which then finds the same.
+void ConveyorWalkGraph::TakeAt(int slot, ConveyorComponent& element) {
+    if (TookFromGraphAt(slot)) return;
+    element.TakeOnWalk();
 }
 
 // The single giver that `TryWalkParentsOf` would enter first thing as a plain piece, or -1 where the element's parents

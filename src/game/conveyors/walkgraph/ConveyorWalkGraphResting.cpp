@@ -282,12 +282,16 @@ void ConveyorWalkGraph::Follow() {
         if (const int ahead = listsAhead.Next(place); ahead >= 0) PrefetchTakeHeldLists(following->SlotAt(ahead));
         if (const int ahead = firstAhead.Next(place); ahead >= 0) PrefetchTakeFirstHeld(following->SlotAt(ahead));
         ++followedCount;
-        const Ref<ConveyorComponent> element = elements[following->SlotAt(place)];
+        const int slot = following->SlotAt(place);
         if (following->IsCycleHandlingAt(place)) {
+            const Ref<ConveyorComponent> element = elements[slot];
             element->HandleCycleDependency(element);
         } else {
-            element->TakeOnWalk();
-            if (following) RestIfIdle(following->SlotAt(place));
+            if (!TookFromGraphAt(slot)) {
+                const Ref<ConveyorComponent> element = elements[slot];
+                element->TakeOnWalk();
+            }
+            if (following) RestIfIdle(slot);
         }
     }
     following = nullptr;

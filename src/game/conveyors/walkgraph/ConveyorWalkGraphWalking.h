@@ -30,6 +30,14 @@ inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
     return false;
 }
 
+// Whether the plain cell at that slot has made its take of this step from the graph's arrays alone, or had made one
+// already; false where the cell itself has to be asked. Only while the graph holds its slots, since a graph that has
+// let go of the cell no longer keeps its transfer flag.
+[[gnu::always_inline]] inline bool ConveyorWalkGraph::TookFromGraphAt(int slot) {
+    if (!HoldsSlots() || !slots[slot].Has(PLAIN_CELL)) return false;
+    return slots[slot].Has(TRANSFERRED) || TryTakeLoneUnitAt(slot);
+}
+
 // A plain piece at rest that holds nothing is passed without a look at it.
 inline bool ConveyorWalkGraph::ReadsElementAhead(int slot, bool mayHold) const {
     const SlotState state = slots[slot];

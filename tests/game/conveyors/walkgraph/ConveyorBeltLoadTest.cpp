@@ -6,6 +6,7 @@
 #include "engine/reflect/Serializer.h"
 #include "engine/reflect/TypeInfo.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorComponent.h"
@@ -15,6 +16,7 @@
 #include "game/items/Item.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "support/game/ConveyorLineTest.h"
 
 namespace hollowmere {
@@ -224,6 +226,37 @@ TEST_F(ConveyorBeltLoadTest, WhetherAPieceMovedThisStepIsReadAndWrittenAsTheGrap
     EXPECT_TRUE(savedFlag());
     Step();
     EXPECT_FALSE(savedFlag()) << "the next step forgets a flag written from outside as well";
+}
+
+// A kind of cell takes its own way, even where the belt before it would let the graph make the move: a station cell
+// offers what arrives to the porters, its second unit too, by when the walk has learnt the cell's turn. The cell linked
+// after it, which takes nothing from a station, makes the walk enter the station on its way upstream.
+TEST_F(ConveyorBeltLoadTest, AStationCellAlongABeltOffersEachUnitThatArrives) {
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(2, 0);
+    const Ref<ConveyorWgoData> station = Place("conveyor_cell_station", 2);
+    const Ref<ConveyorWgoData> after = Place("conveyor_cell", 3);
+    Link(belt[1], station);
+    Link(station, after);
+    Link(after, Place("conveyor_chest", 4));
+    Put(belt[1], "wood");
+    Put(belt[0], "stone");
+    const auto offered = [&] {
+        std::string text;
+        const Ref<WorldZoneData> zone = station->GetWorldZoneData();
+        for (const Ref<OrderBase>& order : zone->FindOrdersByTarget(station->UniqueId(), &typeid(ConveyorPickupOrder)))
+            text += order->GetItem()->ToString() + " ";
+        return text;
+    };
+
+    Step();
+    EXPECT_EQ(ItemOn(station), "wood");
+    EXPECT_EQ(offered(), "wood=1 ");
+    // A porter takes it.
+    station->GetInventory()->RemoveItemById("wood");
+    Step();
+    EXPECT_EQ(ItemOn(station), "stone");
+    EXPECT_EQ(ItemOn(after), "");
+    EXPECT_EQ(offered(), "stone=1 ");
 }
 
 }  // namespace
