@@ -2,6 +2,7 @@
 
 #include "game/expressions/MireExpression.h"
 #include "game/expressions/evaluator/FunctionContext.h"
+#include "game/world/data/WgoData.h"
 
 namespace hollowmere {
 
@@ -13,17 +14,19 @@ public:
     static constexpr ScopeReads READS_WORLD_OBJECT = 1;
 
     // Sets up the scope for one evaluation, and ends it when it goes. A rule whose functions read only the world object
-    // is lent the world object of its subjects, which must stay in place meanwhile; one that reads none leaves the
-    // scope alone.
+    // is lent the world object of its subjects, which must stay in place meanwhile, and its values; one that reads none
+    // leaves the scope alone.
     class Opening {
     public:
         Opening(const MireExpressionContext& about, const Callback<>& callback, ScopeReads reads)
-            : reads(reads), lentBefore(lentWgoData) {
+            : reads(reads), lentBefore(lentWgoData), lentValuesBefore(lentWorldObjectValues) {
             if (reads == READS_WHOLE_SCOPE) {
                 lentWgoData = nullptr;
+                lentWorldObjectValues = nullptr;
                 Begin(about, callback);
             } else if (reads & READS_WORLD_OBJECT) {
                 lentWgoData = &about.wgoData;
+                lentWorldObjectValues = ValuesOf(about.wgoData);
             }
         }
         Opening(const Opening&) = delete;
@@ -31,11 +34,13 @@ public:
         ~Opening() {
             if (reads == READS_WHOLE_SCOPE) End();
             lentWgoData = lentBefore;
+            lentWorldObjectValues = lentValuesBefore;
         }
 
     private:
         ScopeReads reads;
         const Ref<WgoData>* lentBefore;
+        const GameRes* lentValuesBefore;
     };
 
     // The world object that the evaluation in progress is about, for the functions that say they read no more.
@@ -46,10 +51,18 @@ public:
     // While a rule that reads only the world object runs: its subjects' world object, so that lending it costs no
     // owner count.
     static inline const Ref<WgoData>* lentWgoData = nullptr;
+    // Meanwhile also the values of that world object, null for none, so that rules read them without a call. Nothing
+    // that such a rule runs makes a world object's values anew. Null outside such a rule, where the world object may
+    // change while a rule runs.
+    static inline const GameRes* lentWorldObjectValues = nullptr;
     // Stands in for the item that the player carries while a rule is tested for it.
     static inline Ref<Item> overheadCandidate;
 
     static void Begin(const MireExpressionContext& about, const Callback<>& callback);
+    // The values of a world object as rules read them: none for none, empty ones where it has made none.
+    static const GameRes* ValuesOf(const Ref<WgoData>& wgoData) {
+        return wgoData ? &wgoData->GameResIfMade() : nullptr;
+    }
     // Leaves `overheadCandidate` to whoever set it.
     static void End();
 

@@ -66,10 +66,14 @@ public:
     float Get(std::string_view type, float defaultValue = 0) const;
     // The same with 0 for a missing name, read where `place` says while it holds, else found anew into it.
     float Get(std::string_view type, GameResPlace& place) const {
-        // The same layout means the same set with the same names in the same places, so the amount is where it was.
-        if (place.layout == layout && place.amount) [[likely]]
-            return *place.amount;
+        if (const float* amount = AmountAt(place)) [[likely]]
+            return *amount;
         return GetFindingPlace(type, place);
+    }
+    // The stored amount that `place` found, while it holds; null where the name is to be found anew.
+    const float* AmountAt(const GameResPlace& place) const {
+        // The same layout means the same set with the same names in the same places, so the amount is where it was.
+        return place.layout == layout ? place.amount : nullptr;
     }
     float GetWithoutSystemsCheck(std::string_view type, float defaultValue = 0) const;
     int GetInt(std::string_view type) const;

@@ -75,12 +75,14 @@ using EventType = GlobalEventsSystem::Event::Type;
 
 Weak<MainGame> instance;
 Ref<PlayerData> runningPlayerData;
+const GameRes* runningPlayerValues = nullptr;  // those of `runningPlayerData`, kept with it
 bool isGamePaused = false;
 
 // The keeper of the game under way belongs to its run: the next run's menu has none until its own game starts.
 void ForgetRunningPlayer() {
     Application::OnStopped.Remove(Unowned, &ForgetRunningPlayer);
     runningPlayerData = nullptr;
+    runningPlayerValues = nullptr;
 }
 
 void LogStartStep(std::string_view step) { Log::Message("#shutdown# MainGame.Start: {0}", step); }
@@ -157,10 +159,14 @@ Ref<PlayerData> MainGame::GetPlayerData() { return runningPlayerData; }
 
 PlayerData* MainGame::RunningPlayer() { return runningPlayerData.Get(); }
 
+const GameRes* const& MainGame::RunningPlayerValues() { return runningPlayerValues; }
+
 void MainGame::SetPlayerData(const Ref<PlayerData>& value) {
     Application::OnStopped.Remove(Unowned, &ForgetRunningPlayer);
     if (value) Application::OnStopped.Add(Unowned, &ForgetRunningPlayer);
     runningPlayerData = value;
+    const PlayerData* player = runningPlayerData.Get();
+    runningPlayerValues = player ? &player->AllRes() : nullptr;
 }
 
 bool MainGame::IsGamePaused() { return isGamePaused; }

@@ -8,6 +8,7 @@
 #include "game/ui/framework/FadeFlag.h"
 
 namespace MirelightTechnology {
+class GameRes;
 class MireWidgetBase;
 struct IntVector2;
 }  // namespace MirelightTechnology
@@ -109,6 +110,8 @@ public:
     static Ref<PlayerData> GetPlayerData();
     // The running player without taking a reference to it, for reads on hot paths; null while there is none.
     static PlayerData* RunningPlayer();
+    // Where the running player's values are kept, null while there is none, so that rules read them without a call.
+    static const GameRes* const& RunningPlayerValues();
     static void SetPlayerData(const Ref<PlayerData>& value);
     static bool IsGamePaused();
     static void SetIsGamePaused(bool value);

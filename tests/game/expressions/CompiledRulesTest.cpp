@@ -94,6 +94,7 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
         "Max(1 > 0, 2 > 3) + Min(not 0, 1 < 2) + Abs(not 0) - Abs(0 - (1 > 0))",
         "Abs(PPar('tenth') - WGOPar('heat')) * Max(WGOPar('heat'), 2.5) / 0",
         "WGOPar('heat') > 1 or PPar('tenth') + PPar('tenth') > 0",
+        "WGOPar('heat') + WorldPar('none') * 2 - WorldPar('none')",
     };
     const Regex number(R"(\w+Par\('\w+'\)|\d+(\.\d+)?)");
     const std::pair<Ref<WgoData>, Ref<PlayerData>> scopes[] = {
@@ -188,18 +189,22 @@ TEST_F(CompiledRules, SetUpOnlyWhatTheyReadOfTheScopeAndPutItBack) {
 }
 
 // A rule that reads only the world object is lent it from its subjects, even where that is none; one evaluated by a
-// function of another rule under way leaves that rule its own world object.
+// function of another rule under way leaves that rule its own world object and its values, even where the other rule
+// found its names in the values of the object lent before.
 TEST_F(CompiledRules, LendTheirWorldObjectOnlyForTheirOwnEvaluation) {
     furnace->SetGameRes("heat", 3);
     kiln->SetGameRes("heat", 8);
     static Ref<WgoData> otherSubject;
     otherSubject = kiln;
     if (!Functions().Find("OtherHeat")) {
-        Functions().Register("OtherHeat", [](const Arguments& args) -> ExpressionValue {
+        Functions().Register("OtherHeat", [](const Arguments& args) -> ExpressionNumber {
             return Parse(args.Text(0))->EvaluateFloat(otherSubject);
         });
     }
     EXPECT_EQ(Parse("OtherHeat('@heat') * 10 + @heat")->EvaluateFloat(furnace), 83);
+    const Ref<MireExpression> outer = Parse("OtherHeat('@heat') * 10 + @heat");
+    EXPECT_EQ(outer->EvaluateFloat(kiln), 88);
+    EXPECT_EQ(outer->EvaluateFloat(furnace), 83);
     otherSubject = nullptr;
     EXPECT_EQ(Parse("OtherHeat('@heat') * 10 + @heat")->EvaluateFloat(furnace), 3);
     EXPECT_FALSE(MireExpressionEvaluationScope::context.wgoData);

@@ -75,10 +75,7 @@ private:
 
     void EmitCall(const ExpressionNode& call) {
         if (IsQuotedRead(call)) {
-            Add(ReadStep(steps::ReadBody(false), call, {}), 1);
-            knownForms.back().body = steps::ReadBody(true);
-            reads.back().foundAheadBody = steps::FoundReadBody();
-            kinds.push_back(KnownKind::Single);
+            EmitRead(call);
             return;
         }
         const ExpressionFunction& function = *call.function;
@@ -158,6 +155,14 @@ private:
         }
     }
 
+    void EmitRead(const ExpressionNode& call) {
+        const bool held = call.function->heldValueSet != nullptr;
+        Add(ReadStep(held ? steps::HeldReadBody(false) : steps::ReadBody(false), call, {}), 1);
+        knownForms.back().body = held ? steps::HeldReadBody(true) : steps::ReadBody(true);
+        if (!held) reads.back().foundAheadBody = steps::FoundReadBody();
+        kinds.push_back(KnownKind::Single);
+    }
+
     // A sign before a constant is taken in once, here: `-2` is pushed as it stands.
     void EmitPrefix(Operator operation, const ExpressionNode& operand) {
         if (operand.kind == ExpressionNode::Kind::Constant) {
@@ -180,13 +185,15 @@ private:
         steps[skip].jump = static_cast<int>(steps.size() - skip);
     }
 
-    // The caller adds the step, which is then the last one.
+    // The caller adds the step, which is then the last one. A read of a set that the game holds needs no finding
+    // ahead, and so is left out of the reads that may be.
     Step ReadStep(ExpressionProgram::StepBody body, const ExpressionNode& call, Step step) {
         const ExpressionNode& name = call.operands.front();
         step.body = body;
+        step.heldSet = call.function->heldValueSet;
         step.valueSet = call.function->valueSet;
         step.name = name.value.IfText();
-        reads.push_back({.step = steps.size(), .setAtHand = call.function->valueSetAtHand});
+        if (!step.heldSet) reads.push_back({.step = steps.size(), .setAtHand = call.function->valueSetAtHand});
         return step;
     }
 
@@ -226,6 +233,9 @@ private:
     // An operator's step on operands of the kinds given, which the caller took off the kinds held.
     void AddOperator(Step step, int heldChange, Operands operands, Operator operation, KnownKind left,
                      KnownKind right) {
+        const bool readsHeldSet = step.heldSet != nullptr;
+        if (readsHeldSet)
+            operands = operands == Operands::TopAndRead ? Operands::TopAndHeldRead : Operands::HeldReadAndBound;
         step.body = steps::OperatorBody(operands, operation, KnownKind::Unknown, KnownKind::Unknown);
         Add(step, heldChange);
         knownForms.back().body = steps::OperatorBody(operands, operation, left, right);

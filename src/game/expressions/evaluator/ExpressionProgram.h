@@ -41,11 +41,12 @@ public:
         ExpressionFunction::NumbersBody numbersBody = nullptr;
         const ExpressionFunction* function = nullptr;
         const ExpressionNode* arguments = nullptr;
-        // Of a read: the set that the name is read from, found by the step or, where it knows its kinds and the
-        // program found its sets ahead, the one numbered `foundSet`; the name; and where the step found it the last
-        // time, which it reads again for as long as the set it finds is that one with the same names in the same
-        // places.
+        // Of a read: the set that the name is read from, where the game holds it or else found by the step or,
+        // where it knows its kinds and the program found its sets ahead, the one numbered `foundSet`; the name; and
+        // where the step found it the last time, which it reads again for as long as the set it finds is that one
+        // with the same names in the same places.
         static constexpr int FOUND_AT_READ = -1;
+        const GameRes* const* heldSet = nullptr;
         ExpressionFunction::ValueSet valueSet = nullptr;
         int foundSet = FOUND_AT_READ;
         const std::string* name = nullptr;

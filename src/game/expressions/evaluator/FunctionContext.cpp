@@ -86,6 +86,13 @@ void FunctionContext::Register(std::string name, ExpressionFunction::ValueSet se
     function.valueSetAtHand = setAtHand;
 }
 
+void FunctionContext::Register(std::string name, ExpressionFunction::ValueSet set,
+                               ExpressionFunction::ValueSet setAtHand, const GameRes* const* held) {
+    const std::string key = name;
+    Register(std::move(name), set, setAtHand);
+    functions[key].heldValueSet = held;
+}
+
 void FunctionContext::SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body) {
     functions[name].numberBody = body;
 }

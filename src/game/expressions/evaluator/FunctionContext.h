@@ -96,6 +96,9 @@ struct ExpressionFunction {
     // The same set where it is at hand, else null, and never a failure: a compiled rule finds its sets with it before
     // it runs, and leaves a set that is not at hand to `valueSet`, at the read, where a missing one may fail.
     ValueSet valueSetAtHand = nullptr;
+    // Where the game keeps that set as it is now, for a set whose owner keeps it so: null in it while the set is not at
+    // hand. A compiled rule reads the set from there without a call, and finds it through `valueSet` where it is null.
+    const GameRes* const* heldValueSet = nullptr;
     ScopeReads scopeReads = READS_WHOLE_SCOPE;
     // Of the numbers form, for a compiled rule.
     ResultKind resultKind = ResultKind::Unknown;
@@ -123,6 +126,9 @@ public:
     // A function that reads a value by name from the set that `set` finds. `setAtHand` finds the same set without
     // ever failing, null where it is not at hand; a `set` that never fails is its own.
     void Register(std::string name, ExpressionFunction::ValueSet set, ExpressionFunction::ValueSet setAtHand);
+    // The same for a set that the game also keeps at hand in `held`, as `heldValueSet` says.
+    void Register(std::string name, ExpressionFunction::ValueSet set, ExpressionFunction::ValueSet setAtHand,
+                  const GameRes* const* held);
     // How a registered function computes from arguments that all give numbers.
     void SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body);
     void SetNumberForm(std::string_view name, ExpressionFunction::NumbersBody body);

@@ -39,9 +39,14 @@ ExpressionNumber ValueFoundAhead(const Step& step, FoundSets sets) {
     return sets[step.foundSet]->Get(*step.name, step.place);
 }
 
-// A step that finds its own set belongs to a program that found none ahead, so it hands on none rather than keep the
-// pointer across the finding.
-constexpr FoundSets NoSets(FoundSets) { return nullptr; }
+// The amount that a read finds where the game holds its set and where the step found the name the last time; null
+// where either is not so, and the step's form that finds its set is to read it instead.
+[[gnu::always_inline]] inline const float* HeldAmount(const Step& step) {
+    const GameRes* set = *step.heldSet;
+    if (!set) [[unlikely]]
+        return nullptr;
+    return set->AmountAt(step.place);
+}
 
 // Apart from the steps, so that they keep no frame for it.
 [[gnu::noinline]] ExpressionNumber RunGeneralSteps(const Step* step) {
@@ -69,7 +74,7 @@ struct OperatorSteps {
         const GameRes* set = step->valueSet();
         if (GivesUpWithoutSet<RIGHT>() && !set) [[unlikely]]
             return RunGeneralSteps(step);
-        [[clang::musttail]] return Continue(step, Apply(top, ValueIn<RIGHT>(set, *step)), below, NoSets(sets));
+        [[clang::musttail]] return Continue(step, Apply(top, ValueIn<RIGHT>(set, *step)), below, sets);
     }
 
     static ExpressionNumber ReadAndBound(const Step* step, ExpressionNumber top, ExpressionNumber* below,
@@ -78,8 +83,7 @@ struct OperatorSteps {
         if (GivesUpWithoutSet<LEFT>() && !set) [[unlikely]]
             return RunGeneralSteps(step);
         *below = top;
-        [[clang::musttail]] return Continue(step, Apply(ValueIn<LEFT>(set, *step), step->bound), below + 1,
-                                            NoSets(sets));
+        [[clang::musttail]] return Continue(step, Apply(ValueIn<LEFT>(set, *step), step->bound), below + 1, sets);
     }
 
     static ExpressionNumber TopAndFoundRead(const Step* step, ExpressionNumber top, ExpressionNumber* below,
@@ -92,6 +96,23 @@ struct OperatorSteps {
         *below = top;
         [[clang::musttail]] return Continue(step, Apply(ValueFoundAhead(*step, sets), step->bound), below + 1, sets);
     }
+
+    static ExpressionNumber TopAndHeldRead(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                           FoundSets sets) {
+        const float* amount = HeldAmount(*step);
+        if (!amount) [[unlikely]]
+            [[clang::musttail]] return TopAndRead(step, top, below, sets);
+        [[clang::musttail]] return Continue(step, Apply(top, *amount), below, sets);
+    }
+
+    static ExpressionNumber HeldReadAndBound(const Step* step, ExpressionNumber top, ExpressionNumber* below,
+                                             FoundSets sets) {
+        const float* amount = HeldAmount(*step);
+        if (!amount) [[unlikely]]
+            [[clang::musttail]] return ReadAndBound(step, top, below, sets);
+        *below = top;
+        [[clang::musttail]] return Continue(step, Apply(*amount, step->bound), below + 1, sets);
+    }
 };
 
 template <KnownKind KIND>
@@ -100,7 +121,16 @@ ExpressionNumber Read(const Step* step, ExpressionNumber top, ExpressionNumber* 
     if (GivesUpWithoutSet<KIND>() && !set) [[unlikely]]
         return RunGeneralSteps(step);
     *below = top;
-    [[clang::musttail]] return Continue(step, ValueIn<KIND>(set, *step), below + 1, NoSets(sets));
+    [[clang::musttail]] return Continue(step, ValueIn<KIND>(set, *step), below + 1, sets);
+}
+
+template <KnownKind KIND>
+ExpressionNumber HeldRead(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
+    const float* amount = HeldAmount(*step);
+    if (!amount) [[unlikely]]
+        [[clang::musttail]] return Read<KIND>(step, top, below, sets);
+    *below = top;
+    [[clang::musttail]] return Continue(step, *amount, below + 1, sets);
 }
 
 ExpressionNumber FoundRead(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
@@ -179,6 +209,10 @@ constexpr StepBody OperatorBodyOf() {
         return &Steps::TopAndFoundRead;
     } else if constexpr (OPERANDS == Operands::FoundReadAndBound && LEFT == Single) {
         return &Steps::FoundReadAndBound;
+    } else if constexpr (OPERANDS == Operands::TopAndHeldRead && IsRead(RIGHT)) {
+        return &Steps::TopAndHeldRead;
+    } else if constexpr (OPERANDS == Operands::HeldReadAndBound && IsRead(LEFT)) {
+        return &Steps::HeldReadAndBound;
     } else {
         return nullptr;
     }
@@ -214,6 +248,8 @@ StepBody OperatorBody(Operands operands, Operator operation, KnownKind left, Kno
         case Operands::ReadAndBound: body = OPERATOR_BODIES<Operands::ReadAndBound>[index]; break;
         case Operands::TopAndFoundRead: body = OPERATOR_BODIES<Operands::TopAndFoundRead>[index]; break;
         case Operands::FoundReadAndBound: body = OPERATOR_BODIES<Operands::FoundReadAndBound>[index]; break;
+        case Operands::TopAndHeldRead: body = OPERATOR_BODIES<Operands::TopAndHeldRead>[index]; break;
+        case Operands::HeldReadAndBound: body = OPERATOR_BODIES<Operands::HeldReadAndBound>[index]; break;
     }
     if (!body) throw ExpressionException(Format("No step for the operator {0}.", static_cast<int>(operation)));
     return body;
@@ -222,6 +258,7 @@ StepBody OperatorBody(Operands operands, Operator operation, KnownKind left, Kno
 StepBody PushBody() { return &Push; }
 StepBody ReadBody(bool kindsKnown) { return kindsKnown ? &Read<Single> : &Read<Unknown>; }
 StepBody FoundReadBody() { return &FoundRead; }
+StepBody HeldReadBody(bool kindsKnown) { return kindsKnown ? &HeldRead<Single> : &HeldRead<Unknown>; }
 StepBody CallBody() { return &Call; }
 StepBody CallOnNumbersBody() { return &CallOnNumbers; }
 StepBody PrefixBody() { return &Prefix; }

@@ -19,6 +19,8 @@ enum class Operands : uint8_t {
     ReadAndBound,       // the value that the step reads, pushed, and the constant
     TopAndFoundRead,    // as TopAndRead, from a set found before the steps ran
     FoundReadAndBound,  // as ReadAndBound, from a set found before the steps ran
+    TopAndHeldRead,     // as TopAndRead, from the set where the game holds it
+    HeldReadAndBound,   // as ReadAndBound, from the set where the game holds it
 };
 
 // An operator between two operands but Or, And and Coalesce. A read operand of a step that knows its kinds is a
@@ -31,6 +33,8 @@ StepBody PushBody();
 StepBody ReadBody(bool kindsKnown);
 // Pushes the value that the step reads, a single, from a set found before the steps ran.
 StepBody FoundReadBody();
+// Pushes the value that the step reads from the set where the game holds it; `kindsKnown` as for a read operand.
+StepBody HeldReadBody(bool kindsKnown);
 // Pushes what the step's function gives, reading its arguments from the tree.
 StepBody CallBody();
 // Calls the step's `numbersBody` on the `count` numbers on top, which it replaces by what it gives.

@@ -36,10 +36,7 @@ ExpressionValue IsNetworkedGame(const Arguments&) { return NetworkedWorld::IsNet
 const GameRes* PlayerValuesWithoutRunningPlayer() { return &Player()->AllRes(); }
 
 // Read without taking a reference to the player, since rules read it often.
-const GameRes* RunningPlayerValues() {
-    PlayerData* player = MainGame::RunningPlayer();
-    return player ? &player->AllRes() : nullptr;
-}
+const GameRes* RunningPlayerValues() { return MainGame::RunningPlayerValues(); }
 
 const GameRes* PlayerValues() {
     if (const GameRes* values = RunningPlayerValues()) [[likely]]
@@ -149,7 +146,7 @@ void RegisterValueFunctions(FunctionContext& functions) {
     functions.Register("False", [](const Arguments&) -> ExpressionValue { return false; });
     functions.Register("IsHalloweenEvent", IsHalloweenEvent);
     functions.Register("IsNetworkedGame", IsNetworkedGame);
-    functions.Register("PPar", PlayerValues, RunningPlayerValues);
+    functions.Register("PPar", PlayerValues, RunningPlayerValues, &MainGame::RunningPlayerValues());
     functions.SetScopeReads("PPar", MireExpressionEvaluationScope::READS_NOTHING);
     functions.Register("AddPPar", AddPPar<1>);
     functions.Register("DecPPar", AddPPar<-1>);

@@ -44,8 +44,7 @@ ExpressionValue SetWGOPar(const Arguments& args) {
 
 // The one function that says it reads only the world object of the scope.
 const GameRes* WorldObjectValues() {
-    const Ref<WgoData>& wgoData = MireExpressionEvaluationScope::WorldObject();
-    return wgoData ? &wgoData->GameResIfMade() : nullptr;
+    return MireExpressionEvaluationScope::ValuesOf(MireExpressionEvaluationScope::WorldObject());
 }
 
 ExpressionValue SetWGOParByTag(const Arguments& args) {
@@ -180,7 +179,8 @@ void RegisterWorldObjectParameterFunctions(FunctionContext& functions) {
     functions.Register("MultiplyWGOPar", MultiplyWGOPar);
     functions.Register("DivideWGOPar", DivideWGOPar);
     functions.Register("SetWGOPar", SetWGOPar);
-    functions.Register("WGOPar", WorldObjectValues, WorldObjectValues);
+    functions.Register("WGOPar", WorldObjectValues, WorldObjectValues,
+                       &MireExpressionEvaluationScope::lentWorldObjectValues);
     functions.SetScopeReads("WGOPar", MireExpressionEvaluationScope::READS_WORLD_OBJECT);
     functions.Register("SetWGOParByTag", SetWGOParByTag);
 }

@@ -82,11 +82,14 @@ const List<Element>& MadeOrEmpty(const Ref<SharedList<Element>>& list) {
     return list ? *list : empty;
 }
 
+// Apart from the other empty parts, so that rules, which read the values most, do not test for its making each time.
+const GameRes NO_GAME_RES;
+
 }  // namespace
 
 GameRes& WgoData::GetGameRes() const { return *MadeOnFirstUse(gameRes); }
 
-const GameRes& WgoData::GameResIfMade() const { return MadeOrEmpty(gameRes); }
+const GameRes& WgoData::GameResIfMade() const { return gameRes ? *gameRes : NO_GAME_RES; }
 
 GameResStr& WgoData::GetGameResStr() const { return *MadeOnFirstUse(gameResStr); }
 
