@@ -12,10 +12,13 @@
 #include "game/saves/GameSave.h"
 #include "game/town/TownSystem.h"
 #include "game/town/VendorSystem.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -51,6 +54,15 @@ protected:
         Keeper()->AddOverheadItem(goods);
         WalkToThePalette();
         PressTheKey();
+    }
+
+    // Whether a notice on screen says that; the notices shown go to the log, for a failure.
+    static bool TheCornerTells(const std::string& text) {
+        return UINotificator::Instance()->DisplayingItems().Any([&](const Ref<UIBaseNotification>& shown) {
+            const Ref<UISimpleTextWithIconNotification> told = As<UISimpleTextWithIconNotification>(shown);
+            if (told) Log::Message(Format("[Notice] {}", told->Text()));
+            return told && told->Text() == text;
+        });
     }
 
     static int InThePockets(std::string_view itemId) {
@@ -104,6 +116,53 @@ TEST_F(TownWarehousePlayTest, GoodsOnTheWarehousePaletteFillTheSlottedOrderAndTh
     RunFor(0.3f);
     EXPECT_EQ(Keeper()->GetResInt("money"), money + earned);
     EXPECT_EQ(board->GetGameResInt("money"), 0);
+}
+
+// A log that no order wants lies on the palette where the keeper sees it, and he may take it back before the day's end;
+// one that an order wants is gone to it, and he is told so.
+TEST_F(TownWarehousePlayTest, TheKeeperSeesWhereTheLogHeSetDownWentAndTakesBackWhatStillLies) {
+    WalkToThePalette();
+    const Ref<Wgo> palette = ViewOf("town_palette");
+    const Ref<WorldZoneData> warehouse = MainGame::GetWorldData()->GetWorldZoneDataById("warehouse");
+    ASSERT_TRUE(palette && warehouse);
+    EXPECT_FALSE(ShowsPicture(palette, "town_palette_logs"));
+    EXPECT_EQ(HintOver(palette), MireLoc::L("hint_palette_takes_orders"));
+
+    PutOnThePalette(New<Item>("wood", 1));
+    ASSERT_EQ(warehouse->CountItemsOnTownPalettes("wood"), 1);
+    EXPECT_TRUE(TheCornerTells(MireLoc::L("notice_palette_waits", Localized("town_palette"), 1,
+                                          palette->Data()->GetInventory()->Data()->InventorySize())));
+    EXPECT_TRUE(ShowsPicture(palette, "town_palette_logs"));
+    EXPECT_FALSE(ShowsPicture(palette, "town_palette_goods"));
+    Screenshot("palette-with-a-log");
+
+    // Free-handed, the key takes it back onto his shoulder.
+    EXPECT_THAT(HintOver(palette), testing::HasSubstr(Localized("hint_take_back")));
+    PressTheKey();
+    ASSERT_TRUE(Keeper()->HasOverheadItem());
+    EXPECT_EQ(Keeper()->OverheadItem()->id, "wood");
+    EXPECT_EQ(warehouse->CountItemsOnTownPalettes("wood"), 0);
+    EXPECT_FALSE(ShowsPicture(palette, "town_palette_logs"));
+    EXPECT_THAT(HintOver(palette), testing::HasSubstr(Localized("hint_put")));
+
+    // Other goods lie there as sacks, and go back into the pockets.
+    Keeper()->RemoveOverheadItem();
+    ASSERT_TRUE(palette->Data()->GetInventory()->AddItemToInventory(New<Item>("plank", 3)));
+    Step(2);
+    EXPECT_TRUE(ShowsPicture(palette, "town_palette_goods"));
+    WalkToThePalette();
+    PressTheKey();
+    EXPECT_EQ(InThePockets("plank"), 3);
+    EXPECT_FALSE(ShowsPicture(palette, "town_palette_goods"));
+    EXPECT_EQ(HintOver(palette), MireLoc::L("hint_palette_takes_orders"));
+
+    // A log that the slotted order wants goes to it at once.
+    const Ref<VendorOrderData> logs = Order("logs_for_the_hearths");
+    ASSERT_TRUE(logs);
+    Slot(logs);
+    PutOnThePalette(New<Item>("wood", 1));
+    EXPECT_TRUE(TheCornerTells(
+        MireLoc::L("notice_palette_order_took", GameBalance::Me()->GetData<ItemDef>("wood")->GetHeader())));
 }
 
 TEST_F(TownWarehousePlayTest, EveryOrderOfTheVillageIsHandedInAtThePaletteWithTheKeyAsItsGoodsAreHeld) {

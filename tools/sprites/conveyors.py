@@ -6,6 +6,7 @@ from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, sprite
 from pixelart.materials import planks
 from pixelart.palette import CLEAR, COPPER, DARK_WOOD, GOLD, GREEN, IRON, ORANGE, PALE_WOOD, PAPER, RED, STEEL, STONE, WOOD
 
+from .props import log_end
 from .symbols import blueprint
 
 # A belt piece is two build cells square on the ground: 32 pixels across, 24 deep as the tilted camera sees it.
@@ -160,6 +161,22 @@ def conveyor_pallet():
     for left in (3, 16, 29):
         canvas.flat(rect(left, 8, 4, 16), DARK_WOOD)
     return canvas.outline()
+
+
+def pallet_log(top, left):
+    """One log stacked on the belt's pallet, on a canvas as big as the pallet's so that it lies where it is drawn."""
+    canvas = Canvas(36, 24)
+    bark = rect(left, top, 28, 8, 3)
+    canvas.flat(bark, WOOD, grain=0.6)
+    log_end(canvas, left + 4, top + 4, 4.2)
+    return canvas.outline()
+
+
+@sprite("conveyors")
+def conveyor_pallet_logs():
+    # The first log lies at the front, the second behind it and the third on top of the two.
+    for index, (top, left) in enumerate(((13, 4), (5, 4), (1, 6)), start=1):
+        yield f"conveyor_pallet_log_{index}", pallet_log(top, left)
 
 
 def low_pallet(canvas, top):

@@ -1,10 +1,11 @@
 """The village market: the signboard of an empty building place, the stall that rises there and the hall it grows
 into, with their icons for the town building window."""
 
-from pixelart import Canvas, circle, polygon, rect, sprite, union
+from pixelart import Canvas, circle, ellipse, polygon, rect, sprite, union
 from pixelart.materials import planks
 from pixelart.palette import DARK_WOOD, GOLD, GREEN, ORANGE, PALE_WOOD, RED, WOOD
 
+from .props import log_end
 from .symbols import blueprint, halved
 
 LINEN = "3ppww"
@@ -66,6 +67,25 @@ def pallet():
     return canvas.outline()
 
 
+def palette_load(draw):
+    """What lies on a palette, drawn above its boards on a canvas as wide as the palette and twice as high."""
+    return draw(Canvas(40, 32)).outline()
+
+
+def logs_on_palette(canvas):
+    for left, top in ((3, 17), (5, 10)):
+        canvas.flat(rect(left, top, 32, 8, 3), WOOD, grain=0.6)
+        log_end(canvas, left + 4, top + 4, 4.2)
+    return canvas
+
+
+def sacks_on_palette(canvas):
+    for centre in (12, 28):
+        canvas.ball(ellipse(centre, 19, 9, 6.5), LINEN, grain=0.5)
+        canvas.fill(rect(centre - 2, 12, 5, 2), "d")
+    return canvas
+
+
 def crate_stack():
     """Crates piled two high, the warehouse's: the orders board's tally hangs over them."""
     canvas = Canvas(46, 44)
@@ -99,6 +119,8 @@ def market():
     yield "broken_bench", broken_bench()
     yield "village_bench", mended_bench()
     yield "town_palette", pallet()
+    yield "town_palette_logs", palette_load(logs_on_palette)
+    yield "town_palette_goods", palette_load(sacks_on_palette)
     yield "crates_big", crate_stack()
     yield "town_signboard", signboard()
     yield "market_stall", stall(60, 56)

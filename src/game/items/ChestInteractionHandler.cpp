@@ -1,18 +1,29 @@
 #include "game/items/ChestInteractionHandler.h"
 
+#include "game/definitions/GameConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/CarriedIntoStore.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIConveyorChestWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
 
 bool ChestInteractionHandler::Interact(const Ref<PlayerController>& interactor) {
     if (WGOInteractionHandlerBase::Interact(interactor)) return true;
+    if (const Ref<Item> carried = CarriedItemItTakes()) {
+        StackCarriedItemIn(Data(), carried);
+        // With his hands free the hint is the chest's own again.
+        if (const Ref<Wgo> view = AssignedWgo()) view->DrawWidgets();
+        return true;
+    }
     OpenStorage();
     return true;
 }
@@ -26,8 +37,28 @@ InteractionInfos ChestInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty()) return infos;
     std::string hint;
-    if (!TryGetCustomInteractionStr(hint)) hint = LocalizeHintWithActionIcon("hint_open", GameKey::Interaction);
+    if (const Ref<Item> carried = CarriedItemItTakes()) {
+        const bool isALog = carried->id == GameConsts::Items::WOOD;
+        hint = LocalizeHintWithActionIcon(isALog ? "hint_stack_log" : "hint_put", GameKey::Interaction);
+    } else if (!TryGetCustomInteractionStr(hint)) {
+        hint = LocalizeHintWithActionIcon("hint_open", GameKey::Interaction);
+    }
     return InteractionInfos(InteractionInfo(hint));
+}
+
+Ref<Item> ChestInteractionHandler::CarriedItemItTakes() const {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const Ref<WgoData> chest = Data();
+    const Ref<Inventory> stock = chest ? chest->GetInventory() : nullptr;
+    if (!keeper || !stock) return nullptr;
+    Ref<Item> carried;
+    keeper->TryGetOverheadItem(
+        [stock](const Ref<Item>& item) {
+            return !Item::IsItemTheSameByGroupId(item, GameConsts::Groups::BODY_ITEM_GROUP) &&
+                   stock->CanAddItemToInventory(item);
+        },
+        carried);
+    return carried;
 }
 
 bool ChestInteractionHandler::IsGardenBagsStorage(std::string_view wgoId) {

@@ -6,7 +6,8 @@ namespace hollowmere {
 
 class UIBaseChestWindowData;
 
-// What the player can do at a chest: open it beside the pockets.
+// What the player can do at a chest: stack in it what he carries, when it has room for that, or else open it beside the
+// pockets.
 class ChestInteractionHandler : public WGOInteractionHandlerBase {
 public:
     static constexpr std::string_view GARDEN_BAGS_STORAGE1_ID = "garden_bags_storage_1";
@@ -25,6 +26,9 @@ public:
 
 private:
     void OpenStorage();
+    // What the keeper carries that the chest has room for; a body or a zombie belongs on a table or in a grave, so a
+    // chest takes none.
+    Ref<Item> CarriedItemItTakes() const;
 };
 
 }  // namespace hollowmere

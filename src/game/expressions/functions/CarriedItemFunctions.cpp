@@ -1,7 +1,5 @@
 #include "game/expressions/functions/CarriedItemFunctions.h"
 
-#include <limits>
-
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/GardenInteractionHandler.h"
 #include "game/definitions/CraftDef.h"
@@ -9,13 +7,12 @@
 #include "game/definitions/ItemDef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/expressions/functions/FunctionHelpers.h"
+#include "game/items/CarriedIntoStore.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
-#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
-#include "game/ui/hud/UINotificator.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieSystemData.h"
 
@@ -109,19 +106,6 @@ ExpressionValue CanPlayerFertilize(const Arguments&) {
         crafts.Find([&](const Ref<CraftDef>& candidate) { return candidate->craftsIn.Contains(bed->id); });
     if (!craft || CraftGivesAPerkTheBedHas(craft, bed)) return false;
     return GardenInteractionHandler::HasFreeFertilizerPerkSlot(bed);
-}
-
-// A store with room for more than one of the kind says how full the stack has made it, so that the keeper need not
-// open it to count; a grave or a table that takes a single body says nothing.
-void TellHowFullTheStoreIs(const Ref<WgoData>& station, const Ref<ItemDef>& kind) {
-    const Ref<Inventory> inventory = station->GetInventory();
-    if (!kind || !inventory) return;
-    const Ref<Item> store = inventory->Data();
-    const int held = store->GetTotalCountInInventory(kind->id);
-    const int room = store->CanAddItemCountToInventory(kind, std::numeric_limits<int>::max() / 2);
-    if (held == 0 || held + room <= 1) return;
-    const std::string text = MireLocBase::L("notice_stacked", MireLocBase::L(station->id), held, held + room);
-    UINotificator::Instance()->ShowSimpleTextWithIconNotification("notice_stacked", kind->iconId, text);
 }
 
 bool InsertOverheadItem() {
