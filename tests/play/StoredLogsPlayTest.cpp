@@ -91,6 +91,7 @@ protected:
 TEST_F(StoredLogsPlayTest, TheSawmillsLogRackTakesACarriedLogFromEverySideAndOpensOnlyToEmptyHands) {
     const Ref<Wgo> rack = Store("sawmill_wood_container");
     ASSERT_TRUE(rack);
+    EXPECT_FALSE(ShowsPicture(rack, "sawmill_wood_container_log_1")) << "a new game's rack is empty";
     int stacked = 0;
     for (const Side& side : SIDES) {
         SCOPED_TRACE(side.name);
@@ -99,6 +100,8 @@ TEST_F(StoredLogsPlayTest, TheSawmillsLogRackTakesACarriedLogFromEverySideAndOpe
         if (failure.empty()) ++stacked;
     }
     EXPECT_EQ(stacked, 4);
+    EXPECT_TRUE(ShowsPicture(rack, "sawmill_wood_container_log_4"));
+    EXPECT_FALSE(ShowsPicture(rack, "sawmill_wood_container_log_5"));
     EXPECT_EQ(Told("notice_stacked"), MireLocBase::L("notice_stacked", Localized("sawmill_wood_container"), stacked,
                                                      rack->Data()->GetInventory()->Data()->InventorySize()));
 

@@ -83,14 +83,30 @@ def sawmill():
     return canvas.outline()
 
 
+# Where the rack's logs lie, in the order they are laid: the bottom row from the left, then the top row.
+RACK_LOGS = ((10, 26), (22, 26), (34, 26), (46, 26), (16, 14), (28, 14))
+
+
 def log_rack():
-    """Two uprights holding a stack of sawn logs."""
+    """Two uprights and the bar between them, empty: the logs laid on it are drawn over it one by one."""
     canvas = Canvas(56, 40)
     for x in (4, 48):
         canvas.column(rect(x, 4, 4, 34), DARK_WOOD)
-    for x, y in ((16, 14), (28, 14), (40, 14), (10, 26), (22, 26), (34, 26), (46, 26)):
-        log_end(canvas.flat(rect(x - 5, y - 6, 10, 9, 2), WOOD), x, y, 5.5)
+    canvas.flat(rect(4, 32, 48, 3), DARK_WOOD)
     return canvas.outline()
+
+
+def rack_log(x, y):
+    """One sawn log on the rack, on a canvas as big as the rack's."""
+    canvas = Canvas(56, 40)
+    log_end(canvas.flat(rect(x - 5, y - 6, 10, 9, 2), WOOD), x, y, 5.5)
+    return canvas.outline()
+
+
+@sprite("world/props")
+def rack_logs():
+    for index, (x, y) in enumerate(RACK_LOGS, start=1):
+        yield f"sawmill_wood_container_log_{index}", rack_log(x, y)
 
 
 @sprite("world/props")
