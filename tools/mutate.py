@@ -105,7 +105,8 @@ STATEMENT_CALL = re.compile(r"^(\s*)((?:[A-Za-z_][\w:]*(?:<[\w:, ]*>)?(?:\(\))?(
 GUARDED_CALL = re.compile(r"^(\s*(?:else )?if \(.*\) )((?:[A-Za-z_][\w:]*(?:->|\.|::))*[A-Za-z_]\w*\(.*\));\s*$")
 DEFAULT_VALUE = re.compile(r"^\s*(?:static )?(?:constexpr |const )*[\w:<>]+ \w+ = (true|false|-?\d+(?:\.\d+)?f?);")
 NOT_CALLED = ("return", "if", "for", "while", "switch", "delete", "throw", "co_return", "co_await", "co_yield")
-UNTOUCHED_LINES = re.compile(r"^\s*(#|REFLECT|FIELD|static_assert|case |default:)|\bLog::|\bPENDING\(|ctx\.Log")
+UNTOUCHED_LINES = re.compile(
+    r"^\s*(#|REFLECT|FIELD|ENUMERATION_MEMBER|METHOD|static_assert|case |default:)|\bLog::|\bPENDING\(|ctx\.Log")
 
 KINDS = ("comparison flipped", "comparison loosened", "bound off by one", "call dropped", "branch skipped",
          "default changed", "arguments swapped")
