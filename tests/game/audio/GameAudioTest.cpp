@@ -302,6 +302,10 @@ TEST_F(GameAudio, TheMumblingPreviewIsOneSeriesThatEnds) {
 TEST_F(GameAudio, ATunedVolumeSurvivesSavingResettingAndLoading) {
     const Ref<RuntimeAudioEditor> editor = RuntimeAudioEditor::CreateInstance();
     AudioConfig::Instance()->Get("gui_click")->volume = 0.25f;
+    ASSERT_FALSE(AudioConfig::Instance()->playlists.IsEmpty());
+    const Ref<Playlist> music = AudioConfig::Instance()->playlists.First();
+    const float musicVolume = music->volume;
+    music->volume = musicVolume / 2;
     editor->configName = " ../quiet ";
     editor->SaveConfig();
     EXPECT_EQ(editor->StatusMessage(), "Saved: .._quiet");
@@ -311,8 +315,11 @@ TEST_F(GameAudio, ATunedVolumeSurvivesSavingResettingAndLoading) {
     editor->ResetToOriginal();
     editor->LoadConfig();
     EXPECT_EQ(MireAudio::Play("gui_click", false)->GetVolume(), 1);
+    EXPECT_EQ(music->volume, musicVolume) << music->id;
     editor->ApplyLoadedConfig();
     EXPECT_EQ(MireAudio::Play("gui_click", false)->GetVolume(), 0.25f);
+    EXPECT_EQ(music->volume, musicVolume / 2) << "a playlist is tuned as a sound is: " << music->id;
+    editor->ResetToOriginal();
 }
 
 int PlaysOf(std::string_view id) {
