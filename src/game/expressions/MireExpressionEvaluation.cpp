@@ -28,16 +28,22 @@ namespace {
 
 const Callback<> NO_CALLBACK;  // for the forms that take none, so that no evaluation makes and drops one
 
-template <class Number>
-float FiniteNumber(const Number& value) {
-    const float number = value.Number();
-    if (!std::isfinite(number)) throw OverflowException(Format("The result is {0}.", number));
+float FiniteNumber(float number) {
+    if (!std::isfinite(number)) [[unlikely]]
+        throw OverflowException(Format("The result is {0}.", number));
     return number;
+}
+
+// A flag or a whole number always fits a float, so only a fraction needs the check. The whole number goes through a
+// double as the general reading does, so that a large one rounds alike.
+float FiniteNumber(const ExpressionNumber& number) {
+    if (!number.IsReal()) return static_cast<float>(static_cast<double>(number.StoredWhole()));
+    return FiniteNumber(static_cast<float>(number.StoredFraction()));
 }
 
 // The readings of a rule's value; those of a float and a flag take a number as well.
 struct ReadFloat {
-    float operator()(const ExpressionValue& value) const { return FiniteNumber(value); }
+    float operator()(const ExpressionValue& value) const { return FiniteNumber(value.Number()); }
     float operator()(const ExpressionNumber& number) const { return FiniteNumber(number); }
 };
 

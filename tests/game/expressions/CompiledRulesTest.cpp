@@ -5,6 +5,7 @@
 #include "game/expressions/evaluator/ExpressionProgram.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerDataTest.h"
 
 namespace hollowmere {
@@ -113,6 +114,32 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
         }
     }
     MainGame::SetPlayerData(player);
+}
+
+// Read as a float, a compiled rule gives what its general value would, a large whole number rounded alike, and fails
+// where that is not finite.
+TEST_F(CompiledRules, AreReadAsAFloatAsTheirGeneralValueIs) {
+    furnace->SetGameRes("heat", 3);
+    const char* rules[] = {
+        "WGOPar('heat') > 2",
+        "WGOPar('heat') * 7",
+        "9007199791611904 + 1",
+        "WGOPar('heat') * 0.1",
+        "WGOPar('heat') / 0",
+        "0 - WGOPar('heat') / 0",
+        "4294967296.5 * 4294967296.5 * 4294967296.5 * 4294967296.5",
+    };
+    log.ExpectError("The result is");
+    for (const char* rule : rules) {
+        ASSERT_TRUE(Compile(rule)) << rule;
+        const LogCapture compiledLog;
+        const float compiled = New<MireExpression>(rule)->EvaluateFloat(furnace.Get());
+        const bool compiledFailed = compiledLog.Contains("The result is");
+        const LogCapture generalLog;
+        const float general = New<MireExpression>(Format("Plain({0})", rule))->EvaluateFloat(furnace.Get());
+        EXPECT_EQ(compiled, general) << rule;
+        EXPECT_EQ(compiledFailed, generalLog.Contains("The result is")) << rule;
+    }
 }
 
 TEST_F(CompiledRules, AreLeftToTheTreeWhereTheyMayGiveOtherThanANumberOrHoldTooManyAtOnce) {
