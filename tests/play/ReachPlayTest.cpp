@@ -1,3 +1,5 @@
+#include <span>
+
 #include "game/gameflow/GameSceneManager.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
@@ -212,8 +214,9 @@ protected:
     }
 
     // Puts the keeper at the start and holds the keys until the approach lets go of them or he stops, then waits for
-    // him to settle.
-    void Walk(const Ref<SceneObject>& root, const Footprint& outline, const Approach& approach, float height) {
+    // him to settle. True when `view`, if given, was his target on the way.
+    bool Walk(const Ref<SceneObject>& root, const Footprint& outline, const Approach& approach, float height,
+              const Ref<Wgo>& view = nullptr) {
         const std::string scene = MainGame::GetPlayerData()->currentGameSceneId;
         WaitForControl();
         PlacePlayer(scene, StartFor(outline, approach, height), "outdoor");
@@ -222,8 +225,11 @@ protected:
         Steer(approach.keys);
         Vector3 last = KeeperAt();
         int stillFrames = 0;
+        bool reached = false;
         for (int frame = 0; frame < MOST_WALK_FRAMES && stillFrames < 4; ++frame) {
             Step();
+            reached =
+                reached || (view && IsAnsweredBy(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view));
             if (MayLetGo(root, outline, approach)) break;
             const Vector3 now = KeeperAt();
             stillFrames = Vector3::Distance(now, last) < 0.002f ? stillFrames + 1 : 0;
@@ -231,15 +237,22 @@ protected:
         }
         Steer({0, 0});
         RunFor(0.25f);
+        return reached;
     }
+
+    static bool IsDiagonal(const Approach& approach) { return approach.keys.x != 0 && approach.keys.y != 0; }
 
     std::string WalkInOnce(const Ref<Wgo>& view, const Approach& approach) {
         const Footprint outline = OutlineOf(view);
-        Walk(view->GetSceneObject(), outline, approach, view->Data()->Position().y);
+        const bool reached = Walk(view->GetSceneObject(), outline, approach, view->Data()->Position().y, view);
         const float gap = GapTo(outline, approach.keys);
         const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
         const std::string targetId = target ? target->Data()->id : std::string();
         const bool answers = IsAnsweredBy(target, view) && Offers(target) && !HintOver(target).empty();
+        // On the diagonal at its corner he means to stand at it: come to it, he stops there.
+        if (stopsAtCorners && DistanceTo(outline) > SHORT_STEP && IsDiagonal(approach) && reached &&
+            !IsAtANeighbour(target))
+            return Format("slides round its corner and on to {}, with [{}] in reach", KeeperAt().ToString(), targetId);
         if (DistanceTo(outline) > SHORT_STEP) {
             const bool stoppedShort = approach.letGo == LetGo::WhenStopped && gap > SHORT_STEP && gap < START_OUT;
             // Carrying, he stops at a neighbour that would take his load, and it answers for itself.
@@ -287,7 +300,67 @@ protected:
 
     void WalkUpToShare(int share) { WalkUpTo(PlacedShare(share, SHARES)); }
 
+    // Walks on the diagonal at each corner of each object: he must end at the corner he is aimed at.
+    void WalkAtTheCornersOf(std::span<const char* const> ids) {
+        stopsAtCorners = true;
+        LightTheMilestones();
+        List<Failure> failures;
+        for (const char* id : ids) {
+            const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(id);
+            ASSERT_TRUE(record) << id;
+            const Ref<Wgo> view = StreamIn("RuinedTemple", record);
+            ASSERT_TRUE(view && CarryWhatItTakes(view)) << id;
+            const std::string name = Format("{} at {}", record->id, record->Position().ToString());
+            for (const Approach& approach : APPROACHES) {
+                if (!IsDiagonal(approach) || IsClosed(record->id, approach.name)) continue;
+                if (std::string what = WalkIn(view, approach); !what.empty()) failures.Add({name, approach.name, what});
+            }
+        }
+        stopsAtCorners = false;
+        for (const Failure& failure : failures)
+            ADD_FAILURE() << failure.object << ", " << failure.approach << ": " << failure.what;
+    }
+
+    // From the keys or the stick leaning north-east, as on the diagonal into a south-west corner: the up key let go, or
+    // the stick swung a degree a frame until it leans `toDegrees` from east towards north.
+    void TurnTheLean(bool pad, float toDegrees) {
+        if (!pad) {
+            Steer({1, 0});
+            return;
+        }
+        const float step = toDegrees < 45 ? -1.0f : 1.0f;
+        for (float degrees = 45 + step; degrees * step <= toDegrees * step; degrees += step) {
+            Steer({Math::Cos(degrees * Math::DEG_TO_RAD), Math::Sin(degrees * Math::DEG_TO_RAD)});
+            Step();
+        }
+    }
+
     int walkedUpTo = 0;
+    bool stopsAtCorners = false;  // a diagonal walk must end at the corner it is aimed at
+};
+
+// The yard's stations and what else the keeper uses most.
+constexpr const char* STATIONS_USED_MOST[] = {
+    "kiln",
+    "sawhorse",
+    "furnace",
+    "kitchen_oven",
+    "build_desk",
+    "alchemy_folio",
+    "alchemy_shelf",
+    "survey_table",
+    "conveyor_build_desk",
+    "autopsy_table_1",
+    "embalming_table_1",
+    "resurrection_table_1",
+    "grave_empty",
+    "garden_chest",
+    "fight_build_desk",
+    "milestone_yard",
+    "milestone_east",
+    "teleport_milestone",
+    "cargo_lift",
+    "fight_alarm_bell",
 };
 
 class ReachShareTest : public ReachPlayTest, public testing::WithParamInterface<int> {};
@@ -308,6 +381,64 @@ TEST_F(ReachPlayTest, EverythingOnTheMeadowAnswersWhereverTheKeeperStandsAtIt) {
             records.Add({"RuinedTemple", record});
     }
     WalkUpTo(records);
+}
+
+// The yard's stations and what else the keeper uses most, walked at on the diagonal keys and on the pad's stick: he
+// stops at the corner he walks at and it answers him there, instead of sliding round it and walking on.
+TEST_F(ReachPlayTest, OnTheDiagonalIntoACornerOfAStationTheKeeperStopsAtIt) {
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "the stick" : "the keys");
+        usesPad = pad;
+        WalkAtTheCornersOf(STATIONS_USED_MOST);
+    }
+}
+
+// Held at the corner he walks at, the keeper walks on as soon as the keys or the stick turn away from it: a key let
+// go, or the stick swung slowly on past the corner, as a thumb swings it; swung on into the side he stands at, he
+// slides slowly along it. Turned a little, still at the corner, the stick keeps him there.
+TEST_F(ReachPlayTest, AtTheCornerHeWalksAtTheKeeperWalksOnOnceTheKeysOrTheStickTurnAway) {
+    struct Turn {
+        const char* name;
+        bool pad;
+        float toDegrees;  // where the lean ends, in degrees from east towards north; the diagonal is 45
+        bool walksOn;
+    };
+    constexpr Turn TURNS[] = {
+        {"the up key let go", false, 0, true},
+        {"the stick swung along the south side", true, 0, true},
+        {"the stick swung on past the corner towards east", true, 15, true},
+        {"the stick swung on towards north, into the side he stands at", true, 75, true},
+        {"the stick turned a little", true, 38, false},
+    };
+    LightTheMilestones();
+    for (const char* id : {"workbench", "embalming_table_1", "autopsy_table_1"}) {
+        const Ref<Wgo> view = StreamIn("RuinedTemple", MainGame::GetWorldData()->GetWgoData(id));
+        ASSERT_TRUE(view && CarryWhatItTakes(view)) << id;
+        const Footprint outline = OutlineOf(view);
+        const Approach& toTheSouthWest = APPROACHES[std::size(APPROACHES) - 4];
+        for (const Turn& turn : TURNS) {
+            SCOPED_TRACE(Format("{}, {}", id, turn.name));
+            usesPad = turn.pad;
+            WaitForControl();
+            PlacePlayer("RuinedTemple", StartFor(outline, toTheSouthWest, view->Data()->Position().y), "outdoor");
+            Step(6);
+            WaitForControl();
+            Steer(toTheSouthWest.keys);
+            RunFor(1.5f);
+            const Vector3 held = KeeperAt();
+            ASSERT_LE(DistanceTo(outline), SHORT_STEP) << "not held at its corner, but at " << held.ToString();
+            TurnTheLean(turn.pad, turn.toDegrees);
+            RunFor(0.5f);
+            const float moved = Vector3::Distance(KeeperAt(), held);
+            Steer({0, 0});
+            RunFor(0.25f);
+            if (turn.walksOn) {
+                EXPECT_GT(moved, 0.15f) << "still held at " << held.ToString();
+            } else {
+                EXPECT_LT(moved, 0.02f) << "walked on from " << held.ToString();
+            }
+        }
+    }
 }
 
 // The zombies that the keeper set to work at the workbench and on the treadwheel answer him where he stands at them,

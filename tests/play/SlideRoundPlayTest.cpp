@@ -101,6 +101,18 @@ protected:
         return out < -(halfOut + BODY_REACH_NORTH + 0.1f);
     }
 
+    // The keeper stands touching what answers him, near one of its corners.
+    bool IsHeldAtTheCornerOfWhatAnswers() const {
+        constexpr float AT_THE_CORNER = 0.3f;
+        const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+        if (!target || !AnswersTheKeeper(target)) return false;
+        const Footprint outline = OutlineOf(target);
+        const Vector3 at = KeeperAt();
+        const float toX = std::min(std::abs(at.x - outline.west), std::abs(at.x - outline.east));
+        const float toZ = std::min(std::abs(at.z - outline.south), std::abs(at.z - outline.north));
+        return DistanceTo(outline) < 0.05f && toX < AT_THE_CORNER && toZ < AT_THE_CORNER;
+    }
+
     // Holds the keys from `start` until the keeper is out beyond the far side, and tells what held him up, if
     // anything.
     std::string Walk(const PassedThing& thing, const Footprint& outline, const PassedSide& face, Vector2 start,
@@ -121,6 +133,9 @@ protected:
             if (stillFrames > STILL_AT_MOST && stuck.empty()) stuck = Format("he stands still at {}", now.ToString());
         }
         Steer({0, 0});
+        // On the diagonal into one of its corners, a thing that he can use stops him there: he walks at it. So does
+        // the corner of a neighbour that he walks at once past the thing.
+        if (!IsBeyond(outline, face) && keys.x != 0 && keys.y != 0 && IsHeldAtTheCornerOfWhatAnswers()) return {};
         if (!IsBeyond(outline, face)) return Format("he never gets past it, ending at {}", KeeperAt().ToString());
         return stuck;
     }

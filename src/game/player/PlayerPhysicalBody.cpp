@@ -253,6 +253,7 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     if (direction.Magnitude() <= DEGENERATE_LENGTH) {
         isMoving = false;
         faceSlide = {};
+        cornerHold = {};
         SetCurrentAnimationState(AnimationState::Idle);
         return;
     }
@@ -270,9 +271,13 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     const Vector3 lean{direction.x, 0, direction.y};
     const Vector3 velocity =
         PlayerObstacleSidestep::HeldAtABarredCorner(rb->Position(), walkingChange, rb->Velocity() + walkingChange);
+    const Ref<Transform> inReach = ThingInReach();
     const Vector3 slid =
-        PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, lean, velocity, ThingInReach(), faceSlide);
-    rb->SetVelocity(PlayerObstacleSidestep::HeldAtWhatTakesHisLoad(rb->Position(), lean, slid, StationForHisLoad()));
+        PlayerObstacleSidestep::HeldAtItsEnds(rb->Position(), walkingChange, lean, velocity, inReach, faceSlide);
+    const Vector3 atTheCorner =
+        PlayerObstacleSidestep::HeldAtTheCornerHeWalksAt(rb->Position(), lean, slid, inReach, cornerHold);
+    rb->SetVelocity(
+        PlayerObstacleSidestep::HeldAtWhatTakesHisLoad(rb->Position(), lean, atTheCorner, StationForHisLoad()));
     movedByDirectionThisFrame = true;
 }
 

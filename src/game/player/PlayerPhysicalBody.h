@@ -211,6 +211,7 @@ private:
     Vector2 aimDirection;
     float speedMultiplier = 1;
     PlayerObstacleSidestep::FaceSlide faceSlide;
+    PlayerObstacleSidestep::CornerHold cornerHold;
 
     // The ground probe of every body writes here.
     static inline std::array<RaycastHit, 10> raycastResults;

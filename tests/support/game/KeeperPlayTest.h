@@ -89,10 +89,19 @@ protected:
         return false;
     }
 
-    // Held up by the thing in reach, he steps aside away from its middle, the short way round it.
+    // Held up by the thing in reach, he steps aside away from its middle, the short way round it. Stopped on the
+    // diagonal, as at the corner of the thing he walks at, he lets go of one of the two keys instead, as a player does
+    // who means to walk round it: first the left or right one, the next time the other.
     void StepAside(Vector2 wanted) {
+        const Ref<Wgo> holdingUp = Target();
+        if (holdingUp && wanted.x != 0 && wanted.y != 0) {
+            keepsTheUpDownKey = !keepsTheUpDownKey;
+            Steer(keepsTheUpDownKey ? Vector2{0, wanted.y} : Vector2{wanted.x, 0});
+            RunFor(0.4f);
+            return;
+        }
         Vector2 aside = wanted.x != 0 ? Vector2{0, -wanted.x} : Vector2{wanted.y, 0};
-        if (const Ref<Wgo> holdingUp = Target()) {
+        if (holdingUp) {
             const Vector3 away = Position() - holdingUp->Data()->Position();
             if (Vector2::Dot(aside, {away.x, away.z}) < 0) aside = -aside;
         }
@@ -390,6 +399,7 @@ protected:
     }
 
     std::string picturePrefix = "keeper_";
+    bool keepsTheUpDownKey = false;  // which of the diagonal's keys he kept when last held up on it
 };
 
 }  // namespace hollowmere

@@ -40,6 +40,14 @@ constexpr float CONTACT_REACH = 0.2f;
 constexpr float LEANING_AT_IT_COSINE = 0.643f;
 constexpr float TOUCHING_REACH = 0.17f;
 
+// A lean farther than this (sin 20 degrees) off both of the ground's axes is on a slant, as the diagonal keys are.
+constexpr float SLANT_SINE = 0.342f;
+// The keys or the stick turned farther than this (cos 10 degrees) lean another way.
+constexpr float SAME_LEAN_COSINE = 0.985f;
+// Held at a corner, he stays while the stick leans no farther than this (cos 25 degrees) from where it leant when he
+// met it: a thumb on the stick wavers, and a stick swung on towards a side is off the slant sooner.
+constexpr float STILL_AT_THE_CORNER_COSINE = 0.906f;
+
 // Held there for good, his middle stays this far short of the corner, so that what he faces is still the thing and
 // not a neighbour standing beside it.
 constexpr float SHORT_OF_THE_CORNER = 0.1f;
@@ -51,6 +59,15 @@ float StepPastAnEnd(float speed, float at, float low, float high, float margin) 
     if (speed < 0 && next <= low - margin) return -1;
     if (speed > 0 && next >= high + margin) return 1;
     return 0;
+}
+
+// How far in from a box's end the point where the keeper meets it still is at its corner, at most a third of its
+// length, so that a small thing still has a middle to slide along.
+constexpr float NEAR_THE_CORNER = 0.25f;
+
+bool NearAnEnd(float at, float low, float high) {
+    const float margin = std::min(NEAR_THE_CORNER, (high - low) / 3);
+    return at < low + margin || at > high - margin;
 }
 
 Vector3 WithoutSpeedAlong(Vector3 velocity, Vector3 way) {
@@ -65,6 +82,27 @@ Vector3 SquaredNormal(Vector3 normal) {
 }
 
 Vector3 Flat(Vector3 walk) { return {walk.x, 0, walk.z}; }
+
+// The way on the ground that the keys or the stick lean, of length one, or zero when they are let go.
+Vector3 FlatWay(Vector3 lean) {
+    const Vector3 flat = Flat(lean);
+    return flat.SqrMagnitude() > 1e-8f ? flat.Normalized() : Vector3::ZERO;
+}
+
+bool IsOnASlant(Vector3 way) { return std::min(std::abs(way.x), std::abs(way.z)) >= SLANT_SINE; }
+
+// A part of a thing that stops the keeper's body.
+bool IsSolid(const Ref<Collider>& collider) {
+    return !collider->IsTrigger() && collider->IsEnabled() && (OBSTACLES.layerMask & (1 << collider->Layer())) != 0;
+}
+
+// His middle at `centre` touches `point` of a thing, and he leans along `way` towards it more than past it.
+bool IsLeaningTowards(Vector3 centre, Vector3 point, Vector3 way) {
+    const Vector3 towards = Flat(point - centre);
+    const float distance = towards.Magnitude();
+    if (distance > TOUCHING_REACH) return false;
+    return distance < 1e-4f || Vector3::Dot(towards / distance, way) >= LEANING_AT_IT_COSINE;
+}
 
 // A face of a box standing square on the ground, not the rounded meeting with one of its corners.
 bool IsSquareOn(Vector3 normal) { return std::abs(normal.x) < 1e-3f || std::abs(normal.z) < 1e-3f; }
@@ -131,17 +169,58 @@ Vector3 PlayerObstacleSidestep::HeldAtWhatTakesHisLoad(Vector3 feet, Vector3 lea
     return {0, velocity.y, 0};
 }
 
-bool PlayerObstacleSidestep::IsLeaningAtIt(Vector3 centre, Vector3 lean, const Ref<Transform>& thing) {
-    const Vector3 flatLean = Flat(lean);
-    if (flatLean.SqrMagnitude() < 1e-8f) return false;
-    const Vector3 way = flatLean.Normalized();
+Vector3 PlayerObstacleSidestep::HeldAtTheCornerHeWalksAt(Vector3 feet, Vector3 lean, Vector3 velocity,
+                                                         const Ref<Transform>& thing, CornerHold& hold) {
+    if (hold.thing != thing) hold = {thing};
+    if (!thing) return velocity;
+    const Vector3 centre = feet + BODY_CENTRE;
+    const Vector3 way = FlatWay(lean);
+    if (hold.held) {
+        // He stays only while he still leans at that corner: a key let go, or the stick swung on past the corner
+        // towards a side, and he walks on.
+        hold.held = IsOnASlant(way) && Vector3::Dot(way, hold.lean) >= STILL_AT_THE_CORNER_COSINE;
+        return hold.held ? Vector3{0, velocity.y, 0} : velocity;
+    }
+    if (!Touches(centre, thing)) {
+        hold.met = false;
+        return velocity;
+    }
+    // Judged where the walk meets it, and again only once the keys or the stick lean another way: sliding along a
+    // side and round its end, he comes to its corners too, and walks on past them.
+    if (hold.met && Vector3::Dot(way, hold.lean) >= SAME_LEAN_COSINE) return velocity;
+    hold.met = true;
+    hold.lean = way;
+    hold.held = IsWalkingAtACornerOf(centre, way, thing);
+    return hold.held ? Vector3{0, velocity.y, 0} : velocity;
+}
+
+bool PlayerObstacleSidestep::Touches(Vector3 centre, const Ref<Transform>& thing) {
     for (const Ref<Collider>& collider : thing->GetComponentsInChildren<Collider>()) {
-        if (collider->IsTrigger() || !collider->IsEnabled()) continue;
-        if ((OBSTACLES.layerMask & (1 << collider->Layer())) == 0) continue;
-        const Vector3 towards = Flat(collider->ClosestPoint(centre) - centre);
-        const float distance = towards.Magnitude();
-        if (distance > TOUCHING_REACH) continue;
-        if (distance < 1e-4f || Vector3::Dot(towards / distance, way) >= LEANING_AT_IT_COSINE) return true;
+        if (!IsSolid(collider)) continue;
+        if (Flat(collider->ClosestPoint(centre) - centre).Magnitude() <= TOUCHING_REACH) return true;
+    }
+    return false;
+}
+
+// Only at a corner: where his body meets the box lies at one of its ends, or just inside it, on both axes.
+bool PlayerObstacleSidestep::IsWalkingAtACornerOf(Vector3 centre, Vector3 way, const Ref<Transform>& thing) {
+    if (!IsOnASlant(way)) return false;
+    for (const Ref<Collider>& collider : thing->GetComponentsInChildren<Collider>()) {
+        if (!IsSolid(collider)) continue;
+        const Bounds bounds = collider->GetBounds();
+        const Vector3 met = collider->ClosestPoint(centre);
+        if (!NearAnEnd(met.x, bounds.Min().x, bounds.Max().x) || !NearAnEnd(met.z, bounds.Min().z, bounds.Max().z))
+            continue;
+        if (IsLeaningTowards(centre, met, way)) return true;
+    }
+    return false;
+}
+
+bool PlayerObstacleSidestep::IsLeaningAtIt(Vector3 centre, Vector3 lean, const Ref<Transform>& thing) {
+    const Vector3 way = FlatWay(lean);
+    if (way == Vector3::ZERO) return false;
+    for (const Ref<Collider>& collider : thing->GetComponentsInChildren<Collider>()) {
+        if (IsSolid(collider) && IsLeaningTowards(centre, collider->ClosestPoint(centre), way)) return true;
     }
     return false;
 }

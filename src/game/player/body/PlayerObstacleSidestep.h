@@ -9,9 +9,10 @@ namespace hollowmere {
 // leaves nothing to slide with: the keeper would stop dead. Where a short step to one side clears the thing, the
 // walk bends that way, so that the keeper slips round what he only brushes. A long wall still holds him, and so does
 // the thing he has in reach to use: walking up to it stops him there, unless he only brushes its corner. Walking on a
-// slant into that thing, he slides along it and round its end as along a wall, but leaning into it more than along
-// it, as a player does who means to stand at it, he stops at its corner for as long as he leans so. Carrying a load
-// that the thing would take, he stops wherever he meets it leaning at it, at a corner as at a face.
+// slant into the middle of a side of that thing, he slides along it and round its end as along a wall, but leaning
+// into it more than along it, as a player does who means to stand at it, he stops at its corner for as long as he
+// leans so; walking on a slant straight into its corner, he stops there too. Carrying a load that the thing would
+// take, he stops wherever he meets it leaning at it, at a corner as at a face.
 class PlayerObstacleSidestep {
 public:
     // Farthest step to the side, in world units, that still counts as brushing past.
@@ -41,6 +42,22 @@ public:
     // he carries, while he leans at it: he does not slide round it and walk on past it with his load.
     static Vector3 HeldAtWhatTakesHisLoad(Vector3 feet, Vector3 lean, Vector3 velocity, const Ref<Transform>& station);
 
+    // Whether the keeper's walk met the thing in reach at one of its corners, kept while the thing stays in reach.
+    struct CornerHold {
+        Weak<Transform> thing;
+        Vector3 lean;       // the way on the ground leant when the walk was last judged
+        bool met = false;   // his body touches the thing, and the walk was judged
+        bool held = false;  // he stands at its corner
+    };
+
+    // The `velocity` of a keeper standing at `feet`, stopped where his body meets `thing`, the thing in reach that
+    // offers him something, at one of its corners while the keys or the stick lean him on a slant at it: he means to
+    // stand at it, and does not slide round it and on. He stays for as long as he leans at that corner, and walks on
+    // once the keys or the stick turn away from it. Met slantwise in the middle of a side, it still lets him slide
+    // along it and round its end.
+    static Vector3 HeldAtTheCornerHeWalksAt(Vector3 feet, Vector3 lean, Vector3 velocity, const Ref<Transform>& thing,
+                                            CornerHold& hold);
+
     // The `velocity` of a keeper walking along `walk` from `feet`, held where he walks square into the corner of
     // something that no short step aside takes him round, because a wall or another thing stands close behind it:
     // pushed on, the round of his body would be shoved along the corner a hair a frame, so he stands at it instead,
@@ -56,6 +73,9 @@ private:
     static bool IsPushedInto(const FaceSlide& slide, Vector3 lean);
     // His body touches `thing`, and he leans towards the nearest point of it more than past it.
     static bool IsLeaningAtIt(Vector3 centre, Vector3 lean, const Ref<Transform>& thing);
+    // His body touches a corner of `thing`, and he leans on a slant towards that corner.
+    static bool IsWalkingAtACornerOf(Vector3 centre, Vector3 way, const Ref<Transform>& thing);
+    static bool Touches(Vector3 centre, const Ref<Transform>& thing);
     static bool IsBlockedHeadOn(Vector3 centre, Vector3 walk);
     static bool IsInTheWay(Vector3 centre, Vector3 walk, const Ref<Transform>& thing);
     // How far to the `side` the way along `walk` clears, or a negative number when it does not within reach.
