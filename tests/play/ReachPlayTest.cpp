@@ -115,10 +115,21 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     {"pond", "a short step north of"},
 };
 
-bool IsClosed(const std::string& object, std::string_view approach) {
-    for (const ClosedSide& side : CLOSED_SIDES)
+// Corners where a neighbour stands, so that the diagonal meets it first: the tool rack at the workbench's north-east.
+constexpr ClosedSide CORNERS_OF_A_NEIGHBOUR[] = {
+    {"workbench", "to its north-east corner"},
+};
+
+bool IsListed(std::span<const ClosedSide> sides, const std::string& object, std::string_view approach) {
+    for (const ClosedSide& side : sides)
         if (object == side.object && approach.find(side.approach) != std::string_view::npos) return true;
     return false;
+}
+
+bool IsClosed(const std::string& object, std::string_view approach) { return IsListed(CLOSED_SIDES, object, approach); }
+
+bool IsCornerOfANeighbour(const std::string& object, std::string_view approach) {
+    return IsListed(CORNERS_OF_A_NEIGHBOUR, object, approach);
 }
 
 // Every object of the shipped world that the keeper can use is walked up to with the arrow keys from each side, at its
@@ -313,6 +324,7 @@ protected:
             const std::string name = Format("{} at {}", record->id, record->Position().ToString());
             for (const Approach& approach : APPROACHES) {
                 if (!IsDiagonal(approach) || IsClosed(record->id, approach.name)) continue;
+                if (IsCornerOfANeighbour(record->id, approach.name)) continue;
                 if (std::string what = WalkIn(view, approach); !what.empty()) failures.Add({name, approach.name, what});
             }
         }
@@ -341,6 +353,7 @@ protected:
 
 // The yard's stations and what else the keeper uses most.
 constexpr const char* STATIONS_USED_MOST[] = {
+    "workbench",
     "kiln",
     "sawhorse",
     "furnace",
