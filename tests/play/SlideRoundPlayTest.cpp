@@ -69,7 +69,8 @@ constexpr float BRUSHING = 0.05f;
 
 // The keeper walked into small things and the pond as a player walks past them: on the diagonal into the middle of a
 // side, and straight past each end of it with his body brushing its corner. With the keys held he slides along and
-// round it as along a wall, never stands still, and comes out beyond its far side.
+// round it as along a wall, never stands still, and comes out beyond its far side, unless the diagonal brings him to
+// a corner of something that he can use: there he stops.
 class SlideRoundPlayTest : public WalkUpPlayTest {
 protected:
     std::optional<Footprint> FootprintOfThing(const PassedThing& thing) {
@@ -134,7 +135,8 @@ protected:
         }
         Steer({0, 0});
         // On the diagonal into one of its corners, a thing that he can use stops him there: he walks at it. So does
-        // the corner of a neighbour that he walks at once past the thing.
+        // the corner of a neighbour that he can use, met on the way along the thing, as the caretakers' post at the
+        // broken bench's end.
         if (!IsBeyond(outline, face) && keys.x != 0 && keys.y != 0 && IsHeldAtTheCornerOfWhatAnswers()) return {};
         if (!IsBeyond(outline, face)) return Format("he never gets past it, ending at {}", KeeperAt().ToString());
         return stuck;
