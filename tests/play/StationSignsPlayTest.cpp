@@ -136,6 +136,12 @@ protected:
         RunFor(0.3f);
     }
 
+    // Beside what the queued job waits for, the key hint says that the work key works it.
+    void ExpectTheKeyHintOffersWork() {
+        const std::string texts = TextsIn(TheKeepersKeyHint());
+        EXPECT_NE(texts.find(Localized("hint_work")), std::string::npos) << texts;
+    }
+
     // What a job worked by hand says after its name.
     static std::string WaitsForYourWork() {
         const std::string words = Localized("sign_waits_for_your_work");
@@ -213,6 +219,7 @@ TEST_F(StationSignsPlayTest, AQueuedCutAtTheAutopsyTableSaysItWaitsForTheKeepers
     Click("Slots/Heart/Cell");
     RunFor(0.2f);
     StartFromTheSetup();
+    ExpectTheKeyHintOffersWork();
     ExpectSignsSayWhatTheyWaitFor(table, Localized("extract_heart"));
     ExpectSignsSayWhatTheyWaitFor(table, WaitsForYourWork());
     ExpectNoSignOverTheKeeper(table);
@@ -231,6 +238,7 @@ TEST_F(StationSignsPlayTest, AQueuedEmbalmingSaysItWaitsForTheKeepersWork) {
     PressInThePicker("embalming_herbs", "the pocket's + cell opens the picker");
     RunFor(0.5f);
     ASSERT_FALSE(table->Data()->GetCraftComponent()->CraftElementsQueue().IsEmpty());
+    ExpectTheKeyHintOffersWork();
     ExpectSignsSayWhatTheyWaitFor(table, WaitsForYourWork());
     ExpectNoSignOverTheKeeper(table);
     ExpectNoSignOverTheKeeperAround(table);

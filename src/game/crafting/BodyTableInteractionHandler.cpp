@@ -111,7 +111,9 @@ InteractionInfos BodyTableInteractionHandler::FormInteractionInfo() {
     return infos;
 }
 
-bool EmbalmInteractionHandler::HasInteraction(const Ref<PlayerController>&) { return !IsCraftStarted(); }
+// While an embalming waits for the keeper, the table still answers him, so its hint names the work key that works it;
+// the interaction key does nothing then, as at the autopsy table.
+bool EmbalmInteractionHandler::HasInteraction(const Ref<PlayerController>&) { return true; }
 
 void EmbalmInteractionHandler::OpenWindow(Callback<> onClosed) {
     MireUI::GetWindow<UIEmbalmWindow>()->Open(New<UIEmbalmWindowData>(Data()),
