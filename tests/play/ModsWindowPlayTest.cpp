@@ -484,6 +484,10 @@ TEST_F(ModsWindowCodeModPlayTest, SwitchingOffAModLowInTheListKeepsTheListWhereI
     EXPECT_EQ(content->AnchoredPosition().y, scrolled);
     EXPECT_EQ(window->EnteredTileIndex(), 5);
     EXPECT_TRUE(Strings::Contains(FocusedPath(window), "Code_local:Forge/Buttons/Toggle/")) << FocusedPath(window);
+
+    ClickAt({10, 10});
+    Step(2);
+    EXPECT_EQ(window->EnteredTileIndex(), -1) << "the mouse leaves a tile low in the list as it leaves the first";
 }
 
 }  // namespace
