@@ -171,6 +171,21 @@ TEST_F(StarterWorldTest, ThePedlarsCartStandsBesideHimInTheYard) {
     Screenshot("world_pedlar_cart");
 }
 
+// Leaving the hut, a player walks straight down past the mirror to the yard. The pedlar stands off that way, east of
+// his cart, so the keys take the keeper down between the two without either stopping him.
+TEST_F(StarterWorldTest, TheWayDownFromTheMirrorToTheYardPassesBetweenThePedlarAndHisCart) {
+    constexpr float BELOW_THE_PEDLAR = 4.5f;
+    for (const float x : {1.5f, 2.0f, 2.4f}) {
+        SCOPED_TRACE(x);
+        PlacePlayer("RuinedTemple", {x, 0, 9.6f}, "outdoor");
+        RunFor(0.5f);
+        Steer({0, -1});
+        RunUntil([] { return MainGame::GetPlayerData()->Position().z < BELOW_THE_PEDLAR; }, 6);
+        Steer({0, 0});
+        EXPECT_NEAR(MainGame::GetPlayerData()->Position().x, x, 0.05f) << "walked straight down";
+    }
+}
+
 // On a wide screen the world goes on to the edges of the picture wherever the keeper can walk: at the lane's east gate
 // and at the far sides of the yard, the woods fill what would otherwise be the end of the world in black.
 TEST_F(StarterWorldTest, AWideScreenShowsTheWoodsUpToTheEdgesWhereverTheKeeperWalks) {
