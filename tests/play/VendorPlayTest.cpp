@@ -157,10 +157,11 @@ TEST_F(VendorPlayTest, TheKeysMoveTheTradesFocusAndItsOwnKeyAcceptsTheDeal) {
     EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("flour"), flourBefore + 1);
 }
 
-// With the pointer resting on a ware, the first arrow lights a cell with something in it, and one cell looks lit: the
-// resting pointer's hover and its tooltip give way to the keys. The first Right lights the wares on the right, the
-// first Down the pockets, or the wares while the pockets are empty. Each ware the keys reach explains itself, and the
-// explanation goes once the keys reach an empty cell or a button of the deal.
+// With nothing lit, the first arrow lights a cell with something in it: the first Right the wares on the right, the
+// first Down the pockets, or the wares while the pockets are empty. With the pointer resting on a ware, that ware looks
+// lit, so the first arrow moves on from it as it would from the keys' light; and one cell looks lit, as the resting
+// pointer's hover and its tooltip give way to the keys. Each ware the keys reach explains itself, and the explanation
+// goes once the keys reach an empty cell or a button of the deal.
 TEST_F(VendorPlayTest, TheFirstKeyLightsAWareOnItsSideAndTheRestingPointersHoverAndTooltipGiveWay) {
     const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
     pockets->Data()->GetInventory().Clear();
@@ -173,36 +174,56 @@ TEST_F(VendorPlayTest, TheFirstKeyLightsAWareOnItsSideAndTheRestingPointersHover
         const Ref<GamepadNavigationItem> lit = navigation->FocusedItem();
         return lit ? lit->GetSceneObject()->GetComponent<UIItemCell>() : nullptr;
     };
+    // Where the key goes from the flour when the keys light it.
+    const auto beyondTheFlour = [&](KeyCode key) {
+        navigation->Enable(false);
+        navigation->SetFocusedItem(flour->GetComponent<GamepadNavigationItem>());
+        PressKey(key);
+        const Ref<UIItemCell> reached = litCell();
+        navigation->Disable();
+        return reached;
+    };
 
     const struct {
         KeyCode firstKey;
         bool pocketsHoldBerries;
+        bool pointerOnTheFlour;
         bool lightsAWare;
-    } cases[] = {{KeyCode::RightArrow, false, true},
-                 {KeyCode::DownArrow, false, true},
-                 {KeyCode::RightArrow, true, true},
-                 {KeyCode::DownArrow, true, false}};
-    for (const auto& [firstKey, pocketsHoldBerries, lightsAWare] : cases) {
-        SCOPED_TRACE(Format("{} with berries in the pockets: {}", firstKey, pocketsHoldBerries));
+    } cases[] = {{KeyCode::RightArrow, false, false, true}, {KeyCode::DownArrow, false, false, true},
+                 {KeyCode::RightArrow, true, true, true},   {KeyCode::DownArrow, true, true, true},
+                 {KeyCode::RightArrow, true, false, true},  {KeyCode::DownArrow, true, false, false}};
+    // The last case leaves the light on the berries, for the walk through the pockets below.
+    for (const auto& [firstKey, pocketsHoldBerries, pointerOnTheFlour, lightsAWare] : cases) {
+        SCOPED_TRACE(Format("{} with berries in the pockets: {}, the pointer on the flour: {}", firstKey,
+                            pocketsHoldBerries, pointerOnTheFlour));
         if (pocketsHoldBerries && !CellShowing(window->PlayerInventoryWidget(), "berries")) {
             pockets->AddItemToInventory(New<Item>("berries", 1));
             window->RedrawLite();
         }
+        const Ref<UIItemCell> expected = pointerOnTheFlour ? beyondTheFlour(firstKey) : nullptr;
         navigation->Disable();
         MoveMouse(CenterOnScreen(window->VendorInventoryWidget()));
         HoverOver(flour);
         RunFor(0.5f);
         ASSERT_TRUE(TooltipStandsAt(flour));
+        if (!pointerOnTheFlour) MoveMouse({1, 1});
+        RunFor(0.3f);
         PressKey(firstKey);
         RunFor(0.3f);
         const Ref<UIItemCell> lit = litCell();
         ASSERT_TRUE(lit) << "the first key lights a cell";
         EXPECT_EQ(lit->GetTransform()->IsChildOf(window->VendorInventoryWidget()->GetTransform()), lightsAWare);
-        EXPECT_TRUE(lit->DisplayingItem() && !lit->DisplayingItem()->IsEmpty()) << "one with something in it";
         EXPECT_NE(lit, flour);
+        if (pointerOnTheFlour) {
+            EXPECT_EQ(lit, expected) << "the first key moves on from the ware the pointer lights";
+        } else {
+            EXPECT_TRUE(lit->DisplayingItem() && !lit->DisplayingItem()->IsEmpty()) << "one with something in it";
+        }
         EXPECT_FALSE(flour->IsHovered()) << "the ware under the resting pointer no longer looks lit";
         EXPECT_FALSE(TooltipStandsAt(flour));
-        EXPECT_TRUE(TooltipStandsAt(lit)) << "the lit cell explains itself";
+        if (lit->DisplayingItem() && !lit->DisplayingItem()->IsEmpty()) {
+            EXPECT_TRUE(TooltipStandsAt(lit)) << "the lit cell explains itself";
+        }
     }
     Screenshot("trade_first_key_lights_the_first_ware");
 
@@ -433,6 +454,7 @@ TEST_F(VendorPlayTest, TheKeysFootNamesEveryKeyOfTheLitWare) {
     keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 3));
     const Ref<UIVendorWindow> window = OpenThePedlarsWares();
     ASSERT_TRUE(window);
+    MoveMouse({1, 1});  // off the wares, so that the first key lights the berries
     PressKey(KeyCode::DownArrow);
     RunFor(0.2f);
     std::string foot = Foot();
@@ -544,10 +566,12 @@ TEST_F(VendorPlayTest, AfterTheCountWindowTheTooltipFollowsTheKeysAndNotTheResti
         const Ref<GamepadNavigationItem> lit = window->GetGamepadNavigationController()->FocusedItem();
         return lit ? lit->GetComponent<UIItemCell>() : nullptr;
     };
-    PressKey(KeyCode::DownArrow);
+    // The keys start from the flour under the pointer, and walk left to the berries in the pockets.
+    const Ref<UIItemCell> berries = CellShowing(window->PlayerInventoryWidget(), "berries");
+    ASSERT_TRUE(berries);
+    for (int press = 0; press < 12 && litWare() != berries; ++press) PressKey(KeyCode::LeftArrow);
     RunFor(0.2f);
-    const Ref<UIItemCell> berries = litWare();
-    ASSERT_TRUE(berries && berries->DisplayingItem() && berries->DisplayingItem()->id == "berries");
+    ASSERT_EQ(litWare(), berries);
     PressKey(KeyCode::Return);
     RunFor(0.4f);
     ASSERT_TRUE(MireUI::GetWindow<UIItemCountWindow>()->IsShown()) << "three berries ask how many";

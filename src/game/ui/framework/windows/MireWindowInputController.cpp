@@ -30,15 +30,41 @@ void MireWindowInputController::AddNavigationKey(GameKey key, GUIDirection direc
 }
 
 bool MireWindowInputController::SelectFocusedItem() {
-    if (!LightFirstItemWithKeyboard()) gamepadNavigationController->SelectFocusedItem();
+    if (LightHoveredItemWithKeyboard() || !LightFirstItemWithKeyboard())
+        gamepadNavigationController->SelectFocusedItem();
     return true;
 }
 
 bool MireWindowInputController::Navigate(GUIDirection direction, GameKey key) {
     if (gamepadNavigationController->ignoreHoldedKeys) MireInput::WaitForRelease(key);
+    const bool startsFromTheHover = LightHoveredItemWithKeyboard();
     SetTheRestingPointersHoverAside();
-    if (!LightFirstItemWithKeyboard()) gamepadNavigationController->Navigate(direction);
+    if (startsFromTheHover || !LightFirstItemWithKeyboard()) gamepadNavigationController->Navigate(direction);
     return true;
+}
+
+bool MireWindowInputController::LightHoveredItemWithKeyboard() {
+    if (HasKeyboardFocus() || MireInput::IsGamepadActive()) return false;
+    const Ref<GamepadNavigationItem> hovered = HoveredItem();
+    if (!hovered) return false;
+    gamepadNavigationController->Enable();
+    gamepadNavigationController->ReinitItems(false, customNavigationItems);
+    if (!gamepadNavigationController->SelectableItems().Contains(hovered)) return false;
+    gamepadNavigationController->SetFocusedItem(hovered);
+    return true;
+}
+
+Ref<GamepadNavigationItem> MireWindowInputController::HoveredItem() const {
+    const Ref<SceneObject> hovered = EventSystem::HoveredObject();
+    const Ref<GamepadNavigationItem> item = hovered ? hovered->GetComponentInParent<GamepadNavigationItem>() : nullptr;
+    const bool ofThisWindow = item && item->GetComponentInParent<GamepadNavigationController>(Inactive::Include) ==
+                                          gamepadNavigationController;
+    return ofThisWindow && item->IsAvailable() ? item : nullptr;
+}
+
+bool MireWindowInputController::HasKeyboardFocus() const {
+    const Ref<GamepadNavigationItem> focused = gamepadNavigationController->FocusedItem();
+    return gamepadNavigationController->IsEnabled() && focused && focused->IsAvailable();
 }
 
 // Before the keys move, so that the hover's tooltip is gone before the lit control puts up its own.
@@ -49,14 +75,15 @@ void MireWindowInputController::SetTheRestingPointersHoverAside() {
 // An item lit before a page of the window was turned or folded away keeps its light while hidden; the keys start
 // afresh on what is shown, as if nothing were lit.
 bool MireWindowInputController::LightFirstItemWithKeyboard() {
-    const Ref<GamepadNavigationItem> focused = gamepadNavigationController->FocusedItem();
-    const bool hasFocus = gamepadNavigationController->IsEnabled() && focused && focused->IsAvailable();
-    if (hasFocus || MireInput::IsGamepadActive()) return false;
+    if (HasKeyboardFocus() || MireInput::IsGamepadActive()) return false;
     LightPreferredItem();
     return true;
 }
 
+// A window lit as it opens, perhaps under a pointer lying still, shows one light: the hover that the pointer would
+// put on another control waits until the mouse acts.
 void MireWindowInputController::LightPreferredItem() {
+    if (!MireInput::IsGamepadActive()) EventSystem::SetHoverAsideUntilThePointerActs();
     gamepadNavigationController->Enable();
     const Ref<GamepadNavigationItem> preferred = getFocusedAction ? getFocusedAction() : nullptr;
     gamepadNavigationController->ReinitItems(!preferred, customNavigationItems);

@@ -28,7 +28,8 @@ public:
     // a window that asks something opens so, and its first Return answers.
     void LightPreferredItem();
 
-    // Presses the lit item, or with the keyboard lights the first where nothing is lit.
+    // Presses the lit item, or the one under a resting pointer, which looks lit; with the keyboard and neither, lights
+    // the first.
     bool SelectFocusedItem();
 
 private:
@@ -39,6 +40,11 @@ private:
     // And the other way round: a control under a pointer lying still gives its hover look and tooltip up to the
     // control that the keys light, until the mouse acts again.
     void SetTheRestingPointersHoverAside();
+    // With the keyboard and nothing lit, the item of this window under the pointer shows the hover's light, so the
+    // keys start from it: it takes the keys' light, and the answer is whether there was one.
+    bool LightHoveredItemWithKeyboard();
+    Ref<GamepadNavigationItem> HoveredItem() const;
+    bool HasKeyboardFocus() const;
     void RestoreKeyboardFocus();
 
     Weak<GamepadNavigationController> gamepadNavigationController;

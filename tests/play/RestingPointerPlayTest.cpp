@@ -1,0 +1,89 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "support/game/BuildDeskPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A control under a pointer lying still shows the hover's light. With nothing lit by the keys, the first key starts
+// from that control as if the keys had lit it: an arrow moves on from it and Return takes it.
+class RestingPointerPlayTest : public BuildDeskPlayTest {
+protected:
+    static Ref<GamepadNavigationItem> LitIn(const Ref<MireWindowBase>& window) {
+        return window->GetGamepadNavigationController()->FocusedItem();
+    }
+
+    static Vector2 MiddleOf(const Ref<Component>& control) {
+        return RectTransform::Of(control->GetSceneObject())->WorldRect().Center();
+    }
+
+    static Ref<UIBuildingWidget> EntryIn(const Ref<UIBuildingWindow>& window, BuildingDef::BuildingMode mode) {
+        return window->DisplayedBuildItems().Find([mode](const Ref<UIBuildingWidget>& entry) {
+            return entry->Data() && entry->Data()->BuildData && entry->Data()->BuildData->buildingMode == mode;
+        });
+    }
+
+    void RestThePointerOn(const Ref<Component>& control) {
+        MoveMouse(CenterOnScreen(control));
+        RunFor(0.2f);
+    }
+};
+
+TEST_F(RestingPointerPlayTest, TheFirstDownAtTheBuildDeskMovesOnFromTheEntryThePointerLights) {
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    const List<Ref<UIBuildingWidget>> entries = window->DisplayedBuildItems();
+    const Ref<UIBuildingWidget> sawhorse = EntryOf(window, "sawhorse_p");
+    ASSERT_TRUE(sawhorse);
+    const Ref<UIBuildingWidget> below = entries[entries.IndexOf(sawhorse) + 1];
+    RestThePointerOn(sawhorse);
+    ASSERT_TRUE(sawhorse->GetTransform()->Find("Hover")->GetSceneObject()->IsActiveSelf()) << "the hover lights it";
+
+    PressKey(KeyCode::DownArrow);
+    RunFor(0.3f);
+    const Ref<GamepadNavigationItem> lit = LitIn(window);
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->GetSceneObject(), below->GetSceneObject())
+        << "lit: " << lit->GetSceneObject()->Path() << ", not the entry below the sawhorse";
+    EXPECT_FALSE(sawhorse->GetTransform()->Find("Hover")->GetSceneObject()->IsActiveSelf())
+        << "and the sawhorse gives its light up";
+    Screenshot("desk_down_from_the_hovered_entry");
+}
+
+TEST_F(RestingPointerPlayTest, TheFirstReturnAtTheBuildDeskTakesTheEntryThePointerLights) {
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    RestThePointerOn(EntryIn(window, BuildingDef::BuildingMode::Move));
+
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    EXPECT_TRUE(Controller()->IsBuildModeActive()) << "Return moves a building, as the lit Move says";
+}
+
+TEST_F(RestingPointerPlayTest, TheFirstDownInThePocketsGoesToTheRowBelowTheCellThePointerLights) {
+    PressKey(KeyCode::I);
+    RunFor(0.5f);
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    ASSERT_TRUE(window->IsShown());
+    const Ref<UIItemCell> hovered = window->GetComponentsInChildren<UIItemCell>()[1];
+    RestThePointerOn(hovered);
+
+    PressKey(KeyCode::DownArrow);
+    RunFor(0.3f);
+    const Ref<GamepadNavigationItem> lit = LitIn(window);
+    ASSERT_TRUE(lit);
+    const Vector2 from = MiddleOf(hovered);
+    const Vector2 to = MiddleOf(lit);
+    EXPECT_NEAR(to.x, from.x, 1) << lit->GetSceneObject()->Path();
+    EXPECT_LT(to.y, from.y) << "the lit cell lies under the one the pointer lit";
+    Screenshot("pockets_down_from_the_hovered_cell");
+}
+
+}  // namespace
+}  // namespace hollowmere
