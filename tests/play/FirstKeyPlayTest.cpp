@@ -20,6 +20,7 @@
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/TechTreeElementWidget.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
@@ -393,25 +394,40 @@ int GoldRoundTheEdgeOf(const Picture& picture, const Rect& edge, int outside) {
     return gold;
 }
 
-// The tech page opens lit on the first card of its tab, and nothing else on it wears the keys' gold: a card that can
-// be learnt and the tab shown each have a look of their own. So the first Return asks the card that looks lit.
+// The tech page opens lit on the first card of its tab, which explains itself, and nothing else on it wears the keys'
+// gold: a card that can be learnt and the tab shown each have a look of their own. So the first Return asks the card
+// that looks lit.
 TEST_F(FirstKeyPlayTest, TheTechPageOpensLitOnTheCardItsFirstReturnAsksAndOnlyThatCardWearsGold) {
     StartVisibleGame();
     Progression::Knowledge()->RevealTech("sowing");
     Progression::Player()->SetRes("tech_green", 7);
     const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    const auto litCardName = [&] {
+        const Ref<GamepadNavigationItem> lit = window->GetGamepadNavigationController()->FocusedItem();
+        const Ref<TechTreeElementBaseWidget> card =
+            lit ? lit->GetComponentInChildren<TechTreeElementBaseWidget>() : nullptr;
+        return card ? card->GetSceneObject()->Name() : std::string("nothing");
+    };
     PressKey(KeyCode::T);
     ASSERT_EQ(window->LastOpenedPage(), CharPage::TechTree);
     PressKey(KeyCode::V);
     RunFor(0.3f);
     ASSERT_EQ(window->GetTechTreePageWidget()->CurrentTab(), TechTreeTab::Farming);
-
-    const Ref<GamepadNavigationItem> lit = window->GetGamepadNavigationController()->FocusedItem();
-    ASSERT_TRUE(lit) << "nothing lit";
-    const Ref<TechTreeElementBaseWidget> litCard = lit->GetComponentInChildren<TechTreeElementBaseWidget>();
-    ASSERT_TRUE(litCard) << lit->GetSceneObject()->Path();
-    EXPECT_EQ(litCard->GetSceneObject()->Name(), "digging(Unlocked)") << "the first card of the tab";
+    EXPECT_EQ(litCardName(), "digging(Unlocked)") << "the tab taken by V is lit on its first card";
     ASSERT_TRUE(FindShown("sowing(Available)")) << "a card that can be learnt is shown beside it";
+
+    // Opened again on the same tab, with the pointer resting where the card that can be learnt shows.
+    const Vector2 overSowing = CenterOnScreen(FindShown("sowing(Available)")->GetComponent<RectTransform>());
+    PressKey(KeyCode::Escape);
+    MoveMouse(overSowing);
+    RunFor(0.3f);
+    PressKey(KeyCode::T);
+    RunFor(0.3f);
+    ASSERT_EQ(litCardName(), "digging(Unlocked)") << "the page opens lit on the first card of its tab";
+    const Ref<TechTreeElementBaseWidget> litCard =
+        window->GetGamepadNavigationController()->FocusedItem()->GetComponentInChildren<TechTreeElementBaseWidget>();
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(litCard->GetRectTransform()))
+        << "the lit card explains itself, as it does under the pointer";
 
     const Picture page = Screenshot("tech_page_opens_lit");
     // The brackets stand a few pixels out from a card; the tabs lie too close together to look beyond their own edge.

@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/PerkDef.h"
@@ -150,6 +151,21 @@ bool TechTreeElementBaseWidget::IsSelected() const { return selection && selecti
 void TechTreeElementBaseWidget::Select() { SetShown(selection, true); }
 
 void TechTreeElementBaseWidget::Deselect() { SetShown(selection, false); }
+
+// The pad's focus has the popup's words instead: a tooltip never stands while the pad drives the game.
+void TechTreeElementBaseWidget::OnLit() {
+    if (button) button->ForceOnEnter();
+    if (!MireInput::IsGamepadActive()) ShowTooltip();
+}
+
+// The mouse that takes the light away may have come to rest on this very node, whose hover look and tooltip stay. The
+// tooltip goes at once, as a fading one would swallow the one the pointer puts up in the same frame.
+void TechTreeElementBaseWidget::OnLightLeft() {
+    const Ref<SceneObject> hovered = EventSystem::HoveredObject();
+    if (hovered && hovered->GetTransform()->IsChildOf(GetTransform())) return;
+    if (button) button->ForceOnExit();
+    if (UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) UITooltip::HideImmediately();
+}
 
 // By the tech and its state, so that a node can be told apart in the hierarchy.
 void TechTreeElementBaseWidget::NameAfterTech(TechState state) {

@@ -51,6 +51,10 @@ public:
 
     Ref<MireButton> Button() const { return button; }
     bool IsSelected() const;
+    // The navigation's light: the node looks hovered, and while the keys light it, it explains itself as it does
+    // under the pointer.
+    void OnLit();
+    void OnLightLeft();
 
 protected:
     void BindButton(Callback<> onClicked);
@@ -60,6 +64,7 @@ protected:
     void ShowStateMarker(TechState state);
     void Select();
     void Deselect();
+    virtual void ShowTooltip() {}
 
     Weak<Image> selection;
     Weak<SceneObject> hiddenObj;
@@ -83,6 +88,9 @@ public:
     void OnClicked();
     void ShowHowToLearnTooltip();
     Ref<Image> Background() const { return background; }
+
+protected:
+    void ShowTooltip() override { ShowHowToLearnTooltip(); }
 
 private:
     REFLECTED(TechTreeElementWidget);
@@ -111,6 +119,9 @@ public:
     void Init() override;
     void Redraw() override;
     void TestDraw() override;
+
+protected:
+    void ShowTooltip() override { ShowReputationLockTooltip(); }
 
 private:
     REFLECTED(TechTreeCharReputationWidget);

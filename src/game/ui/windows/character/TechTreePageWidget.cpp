@@ -398,8 +398,8 @@ Ref<MireWidgetBase> TechTreePageWidget::GetTechWidget(Element element) {
     widget->Draw(data);
     if (const Ref<GamepadNavigationItem> item = element->GetGamepadNavigationItem()) {
         const Ref<MireButton> button = widget->Button();
-        item->OnFocus().Add(widget, [button] { button->ForceOnEnter(); });
-        item->OnUnfocus().Add(widget, [button] { button->ForceOnExit(); });
+        item->OnFocus().Add(widget, &TechTreeElementBaseWidget::OnLit);
+        item->OnUnfocus().Add(widget, &TechTreeElementBaseWidget::OnLightLeft);
         item->OnSelect().Add(widget, [button] { button->ForceOnClick(); });
     }
     element->GetTransform()->SetParent(techLayerFront, Keep::Local);
