@@ -1,3 +1,4 @@
+#include <optional>
 #include <span>
 
 #include "game/gameflow/GameSceneManager.h"
@@ -80,6 +81,7 @@ constexpr Approach APPROACHES[] = {
 struct ClosedSide {
     const char* object;
     const char* approach;
+    std::optional<Vector2> at = std::nullopt;  // which of the objects with that id, where several stand
 };
 // The hut's and the chapel's doors lead into them from the south. The doors inside the hut, the chapel and the prison
 // have no floor to their north: the room lies to their south.
@@ -108,6 +110,9 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     // middle beside the palette's north end, he slips round its corner and walks on to the crates beyond.
     {"temple_north_gate", "on the diagonal"},
     {"town_palette", "from the west at its north end"},
+    // So round the armoury chest's north-east corner, into the gap between the chest and the sawmill's shed, which
+    // answers him there.
+    {"chest", "from the east at its north end", Vector2{12.1f, -11.7f}},
     // The pond is fished from the water's edge: a short step beside its corners the keeper stands on the grass.
     {"pond", "a short step west of"},
     {"pond", "a short step east of"},
@@ -120,16 +125,22 @@ constexpr ClosedSide CORNERS_OF_A_NEIGHBOUR[] = {
     {"workbench", "to its north-east corner"},
 };
 
-bool IsListed(std::span<const ClosedSide> sides, const std::string& object, std::string_view approach) {
-    for (const ClosedSide& side : sides)
-        if (object == side.object && approach.find(side.approach) != std::string_view::npos) return true;
+bool IsListed(std::span<const ClosedSide> sides, const Ref<WgoData>& record, std::string_view approach) {
+    constexpr float SAME_SPOT = 0.1f;
+    const Vector2 place{record->Position().x, record->Position().z};
+    for (const ClosedSide& side : sides) {
+        if (record->id != side.object || approach.find(side.approach) == std::string_view::npos) continue;
+        if (!side.at || Vector2::Distance(place, *side.at) < SAME_SPOT) return true;
+    }
     return false;
 }
 
-bool IsClosed(const std::string& object, std::string_view approach) { return IsListed(CLOSED_SIDES, object, approach); }
+bool IsClosed(const Ref<WgoData>& record, std::string_view approach) {
+    return IsListed(CLOSED_SIDES, record, approach);
+}
 
-bool IsCornerOfANeighbour(const std::string& object, std::string_view approach) {
-    return IsListed(CORNERS_OF_A_NEIGHBOUR, object, approach);
+bool IsCornerOfANeighbour(const Ref<WgoData>& record, std::string_view approach) {
+    return IsListed(CORNERS_OF_A_NEIGHBOUR, record, approach);
 }
 
 // Every object of the shipped world that the keeper can use is walked up to with the arrow keys from each side, at its
@@ -295,7 +306,7 @@ protected:
         ++walkedUpTo;
         const std::string name = Format("{} at {}", record->id, record->Position().ToString());
         for (const Approach& approach : APPROACHES) {
-            if (IsClosed(record->id, approach.name)) continue;
+            if (IsClosed(record, approach.name)) continue;
             if (std::string what = WalkIn(view, approach); !what.empty()) failures.Add({name, approach.name, what});
         }
     }
@@ -323,8 +334,8 @@ protected:
             ASSERT_TRUE(view && CarryWhatItTakes(view)) << id;
             const std::string name = Format("{} at {}", record->id, record->Position().ToString());
             for (const Approach& approach : APPROACHES) {
-                if (!IsDiagonal(approach) || IsClosed(record->id, approach.name)) continue;
-                if (IsCornerOfANeighbour(record->id, approach.name)) continue;
+                if (!IsDiagonal(approach) || IsClosed(record, approach.name)) continue;
+                if (IsCornerOfANeighbour(record, approach.name)) continue;
                 if (std::string what = WalkIn(view, approach); !what.empty()) failures.Add({name, approach.name, what});
             }
         }

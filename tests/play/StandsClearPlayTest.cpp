@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "engine/render/Graphics.h"
 #include "game/definitions/WGODef.h"
 #include "game/player/PlayerView.h"
+#include "game/world/objects/Object3DTransparencyOccluder.h"
 #include "support/game/DrawnOver.h"
 #include "support/game/WalkUpPlayTest.h"
 
@@ -35,13 +38,46 @@ constexpr HiddenOnPurpose HIDDEN_ON_PURPOSE[] = {
     {"mine_ore_coal_crafter", "north", "the mine's head frame stands taller than the keeper"},
     {"zombie_quarry", "north", "the quarry's crane stands taller than the keeper"},
     {"porter_station_carrier", "north", "the porters' post and its sign stand taller than the keeper"},
+    {"well_upgrade", "north", "the improved well's roof stands taller than the keeper"},
 };
+
+// What he is rightly seen through or round, standing behind it.
+constexpr HiddenOnPurpose SEEN_ROUND_ON_PURPOSE[] = {
+    {"alchemy_folio", "north", "the folio lies on a lectern of one post: he reads behind it, seen on both sides of it"},
+    {"town_signboard", "north", "a board on one post: he stands behind it, seen on both sides of the post"},
+    {"cargo_lift", "north",
+     "the lift's frame is open under its beam, over which his head shows: his legs show through"},
+};
+
+bool IsSeenRoundOnPurpose(const std::string& object, const Side& side) {
+    for (const HiddenOnPurpose& seen : SEEN_ROUND_ON_PURPOSE)
+        if (object == seen.object && std::string_view(side.name) == seen.side) return true;
+    return false;
+}
 
 bool IsHiddenOnPurpose(const std::string& object, const Side& side) {
     for (const HiddenOnPurpose& hidden : HIDDEN_ON_PURPOSE)
         if (object == hidden.object && std::string_view(side.name) == hidden.side) return true;
     return false;
 }
+
+// Where along a side he walks in: at its middle, or at either end, where the corner of his body meets the object's.
+enum class Lane { Middle, OneEnd, OtherEnd };
+constexpr Lane LANES[] = {Lane::Middle, Lane::OneEnd, Lane::OtherEnd};
+
+const char* NameOf(Lane lane) {
+    switch (lane) {
+        case Lane::Middle: return "middle";
+        case Lane::OneEnd: return "west or south end";
+        case Lane::OtherEnd: return "east or north end";
+    }
+    return "";
+}
+
+// Of his pixels, those seen lower down than a part of the object's picture drawn over him: his boots under a table
+// top, his chest between a roof and a log. More than a hand or a hat brim past an edge, and he stands inside the
+// picture, whatever its share.
+constexpr int MOST_SEEN_UNDER_COVER = 160;
 
 constexpr float WALK_IN_FROM = 1.2f;
 constexpr int MOST_WALK_FRAMES = 150;
@@ -51,10 +87,11 @@ constexpr float AT_IT = 0.1f;
 
 // The keeper walked into every object of the shipped world from each side, by the keys: where he stops, his own picture
 // stands beside, before or behind the object's, and not inside it. What the object's picture hides of him, drawn as
-// the game draws it, is the measure: a body smaller than its picture lets him walk into the art.
+// the game draws it, is the measure, and where it hides him: a roof over his head, or a top over his middle with his
+// boots seen below it. A body smaller than its picture lets him walk into the art.
 class StandsClearPlayTest : public WalkUpPlayTest {
 public:
-    static constexpr int SHARES = 8;
+    static constexpr int SHARES = 16;
 
 protected:
     Vector3 At(Vector2 feet) const { return {feet.x, height, feet.y}; }
@@ -68,12 +105,15 @@ protected:
         return true;
     }
 
-    // Where he starts: out from the middle of the side, or nothing where that spot is taken.
-    std::optional<Vector2> StartFor(const Footprint& outline, const Side& side) const {
+    // Where he starts: out from the side, at its middle or an end, or nothing where that spot is taken.
+    std::optional<Vector2> StartFor(const Footprint& outline, const Side& side, Lane lane) const {
         const Vector2 middle = outline.Middle();
         const Vector2 half{(outline.east - outline.west) / 2, (outline.north - outline.south) / 2};
         const Vector2 out = -side.keys;
-        const Vector2 onTheSide = middle + Vector2{out.x * half.x, out.y * half.y};
+        const Vector2 along{std::abs(out.y), std::abs(out.x)};
+        const float endward = lane == Lane::Middle ? 0.0f : (lane == Lane::OneEnd ? -1.0f : 1.0f);
+        const Vector2 onTheSide =
+            middle + Vector2{out.x * half.x, out.y * half.y} + Vector2{along.x * half.x, along.y * half.y} * endward;
         const Vector2 start = onTheSide + out * (side.bodyReach + WALK_IN_FROM);
         if (!IsFreeAt(start)) return std::nullopt;
         return start;
@@ -93,20 +133,30 @@ protected:
         RunFor(0.25f);
     }
 
-    // The share of the keeper's own pixels that the object's picture draws over. The candles' light that a stand of the
-    // chapel throws on him changes a channel by less.
-    float HiddenShare(const Ref<Wgo>& view) {
+    // What the object's picture draws over the keeper's own pixels. The candles' light that a stand of the chapel
+    // throws on him changes a channel by less.
+    Coverage HiddenOfTheKeeper(const Ref<Wgo>& view) {
         constexpr int LEAST_CHANGE = 32;
         const auto drawFrame = [this] {
             StepAndDraw();
             return Graphics::CaptureScreen();
         };
-        return CoverageOf(FiguresOf(player->View()), FiguresOf(view), drawFrame, std::nullopt, LEAST_CHANGE).Share();
+        return CoverageOf(FiguresOf(player->View()), FiguresOf(view), drawFrame, std::nullopt, LEAST_CHANGE);
     }
 
-    void WalkInto(const Ref<Wgo>& view, const std::string& what, const Side& side) {
+    // Whether the object's picture hides too much of him, or some of him with the rest seen below it.
+    static bool SwallowsHim(const Ref<Wgo>& view, const Side& side, const Coverage& hidden) {
+        const std::string& id = view->Data()->id;
+        if (IsHiddenOnPurpose(id, side)) return false;
+        if (hidden.Share() > side.mostHidden) return true;
+        // A tree's crown fades where it hides him, and he is seen through it.
+        if (FadesOverTheKeeper(view) || IsSeenRoundOnPurpose(id, side)) return false;
+        return hidden.seenUnderCover > MOST_SEEN_UNDER_COVER;
+    }
+
+    void WalkInto(const Ref<Wgo>& view, const std::string& what, const Side& side, Lane lane) {
         const Footprint outline = OutlineOf(view);
-        const std::optional<Vector2> start = StartFor(outline, side);
+        const std::optional<Vector2> start = StartFor(outline, side, lane);
         if (!start) return;
         WaitForControl();
         PlacePlayer(scene, At(*start), "outdoor");
@@ -115,11 +165,12 @@ protected:
         WalkUntilStill(side.keys);
         if (DistanceTo(OutlineOf(view)) > AT_IT) return;
         ++walks;
-        const float hidden = HiddenShare(view);
-        if (hidden <= side.mostHidden || IsHiddenOnPurpose(view->Data()->id, side)) return;
-        Screenshot(Format("swallowed_{}_{}", view->Data()->id, side.name));
-        failures.push_back(Format("{} from the {}: {}% of the keeper hidden where he stops at {}", what, side.name,
-                                  Math::ToInt(hidden * 100), KeeperAt().ToString()));
+        const Coverage hidden = HiddenOfTheKeeper(view);
+        if (!SwallowsHim(view, side, hidden)) return;
+        Screenshot(Format("swallowed_{}_{}_{}", view->Data()->id, side.name, static_cast<int>(lane)));
+        failures.push_back(Format(
+            "{} from the {} ({}): {}% of the keeper hidden, {} of his pixels seen under it, where he stops at {}", what,
+            side.name, NameOf(lane), Math::ToInt(hidden.Share() * 100), hidden.seenUnderCover, KeeperAt().ToString()));
     }
 
     void WalkIntoEverySide(const Ref<WgoData>& record) {
@@ -130,7 +181,8 @@ protected:
         const std::string what = Format("{} at {}", record->id, record->Position().ToString());
         // A door takes him through to its other side.
         if (SolidCollidersOf(view).IsEmpty() || IsAWayIn(record)) return;
-        for (const Side& side : SIDES) WalkInto(view, what, side);
+        for (const Side& side : SIDES)
+            for (const Lane lane : LANES) WalkInto(view, what, side, lane);
     }
 
     void WalkIntoShare(int share) {
@@ -141,6 +193,12 @@ protected:
         }
         for (const std::string& failure : failures) ADD_FAILURE() << failure;
         EXPECT_GT(walks, 0);
+    }
+
+    static bool FadesOverTheKeeper(const Ref<Wgo>& view) {
+        return view->GetComponentsInChildren<Collider>().Any([](const Ref<Collider>& collider) {
+            return collider->Layer() == Object3DTransparencyOccluder::OCCLUDER_LAYER;
+        });
     }
 
     static bool IsAWayIn(const Ref<WgoData>& record) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
@@ -21,6 +22,13 @@ namespace hollowmere {
 struct Coverage {
     int own = 0;      // the screen pixels that show the thing
     int covered = 0;  // of those, the ones that the other draws over
+    // Of the pixels left to show, those that lie lower on the screen than a covered pixel of the same column, in a row
+    // that the other covers at least `COVER_ACROSS` pixels of: the boots under a table top, the chest between a roof
+    // and a log, but not what shows under a cord that crosses the thing. A thing that stands behind the other, or
+    // beside it, is hidden from the bottom up and shows none of these; one that stands inside its picture does.
+    int seenUnderCover = 0;
+
+    static constexpr int COVER_ACROSS = 6;
 
     float Share() const { return own > 0 ? static_cast<float>(covered) / static_cast<float>(own) : 0; }
 };
@@ -37,15 +45,18 @@ inline List<Ref<Renderer>> FiguresOf(const Ref<Component>& root) {
     return figures;
 }
 
-// Draws the screen three times with the clocks held and the interface hidden: with neither, with the thing alone,
-// and with both (row 0 at the bottom, as the screen counts). A pixel is the thing's where the second differs from the
-// first, and covered where the third differs from the second. `drawFrame` draws one frame and reads the screen back.
-// With `within`, only the pixels inside that rectangle of the screen count. With `leastChange`, a pixel differs only
-// where one of its channels changes by more than that, so that the faint light and shade that one thing throws on the
-// other is not taken for the thing itself.
-inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Renderer>>& other,
-                           const std::function<Picture()>& drawFrame, std::optional<Rect> within = std::nullopt,
-                           int leastChange = 0) {
+// The screen drawn with the clocks held and the interface hidden, with a thing and another shown or not (row 0 at
+// the bottom, as the screen counts).
+struct DrawnPair {
+    Picture neither;
+    Picture thingAlone;
+    Picture both;
+    Picture otherAlone;
+};
+
+// `drawFrame` draws one frame and reads the screen back.
+inline DrawnPair DrawPair(const List<Ref<Renderer>>& thing, const List<Ref<Renderer>>& other,
+                          const std::function<Picture()>& drawFrame) {
     const auto show = [](const List<Ref<Renderer>>& renderers, bool shown) {
         for (const Ref<Renderer>& renderer : renderers) renderer->forceRenderingOff = !shown;
     };
@@ -53,30 +64,64 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
     for (const Ref<Canvas>& canvas : canvases) canvas->SetEnabled(false);
     const float timeScale = Time::TimeScale();
     Time::SetTimeScale(0);
+    DrawnPair drawn;
     show(thing, false);
     show(other, false);
-    const Picture neither = drawFrame();
+    drawn.neither = drawFrame();
     show(thing, true);
-    const Picture alone = drawFrame();
+    drawn.thingAlone = drawFrame();
     show(other, true);
-    const Picture both = drawFrame();
+    drawn.both = drawFrame();
+    show(thing, false);
+    drawn.otherAlone = drawFrame();
+    show(thing, true);
     Time::SetTimeScale(timeScale);
     for (const Ref<Canvas>& canvas : canvases) canvas->SetEnabled(true);
+    return drawn;
+}
 
+// A pixel is the thing's where it differs drawn alone from drawn with neither, and covered where both drawn differ
+// from the thing alone. It is seen where both drawn show the thing alone and the other alone would not, so that a
+// pixel in which the two are drawn in the same colour counts as neither. With `within`, only the pixels inside that
+// rectangle of the screen count. With `leastChange`, a pixel differs only where one of its channels changes by more
+// than that, so that the faint light and shade that one thing throws on the other is not taken for the thing itself.
+inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Renderer>>& other,
+                           const std::function<Picture()>& drawFrame, std::optional<Rect> within = std::nullopt,
+                           int leastChange = 0) {
+    const DrawnPair drawn = DrawPair(thing, other, drawFrame);
     const auto differs = [leastChange](Color32 a, Color32 b) {
         const auto channel = [](uint8_t x, uint8_t y) { return std::abs(static_cast<int>(x) - static_cast<int>(y)); };
         const int change = std::max({channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)});
         return change > leastChange;
     };
     Coverage coverage;
-    for (size_t index = 0; index < both.pixels.size(); ++index) {
-        if (!differs(alone.pixels[index], neither.pixels[index])) continue;
-        const Vector2 pixel(static_cast<float>(index % both.width) + 0.5f,
-                            static_cast<float>(index / both.width) + 0.5f);
+    const auto width = static_cast<size_t>(drawn.both.width);
+    const auto height = static_cast<size_t>(drawn.both.height);
+    std::vector<bool> seen(drawn.both.pixels.size(), false);
+    std::vector<bool> covered(drawn.both.pixels.size(), false);
+    std::vector<int> coveredInRow(height, 0);
+    for (size_t index = 0; index < drawn.both.pixels.size(); ++index) {
+        const Color32 alone = drawn.thingAlone.pixels[index];
+        if (!differs(alone, drawn.neither.pixels[index])) continue;
+        const Vector2 pixel(static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f);
         if (within && !within->Contains(pixel)) continue;
         ++coverage.own;
-        if (differs(both.pixels[index], alone.pixels[index])) ++coverage.covered;
+        if (differs(drawn.both.pixels[index], alone)) {
+            ++coverage.covered;
+            covered[index] = true;
+            ++coveredInRow[index / width];
+        } else {
+            seen[index] = differs(alone, drawn.otherAlone.pixels[index]);
+        }
     }
+    std::vector<int> highestCover(width, -1);  // the highest row of each column covered across, or -1
+    for (size_t index = 0; index < covered.size(); ++index) {
+        const size_t row = index / width;
+        if (covered[index] && coveredInRow[row] >= Coverage::COVER_ACROSS)
+            highestCover[index % width] = std::max(highestCover[index % width], static_cast<int>(row));
+    }
+    for (size_t index = 0; index < seen.size(); ++index)
+        if (seen[index] && static_cast<int>(index / width) < highestCover[index % width]) ++coverage.seenUnderCover;
     return coverage;
 }
 
