@@ -47,6 +47,8 @@ constexpr HiddenOnPurpose SEEN_ROUND_ON_PURPOSE[] = {
     {"town_signboard", "north", "a board on one post: he stands behind it, seen on both sides of the post"},
     {"cargo_lift", "north",
      "the lift's frame is open under its beam, over which his head shows: his legs show through"},
+    {"conveyor_power_source", "north", "his head and shoulders show over the rim: his legs show between the spokes"},
+    {"fight_alarm_bell", "north", "his head shows over the bell's roof: below it he shows through the open frame"},
 };
 
 bool IsSeenRoundOnPurpose(const std::string& object, const Side& side) {
