@@ -291,14 +291,16 @@ struct SlantCase {
     Vector2 keys;
     float seconds;
     float walksOnToX;  // held on, the keys take him this far
+    // Aimed at the corner of a thing that answers him, he stops there until the keys turn away from it.
+    bool heldAtItsCorner = false;
 };
 
 // The north gate is 2.1 wide at x 0, its face at z 17.2; the morgue's pallet stands 0.8 wide at (22.8, -2.2), the
 // keeper's side touching its west face near its south end; the furnace stands 1 wide at (-2, 1), the keeper against
 // its east face.
 const SlantCase SLANT_CASES[] = {
-    {"the north gate, from the south-east", {1.95f, 0, 16.3f}, {-1, 1}, 4, -1.4f},
-    {"the north gate, from the south-west", {-1.95f, 0, 16.3f}, {1, 1}, 4, 1.4f},
+    {"the north gate, from the south-east", {1.95f, 0, 16.3f}, {-1, 1}, 4, -1.4f, true},
+    {"the north gate, from the south-west", {-1.95f, 0, 16.3f}, {1, 1}, 4, 1.4f, true},
     {"the morgue's pallet, at its corner", {22.25f, 0, -2.4f}, {1, -1}, 1, 22.6f},
     {"the furnace's east face", {-1.35f, 0, 1.2f}, {-1, -1}, 1.5f, -2.3f},
 };
@@ -329,11 +331,15 @@ protected:
 };
 
 // The diagonal keys push as much along the thing in reach as into it: he slides along it and round its end as he
-// does along a wall, without stopping at its corner.
+// does along a wall, without stopping at its corner, unless it is that corner of a thing answering him he walks at.
 TEST_F(SlantWalkTest, WalkingDiagonallyIntoTheThingInReachSlidesAlongItAndRoundItsEndAsAlongAWall) {
     for (const SlantCase& slant : SLANT_CASES) {
         SCOPED_TRACE(slant.name);
         const std::optional<Vector3> stop = WalkSlantwise(slant);
+        if (slant.heldAtItsCorner) {
+            EXPECT_TRUE(stop) << "walked at its corner, the keeper passes it";
+            continue;
+        }
         EXPECT_FALSE(stop) << "the keeper stops at " << stop->x << ", " << stop->z;
         const float past = (Position().x - slant.walksOnToX) * slant.keys.x;
         EXPECT_GT(past, 0) << "held on, the keys take him on to " << Position().x << ", " << Position().z;

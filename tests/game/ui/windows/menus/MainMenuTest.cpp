@@ -102,7 +102,8 @@ TEST_F(MainMenuTest, TheKeysAndTheMouseNeverLightTwoButtonsAtOnce) {
     EXPECT_EQ(litButtons(), (List<std::string>{"Settings"})) << "moving the mouse takes the light from the keys";
 
     PressKey(KeyCode::DownArrow);
-    EXPECT_EQ(litButtons(), (List<std::string>{"NewGame"})) << "the keys take the light from the pointer";
+    EXPECT_EQ(litButtons(), (List<std::string>{"Credits"}))
+        << "the keys take the light from the pointer, moving on from the button it lit";
 
     MoveMouse(Input::MousePosition() + Vector2(2, 0));
     EXPECT_EQ(litButtons(), (List<std::string>{"Settings"})) << "and moving the mouse takes it back";
