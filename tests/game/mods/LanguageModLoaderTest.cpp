@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/Assets.h"
@@ -22,6 +23,7 @@
 #include "game/mods/languages/LanguageModState.h"
 #include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/TextStyle.h"
+#include "support/LetterGaps.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -428,6 +430,21 @@ TEST_F(LanguageModLoaderTest, APacksFontIsDrawnAtTheSizeOfTheGamesFontItStandsIn
         ASSERT_TRUE(LanguageModLoader::TryGetFontAsset("sized", false, gameFont, again));
         EXPECT_EQ(again, font) << "made once for each of the game's fonts";
     }
+}
+
+// A pack's face is fitted to the pixels by the engine's rules, so that a serif drawn in one bit at the game's 10 pixels
+// leaves no gap after a w and lets no letters touch ("w ake up").
+TEST_F(LanguageModLoaderTest, APacksSerifSetsItsLettersEvenlyAtTheGamesTenPixels) {
+    WritePack("serif", R"({"font": "Serif.ttf"})", "key,value\r\nui_continue,Weiter\r\n");
+    File::Copy(SystemFonts::Locate("DejaVu Serif", "Book").path, PackFolder("serif") + "/Serif.ttf");
+    LanguageModLoader::Scan();
+    Ref<Font> font;
+    ASSERT_TRUE(LanguageModLoader::TryGetFontAsset("serif", false, Assets::Load<Font>("fonts/default"), font));
+    ASSERT_EQ(font->DefaultSize(), 10);
+    const std::vector<int> gaps = GapsBetweenLetters(font, "wake up Change weapon Move down", font->DefaultSize());
+    ASSERT_FALSE(gaps.empty());
+    EXPECT_LE(std::ranges::max(gaps), 2) << testing::PrintToString(gaps);
+    EXPECT_GE(std::ranges::min(gaps), 1) << testing::PrintToString(gaps);
 }
 
 TEST_F(LanguageModLoaderTest, APacksFontSettingsGiveItsFontsAtlasPages) {

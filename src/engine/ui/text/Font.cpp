@@ -115,6 +115,7 @@ Ref<Font> Font::SizedCopy(int pixelSize) const {
     copy->faceIndex = faceIndex;
     copy->size = pixelSize;
     copy->monochrome = monochrome;
+    copy->hinting = hinting;
     copy->metrics = metrics;
     copy->ownAtlas = ownAtlas;
     copy->faces = faces;
@@ -142,8 +143,9 @@ FontFace& Font::OwnFace(int pixelSize) {
     pixelSize = Math::Clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     if (std::ssize(faces) <= pixelSize) faces.resize(pixelSize + 1);
     std::shared_ptr<FontFace>& face = faces[pixelSize];
-    if (!face && !file.empty()) face = FontFace::Open({file, faceIndex}, pixelSize, monochrome, ownAtlas);
-    if (!face) face = FontFace::Open(SystemFonts::Locate(family, style), pixelSize, monochrome, ownAtlas);
+    const bool autoHinted = hinting == FontHinting::Automatic;
+    if (!face && !file.empty()) face = FontFace::Open({file, faceIndex}, pixelSize, monochrome, ownAtlas, autoHinted);
+    if (!face) face = FontFace::Open(SystemFonts::Locate(family, style), pixelSize, monochrome, ownAtlas, autoHinted);
     if (!face) throw IOException(Format("There is no font for '{0}'", family));
     return *face;
 }

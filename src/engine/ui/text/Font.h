@@ -21,6 +21,11 @@ struct FontMetrics {
     float baseline = 0;  // raises the glyphs
 };
 
+// Whose rules fit the glyphs to the pixels: the font's own, or the engine's, which draw any face evenly in one bit.
+// Many faces bring rules made for grey drawing, which at small sizes in one bit squeeze some letters inside their
+// room and leave a gap after them.
+enum class FontHinting { Own, Automatic };
+
 // A typeface, installed on the system or in a file. It is drawn at whole sizes, one glyph pixel to a canvas unit.
 // Characters that it lacks come from the fallback fonts.
 class Font : public Asset {
@@ -53,6 +58,9 @@ public:
     void OverrideMetrics(const FontMetrics& value) { metrics = value; }
     bool HasOverriddenMetrics() const { return metrics.has_value(); }
 
+    // Takes effect for the sizes not drawn yet, so it is set before the font is used.
+    void SetHinting(FontHinting value) { hinting = value; }
+
     // The same face and atlas, named apart, whose labels that set no size are drawn at `pixelSize`.
     Ref<Font> SizedCopy(int pixelSize) const;
 
@@ -77,6 +85,7 @@ private:
     int faceIndex = 0;
     int size = 10;
     bool monochrome = true;
+    FontHinting hinting = FontHinting::Own;
     std::optional<FontMetrics> metrics;
     Ref<AtlasPacker> ownAtlas;
 

@@ -70,20 +70,21 @@ Sprite& Glyph::SpriteOf(int spread, bool eightSide) {
 }
 
 std::shared_ptr<FontFace> FontFace::Open(const FontSource& source, int pixelSize, bool monochrome,
-                                         Ref<AtlasPacker> pages) {
+                                         Ref<AtlasPacker> pages, bool autoHinted) {
     FT_Face face = nullptr;
     if (FT_New_Face(Library(), source.path.c_str(), source.faceIndex, &face) != 0) return nullptr;
     if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0) {
         FT_Done_Face(face);
         return nullptr;
     }
-    return std::make_shared<FontFace>(face, monochrome, std::move(pages));
+    return std::make_shared<FontFace>(face, monochrome, std::move(pages), autoHinted);
 }
 
-FontFace::FontFace(FT_FaceRec_* face, bool monochrome, Ref<AtlasPacker> pages)
+FontFace::FontFace(FT_FaceRec_* face, bool monochrome, Ref<AtlasPacker> pages, bool autoHinted)
     : face(face),
       shaper(hb_ft_font_create(face, nullptr)),
-      loadFlags(FT_LOAD_RENDER | (monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT)),
+      loadFlags(FT_LOAD_RENDER | (monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT) |
+                (autoHinted ? FT_LOAD_FORCE_AUTOHINT : 0)),
       pages(std::move(pages)) {
     metrics.size = face->size->metrics.y_ppem;
     const float scale = metrics.size / static_cast<float>(Math::Max(1, face->units_per_EM));

@@ -42,11 +42,12 @@ private:
 class FontFace {
 public:
     // Null if the file holds no such face, or none that can be scaled. Its glyphs go onto the pages given, or onto
-    // the shared ones.
+    // the shared ones. Auto-hinted, its glyphs are fitted to the pixels by the engine's own rules instead of the
+    // font's.
     static std::shared_ptr<FontFace> Open(const FontSource& source, int pixelSize, bool monochrome,
-                                          Ref<AtlasPacker> pages = nullptr);
+                                          Ref<AtlasPacker> pages = nullptr, bool autoHinted = false);
 
-    FontFace(FT_FaceRec_* face, bool monochrome, Ref<AtlasPacker> pages);
+    FontFace(FT_FaceRec_* face, bool monochrome, Ref<AtlasPacker> pages, bool autoHinted = false);
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();

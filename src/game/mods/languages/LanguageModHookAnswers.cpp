@@ -72,6 +72,8 @@ Ref<Font> MakePackFont(PackedLanguage& pack) {
         return nullptr;
     }
     font->SetName(Path::FileNameWithoutExtension(pack.font));
+    // A pack's face is drawn in one bit like the game's own, and its rules for the pixels were rarely made for that.
+    font->SetHinting(FontHinting::Automatic);
     const int pointSize = settings.pointSize > 0 ? settings.pointSize : LanguageModLoader::DefaultSamplingPointSize;
     font->SetDefaultSize(pointSize);
     if (settings.overrideFaceInfo) font->OverrideMetrics(MetricsFrom(settings, pointSize));
