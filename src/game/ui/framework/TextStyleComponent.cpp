@@ -5,6 +5,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
 
 namespace MirelightTechnology {
 
@@ -75,6 +76,10 @@ bool TextStyleComponent::ShouldIncreaseLineSpacingForCurrentLanguage() const {
 
 void TextStyleComponent::RefreshAll() {
     for (const Ref<TextStyleComponent>& styled : Scenes::FindComponents<TextStyleComponent>()) styled->ApplyStyle();
+    // The bubbles over the world keep the size they were laid out at, which a wider font would overrun.
+    if (const Ref<hollowmere::UIObjectBubbleManager> bubbles = hollowmere::UIObjectBubbleManager::Instance()) {
+        bubbles->RedrawShownBubbles();
+    }
 }
 
 REFLECT(StaticFontLabel, Behaviour) {}

@@ -155,6 +155,10 @@ bool UIObjectBubbleManager::TryGetDisplayedBubble(const SGuid& uniqueId, Ref<UIO
     return true;
 }
 
+void UIObjectBubbleManager::RedrawShownBubbles() {
+    for (const Ref<UIObjectBubble>& bubble : displayedObjectBubbles) bubble->RedrawInPlace();
+}
+
 void UIObjectBubbleManager::Clear() {
     for (const Ref<UIObjectBubble>& bubble : displayedObjectBubbles) {
         bubble->ForceCancelDelayedHides();

@@ -39,6 +39,9 @@ public:
     void HideWidget(const Ref<IBubbleDrawable>& target, const TypeInfo& widgetDataType);
     bool TryGetDisplayedBubble(const SGuid& uniqueId, Ref<UIObjectBubble>& bubble) const;
     void Clear();
+    // Once laid out, a bubble keeps its size; after the labels have taken another font, the shown ones are drawn and
+    // fitted again.
+    void RedrawShownBubbles();
     // When the player leaves for the menu: every bubble goes, shown or idle, with the widgets it keeps.
     void ForgetTheGame();
 

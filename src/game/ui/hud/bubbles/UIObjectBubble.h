@@ -22,6 +22,8 @@ public:
     void TryCompareDataAndRedrawExistingOrDisplay(const Ref<IBubbleDrawable>& newTarget, Records records);
     void RedrawExistingWidgetsOnly(Records records);
     void Display(const Ref<IBubbleDrawable>& newTarget, Records records);
+    // Draws the shown widgets again with their records and fits the bubble to them, as after a change of font.
+    void RedrawInPlace() { RedrawExistingWidgetsOnly(dataList); }
     void Hide();
 
     void HideParticularWidget(const Ref<MireWidgetDataBase>& widgetData);
