@@ -40,6 +40,7 @@ planted file is put back at once, also when the run is stopped, and a copy is re
 """
 
 import argparse
+import heapq
 import json
 import os
 import random
@@ -50,7 +51,7 @@ import subprocess
 import sys
 import threading
 import time
-from concurrent.futures import ThreadPoolExecutor
+import traceback
 from dataclasses import asdict, dataclass
 from pathlib import Path
 
@@ -128,7 +129,8 @@ class Outcome:
     result: str  # caught, survived, not built, or interrupted from outside (not judged)
     by: str = ""  # what caught it
     stage: str = ""  # own, rest or rest played: the module's suites, the rest's quick tests or its play tests
-    seconds: float = 0
+    seconds: float = 0  # over all its stages so far
+    finished: float = 0  # seconds from the start of the run to this outcome
 
 
 def code_of(line):
@@ -302,8 +304,10 @@ class Copy:
         self.same_path = same_path
         self.jobs = str(jobs)
         self.planted = None  # (path, original text) while a slip stands
+        self.planted_slip = None  # the slip's (file, line, changed line), for as long as its part runs here
         self.running = None  # the build or test run under way
         self.stopped = False
+        self.cancelled = False  # the slip planted was caught on another copy meanwhile
 
     def git(self, *arguments, cwd=None):
         return subprocess.run(["git", *arguments], cwd=cwd or self.folder, check=True, capture_output=True, text=True)
@@ -331,6 +335,13 @@ class Copy:
             os.killpg(running.pid, signal.SIGTERM)
         self.restore()
 
+    def cancel(self):
+        """Ends the tests under way of a slip that another copy has caught meanwhile."""
+        self.cancelled = True
+        running = self.running
+        if running and running.poll() is None:
+            os.killpg(running.pid, signal.SIGTERM)
+
     def build(self, programs):
         if not (self.folder / "build/dev/build.ninja").exists():
             self.run(["make", "build/dev/build.ninja", "PRESET=dev"])
@@ -353,6 +364,7 @@ class Copy:
     def plant(self, slip):
         if self.stopped:
             raise RuntimeError("the run is stopping")
+        self.cancelled = False
         path = self.folder / slip.file
         original = path.read_text(encoding="utf-8")
         lines = original.split("\n")
@@ -400,7 +412,7 @@ def run_stage(copy, numbers, attempts=2):
         try:
             return run_tests(copy, numbers)
         except Interrupted:
-            if attempt == attempts - 1 or copy.stopped:
+            if attempt == attempts - 1 or copy.stopped or copy.cancelled:
                 raise
     return ""
 
@@ -415,22 +427,65 @@ def stages_of_programs(stages, program_of_test, programs):
     return [(stage, [number for number in numbers if program_of_test[number] in programs]) for stage, numbers in stages]
 
 
-def try_slip(copy, slip, programs, stages):
+def try_stage(copy, slip, programs, stage):
+    """Plants the slip, builds it and runs one stage of its tests: caught, passed (that stage), not built or
+    interrupted."""
     started = time.monotonic()
+    name, selection = stage
     copy.plant(slip)
     try:
         built, _ = copy.build(programs)
         if not built:
             return Outcome(slip, "not built", seconds=time.monotonic() - started)
-        for stage, selection in stages:
-            caught_by = run_stage(copy, selection)
-            if caught_by:
-                return Outcome(slip, "caught", caught_by, stage, time.monotonic() - started)
-        return Outcome(slip, "survived", seconds=time.monotonic() - started)
+        caught_by = run_stage(copy, selection)
+        result = "caught" if caught_by else "passed"
+        return Outcome(slip, result, caught_by, name, time.monotonic() - started)
     except Interrupted as interruption:
         return Outcome(slip, "interrupted", str(interruption), seconds=time.monotonic() - started)
     finally:
         copy.restore()
+
+
+class StageQueue:
+    """The slips waiting for a copy, each with the stage it has reached. A slip at an earlier stage goes first, so
+    that slips its module's suites catch in a minute never wait behind one that has gone on to the rest of the suite,
+    and the long stages of the survivors fill the copies once nothing quick is left."""
+
+    def __init__(self):
+        self.waiting = []  # (stage index, order of arrival, slip)
+        self.arrivals = 0
+        self.under_way = 0
+        self.closed = False
+        self.changed = threading.Condition()
+
+    def put(self, slip, stage_index, parts=1):
+        """Queues a stage of the slip, cut into parts that idle copies run side by side."""
+        with self.changed:
+            for part in range(parts):
+                heapq.heappush(self.waiting, (stage_index, self.arrivals, part, parts, slip))
+                self.arrivals += 1
+            self.changed.notify_all()
+
+    def take(self):
+        """The next slip and its stage, or None once nothing waits and nothing under way can add more."""
+        with self.changed:
+            while not self.waiting and self.under_way and not self.closed:
+                self.changed.wait()
+            if not self.waiting or self.closed:
+                return None
+            stage_index, _, part, parts, slip = heapq.heappop(self.waiting)
+            self.under_way += 1
+            return slip, stage_index, part, parts
+
+    def done(self):
+        with self.changed:
+            self.under_way -= 1
+            self.changed.notify_all()
+
+    def close(self):
+        with self.changed:
+            self.closed = True
+            self.changed.notify_all()
 
 
 def play_suites():
@@ -484,6 +539,8 @@ def describe(outcome):
     line = f"{slip.file}:{slip.line}: {slip.kind}: {slip.before.strip()}  =>  {slip.after.strip()}"
     if outcome.result == "caught":
         return f"caught     {line}  <- {outcome.by} ({outcome.stage})"
+    if outcome.result == "passed":
+        return f"passed     {line}  ({outcome.stage or 'no tests'}; the next stage waits for a free copy)"
     return f"{outcome.result:<10} {line}"
 
 
@@ -506,6 +563,7 @@ def parse_arguments(arguments):
     parser.add_argument("--with-week", action="store_true")
     parser.add_argument("--no-baseline", action="store_true")
     parser.add_argument("--resume", action="store_true")
+    parser.add_argument("--from-turn", type=int, default=1)
     return parser.parse_args(arguments)
 
 
@@ -527,15 +585,17 @@ def chosen_slips(options, spec, sample):
     return sorted(slips, key=lambda slip: (slip.file, slip.line))
 
 
-def judged_in(report):
-    """The slips that a report already holds, as (file, line, changed line)."""
+def reached_in(report):
+    """How far each slip of a report got, by (file, line, changed line): its last outcome, where `passed` names the
+    stage it went through and the next is still to run."""
     if not report or not Path(report).exists():
-        return set()
-    judged = set()
+        return {}
+    reached = {}
     for line in Path(report).read_text(encoding="utf-8").splitlines():
-        slip = json.loads(line)["slip"]
-        judged.add((slip["file"], slip["line"], slip["after"]))
-    return judged
+        outcome = json.loads(line)
+        slip = outcome["slip"]
+        reached[(slip["file"], slip["line"], slip["after"])] = outcome
+    return reached
 
 
 def taking_turns(lists):
@@ -624,9 +684,11 @@ def summary(target, outcomes):
     caught = [outcome for outcome in planted if outcome.result == "caught"]
     by_rest = sum(1 for outcome in caught if outcome.stage != "own")
     survived = [outcome for outcome in planted if outcome.result == "survived"]
+    unfinished = [outcome for outcome in planted if outcome.result == "passed"]
     lines = [f"{target}: {len(planted)} planted, {len(caught)} caught ({by_rest} by the rest of the suite), "
-             f"{len(survived)} survived ({len(outcomes) - len(planted)} did not build)"]
-    return lines + ["  " + describe(outcome) for outcome in survived], bool(survived)
+             f"{len(survived)} survived, {len(unfinished)} not through every stage "
+             f"({len(outcomes) - len(planted)} did not build)"]
+    return lines + ["  " + describe(outcome) for outcome in survived + unfinished], bool(survived or unfinished)
 
 
 def print_summaries(slips_by_target, outcomes):
@@ -639,78 +701,157 @@ def print_summaries(slips_by_target, outcomes):
     return any_survived
 
 
+def key_of(slip):
+    return slip.file, slip.line, slip.after
+
+
+def chosen_targets(options):
+    """Each target's slips, from the turn its spec names on (`player:15:3` leaves out the first two of its draw)."""
+    slips_by_target = {}
+    for spec in options.targets:
+        target, _, counts = spec.partition(":")
+        sample, _, first_turn = counts.partition(":")
+        slips = chosen_slips(options, target, int(sample) if sample else options.sample)
+        slips_by_target[target] = slips[int(first_turn or options.from_turn) - 1 :]
+    return slips_by_target
+
+
 def main(arguments):
     options = parse_arguments(arguments)
     checkout = Path.cwd()
-    slips_by_target = {}
-    for spec in options.targets:
-        target, _, sample = spec.partition(":")
-        slips_by_target[target] = chosen_slips(options, target, int(sample) if sample else options.sample)
+    slips_by_target = chosen_targets(options)
     slips = taking_turns(list(slips_by_target.values()))
-    if options.resume:
-        judged = judged_in(options.report)
-        slips = [slip for slip in slips if (slip.file, slip.line, slip.after) not in judged]
+    reached = reached_in(options.report) if options.resume else {}
     if options.list:
         for slip in slips:
-            print(describe(Outcome(slip, "planned")))
+            if key_of(slip) not in reached or reached[key_of(slip)]["result"] == "passed":
+                print(describe(Outcome(slip, "planned")))
         return 0
     copies = prepared_copies(options, checkout)
     names, program_of_test = copies[0].test_names()
     stages_by_target = stages_of_targets(options, copies[0], names, slips_by_target)
 
-    free = list(copies)
+    queue = StageQueue()
+    parts_left = {}  # the parts still to run of each slip's stage under way
+    last_outcome = {}  # each slip's last outcome, for the summaries
+    spent = {}  # each slip's seconds over all its stages so far
     lock = threading.Lock()
     stopping = threading.Event()
-
-    judged = []  # the outcomes so far, for the summary that a stop prints
+    report = open(options.report, "a", encoding="utf-8") if options.report else None
+    started = time.monotonic()
 
     def stop(signum, frame):
         stopping.set()
+        queue.close()
         for copy in copies:
             copy.stop()
-        print(f"stopped by signal {signum} after {len(judged)} of {len(slips)} slips", flush=True)
-        print_summaries(slips_by_target, list(judged))
+        with lock:
+            outcomes = list(last_outcome.values())
+        finished = sum(1 for outcome in outcomes if outcome.result != "passed")
+        print(f"stopped by signal {signum} after {finished} of {len(slips)} slips, "
+              f"{len(outcomes) - finished} more through a stage and waiting for the next", flush=True)
+        print_summaries(slips_by_target, outcomes)
         sys.stdout.flush()
         os._exit(128 + signum)
 
     signal.signal(signal.SIGINT, stop)
     signal.signal(signal.SIGTERM, stop)
-    report = open(options.report, "a", encoding="utf-8") if options.report else None
 
-    def plant_on_a_free_copy(slip):
-        if stopping.is_set():
-            return None
-        with lock:
-            copy = free.pop()
-        try:
-            programs = programs_of(slip)
-            stages = stages_of_programs(stages_by_target[slip.target], program_of_test, programs)
-            outcome = try_slip(copy, slip, programs, stages)
-        finally:
+    def parts_of(stage_index, stages):
+        """The own suites run whole; the rest is cut into a part for each copy, so that a survivor's long stages
+        spread over the copies that nothing quicker keeps busy."""
+        return 1 if stages[stage_index][0] == "own" else options.workers
+
+    def queue_stage(slip, stage_index):
+        stages = stages_by_target[slip.target]
+        parts_left[key_of(slip)] = parts_of(stage_index, stages)
+        queue.put(slip, stage_index, parts_left[key_of(slip)])
+
+    def write_down(outcome, stage_count, stage_index):
+        """Prints and reports an outcome once a stage is through or has caught the slip; a slip that passed a
+        stage with more to come waits for the next."""
+        key = key_of(outcome.slip)
+        spent[key] = spent.get(key, 0) + outcome.seconds
+        if outcome.result == "passed":
+            parts_left[key] -= 1
+            if parts_left[key] > 0:
+                return
+        parts_left.pop(key, None)
+        for copy in copies:
+            if copy.planted_slip == key and outcome.result != "passed":
+                copy.cancel()
+        outcome.seconds = spent[key]
+        outcome.finished = time.monotonic() - started
+        last_outcome[key] = outcome
+        if outcome.result == "passed" and stage_index + 1 == stage_count:
+            outcome.result = "survived"
+        print(describe(outcome), flush=True)
+        if report:
+            report.write(json.dumps(asdict(outcome)) + "\n")
+            report.flush()
+        if outcome.result == "passed":
+            queue_stage(outcome.slip, stage_index + 1)
+
+    def run_part(copy, slip, stage_index, part, parts):
+        """Plants the slip and runs its part of a stage, unless another part has caught it already."""
+        if key_of(slip) not in parts_left:
+            return
+        programs = programs_of(slip)
+        stages = stages_of_programs(stages_by_target[slip.target], program_of_test, programs)
+        if not stages:
             with lock:
-                free.append(copy)
+                write_down(Outcome(slip, "passed"), 1, 0)
+            return
+        name, numbers = stages[stage_index]
+        copy.planted_slip = key_of(slip)
+        try:
+            outcome = try_stage(copy, slip, programs, (name, numbers[part::parts]))
+        finally:
+            copy.planted_slip = None
         with lock:
             # A run ended by the stop, or twice by something else, says nothing of the slip: it is left for
             # `--resume` to plant again.
-            if stopping.is_set():
-                return None
+            if stopping.is_set() or key_of(slip) not in parts_left:
+                return
             if outcome.result == "interrupted":
                 print(describe(outcome), f"({outcome.by}; not judged)", flush=True)
-                return None
-            judged.append(outcome)
-            print(describe(outcome), flush=True)
-            if report:
-                report.write(json.dumps(asdict(outcome)) + "\n")
-                report.flush()
-        return outcome
+                parts_left.pop(key_of(slip))
+            else:
+                write_down(outcome, len(stages), stage_index)
 
-    started = time.monotonic()
+    def work_on(copy):
+        while (task := queue.take()) is not None:
+            try:
+                run_part(copy, *task)
+            except Exception:  # a fault of the tool itself: the slip is left unjudged, the copy goes on
+                traceback.print_exc()
+                with lock:
+                    parts_left.pop(key_of(task[0]), None)
+            finally:
+                queue.done()
+
+    # A resumed run takes each slip up at the stage after the last it went through.
+    for slip in slips:
+        earlier = reached.get(key_of(slip))
+        if earlier is None:
+            queue_stage(slip, 0)
+        elif earlier["result"] == "passed":
+            names_of_stages = [stage for stage, _ in stages_by_target[slip.target]]
+            passed = earlier["stage"]
+            if passed in names_of_stages and names_of_stages.index(passed) + 1 < len(names_of_stages):
+                spent[key_of(slip)] = earlier["seconds"]
+                queue_stage(slip, names_of_stages.index(passed) + 1)
+
+    threads = [threading.Thread(target=work_on, args=(copy,)) for copy in copies]
     try:
-        with ThreadPoolExecutor(options.workers) as pool:
-            outcomes = [outcome for outcome in pool.map(plant_on_a_free_copy, slips) if outcome]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
     finally:
         for copy in copies:
             copy.restore()
+    outcomes = list(last_outcome.values())
     print(f"{len(outcomes)} slips in {time.monotonic() - started:.0f} s")
     return 1 if print_summaries(slips_by_target, outcomes) else 0
 
