@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/building/BuildConsts.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildData.h"
 #include "game/building/BuildLayout.h"
@@ -489,6 +490,36 @@ TEST_F(BuildModePlayTest, AWorkbenchPlacedWithThePadIsKeptBySaveAndContinueAndPa
 
     EXPECT_EQ(CountOf("workbench"), 2);
     EXPECT_TRUE(isCutOut()) << "after Continue, paths cross the new bench";
+}
+
+// Each of the pad's four arrows steps the pointer one cell its own way, and back again with the opposite arrow.
+TEST_F(BuildModePlayTest, EachOfThePadsArrowsStepsThePointerOneCellItsWay) {
+    struct Arrow {
+        PadButton button;
+        Vector2 cells;  // along x and z
+    };
+    const Arrow arrows[] = {{PadButton::Right, {1, 0}},
+                            {PadButton::Left, {-1, 0}},
+                            {PadButton::Up, {0, 1}},
+                            {PadButton::Down, {0, -1}}};
+    GivePlayer("plank", 4);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    const Ref<BuildData> workbench = EntryOf(window, "workbench_p")->Data()->BuildData;
+    window->Close();
+    PointAt(FREE_SPOT);
+    BuildManager::Instance()->EnableBuildMode(ViewOf("build_desk"), workbench, workbench->definition->needItems,
+                                              std::nullopt);
+    RunFor(0.5f);
+    for (const Arrow& arrow : arrows) {
+        SCOPED_TRACE(arrow.cells.ToString());
+        const Vector3 before = Controller()->CurrentVisualCenterPosition();
+        PressButton(arrow.button);
+        RunFor(0.2f);
+        const Vector3 step = Controller()->CurrentVisualCenterPosition() - before;
+        EXPECT_NEAR(step.x, arrow.cells.x * BuildConsts::CELL_SIZE.x, 0.01f);
+        EXPECT_NEAR(step.z, arrow.cells.y * BuildConsts::CELL_SIZE.y, 0.01f);
+    }
 }
 
 TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndMovesWithTheBenchAndIsKeptBySaveAndContinue) {
