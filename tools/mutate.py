@@ -6,16 +6,19 @@ dropped, a branch skipped, a default changed, two arguments swapped. Each is pla
 the tests are built through the dev preset, and CTest runs the tests that cover the module, each in a process of its
 own as CI runs them, until the first that fails: first the module's suites (those of its test folders, and those
 whose names carry the module's words), then, for a slip those let through, the rest of the suite but the play tests
-of a whole week, which take far longer than all the others. A slip that no test fails survives and is listed with its
-file and line. A slip that does not compile is not counted. Logging calls, reflection tables, preprocessor lines and
+of a whole week, which take far longer than all the others. Every slip's own suites run before any slip's rest, so
+that a slip they catch never waits behind one that goes on; the rest is cut into a part for each copy, and the parts
+run side by side on the copies that nothing quicker keeps busy. A slip that no test fails survives and is listed with
+its file and line. A slip that does not compile is not counted. Logging calls, reflection tables, preprocessor lines and
 `case` labels are left alone: a slip there shows only in the log or does not build.
 
 usage: tools/mutate.py TARGET... [--sample N] [--seed S] [--workers W] [--jobs J] [--first-copy N] [--kinds K,K]
                        [--lines L,L] [--list] [--report FILE] [--copies FOLDER] [--rest R] [--skip-own] [--with-week]
-                       [--no-baseline] [--resume]
+                       [--no-baseline] [--resume] [--from-turn N]
   TARGET     a module (`player`, `conveyors`, `engine`, ...: see MODULES), a folder or a file of src; several are
              planted in one run, each with its own tests, taking turns so that a run cut short has tried each;
-             `player:8` draws eight slips of that target whatever `--sample` says
+             `player:8` draws eight slips of that target whatever `--sample` says, `player:15:3` draws fifteen and
+             starts at the third of them (the draw is in the order of file and line)
   --sample   plants N slips drawn from all each target offers (all of them by default)
   --seed     the draw's seed (1 by default), so that a run can be repeated
   --workers  copies built and tested at once (2 by default)
@@ -26,7 +29,9 @@ usage: tools/mutate.py TARGET... [--sample N] [--seed S] [--workers W] [--jobs J
              same for that file alone
   --list     lists the slips that would be planted, and plants none
   --report   writes the results as JSON lines to FILE as they come
-  --resume   leaves out the slips that the report already holds, to go on with a run that was stopped
+  --resume   leaves out the slips that the report already holds, to go on with a run that was stopped; a slip that
+             went through a stage and no further is taken up at the next
+  --from-turn  starts every target at this turn of its draw (1 by default), to go on without a report
   --copies   the folder beside which the copies live (the checkout's parent by default)
   --rest     after the module's suites: `all` the rest of the suite, its quick tests before its play tests (the
              default); `quick` or `played` only those; `none` nothing more (also `--no-rest`)
