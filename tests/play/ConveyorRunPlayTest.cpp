@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -319,6 +322,44 @@ TEST_F(ConveyorBuildPlayTest, PiecesOfALaidLineThatLookAlikeShareOneLook) {
         for (const Ref<ConveyorWgoData>& cell : cells) followed = followed || AnimatorOf(cell)->FollowsAnotherLook();
     }
     EXPECT_TRUE(followed);
+}
+
+// A piece with nothing on it holds its machine's ways in and out along its own turn, as an item that runs over it
+// would set them: the next item then changes nothing, and the piece stays with the pieces that look like it.
+TEST_F(ConveyorBuildPlayTest, AnEmptyPieceOfEveryTurnPointsItsMachineAlongItsTurn) {
+    // A piece of the first turn faces down the screen; each turn of the rotate key turns it a quarter on.
+    const std::map<int, Direction> wayOfTurn{
+        {0, Direction::Down}, {1, Direction::Left}, {2, Direction::Up}, {3, Direction::Right}};
+    GivePlayer("plank", 4);
+    ChooseAtDesk([](const BuildData& build) { return build.definition && build.definition->id == "conveyor_cell_cp"; });
+    for (int piece = 0; piece < 4; ++piece) {
+        // A cell apart, so that no two of them join.
+        PointAt({BELT_X + 1, 0, -2 - 2 * CELL_DEPTH * static_cast<float>(piece)});
+        ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive()) << "piece " << piece;
+        Click();
+        PressKey(KeyCode::R);
+        RunFor(0.2f);
+    }
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    WalkTheTreadwheel(2);
+    RunFor(2.5f);
+
+    std::set<int> turns;
+    for (const Ref<ConveyorWgoData>& cell : Cells()) {
+        const int turn = cell->MainWgoPartData()->rotationIndex;
+        SCOPED_TRACE(Format("the piece of turn {0}", turn));
+        ASSERT_TRUE(wayOfTurn.contains(turn));
+        turns.insert(turn);
+        ASSERT_EQ(ItemOn(cell), "");
+        const Ref<ConveyorCellAnimator> animator = AnimatorOf(cell);
+        ASSERT_TRUE(animator && animator->IsRegistered());
+        const Ref<Animator> machine = animator->GetAnimator();
+        const auto way = static_cast<float>(wayOfTurn.at(turn));
+        EXPECT_EQ(machine->GetFloat("directionIn"), way);
+        EXPECT_EQ(machine->GetFloat("directionOut"), way);
+    }
+    EXPECT_EQ(turns.size(), 4u) << "a piece of each turn";
 }
 
 }  // namespace

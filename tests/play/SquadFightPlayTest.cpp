@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
@@ -347,6 +348,38 @@ TEST_F(SquadFightPlayTest, CancellingAPreFightPutsTheBarricadeAndTheMercenariesB
     EXPECT_FALSE(World()->GetWgoData(placed->UniqueId()));
     EXPECT_EQ(guard->Position(), post) << "the mercenaries are back at their tent";
     EXPECT_TRUE(base->GetFightBuildings().IsEmpty());
+}
+
+// The fight keeps everything on the meadow shown while it lasts, wherever the camera looks. Back home, what stays on
+// the field (its desk and the flag stands) is out of sight again like anything else far from the keeper, and no
+// longer drawn or stepped at every frame.
+TEST_F(SquadFightPlayTest, BackFromTheMeadowNothingLeftOnItIsShownAnyLonger) {
+    StartTheFight();
+    RunFor(3);
+    List<Bounds> field;
+    for (const Weak<BoxCollider>& volume : Meadow()->ZoneDefineColliders()) {
+        if (const Ref<BoxCollider> box = volume) field.Add(box->GetBounds());
+    }
+    ASSERT_FALSE(field.IsEmpty());
+    const auto standsOnTheField = [&](const Ref<Wgo>& view) {
+        const Ref<WgoData> record = view ? view->Data() : nullptr;
+        const Vector3 at = record ? record->Position() : Vector3();
+        return record && field.Any([&](const Bounds& box) { return box.Contains({at.x, box.center.y, at.z}); });
+    };
+    const List<Ref<Wgo>> onTheField = Scenes::FindComponents<Wgo>(Inactive::Include).FindAll(standsOnTheField);
+
+    Fights()->Stop(false, false);
+    RunFor(2);
+    ASSERT_LT(MainGame::GetPlayerData()->Position().x, 20) << "the keeper is back in the village";
+    int left = 0;
+    for (const Ref<Wgo>& view : onTheField) {
+        // The fighters' copies and the dead have left the world; the keeper's wisp came home with him.
+        if (!standsOnTheField(view)) continue;
+        ++left;
+        EXPECT_FALSE(view->GetSceneObject()->IsActiveSelf())
+            << view->Data()->id << " at " << view->Data()->Position().x << ", " << view->Data()->Position().z;
+    }
+    EXPECT_GE(left, 4) << "the desk and the three flag stands stay on the meadow";
 }
 
 }  // namespace
