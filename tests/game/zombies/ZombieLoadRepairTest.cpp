@@ -1,4 +1,6 @@
+#include "game/crafting/Orders.h"
 #include "game/items/drops/DropData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "support/LogCapture.h"
 #include "support/game/ZombieFixture.h"
 
@@ -37,7 +39,13 @@ protected:
 TEST_F(ZombieLoadRepairTest, ACrafterWhoseStationIsGoneIsStoredAndItsBodyLiesWhereItStood) {
     ::engine::LogCapture capture;
     const Ref<ZombieWgoData> zombie = PlacedAs(ZombieType::Crafter, SGuid::NewGuid());
+    const Ref<WorldZoneData> zone = zombie->GetWorldZoneData();
+    ASSERT_TRUE(zone);
+    const Ref<OrderBase> placedByTheCrafter = New<GatherOrder>(SGuid::NewGuid());
+    zone->PlaceNewOrder(placedByTheCrafter);
+    zombie->crafterOrders.Add(placedByTheCrafter->UniqueId());
     Prepare(zombie);
+    EXPECT_FALSE(zone->Orders().Contains(placedByTheCrafter)) << "the crafter's orders outlive it in the zone";
     EXPECT_EQ(zombie->GetZombieType(), ZombieType::Free);
     EXPECT_TRUE(zombie->attachedWgoDataUniqueId.IsEmpty());
     EXPECT_FALSE(World()->GetWgoData(zombie->UniqueId()));
