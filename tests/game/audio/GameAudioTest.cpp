@@ -239,6 +239,31 @@ TEST_F(GameAudio, AnAmbientPairThatKeepsItsFirstSoundLetsTheOldSecondOneGo) {
     }
 }
 
+// An override called back while it fades out rises again from where it was, and is one sound that a cut ends.
+TEST_F(GameAudio, AnOverrideCalledBackWhileItFadesIsOneSoundThatACutEnds) {
+    const auto playingCellars = [] {
+        const auto isCellar = [](const Ref<SoundController>& controller) {
+            return controller->id == "ambience_cellar";
+        };
+        return MireAudio::Instance()->ActiveSources().CountIf(isCellar);
+    };
+    const Ref<AmbientSoundMixer> mixer = New<AmbientSoundMixer>();
+    mixer->SetOverride("ambience_cellar", false);
+    mixer->SetOverride("", true);
+    mixer->Update(mixer->SwitchDuration() / 2);
+    ASSERT_TRUE(SourceOf("ambience_cellar"));
+    const float fadingFrom = SourceOf("ambience_cellar")->PlaybackTime();
+
+    mixer->SetOverride("ambience_cellar", true);
+    mixer->Update(mixer->SwitchDuration());
+    Step();
+    EXPECT_EQ(playingCellars(), 1);
+    EXPECT_GE(SourceOf("ambience_cellar")->PlaybackTime(), fadingFrom) << "it started over";
+    mixer->SetOverride("", false);
+    Step();
+    EXPECT_EQ(playingCellars(), 0) << "the fading one plays on";
+}
+
 TEST_F(GameAudio, ARecordedLineIsPlayedWithoutItsSilences) {
     const std::string line = "153_crossroad_dark_come_1";
     const Ref<VoiceOverPlayer> player = MireAudio::GetVoiceOverPlayer();
