@@ -498,10 +498,8 @@ TEST_F(BuildModePlayTest, EachOfThePadsArrowsStepsThePointerOneCellItsWay) {
         PadButton button;
         Vector2 cells;  // along x and z
     };
-    const Arrow arrows[] = {{PadButton::Right, {1, 0}},
-                            {PadButton::Left, {-1, 0}},
-                            {PadButton::Up, {0, 1}},
-                            {PadButton::Down, {0, -1}}};
+    const Arrow arrows[] = {
+        {PadButton::Right, {1, 0}}, {PadButton::Left, {-1, 0}}, {PadButton::Up, {0, 1}}, {PadButton::Down, {0, -1}}};
     GivePlayer("plank", 4);
     const Ref<UIBuildingWindow> window = OpenDesk();
     ASSERT_TRUE(window);
