@@ -8,6 +8,7 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/fixes/SaveFixContext.h"
+#include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/TownSystem.h"
 #include "game/town/VendorSystem.h"
 #include "game/world/data/GameSceneData.h"
@@ -166,6 +167,26 @@ TEST_F(SaveCodeFixesPlayerTest, MissingOrdersAreAddedOnceWithTheirTier) {
     EXPECT_EQ(vendor->Orders()[0]->Tier(), 1);
     EXPECT_EQ(vendor->Orders()[1]->Tier(), 2);
     EXPECT_TRUE(log.Contains("[SaveFixer] Added 2 missing order(s) to vendor [npc_head_of_the_village]"));
+}
+
+// An old save's village life starts over as a new game's: no point of the old one is left, taken or not, and each
+// point of the new one is there once.
+TEST_F(SaveCodeFixesPlayerTest, TheVillageLifeOfAnOldSaveStartsOverWithEachPointOnce) {
+    log.ExpectError("no linked gd point");  // this save's world has no village to stand the points in
+    NPCLifeSimulatorData& life = *game->gameSave->npcLifeSimulatorData;
+    const Ref<NPCPointOfInterestData> taken = New<NPCPointOfInterestData>();
+    taken->id = "old_bench";
+    taken->occupiedBy = SGuid::NewGuid();
+    life.AddPoint(taken);
+
+    ResetNpcLifeSimulator(game->gameSave);
+    EXPECT_FALSE(life.AllPoints().Contains(taken));
+    EXPECT_FALSE(life.AllPoints().IsEmpty()) << "the village's points are set up again";
+    for (const Ref<NPCPointOfInterestData>& point : life.AllPoints()) {
+        const auto sameId = [&](const Ref<NPCPointOfInterestData>& other) { return other->id == point->id; };
+        EXPECT_EQ(life.AllPoints().CountIf(sameId), 1) << point->id;
+        EXPECT_TRUE(point->occupiedBy.IsEmpty()) << point->id;
+    }
 }
 
 TEST_F(SaveCodeFixesPlayerTest, OrderSlotsFollowTheTownQuality) {
