@@ -90,6 +90,32 @@ TEST(FontAtlas, FontsWithoutSettingsShareTheEnginesPages) {
     EXPECT_EQ(SpriteOf(*font, U'H').GetTexture()->Width(), 2048);
 }
 
+// An outline is the glyph grown by a pixel a step: every pixel of the glyph inks its four neighbours, and with eight
+// sides its corners too, so that the outline stands a pixel clear of the letter all round.
+TEST(FontAtlas, AnOutlineInksEveryNeighbourOfTheGlyphsPixels) {
+    const Picture& face = GlyphOf(*Font::Default(), U'H').picture;
+    ASSERT_GT(face.width, 0);
+    for (const bool eightSide : {false, true}) {
+        SCOPED_TRACE(eightSide ? "eight sides" : "four sides");
+        const Picture grown = GlyphOf(*Font::Default(), U'H').SpriteOf(1, eightSide).GetPicture();
+        ASSERT_EQ(grown.width, face.width + 2);
+        ASSERT_EQ(grown.height, face.height + 2);
+        int thinner = 0;
+        for (int y = 0; y < face.height; ++y) {
+            for (int x = 0; x < face.width; ++x) {
+                const uint8_t ink = face.At(x, y).a;
+                for (const int dy : {-1, 0, 1}) {
+                    for (const int dx : {-1, 0, 1}) {
+                        const bool reached = (dx == 0 || dy == 0) || eightSide;
+                        if (reached && grown.At(x + 1 + dx, y + 1 + dy).a < ink) ++thinner;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(thinner, 0);
+    }
+}
+
 TEST(FontAtlas, PagesStayWithinBounds) {
     const std::pair<AtlasSettings, AtlasSettings> cases[] = {
         {{.width = 100000, .height = 0, .padding = 99}, {.width = 4096, .height = 1, .padding = 16}},
