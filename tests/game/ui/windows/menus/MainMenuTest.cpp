@@ -1,8 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
@@ -28,6 +36,37 @@ protected:
     static bool IsInGame() {
         const Ref<MainGame> game = MainGame::Instance();
         return game->GetGameState() == GameState::InGame && !Menu()->IsShown();
+    }
+
+    // The share of the backdrop's pixels inside a label's box that stand out from the most common colour there: a
+    // star or two in the sky, many where a pumpkin, a gravestone or a wall shows behind the letters.
+    static float ShareStandingOut(const Picture& backdrop, const Rect& box) {
+        std::map<uint32_t, int> counts;
+        std::vector<Color32> pixels;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x) {
+                const Color32 pixel = backdrop.At(x, y);
+                pixels.push_back(pixel);
+                ++counts[(pixel.r << 16) | (pixel.g << 8) | pixel.b];
+            }
+        }
+        if (pixels.empty()) return 0;
+        const uint32_t common = std::ranges::max_element(counts, {}, &std::pair<const uint32_t, int>::second)->first;
+        const auto standsOut = [common](Color32 pixel) {
+            const int r = static_cast<int>(common >> 16), g = static_cast<int>((common >> 8) & 0xff);
+            const int b = static_cast<int>(common & 0xff);
+            return std::abs(pixel.r - r) + std::abs(pixel.g - g) + std::abs(pixel.b - b) > 60;
+        };
+        return static_cast<float>(std::ranges::count_if(pixels, standsOut)) / static_cast<float>(pixels.size());
+    }
+
+    // Hides or shows the letters of the labels under `root` and leaves their boxes where they are.
+    static void ShowTheLetters(const Ref<SceneObject>& root, bool shown) {
+        for (const Ref<LayoutGroup>& group : root->GetComponentsInChildren<LayoutGroup>()) group->SetEnabled(shown);
+        for (const Ref<ContentSizeFitter>& fitter : root->GetComponentsInChildren<ContentSizeFitter>()) {
+            fitter->SetEnabled(shown);
+        }
+        for (const Ref<TextLabel>& label : root->GetComponentsInChildren<TextLabel>()) label->SetEnabled(shown);
     }
 
     void SaveRunningGame(float money) {
@@ -176,6 +215,37 @@ TEST_F(MainMenuTest, TheCornersVersionIsTheOneTheLogWrites) {
         EXPECT_THAT(shown, testing::HasSubstr(logged));
         EXPECT_THAT(shown, testing::Not(testing::HasSubstr("rc")));
         Screenshot("main_menu_version_" + LanguageIdOf(language));
+    }
+}
+
+// The makers' names and the version are read on the plain sky, clear of the art's graves, pumpkins and church, at every
+// size of screen and in the longer German lines too.
+TEST_F(MainMenuTest, TheMakersAndTheVersionLieOnAPlainPartOfTheArtAtEverySize) {
+    BootToMenu();
+    RunFor(1);
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        PlayIn(language);
+        for (const auto [width, height] : {std::pair(800, 600), std::pair(1280, 720), std::pair(1920, 1080)}) {
+            SCOPED_TRACE(Format("{0}x{1} {2}", width, height, LanguageIdOf(language)));
+            ApplyScreenSize(width, height);
+            RunFor(0.3f);
+            const Ref<SceneObject> corner = FindShown("Info/Corner");
+            std::vector<std::pair<std::string, Rect>> boxes;
+            for (const char* line : {"Corner/Developer", "Corner/Publisher", "Corner/Version"}) {
+                const Ref<TextLabel> label = FindShown(line)->GetComponent<TextLabel>();
+                const Rect box = label->GetRectTransform()->WorldRect();
+                // The lines are set to the right, so the letters take the right end of the box.
+                const float scale = box.width / Math::Max(1.0f, label->GetRectTransform()->Size().x);
+                const float textWidth = label->RenderedSize().x * scale;
+                boxes.emplace_back(line, Rect{box.XMax() - textWidth, box.y, textWidth, box.height});
+            }
+            ShowTheLetters(corner, false);
+            const Picture backdrop = Screenshot(Format("main_menu_corner_backdrop_{0}x{1}", width, height));
+            ShowTheLetters(corner, true);
+            for (const auto& [line, box] : boxes) {
+                EXPECT_LT(ShareStandingOut(backdrop, box), 0.05f) << line << " lies over the art's pictures";
+            }
+        }
     }
 }
 
