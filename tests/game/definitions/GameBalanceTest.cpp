@@ -42,6 +42,15 @@ TEST_F(BalanceTest, TheShippedBalanceHasARowInEveryList) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "moonbeam"));
 }
 
+// Knowledge dropped as an item bursts into the points that the keeper gathers: the orbs, and the items that carry the
+// game's own knowledge resources. Other items drop as they are.
+TEST_F(BalanceTest, TheKnowledgeItemsDropAsTechPointsAndOthersDoNot) {
+    const Ref<GameBalance> balance = GameBalance::Me();
+    for (const char* id : {"game_res_tech_red", "game_res_tech_green", "game_res_tech_blue", "orb_tech_blue"})
+        EXPECT_TRUE(balance->GetData<ItemDef>(id)->isTechPoint) << id;
+    EXPECT_FALSE(balance->GetData<ItemDef>("stone")->isTechPoint);
+}
+
 // A station's windows show its own picture at the head; without one they fall back on a bare hammer.
 TEST_F(BalanceTest, EveryCraftStationNamesAPictureOfItsOwn) {
     const Ref<EasySpritesCollection> sprites = EasySpritesCollection::Instance();
