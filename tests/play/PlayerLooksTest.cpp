@@ -6,6 +6,7 @@
 #include "game/audio/SoundController.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/ItemType.h"
+#include "game/fights/agents/AttackComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -17,6 +18,7 @@
 #include "game/player/customization/PlayerCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/rendering/animation/AnimationComponent.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/town/SermonResultData.h"
@@ -101,6 +103,30 @@ TEST_F(PlayerLooksTest, ANewGameWearsTheStandardPartsAndTheArmourLookSwapsBodyAn
     EXPECT_TRUE(ShownSprite("bdy").starts_with("9003_bdy_")) << ShownSprite("bdy");
     EXPECT_EQ(ShownInPlaceOf("bdy", TEAL), TEAL) << "out of the armour the coat is the player's own again";
     EXPECT_TRUE(player->IsWeaponAttackAllowed());
+}
+
+// In armour the keeper's arms are drawn by the one layer of what he holds: bare hands or a sword under the helmet,
+// or the look without a helmet whatever he holds.
+TEST_F(PlayerLooksTest, InArmourOnlyTheLayerOfWhatTheKeeperHoldsIsRaised) {
+    using Layers = AnimationComponent::Layers;
+    const Ref<PlayerAnimation> animation = player->View()->GetPlayerAnimation();
+    const auto raised = [&] {
+        List<Layers> layers;
+        for (const Layers layer : {Layers::Armor, Layers::ArmorWithSword, Layers::ArmorWithPike, Layers::ArmorWithBow,
+                                   Layers::ArmorNoHelmet}) {
+            if (animation->GetLayerWeight(static_cast<int>(layer)) > 0) layers.Add(layer);
+        }
+        return layers;
+    };
+    player->SetArmorView(true, 1, true);
+    RunFor(0.1f);
+    EXPECT_EQ(raised(), List<Layers>{Layers::Armor});
+    player->GetAttackComponent()->EquipWeapon(ItemType::Sword);
+    RunFor(0.1f);
+    EXPECT_EQ(raised(), List<Layers>{Layers::ArmorWithSword});
+    player->SetArmorView(true, 1, false);
+    RunFor(0.1f);
+    EXPECT_EQ(raised(), List<Layers>{Layers::ArmorNoHelmet});
 }
 
 TEST_F(PlayerLooksTest, ChangedHairAndColoursAreStillThereAfterSavingAndContinuing) {
