@@ -132,11 +132,13 @@ TEST_F(ZombieRecordTest, AConversionTakesOverTheBodyTalentsAndSwitchedOffLevelUp
     EXPECT_EQ(common->id, "zombie");
     EXPECT_EQ(common->GardenerCargo(), cargo);
     EXPECT_FALSE(common->GetGameRes().Has("zombie_body_id")) << "an assistant's body look stays behind";
+    EXPECT_EQ(common->GetGameResStr().Get("skin"), "blue") << "the skin's colours go with every form";
     EXPECT_EQ(common->disabledTalentLevelUps, (List<std::string>{"red_start"}));
     EXPECT_EQ(common->zombieItem->UniqueId(), common->UniqueId());
 
     const Ref<ZombieWgoData> fighter = common->CreateFighterFromThis({3, 0, 3}, "Home");
     EXPECT_EQ(fighter->id, "zmb_wild_mob_allie");
+    EXPECT_EQ(fighter->GetGameResStr().Get("skin"), "blue");
     EXPECT_EQ(fighter->zombieItem, common->zombieItem);
     EXPECT_EQ(common->zombieItem->UniqueId(), common->UniqueId()) << "the copy leaves the zombie its identity";
     EXPECT_EQ(fighter->disabledTalentLevelUps, (List<std::string>{"red_start"}));
