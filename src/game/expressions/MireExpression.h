@@ -4,6 +4,7 @@
 
 namespace MirelightTechnology {
 class Arguments;
+class ExpressionProgram;
 class ExpressionValue;
 class FunctionContext;
 }  // namespace MirelightTechnology
@@ -147,6 +148,9 @@ private:
     // Hands the reading a number where the rule always gives one, else the general value.
     template <class Reading>
     std::invoke_result_t<Reading, ExpressionValue> EvaluateInScope(const Callback<>& callback, Reading read);
+    template <class Reading>
+    std::invoke_result_t<Reading, ExpressionValue> RunProgram(const ExpressionProgram& running,
+                                                              const Callback<>& callback, Reading read);
 
     // The value of a rule that is no more than that.
     ExpressionValue PureValue() const;

@@ -75,6 +75,7 @@ bool MireExpressionBase::Prepare(std::string_view source, PureValueType expected
 void MireExpressionBase::FromString(std::string_view text, PureValueType expectedPureType) {
     expressionString = Strings::Replace(text, "&quot;", "\"");
     expression = nullptr;
+    program = nullptr;
     const bool isNumber = TryReadNumber(expressionString, pureValueFloat);
 
     if (expectedPureType == PureValueType::None) {

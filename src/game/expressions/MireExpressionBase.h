@@ -12,6 +12,7 @@ struct FieldInfo;
 
 namespace MirelightTechnology {
 
+class ExpressionProgram;
 class ParsedExpression;
 
 enum class PureValueType { None = 0, Float = 1, Bool = 2, String = 3 };
@@ -65,6 +66,9 @@ protected:
     float pureValueFloat = 0;
     bool pureValueBool = false;
     Ref<ParsedExpression> expression;  // built by the first evaluation
+    // The compiled form of `expression`, once an evaluation found one, so that the next ones run it at once. Goes with
+    // `expression` when the rule gets another text.
+    const ExpressionProgram* program = nullptr;
 
 private:
     REFLECTED(MireExpressionBase);

@@ -80,9 +80,12 @@ void MireExpression::CheckExpressionInit() {
 template <class Reading>
 std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateAs(const MireExpressionContext& about,
                                                                           const Callback<>& callback, Reading read) {
-    if (!HasExpression()) return {};
+    // A rule compiled before has a text, and no plain value.
+    if (!program && !HasExpression()) return {};
     context = about;
     try {
+        if (program) [[likely]]
+            return RunProgram(*program, callback, read);
         return EvaluateInScope(callback, read);
     } catch (const std::exception& error) {
         HandleEvaluateError(error);
@@ -99,12 +102,21 @@ std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateInScope(c
         CheckExpressionInit();
     // A function may give this rule another text; the parsed one stays in memory until the frame ends.
     ParsedExpression& running = *expression;
-    if (const ExpressionProgram* program = running.Program()) {
-        const MireExpressionEvaluationScope::Opening scope(context, callback, program->ReadsOfScope());
-        return ReadNumber(read, program->Run());
+    if (const ExpressionProgram* compiled = running.Program()) {
+        program = compiled;
+        return RunProgram(*compiled, callback, read);
     }
     const MireExpressionEvaluationScope::Opening scope(context, callback, READS_WHOLE_SCOPE);
     return read(running.Tree().Evaluate());
+}
+
+// The program is passed on rather than read from the rule, as a function may give the rule another text meanwhile;
+// the program stays in memory until the frame ends.
+template <class Reading>
+std::invoke_result_t<Reading, ExpressionValue> MireExpression::RunProgram(const ExpressionProgram& running,
+                                                                          const Callback<>& callback, Reading read) {
+    const MireExpressionEvaluationScope::Opening scope(context, callback, running.ReadsOfScope());
+    return ReadNumber(read, running.Run());
 }
 
 ExpressionValue MireExpression::PureValue() const {

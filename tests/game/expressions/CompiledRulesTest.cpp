@@ -238,6 +238,35 @@ TEST_F(CompiledRules, LendTheirWorldObjectOnlyForTheirOwnEvaluation) {
     EXPECT_EQ(MireExpressionEvaluationScope::lentWgoData, nullptr);
 }
 
+// A rule runs the text it has now: one given another text after it ran, a blank one or a plain value, and one given
+// another by a function while it runs, which finishes with the text it began with.
+TEST_F(CompiledRules, RunTheTextTheyHaveNow) {
+    furnace->SetGameRes("heat", 3);
+    static Ref<MireExpression> rule;
+    if (!Functions().Find("Retext")) {
+        Functions().Register("Retext", [](const Arguments& args) -> ExpressionNumber {
+            rule->FromString(args.Text(0));
+            return ExpressionNumber(1);
+        });
+    }
+    rule = Parse("@heat * 2");
+    EXPECT_EQ(rule->EvaluateFloat(furnace), 6);
+    rule->FromString("AnyNumber() * 3");
+    EXPECT_EQ(rule->EvaluateFloat(furnace), 15);
+    rule->FromString("7");
+    EXPECT_EQ(rule->Evaluate(furnace), "7");
+    rule->FromString("AnyNumber() * 3");
+    EXPECT_EQ(rule->EvaluateFloat(furnace), 15);
+    rule->FromString("");
+    EXPECT_EQ(rule->Evaluate(furnace), "");
+
+    rule = Parse("Retext('AnyNumber() * 10') + @heat");
+    EXPECT_EQ(rule->EvaluateFloat(furnace), 4);
+    EXPECT_EQ(rule->EvaluateFloat(furnace), 50);
+    EXPECT_EQ(rule->EvaluateFloat(furnace), 50);
+    rule = nullptr;
+}
+
 // The same parsed rule about one object, another and none, through changes of their values.
 TEST_F(CompiledRules, ReadEachObjectsValuesAsTheyAreNow) {
     const Ref<MireExpression> rule = Parse("@heat * 2 + @ash");

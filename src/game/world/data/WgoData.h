@@ -165,7 +165,7 @@ public:
     // Changes made through these references raise no event. The values, like the events and perks below, are made
     // on first use; the `...IfMade` forms read an empty one until then.
     GameRes& GetGameRes() const;
-    const GameRes& GameResIfMade() const;
+    const GameRes& GameResIfMade() const { return gameRes ? *gameRes : NO_GAME_RES; }
     GameResStr& GetGameResStr() const;
     const GameResStr& GameResStrIfMade() const;
     float GetGameRes(std::string_view resId) const;
@@ -347,6 +347,9 @@ protected:
     // The craft inventory, the values, the events and the perks are made on first use.
     mutable Ref<Inventory> craftInventory;
     mutable Ref<SharedValue<GameRes>> gameRes;
+    // What a record reads in place of values it has not made: apart from the other empty parts, so that rules, which
+    // read the values most, find it without a call.
+    static const GameRes NO_GAME_RES;
     mutable Ref<SharedValue<GameResStr>> gameResStr;
     mutable Ref<SharedList<Ref<InteractionEvent>>> events;
     List<Ref<DelayedEvent>> delayedEvents;

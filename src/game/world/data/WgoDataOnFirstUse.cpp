@@ -82,14 +82,11 @@ const List<Element>& MadeOrEmpty(const Ref<SharedList<Element>>& list) {
     return list ? *list : empty;
 }
 
-// Apart from the other empty parts, so that rules, which read the values most, do not test for its making each time.
-const GameRes NO_GAME_RES;
-
 }  // namespace
 
-GameRes& WgoData::GetGameRes() const { return *MadeOnFirstUse(gameRes); }
+const GameRes WgoData::NO_GAME_RES;
 
-const GameRes& WgoData::GameResIfMade() const { return gameRes ? *gameRes : NO_GAME_RES; }
+GameRes& WgoData::GetGameRes() const { return *MadeOnFirstUse(gameRes); }
 
 GameResStr& WgoData::GetGameResStr() const { return *MadeOnFirstUse(gameResStr); }
 
