@@ -45,7 +45,6 @@ constexpr HiddenOnPurpose HIDDEN_ON_PURPOSE[] = {
 constexpr HiddenOnPurpose SEEN_ROUND_ON_PURPOSE[] = {
     {"alchemy_folio", "north", "the folio lies on a lectern of one post: he reads behind it, seen on both sides of it"},
     {"town_signboard", "north", "a board on one post: he stands behind it, seen on both sides of the post"},
-    {"pedlar", "north", "a man standing: behind him the keeper is seen over his hat and beside his shoulders"},
     {"cargo_lift", "north",
      "the lift's frame is open under its beam, over which his head shows: his legs show through"},
     {"conveyor_power_source", "north", "his head and shoulders show over the rim: his legs show between the spokes"},
