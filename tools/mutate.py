@@ -721,6 +721,137 @@ def chosen_targets(options):
     return slips_by_target
 
 
+class Round:
+    """The slips of one run on their copies: the queue of their stages, and what each has come to so far."""
+
+    def __init__(self, options, copies, slips, slips_by_target, stages_by_target, program_of_test):
+        self.options = options
+        self.copies = copies
+        self.slips = slips
+        self.slips_by_target = slips_by_target
+        self.stages_by_target = stages_by_target
+        self.program_of_test = program_of_test
+        self.queue = StageQueue()
+        self.parts_left = {}  # the parts still to run of each slip's stage under way
+        self.last_outcome = {}  # each slip's last outcome, for the summaries
+        self.spent = {}  # each slip's seconds over all its stages so far
+        self.lock = threading.Lock()
+        self.stopping = threading.Event()
+        self.report = open(options.report, "a", encoding="utf-8") if options.report else None
+        self.started = time.monotonic()
+
+    def queue_all(self, reached):
+        """Every slip at its first stage; a resumed one at the stage after the last it went through."""
+        for slip in self.slips:
+            earlier = reached.get(key_of(slip))
+            if earlier is None:
+                self.queue_stage(slip, 0)
+            elif earlier["result"] == "passed":
+                names_of_stages = [stage for stage, _ in self.stages_by_target[slip.target]]
+                passed = earlier["stage"]
+                if passed in names_of_stages and names_of_stages.index(passed) + 1 < len(names_of_stages):
+                    self.spent[key_of(slip)] = earlier["seconds"]
+                    self.queue_stage(slip, names_of_stages.index(passed) + 1)
+
+    def queue_stage(self, slip, stage_index):
+        """The own suites run whole; the rest is cut into a part for each copy, so that a survivor's long stages
+        spread over the copies that nothing quicker keeps busy."""
+        own = self.stages_by_target[slip.target][stage_index][0] == "own"
+        self.parts_left[key_of(slip)] = 1 if own else self.options.workers
+        self.queue.put(slip, stage_index, self.parts_left[key_of(slip)])
+
+    def run(self):
+        threads = [threading.Thread(target=self.work_on, args=(copy,)) for copy in self.copies]
+        try:
+            for thread in threads:
+                thread.start()
+            for thread in threads:
+                thread.join()
+        finally:
+            for copy in self.copies:
+                copy.restore()
+        return list(self.last_outcome.values())
+
+    def work_on(self, copy):
+        while (task := self.queue.take()) is not None:
+            try:
+                self.run_part(copy, *task)
+            except Exception:  # a fault of the tool itself: the slip is left unjudged, the copy goes on
+                traceback.print_exc()
+                with self.lock:
+                    self.parts_left.pop(key_of(task[0]), None)
+            finally:
+                self.queue.done()
+
+    def run_part(self, copy, slip, stage_index, part, parts):
+        """Plants the slip and runs its part of a stage, unless another part has caught it already."""
+        if key_of(slip) not in self.parts_left:
+            return
+        programs = programs_of(slip)
+        stages = stages_of_programs(self.stages_by_target[slip.target], self.program_of_test, programs)
+        if not stages:
+            with self.lock:
+                self.write_down(Outcome(slip, "passed"), 1, 0)
+            return
+        name, numbers = stages[stage_index]
+        copy.planted_slip = key_of(slip)
+        try:
+            outcome = try_stage(copy, slip, programs, (name, numbers[part::parts]))
+        finally:
+            copy.planted_slip = None
+        with self.lock:
+            # A run ended by the stop, or twice by something else, says nothing of the slip: it is left for
+            # `--resume` to plant again.
+            if self.stopping.is_set() or key_of(slip) not in self.parts_left:
+                return
+            if outcome.result == "interrupted":
+                print(describe(outcome), f"({outcome.by}; not judged)", flush=True)
+                self.parts_left.pop(key_of(slip))
+            else:
+                self.write_down(outcome, len(stages), stage_index)
+
+    def write_down(self, outcome, stage_count, stage_index):
+        """Prints and reports an outcome once a stage is through or has caught the slip; a slip that passed a
+        stage with more to come waits for the next."""
+        key = key_of(outcome.slip)
+        self.spent[key] = self.spent.get(key, 0) + outcome.seconds
+        if outcome.result == "passed":
+            self.parts_left[key] -= 1
+            if self.parts_left[key] > 0:
+                return
+        self.parts_left.pop(key, None)
+        if outcome.result != "passed":
+            for copy in self.copies:
+                if copy.planted_slip == key:
+                    copy.cancel()
+        outcome.seconds = self.spent[key]
+        outcome.finished = time.monotonic() - self.started
+        if outcome.result == "passed" and stage_index + 1 == stage_count:
+            outcome.result = "survived"
+        self.last_outcome[key] = outcome
+        print(describe(outcome), flush=True)
+        if self.report:
+            self.report.write(json.dumps(asdict(outcome)) + "\n")
+            self.report.flush()
+        if outcome.result == "passed":
+            self.queue_stage(outcome.slip, stage_index + 1)
+
+    def stop(self, signum, frame):
+        """Ends what runs, puts every planted file back and prints what the run found so far."""
+        self.stopping.set()
+        self.queue.close()
+        for copy in self.copies:
+            copy.stop()
+        with self.lock:
+            outcomes = list(self.last_outcome.values())
+        finished = sum(1 for outcome in outcomes if outcome.result != "passed")
+        print(f"stopped by signal {signum} after {finished} of {len(self.slips)} slips, "
+              f"{len(outcomes) - finished} more through a stage and waiting for the next", flush=True)
+        print_summaries(self.slips_by_target, outcomes)
+        sys.stdout.flush()
+        os._exit(128 + signum)
+
+
 def main(arguments):
     options = parse_arguments(arguments)
     checkout = Path.cwd()
@@ -736,128 +867,12 @@ def main(arguments):
     names, program_of_test = copies[0].test_names()
     stages_by_target = stages_of_targets(options, copies[0], names, slips_by_target)
 
-    queue = StageQueue()
-    parts_left = {}  # the parts still to run of each slip's stage under way
-    last_outcome = {}  # each slip's last outcome, for the summaries
-    spent = {}  # each slip's seconds over all its stages so far
-    lock = threading.Lock()
-    stopping = threading.Event()
-    report = open(options.report, "a", encoding="utf-8") if options.report else None
-    started = time.monotonic()
-
-    def stop(signum, frame):
-        stopping.set()
-        queue.close()
-        for copy in copies:
-            copy.stop()
-        with lock:
-            outcomes = list(last_outcome.values())
-        finished = sum(1 for outcome in outcomes if outcome.result != "passed")
-        print(f"stopped by signal {signum} after {finished} of {len(slips)} slips, "
-              f"{len(outcomes) - finished} more through a stage and waiting for the next", flush=True)
-        print_summaries(slips_by_target, outcomes)
-        sys.stdout.flush()
-        os._exit(128 + signum)
-
-    signal.signal(signal.SIGINT, stop)
-    signal.signal(signal.SIGTERM, stop)
-
-    def parts_of(stage_index, stages):
-        """The own suites run whole; the rest is cut into a part for each copy, so that a survivor's long stages
-        spread over the copies that nothing quicker keeps busy."""
-        return 1 if stages[stage_index][0] == "own" else options.workers
-
-    def queue_stage(slip, stage_index):
-        stages = stages_by_target[slip.target]
-        parts_left[key_of(slip)] = parts_of(stage_index, stages)
-        queue.put(slip, stage_index, parts_left[key_of(slip)])
-
-    def write_down(outcome, stage_count, stage_index):
-        """Prints and reports an outcome once a stage is through or has caught the slip; a slip that passed a
-        stage with more to come waits for the next."""
-        key = key_of(outcome.slip)
-        spent[key] = spent.get(key, 0) + outcome.seconds
-        if outcome.result == "passed":
-            parts_left[key] -= 1
-            if parts_left[key] > 0:
-                return
-        parts_left.pop(key, None)
-        for copy in copies:
-            if copy.planted_slip == key and outcome.result != "passed":
-                copy.cancel()
-        outcome.seconds = spent[key]
-        outcome.finished = time.monotonic() - started
-        last_outcome[key] = outcome
-        if outcome.result == "passed" and stage_index + 1 == stage_count:
-            outcome.result = "survived"
-        print(describe(outcome), flush=True)
-        if report:
-            report.write(json.dumps(asdict(outcome)) + "\n")
-            report.flush()
-        if outcome.result == "passed":
-            queue_stage(outcome.slip, stage_index + 1)
-
-    def run_part(copy, slip, stage_index, part, parts):
-        """Plants the slip and runs its part of a stage, unless another part has caught it already."""
-        if key_of(slip) not in parts_left:
-            return
-        programs = programs_of(slip)
-        stages = stages_of_programs(stages_by_target[slip.target], program_of_test, programs)
-        if not stages:
-            with lock:
-                write_down(Outcome(slip, "passed"), 1, 0)
-            return
-        name, numbers = stages[stage_index]
-        copy.planted_slip = key_of(slip)
-        try:
-            outcome = try_stage(copy, slip, programs, (name, numbers[part::parts]))
-        finally:
-            copy.planted_slip = None
-        with lock:
-            # A run ended by the stop, or twice by something else, says nothing of the slip: it is left for
-            # `--resume` to plant again.
-            if stopping.is_set() or key_of(slip) not in parts_left:
-                return
-            if outcome.result == "interrupted":
-                print(describe(outcome), f"({outcome.by}; not judged)", flush=True)
-                parts_left.pop(key_of(slip))
-            else:
-                write_down(outcome, len(stages), stage_index)
-
-    def work_on(copy):
-        while (task := queue.take()) is not None:
-            try:
-                run_part(copy, *task)
-            except Exception:  # a fault of the tool itself: the slip is left unjudged, the copy goes on
-                traceback.print_exc()
-                with lock:
-                    parts_left.pop(key_of(task[0]), None)
-            finally:
-                queue.done()
-
-    # A resumed run takes each slip up at the stage after the last it went through.
-    for slip in slips:
-        earlier = reached.get(key_of(slip))
-        if earlier is None:
-            queue_stage(slip, 0)
-        elif earlier["result"] == "passed":
-            names_of_stages = [stage for stage, _ in stages_by_target[slip.target]]
-            passed = earlier["stage"]
-            if passed in names_of_stages and names_of_stages.index(passed) + 1 < len(names_of_stages):
-                spent[key_of(slip)] = earlier["seconds"]
-                queue_stage(slip, names_of_stages.index(passed) + 1)
-
-    threads = [threading.Thread(target=work_on, args=(copy,)) for copy in copies]
-    try:
-        for thread in threads:
-            thread.start()
-        for thread in threads:
-            thread.join()
-    finally:
-        for copy in copies:
-            copy.restore()
-    outcomes = list(last_outcome.values())
-    print(f"{len(outcomes)} slips in {time.monotonic() - started:.0f} s")
+    run = Round(options, copies, slips, slips_by_target, stages_by_target, program_of_test)
+    signal.signal(signal.SIGINT, run.stop)
+    signal.signal(signal.SIGTERM, run.stop)
+    run.queue_all(reached)
+    outcomes = run.run()
+    print(f"{len(outcomes)} slips in {time.monotonic() - run.started:.0f} s")
     return 1 if print_summaries(slips_by_target, outcomes) else 0
 
 
