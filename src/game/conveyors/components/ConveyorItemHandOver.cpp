@@ -192,9 +192,7 @@ void ConveyorComponent::SetOutItem(const ItemDef& kind, Direction direction, boo
 
 bool ConveyorComponent::TryKeepMoveInGraph(ConveyorMoveSide side, const ItemDef& kind, Direction direction,
                                            bool isCommon) {
-    if (!walkGraph) return false;
-    walkGraph->KeepMove(walkSlot, side, {&kind, direction, isCommon});
-    return true;
+    return walkGraph && walkGraph->KeepMove(walkSlot, side, {&kind, direction, isCommon});
 }
 
 void ConveyorComponent::ForgetKeptMove(ConveyorMoveSide side) {

@@ -34,6 +34,7 @@ void ConveyorWalkGraph::Clear() {
     inventories.clear();
     containers.clear();
     parts.clear();
+    records.clear();
     ownDefinitions.clear();
     heldDefinitions.clear();
     crafts.clear();
@@ -168,6 +169,7 @@ void ConveyorWalkGraph::LayOutParents() {
 // the graph. An element that uses another object's inventories finds that object anew each time, and keeps none here.
 void ConveyorWalkGraph::FindOwnParts() {
     parts.assign(elements.size(), {});
+    records.assign(elements.size(), {});
     owners.assign(elements.size(), nullptr);
     inventories.assign(elements.size(), nullptr);
     containers.assign(elements.size(), nullptr);
@@ -190,8 +192,10 @@ void ConveyorWalkGraph::FindOwnParts() {
         inventories[slot] = inventory;
         containers[slot] = inventory->Data();
     }
-    for (std::size_t slot = 0; slot < elements.size(); ++slot)
-        parts[slot] = {elements[slot].Get(), owners[slot].Get(), inventories[slot].Get(), containers[slot].Get()};
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        parts[slot] = {elements[slot].Get(), containers[slot].Get()};
+        records[slot] = {owners[slot].Get(), inventories[slot].Get()};
+    }
 }
 
 // Called once the elements are released, when no inventory or craft holds a watcher of this graph any more.

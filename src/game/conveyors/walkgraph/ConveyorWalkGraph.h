@@ -85,8 +85,9 @@ public:
         bool isCommon = false;
     };
     KeptMove KeptMoveOf(int slot, ConveyorMoveSide side) const;
-    void KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move);
-    void ForgetKeptMove(int slot, ConveyorMoveSide side) { loads[slot].movedKinds[static_cast<int>(side)] = nullptr; }
+    // False, with nothing kept, where the graph can name no more kinds; the element then keeps the move itself.
+    bool KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move);
+    void ForgetKeptMove(int slot, ConveyorMoveSide side) { loads[slot].movedKinds[static_cast<int>(side)] = NO_KIND; }
     // Whether the element, which has a single giver, has taken through this graph, which leaves its turn on 1 until
     // the graph is built anew; its turn need not be read then.
     bool HasSettledSingleTurn(const ConveyorComponent& component) const;
@@ -230,7 +231,8 @@ private:
     void ListenToHeldItems();
     bool ContainerHoldsItem(int slot) const;
     void FindLoadOf(int slot);
-    void HoldKind(const ItemDef* kind);
+    // The kind's number, held from now on; none for no kind, or where the graph names as many kinds as it can.
+    KindNumber HoldKind(const ItemDef* kind);
     bool IsHeardMove(int from, int to);
     KnownMove MoveKnownLoneUnit(int from, int to);
     KnownMove MoveLoneUnit(int from, int to);

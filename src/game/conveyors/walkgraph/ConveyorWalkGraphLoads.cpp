@@ -2,6 +2,7 @@
 // kind of a lone unit in it.
 
 #include <algorithm>
+#include <limits>
 
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
@@ -14,25 +15,27 @@ namespace hollowmere {
 // Read when the graph is built and at every notice of the inventory from outside the walk.
 void ConveyorWalkGraph::FindLoadOf(int slot) {
     HeldLoad& load = loads[slot];
-    load.loneUnitDefinition = nullptr;
-    load.takesAnyLonePiece = false;
+    load.loneUnitKind = NO_KIND;
+    slots[slot].Set(TAKES_ANY_LONE_PIECE, false);
     const Item* container = containers[slot].Get();
     if (!container) return;
-    load.takesAnyLonePiece = container->TakesAnyLonePiece();
+    slots[slot].Set(TAKES_ANY_LONE_PIECE, container->TakesAnyLonePiece());
     const List<Ref<Item>>& entries = container->GetInventory();
     if (entries.Count() != 1) return;
     const Item& unit = *entries.First();
     if (unit.Count() != 1 || unit.IsEmpty()) return;
     const Ref<ItemDef> definition = unit.Definition();
     if (!definition || definition->isBag) return;
-    HoldKind(definition.Get());
-    load.loneUnitDefinition = definition.Get();
+    load.loneUnitKind = HoldKind(definition.Get());
 }
 
-void ConveyorWalkGraph::HoldKind(const ItemDef* kind) {
-    if (!kind) return;
-    const bool isHeld = std::ranges::any_of(heldKinds, [kind](const Ref<ItemDef>& held) { return held.Get() == kind; });
-    if (!isHeld) heldKinds.emplace_back(kind);
+ConveyorWalkGraph::KindNumber ConveyorWalkGraph::HoldKind(const ItemDef* kind) {
+    if (!kind) return NO_KIND;
+    const auto held = std::ranges::find_if(heldKinds, [kind](const Ref<ItemDef>& each) { return each.Get() == kind; });
+    if (held != heldKinds.end()) return static_cast<KindNumber>(held - heldKinds.begin() + 1);
+    if (heldKinds.size() >= std::numeric_limits<KindNumber>::max()) return NO_KIND;
+    heldKinds.emplace_back(kind);
+    return static_cast<KindNumber>(heldKinds.size());
 }
 
 bool ConveyorWalkGraph::ContainerHoldsItem(int slot) const {

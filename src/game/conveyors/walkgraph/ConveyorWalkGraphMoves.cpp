@@ -33,7 +33,7 @@ unsigned ConveyorWalkGraph::QuietSidesOf(int slot) {
     const std::uint64_t found = quietness[slot];
     const std::uint64_t added = ListenersAddedSoFar() + 1;
     if (found >> QUIET_BITS == added) return static_cast<unsigned>(found) & (QUIET_REMOVAL | QUIET_ADDITION);
-    const unsigned sides = QuietSidesOfInventory(*parts[slot].inventory);
+    const unsigned sides = QuietSidesOfInventory(*records[slot].inventory);
     quietness[slot] = added << QUIET_BITS | sides;
     return sides;
 }
@@ -54,9 +54,8 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::TryMoveKnownLoneUnit(const Conve
 
 ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveKnownLoneUnit(int from, int to) {
     if (!slots[from].Has(WATCHED) || !slots[to].Has(WATCHED) || slots[to].Has(HOLDS_ITEM)) return KnownMove::NotKnown;
-    const HeldLoad& source = loads[from];
-    if (!source.loneUnitDefinition || !source.takesAnyLonePiece || !loads[to].takesAnyLonePiece)
-        return KnownMove::NotKnown;
+    const bool bothTakeLonePieces = slots[from].Has(TAKES_ANY_LONE_PIECE) && slots[to].Has(TAKES_ANY_LONE_PIECE);
+    if (!bothTakeLonePieces || loads[from].loneUnitKind == NO_KIND) return KnownMove::NotKnown;
     return MoveLoneUnit(from, to);
 }
 
@@ -65,8 +64,8 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveKnownLoneUnit(int from, int 
 ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveLoneUnit(int from, int to) {
     if (!parts[to].container->TryTakeKnownLonePiece(*parts[from].container)) return KnownMove::NotKnown;
     HeldLoad& source = loads[from];
-    loads[to].loneUnitDefinition = source.loneUnitDefinition;
-    source.loneUnitDefinition = nullptr;
+    loads[to].loneUnitKind = source.loneUnitKind;
+    source.loneUnitKind = NO_KIND;
     slots[from].Set(HOLDS_ITEM, false);
     slots[to].Set(HOLDS_ITEM, true);
     if (IsHeardMove(from, to)) return KnownMove::Heard;

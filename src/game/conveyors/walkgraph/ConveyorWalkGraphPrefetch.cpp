@@ -37,11 +37,12 @@ void ConveyorWalkGraph::PrefetchParts(int slot, bool readsElement, bool mayMove)
     // A belt piece decides and makes its moves from the graph, its container and the container's list; the others
     // read their record and inventory as well.
     if (!state.Has(GIVES_ONLY_WHAT_IT_HOLDS)) {
-        if (own.owner) {
-            PrefetchAddress(own.owner);
-            PrefetchAddress(&own.owner->id);
+        const OwnRecord& record = records[slot];
+        if (record.owner) {
+            PrefetchAddress(record.owner);
+            PrefetchAddress(&record.owner->id);
         }
-        PrefetchAddress(own.inventory);
+        PrefetchAddress(record.inventory);
     }
     if (own.container) {
         PrefetchAddress(own.container);
@@ -60,7 +61,7 @@ void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
 
 // A lone unit that the graph knows moves without a look at it.
 void ConveyorWalkGraph::PrefetchFirstOf(int slot) const {
-    if (loads[slot].loneUnitDefinition) return;
+    if (loads[slot].loneUnitKind != NO_KIND) return;
     const Item* first = parts[slot].container->GetInventory().First().Get();
     PrefetchAddress(first);
     PrefetchAddress(&first->id);

@@ -21,11 +21,11 @@ inline bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component
 }
 
 inline ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
-    return Holds(component) ? parts[component.walkSlot].owner : nullptr;
+    return Holds(component) ? records[component.walkSlot].owner : nullptr;
 }
 
 inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
-    return Holds(component) ? parts[component.walkSlot].inventory : nullptr;
+    return Holds(component) ? records[component.walkSlot].inventory : nullptr;
 }
 
 inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
@@ -55,24 +55,27 @@ inline bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorCom
 
 inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
     if (!Holds(component) || !slots[component.walkSlot].Has(WATCHED)) return nullptr;
-    return loads[component.walkSlot].loneUnitDefinition;
+    return KindOf(loads[component.walkSlot].loneUnitKind);
 }
 
 inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, ConveyorMoveSide side) const {
     const HeldLoad& load = loads[slot];
     const int at = static_cast<int>(side);
-    return {load.movedKinds[at], static_cast<Direction>(load.movedDirections[at]), load.movedFromBelt[at]};
+    const std::uint8_t way = load.movedWays[at];
+    return {KindOf(load.movedKinds[at]), static_cast<Direction>(way & ~MOVED_FROM_BELT), (way & MOVED_FROM_BELT) != 0};
 }
 
-inline void ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
+inline bool ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
     HeldLoad& load = loads[slot];
     const int at = static_cast<int>(side);
-    if (load.movedKinds[at] != move.kind) {
-        HoldKind(move.kind);
-        load.movedKinds[at] = move.kind;
+    if (KindOf(load.movedKinds[at]) != move.kind) {
+        const KindNumber kind = HoldKind(move.kind);
+        if (move.kind && kind == NO_KIND) return false;
+        load.movedKinds[at] = kind;
     }
-    load.movedDirections[at] = static_cast<std::uint8_t>(move.direction);
-    load.movedFromBelt[at] = move.isCommon;
+    const auto direction = static_cast<std::uint8_t>(move.direction);
+    load.movedWays[at] = move.isCommon ? direction | MOVED_FROM_BELT : direction;
+    return true;
 }
 
 inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {

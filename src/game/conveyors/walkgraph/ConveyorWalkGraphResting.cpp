@@ -80,7 +80,7 @@ void ConveyorWalkGraph::FindRestingRules() {
 
 // An inventory that somebody else already watches, such as one that two records share, is not heard here.
 void ConveyorWalkGraph::ListenToHeldItems() {
-    ClearSlotFlags(WATCHED | HOLDS_ITEM);
+    ClearSlotFlags(WATCHED | HOLDS_ITEM | TAKES_ANY_LONE_PIECE);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         Inventory* inventory = inventories[slot].Get();
         if (!inventory || inventory->Watcher()) continue;
@@ -95,7 +95,7 @@ void ConveyorWalkGraph::StopListeningToHeldItems() {
     for (std::size_t slot = 0; slot < slots.size() && slot < elements.size(); ++slot) {
         if (slots[slot].Has(WATCHED)) inventories[slot]->SetWatcher(nullptr);
     }
-    ClearSlotFlags(WATCHED | HOLDS_ITEM);
+    ClearSlotFlags(WATCHED | HOLDS_ITEM | TAKES_ANY_LONE_PIECE);
 }
 
 // Waking

@@ -47,8 +47,8 @@ void ConveyorWalkGraph::FindSingleGivers() {
 // it, the giver holds a lone unit whose kind the graph keeps, and both containers take any lone piece.
 [[gnu::always_inline]] inline bool ConveyorWalkGraph::KnowsLoneUnitMove(int from, int to) const {
     if (!slots[to].Has(WATCHED) || !slots[from].Has(WATCHED) || mayRunBlockingCraft[from]) return false;
-    const HeldLoad& source = loads[from];
-    return source.loneUnitDefinition && source.takesAnyLonePiece && loads[to].takesAnyLonePiece;
+    const bool bothTakeLonePieces = slots[from].Has(TAKES_ANY_LONE_PIECE) && slots[to].Has(TAKES_ANY_LONE_PIECE);
+    return bothTakeLonePieces && loads[from].loneUnitKind != NO_KIND;
 }
 
 // The facts of a take from a single belt cell or splitter, as the graph's arrays hold them.
@@ -70,7 +70,7 @@ struct ConveyorWalkGraph::LoneUnitTake {
         switch (receiverRule) {
             case ReceiverRule::AnyKind: return true;
             case ReceiverRule::ByLists:
-                return ReceiverTakesKind(graph.ownDefinitions[to], *graph.loads[from].loneUnitDefinition);
+                return ReceiverTakesKind(graph.ownDefinitions[to], *graph.KindOf(graph.loads[from].loneUnitKind));
             case ReceiverRule::NoDefinition: return false;
         }
         return false;
@@ -108,7 +108,8 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker)
 // As `RecordItemMove` keeps the move of a lone unit from a belt, in the giver first, and the taker's transfer flag with
 // its move, as `NoteItemTransferredAt` would.
 void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) {
-    const KeptMove move{loads[to].loneUnitDefinition, direction, true};
+    // The unit's kind has its number already, so that both moves are kept.
+    const KeptMove move{KindOf(loads[to].loneUnitKind), direction, true};
     KeepMove(from, ConveyorMoveSide::Out, move);
     slots[from].Set(OUT_MOVE, true);
     NoteStepStateWritten(from);
@@ -141,7 +142,7 @@ bool ConveyorWalkGraph::TryTakeLoneUnitAt(int to) {
         // Its listeners may change anything, links and loads among them, and may let go of the graph: the move is
         // recorded as ever, from what the graph held before.
         const ConveyorTakenGiver taken{parents[firstParent[to]].owner.Get(), 0};
-        AnnounceHandOver(*parts[from].inventory, *parts[to].inventory, parts[to].container->GetInventory().First());
+        AnnounceHandOver(*records[from].inventory, *records[to].inventory, parts[to].container->GetInventory().First());
         taker.MarkItemTransferred();
         taker.UpdateInOutItemData(taken);
         return true;

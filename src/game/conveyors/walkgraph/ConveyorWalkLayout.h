@@ -46,7 +46,8 @@ protected:
         TRANSFERRED = 1 << 9,         // `wasPerformedItemTransfer` is set
         IN_MOVE = 1 << 10,
         OUT_MOVE = 1 << 11,
-        PLAIN_CELL = 1 << 12,  // a `ConveyorCellComponent` itself, no kind of cell derived from it
+        PLAIN_CELL = 1 << 12,            // a `ConveyorCellComponent` itself, no kind of cell derived from it
+        TAKES_ANY_LONE_PIECE = 1 << 13,  // where watched: `Item::TakesAnyLonePiece` of its container
     };
     struct SlotState {
         bool Has(SlotFlag flag) const { return (flags & flag) != 0; }
@@ -72,15 +73,18 @@ protected:
     std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
     std::vector<Ref<Inventory>> inventories;  // per slot
     std::vector<Ref<Item>> containers;        // per slot
-    // Per slot, what the handles above hold, side by side: a step asks it of thousands of pieces, which two share a
-    // line of memory here where each handle's array took a line for every four.
+    // Per slot, what the handles above hold: a step asks it of thousands of pieces. The walk along a belt reads only
+    // the element and its container, four pieces to a line of memory; the record and its inventory lie apart.
     struct OwnParts {
         ConveyorComponent* element = nullptr;
-        ConveyorWgoData* owner = nullptr;
-        Inventory* inventory = nullptr;
         Item* container = nullptr;
     };
     std::vector<OwnParts> parts;
+    struct OwnRecord {
+        ConveyorWgoData* owner = nullptr;
+        Inventory* inventory = nullptr;
+    };
+    std::vector<OwnRecord> records;
     // Per slot, the definition of its record, which every giver reads to find out what the element takes.
     std::vector<const WGODef*> ownDefinitions;
     std::vector<Ref<WGODef>> heldDefinitions;     // beside it, holding each of them
@@ -113,20 +117,25 @@ protected:
     // Per slot: what a belt's move needs to know of its container where it is watched, so that moving a lone unit
     // between two belt pieces reads neither the unit nor the containers' rules, and the moves the graph keeps for it,
     // beside it, since the same moves write both.
-    // Two of them share a line of memory. The kinds are held in `heldKinds`.
+    //
+    // A kind is named by its place in `heldKinds`, counted from 1, so that eight pieces share a line of memory: a
+    // long belt's walk reads this for most of its pieces, and at tens of thousands of them their loads no longer
+    // stay in the nearer caches otherwise.
+    using KindNumber = std::uint16_t;
+    static constexpr KindNumber NO_KIND = 0;
     struct HeldLoad {
-        const ItemDef* loneUnitDefinition = nullptr;  // none unless the only entry is a single piece, no bag
-        // The moves kept, by `ConveyorMoveSide`.
-        const ItemDef* movedKinds[2] = {};
-        std::uint8_t movedDirections[2] = {};
-        bool movedFromBelt[2] = {};
-        bool takesAnyLonePiece = false;  // `Item::TakesAnyLonePiece`
+        KindNumber loneUnitKind = NO_KIND;  // none unless the only entry is a single piece, no bag
+        // The moves kept, by `ConveyorMoveSide`: the kind moved, and its direction with `MOVED_FROM_BELT`.
+        KindNumber movedKinds[2] = {};
+        std::uint8_t movedWays[2] = {};
     };
-    static_assert(sizeof(HeldLoad) <= 32);
+    static_assert(sizeof(HeldLoad) == 8);
+    static constexpr std::uint8_t MOVED_FROM_BELT = 1 << 7;
     std::vector<HeldLoad> loads;
     // Every kind that `loads` has named since the graph was built, so that a kind outlives the units that showed it
     // for as long as a kept move may name it. There are a few, and a slot's kind seldom changes.
     std::vector<Ref<ItemDef>> heldKinds;
+    const ItemDef* KindOf(KindNumber kind) const { return kind == NO_KIND ? nullptr : heldKinds[kind - 1].Get(); }
     // Per slot, whether nobody hears what leaves or enters its inventory, with the count of listeners added so far at
     // which that was found (`QUIET_*` in the low bits): a lone move asks it of both ends, whose inventories it
     // otherwise never reads.

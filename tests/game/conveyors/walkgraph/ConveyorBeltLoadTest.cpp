@@ -11,6 +11,8 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -226,6 +228,43 @@ TEST_F(ConveyorBeltLoadTest, WhetherAPieceMovedThisStepIsReadAndWrittenAsTheGrap
     EXPECT_TRUE(savedFlag());
     Step();
     EXPECT_FALSE(savedFlag()) << "the next step forgets a flag written from outside as well";
+}
+
+// Each move the graph keeps for a piece reads back whole, its kind, its way and whether it came off a belt, while the
+// graph keeps it and once the piece takes it back from a graph that let go.
+TEST_F(ConveyorBeltLoadTest, AMoveKeptForAPieceReadsBackAsWrittenBeforeAndAfterTheGraphLetsGo) {
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(2, 0);
+    const Ref<ConveyorComponent> piece = belt[1]->GetConveyorComponent();
+    const Ref<ConveyorSystemData> data = game->gameSave->conveyorSystemData;
+    const Ref<ItemDef> wood = GameBalance::Me()->GetData<ItemDef>("wood");
+    const Ref<ItemDef> stone = GameBalance::Me()->GetData<ItemDef>("stone");
+    const auto describe = [](const Ref<ConveyorMovableItemData>& move) {
+        if (!move) return std::string("-");
+        return move->itemId + "/" + std::to_string(static_cast<int>(move->direction)) + (move->isCommon ? "/belt" : "");
+    };
+    struct Case {
+        const ItemDef* in;
+        Direction inWay;
+        bool inFromBelt;
+        const ItemDef* out;
+        Direction outWay;
+        bool outFromBelt;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {wood.Get(), Direction::Down, true, stone.Get(), Direction::Up, false, "wood/4/belt>stone/2"},
+        {stone.Get(), Direction::Left, false, wood.Get(), Direction::Right, true, "stone/3>wood/1/belt"},
+        {wood.Get(), Direction::None, true, wood.Get(), Direction::Down, true, "wood/0/belt>wood/4/belt"},
+    };
+    for (const Case& each : cases) {
+        data->walkGraph.Refresh(data->conveyorComponents);
+        ASSERT_TRUE(data->walkGraph.HoldsParentsOf(*piece));
+        piece->SetInItem(*each.in, each.inWay, each.inFromBelt);
+        piece->SetOutItem(*each.out, each.outWay, each.outFromBelt);
+        EXPECT_EQ(describe(piece->InItem()) + ">" + describe(piece->OutItem()), each.shown) << "kept by the graph";
+        data->walkGraph.Clear();
+        EXPECT_EQ(describe(piece->InItem()) + ">" + describe(piece->OutItem()), each.shown) << "handed back";
+    }
 }
 
 // A kind of cell takes its own way, even where the belt before it would let the graph make the move: a station cell
