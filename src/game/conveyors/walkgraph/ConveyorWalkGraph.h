@@ -233,6 +233,7 @@ private:
     void FindLoadOf(int slot);
     // The kind's number, held from now on; none for no kind, or where the graph names as many kinds as it can.
     KindNumber HoldKind(const ItemDef* kind);
+    void KeepMoveOfKind(int slot, ConveyorMoveSide side, KindNumber kind, Direction direction, bool isCommon);
     bool IsHeardMove(int from, int to);
     KnownMove MoveKnownLoneUnit(int from, int to);
     KnownMove MoveLoneUnit(int from, int to);

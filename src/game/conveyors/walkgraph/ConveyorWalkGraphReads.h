@@ -66,16 +66,21 @@ inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, Conve
 }
 
 inline bool ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
+    // A piece mostly moves the kind it moved last time.
+    const KindNumber last = loads[slot].movedKinds[static_cast<int>(side)];
+    const KindNumber kind = KindOf(last) == move.kind ? last : HoldKind(move.kind);
+    if (move.kind && kind == NO_KIND) return false;
+    KeepMoveOfKind(slot, side, kind, move.direction, move.isCommon);
+    return true;
+}
+
+inline void ConveyorWalkGraph::KeepMoveOfKind(int slot, ConveyorMoveSide side, KindNumber kind, Direction direction,
+                                              bool isCommon) {
     HeldLoad& load = loads[slot];
     const int at = static_cast<int>(side);
-    if (KindOf(load.movedKinds[at]) != move.kind) {
-        const KindNumber kind = HoldKind(move.kind);
-        if (move.kind && kind == NO_KIND) return false;
-        load.movedKinds[at] = kind;
-    }
-    const auto direction = static_cast<std::uint8_t>(move.direction);
-    load.movedWays[at] = move.isCommon ? direction | MOVED_FROM_BELT : direction;
-    return true;
+    load.movedKinds[at] = kind;
+    const auto way = static_cast<std::uint8_t>(direction);
+    load.movedWays[at] = isCommon ? way | MOVED_FROM_BELT : way;
 }
 
 inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {

@@ -108,12 +108,12 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker)
 // As `RecordItemMove` keeps the move of a lone unit from a belt, in the giver first, and the taker's transfer flag with
 // its move, as `NoteItemTransferredAt` would.
 void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) {
-    // The unit's kind has its number already, so that both moves are kept.
-    const KeptMove move{KindOf(loads[to].loneUnitKind), direction, true};
-    KeepMove(from, ConveyorMoveSide::Out, move);
+    // The unit's kind has its number already.
+    const KindNumber kind = loads[to].loneUnitKind;
+    KeepMoveOfKind(from, ConveyorMoveSide::Out, kind, direction, true);
     slots[from].Set(OUT_MOVE, true);
     NoteStepStateWritten(from);
-    KeepMove(to, ConveyorMoveSide::In, move);
+    KeepMoveOfKind(to, ConveyorMoveSide::In, kind, direction, true);
     slots[to].flags |= IN_MOVE | TRANSFERRED;
     NoteStepStateWritten(to);
 }
