@@ -56,6 +56,26 @@ TEST_F(RestingPointerPlayTest, TheFirstDownAtTheBuildDeskMovesOnFromTheEntryTheP
     Screenshot("desk_down_from_the_hovered_entry");
 }
 
+// The needed item of an entry explains itself under the pointer, and the entry around it shows the hover.
+TEST_F(RestingPointerPlayTest, TheFirstDownAtTheBuildDeskMovesOnFromTheEntryWhoseNeededItemThePointerRestsOn) {
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    const List<Ref<UIBuildingWidget>> entries = window->DisplayedBuildItems();
+    ASSERT_GE(entries.Count(), 2);
+    const Ref<UIBuildingWidget> first = entries[0];
+    const Ref<UIItemCell> needed = first->GetComponentInChildren<UIItemCell>();
+    ASSERT_TRUE(needed) << "the first entry names the item it needs";
+    RestThePointerOn(needed);
+    ASSERT_TRUE(first->GetTransform()->Find("Hover")->GetSceneObject()->IsActiveSelf()) << "the hover lights it";
+
+    PressKey(KeyCode::DownArrow);
+    RunFor(0.3f);
+    const Ref<GamepadNavigationItem> lit = LitIn(window);
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->GetSceneObject(), entries[1]->GetSceneObject())
+        << "lit: " << lit->GetSceneObject()->Path() << ", not the entry below the one the pointer lights";
+}
+
 TEST_F(RestingPointerPlayTest, TheFirstReturnAtTheBuildDeskTakesTheEntryThePointerLights) {
     const Ref<UIBuildingWindow> window = OpenDesk();
     ASSERT_TRUE(window);

@@ -49,17 +49,34 @@ bool MireWindowInputController::LightHoveredItemWithKeyboard() {
     if (!hovered) return false;
     gamepadNavigationController->Enable();
     gamepadNavigationController->ReinitItems(false, customNavigationItems);
-    if (!gamepadNavigationController->SelectableItems().Contains(hovered)) return false;
-    gamepadNavigationController->SetFocusedItem(hovered);
+    const Ref<GamepadNavigationItem> lit = SelectableAround(hovered);
+    if (!lit) return false;
+    gamepadNavigationController->SetFocusedItem(lit);
     return true;
+}
+
+// The pointer may rest on a part of a control that is a control of its own for the pad, such as a build entry's
+// needed item, while the control around it shows the hover: the keys start from the nearest one that they can light.
+Ref<GamepadNavigationItem> MireWindowInputController::SelectableAround(Ref<GamepadNavigationItem> item) const {
+    const NavigationItems& selectable = gamepadNavigationController->SelectableItems();
+    while (item && !selectable.Contains(item)) item = ItemAround(item);
+    return item;
+}
+
+Ref<GamepadNavigationItem> MireWindowInputController::ItemAround(const Ref<GamepadNavigationItem>& item) {
+    const Ref<Transform> parent = item->GetTransform()->Parent();
+    return parent ? parent->GetComponentInParent<GamepadNavigationItem>() : nullptr;
 }
 
 Ref<GamepadNavigationItem> MireWindowInputController::HoveredItem() const {
     const Ref<SceneObject> hovered = EventSystem::HoveredObject();
-    const Ref<GamepadNavigationItem> item = hovered ? hovered->GetComponentInParent<GamepadNavigationItem>() : nullptr;
-    const bool ofThisWindow = item && item->GetComponentInParent<GamepadNavigationController>(Inactive::Include) ==
-                                          gamepadNavigationController;
-    return ofThisWindow && item->IsAvailable() ? item : nullptr;
+    Ref<GamepadNavigationItem> item = hovered ? hovered->GetComponentInParent<GamepadNavigationItem>() : nullptr;
+    for (; item; item = ItemAround(item)) {
+        const bool ofThisWindow =
+            item->GetComponentInParent<GamepadNavigationController>(Inactive::Include) == gamepadNavigationController;
+        if (ofThisWindow && item->IsAvailable()) return item;
+    }
+    return nullptr;
 }
 
 bool MireWindowInputController::HasKeyboardFocus() const {

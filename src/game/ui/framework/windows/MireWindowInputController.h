@@ -44,6 +44,8 @@ private:
     // keys start from it: it takes the keys' light, and the answer is whether there was one.
     bool LightHoveredItemWithKeyboard();
     Ref<GamepadNavigationItem> HoveredItem() const;
+    Ref<GamepadNavigationItem> SelectableAround(Ref<GamepadNavigationItem> item) const;
+    static Ref<GamepadNavigationItem> ItemAround(const Ref<GamepadNavigationItem>& item);
     bool HasKeyboardFocus() const;
     void RestoreKeyboardFocus();
 
