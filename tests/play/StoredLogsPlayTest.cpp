@@ -148,5 +148,32 @@ TEST_F(StoredLogsPlayTest, EachLogStackedOnTheBeltsPalletShowsOnItUntilTheBeltTa
     EXPECT_FALSE(ShowsPicture(pallet, logs[1]));
 }
 
+// The woodpile looks as full as it is: bare in a new game, a log more for each one stacked from any side, and a log
+// less once a station has taken one from it.
+TEST_F(StoredLogsPlayTest, EachLogStackedOnTheWoodpileShowsOnItAndGoesWhenTaken) {
+    const Ref<Wgo> pile = Store("woodpile");
+    ASSERT_TRUE(pile);
+    ASSERT_EQ(LogsIn(pile), 0);
+    const auto logsShown = [&] {
+        int shown = 0;
+        for (int log = 1; log <= 8; ++log) shown += ShowsPicture(pile, Format("woodpile_log_{0}", log));
+        return shown;
+    };
+    EXPECT_EQ(logsShown(), 0) << "a new game's woodpile is bare";
+    for (const Side& side : SIDES) {
+        SCOPED_TRACE(side.name);
+        EXPECT_EQ(StackFrom(pile, side), "");
+        EXPECT_EQ(logsShown(), LogsIn(pile));
+    }
+    EXPECT_TRUE(ShowsPicture(pile, "woodpile_log_4")) << "the bottom row is laid first";
+    EXPECT_FALSE(ShowsPicture(pile, "woodpile_log_5"));
+    Screenshot("woodpile-four-logs");
+
+    pile->Data()->GetInventory()->RemoveItemById("wood", 1);
+    Step(2);
+    EXPECT_EQ(logsShown(), 3);
+    EXPECT_FALSE(ShowsPicture(pile, "woodpile_log_4"));
+}
+
 }  // namespace
 }  // namespace hollowmere

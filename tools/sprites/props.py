@@ -400,8 +400,38 @@ def waymark():
 def woodpile():
     pile = Canvas(48, 34)
     for x, y in ((18, 9), (29, 9), (12, 18), (24, 18), (35, 18), (7, 27), (18, 27), (30, 27), (41, 27)):
-        log_end(pile.flat(rect(x - 5, y - 8, 10, 9, 2), WOOD), x, y, 5.8)
+        pile_log(pile, x, y)
     return pile.outline()
+
+
+def pile_log(canvas, x, y):
+    return log_end(canvas.flat(rect(x - 5, y - 8, 10, 9, 2), WOOD), x, y, 5.8)
+
+
+# Where the yard's woodpile holds its eight logs, in the order they are stacked: the bottom row from the left, then the
+# middle row, then the one on top.
+WOODPILE_LOGS = ((7, 27), (18, 27), (30, 27), (41, 27), (12, 18), (24, 18), (35, 18), (24, 9))
+
+
+def empty_woodpile():
+    """The woodpile's bearers and end stakes, bare: the logs stacked on it are drawn over them one by one."""
+    canvas = Canvas(48, 34)
+    for x in (1, 44):
+        canvas.column(rect(x, 14, 3, 19), DARK_WOOD)
+    canvas.flat(rect(2, 30, 44, 3, 1), DARK_WOOD)
+    return canvas.outline()
+
+
+def woodpile_log(x, y):
+    """One log of the woodpile, on a canvas as big as the pile's."""
+    return pile_log(Canvas(48, 34), x, y).outline()
+
+
+@sprite("world/props")
+def woodpile_logs():
+    yield "woodpile_empty", empty_woodpile()
+    for index, (x, y) in enumerate(WOODPILE_LOGS, start=1):
+        yield f"woodpile_log_{index}", woodpile_log(x, y)
 
 
 def chalk_board():
