@@ -42,6 +42,13 @@ protected:
         }
     }
 
+    void LookAt(std::string_view picture) {
+        SetDrawing(Drawing::On);
+        RunFor(0.2f);
+        Screenshot(std::string(picture));
+        SetDrawing(Drawing::Skipped);
+    }
+
     static bool IsCarrying() { return MainGame::GetPlayerData()->HasOverheadItem(); }
 
     static Ref<DropData> LyingNearest(Vector3 at, std::string_view itemId) {
@@ -139,6 +146,7 @@ TEST_F(PickUpFromEverySidePlayTest, TheWoodpileGivesALogBackToEmptyHandsFromEver
         });
         EXPECT_TRUE(answered) << "empty-handed, the hint is [" << HintOver(view) << "]";
         EXPECT_THAT(HintOver(view), testing::HasSubstr(Localized("woodpile")));
+        if (&side == &SIDES[0]) LookAt("woodpile_take_a_log");
         PressInteraction();
         EXPECT_TRUE(IsCarrying()) << "the key leaves his hands empty";
         EXPECT_EQ(logsOnIt(), stacked - 1);
@@ -158,6 +166,7 @@ TEST_F(PickUpFromEverySidePlayTest, TheAlarmBellsHintNamesTheBell) {
     RunUntil([&] { return !HintOver(bell).empty(); }, 2);
     EXPECT_THAT(HintOver(bell), testing::HasSubstr(Localized("hint_fight_alarm")));
     EXPECT_THAT(HintOver(bell), testing::HasSubstr(Localized("fight_alarm_bell")));
+    LookAt("alarm_bell_hint");
 }
 
 }  // namespace
