@@ -111,10 +111,11 @@ std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateInScope(c
 }
 
 // The program is passed on rather than read from the rule, as a function may give the rule another text meanwhile;
-// the program stays in memory until the frame ends.
+// the program stays in memory until the frame ends. Written into the evaluation, which holds little else, so that the
+// hottest rules make one call less.
 template <class Reading>
-std::invoke_result_t<Reading, ExpressionValue> MireExpression::RunProgram(const ExpressionProgram& running,
-                                                                          const Callback<>& callback, Reading read) {
+[[gnu::always_inline]] std::invoke_result_t<Reading, ExpressionValue> MireExpression::RunProgram(
+    const ExpressionProgram& running, const Callback<>& callback, Reading read) {
     const MireExpressionEvaluationScope::Opening scope(context, callback, running.ReadsOfScope());
     return ReadNumber(read, running.Run());
 }

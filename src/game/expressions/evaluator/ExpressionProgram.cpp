@@ -296,6 +296,7 @@ std::optional<ExpressionProgram> ExpressionProgram::Compile(const ExpressionNode
     ProgramCompiler compiler(program);
     compiler.Compile(tree);
     if (compiler.MostHeld() > MOST_NUMBERS_HELD) return std::nullopt;
+    if (program.setsFoundAhead.empty()) program.entry = &program.steps[program.firstStep];
     return program;
 }
 

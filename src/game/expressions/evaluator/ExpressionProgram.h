@@ -56,10 +56,18 @@ public:
     // None for a tree that may give something other than a number, or holds too many numbers at once.
     static std::optional<ExpressionProgram> Compile(const ExpressionNode& tree);
 
+    // Moved only, as it points into its own steps.
+    ExpressionProgram() = default;
+    ExpressionProgram(const ExpressionProgram&) = delete;
+    ExpressionProgram& operator=(const ExpressionProgram&) = delete;
+    ExpressionProgram(ExpressionProgram&&) noexcept = default;
+    ExpressionProgram& operator=(ExpressionProgram&&) noexcept = default;
+
     // Gives what the tree's `EvaluateNumber` would, and throws where it would.
     ExpressionNumber Run() const {
-        if (!setsFoundAhead.empty()) return RunFindingSetsAhead();
-        return RunFrom(&steps[firstStep], nullptr);
+        if (entry) [[likely]]
+            return RunFrom(entry, nullptr);
+        return RunFindingSetsAhead();
     }
     // Runs the steps from `first` on, over a stack of their own.
     static ExpressionNumber RunFrom(const Step* first, FoundSets sets) {
@@ -90,6 +98,8 @@ private:
     std::vector<ExpressionFunction::ValueSet> setsFoundAhead;
     int generalStepCount = 0;
     size_t firstStep = 0;
+    // The first step, where the program finds no sets ahead; null where it does.
+    const Step* entry = nullptr;
     ScopeReads scopeReads = 0;
 };
 
