@@ -227,7 +227,7 @@ TEST_F(StandsClearPlayTest, AtTheBackCornersOfTheMorgueTablesTheKeeperIsNotHalfU
     SetDrawing(Drawing::On);
     scene = "RuinedTemple";
     int stops = 0;
-    for (const char* table : {"autopsy_table_1", "embalming_table_1"}) {
+    for (const char* table : {"autopsy_table_1", "embalming_table_1", "resurrection_table_1"}) {
         const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(table);
         ASSERT_TRUE(record) << table;
         const Ref<Wgo> view = StreamIn(scene, record);
@@ -261,7 +261,7 @@ TEST_F(StandsClearPlayTest, AtTheBackCornersOfTheMorgueTablesTheKeeperIsNotHalfU
             }
         }
     }
-    EXPECT_GE(stops, 4) << "most walks end at the table";
+    EXPECT_GE(stops, 6) << "most walks end at the table";
     EmptyTheKeepersHands();
 }
 
