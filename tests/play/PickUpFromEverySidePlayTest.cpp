@@ -155,6 +155,28 @@ TEST_F(PickUpFromEverySidePlayTest, AThingOnTheGrassIsPickedUpFromEverySide) {
     }
 }
 
+// Carrying a body and walked by the keys at a zombie lying on the grass, the key never puts the zombie on top of the
+// body: he carries one thing, the one he took last, and the body lies where he stood.
+TEST_F(PickUpFromEverySidePlayTest, ALyingZombieIsNeverLiftedOntoACarriedBody) {
+    for (const Side& side : SIDES) {
+        SCOPED_TRACE(side.name);
+        const Ref<DropData> zombie = PutDownOnTheGrass("body_zombie");
+        ASSERT_TRUE(zombie);
+        Carry("body_corpse");
+        ASSERT_TRUE(WalkAt(zombie->Position(), side, [&] { return TargetDrop() && TargetDrop()->Data() == zombie; }));
+        PressInteraction();
+        RunFor(1);
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        EXPECT_EQ(keeper->OverheadCount(), 1) << "he carries two high";
+        ASSERT_TRUE(keeper->OverheadItem());
+        EXPECT_EQ(keeper->OverheadItem()->id, "body_zombie");
+        EXPECT_TRUE(LyingNearest(keeper->Position(), "body_corpse")) << "the body is not put down";
+        keeper->DropAllOverheadItems();
+        RunFor(0.3f);
+        ClearTheGrass();
+    }
+}
+
 // A log on the grass has no words of its own, so while the keeper is at it, walked up by the keys, it is ringed with
 // the highlight; a step away the ring is gone.
 TEST_F(PickUpFromEverySidePlayTest, ALogOnTheGrassIsRingedWithTheHighlightWhileTheKeeperIsAtIt) {

@@ -17,6 +17,8 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/speech/UIDialogBubble.h"
@@ -101,6 +103,33 @@ TEST_F(SquadChoicePlayTest, TheBellsRefusalIsNotDrawnOverItsPromptWhichComesBack
     RunUntil([&] { return !keeperThinks(); }, 15);
     RunFor(0.5f);
     EXPECT_TRUE(promptShown()) << "the bell's prompt is back";
+}
+
+// Below the meadow's lock the start key is answered as the greyed button is: the foot shows it refused, the line that
+// says why swells at the press, and no fight starts.
+TEST_F(SquadChoicePlayTest, TheStartKeyBelowTheLockIsShownRefusedAndPointsAtTheReason) {
+    RingTheBell();
+    ASSERT_TRUE(Prefight()->IsShown());
+    ASSERT_FALSE(Prefight()->StartFightButton()->Interactable());
+    const Ref<SceneObject> reason = FindShown("Frame/StartReason");
+    ASSERT_TRUE(reason);
+    const auto& tips = Prefight()->ButtonTips()->CachedTips();
+    ASSERT_TRUE(tips.has_value());
+    const int start = tips->FindIndex([](const MireGameKeyTip& tip) { return tip.key == GameKey::StartFight; });
+    ASSERT_GE(start, 0) << "the foot names no start key";
+    EXPECT_FALSE((*tips)[start].active) << "the foot offers a start that the window refuses";
+
+    PressKey(KeyCode::G);
+    float widest = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        widest = std::max(widest, reason->GetTransform()->LocalScale().x);
+    }
+    EXPECT_GT(widest, 1.02f) << "the key's press is not answered where it was pressed";
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(reason->GetTransform()->LocalScale().x, 1) << "the line stays swollen";
+    EXPECT_TRUE(Prefight()->IsShown());
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::Disabled);
 }
 
 TEST_F(SquadChoicePlayTest, AZombieSeatedAtARackFightsWhenItsSquadIsSwitchedOnAndTheUnpaidGuardStaysAtHome) {

@@ -1,5 +1,7 @@
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 
+#include "engine/animation/Tween.h"
+#include "engine/animation/Tweens.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -108,6 +110,7 @@ void UIPrefightWindow::Redraw() {
     const Ref<FightDef> fight = data->FightDefinition;
     if (const Ref<TextLabel> label = headerLabel) label->SetText(fight ? MireLocBase::L(fight->id) : std::string());
     UpdateStartButton(false);
+    PrintTips();
     RedrawSquadAndDefenceLabels();
     if (const Ref<TextLabel> label = buildingsInZoneLabel)
         label->SetText(GetBuildingsInZoneText(Styled(buildingsPowerStyle, std::to_string(data->BuildingsQuality))));
@@ -224,7 +227,7 @@ bool UIPrefightWindow::HasSwordOrBowOnBelt() const {
 void UIPrefightWindow::OnPressedSquad() {
     RedrawSquadAndDefenceLabels();
     UpdateStartButton(true);
-    if (MireInput::IsGamepadActive()) PrintTips();
+    PrintTips();
 }
 
 void UIPrefightWindow::UpdateStartButton(bool checkWeapon) {
@@ -277,9 +280,27 @@ void UIPrefightWindow::UpdateGamepadDependentStuff() {
 
 bool UIPrefightWindow::OnStartPressed() {
     const Ref<MireButton> button = startFightButton;
-    if (!button || !button->Interactable()) return false;
+    if (!button) return false;
+    if (!button->Interactable()) {
+        PointAtStartReason();
+        return false;
+    }
     OnStartButtonPressed();
     return true;
+}
+
+// The start key pressed while the fight can't start: the line beside the greyed button that says why swells once, so
+// that the press is seen to be answered.
+void UIPrefightWindow::PointAtStartReason() {
+    const Ref<TextLabel> label = startReasonLabel;
+    if (!label || !label->GetSceneObject()->IsActiveSelf()) return;
+    const Ref<Transform> transform = label->GetTransform();
+    Tweens::Kill(startReasonPulse);
+    transform->SetLocalScale(Vector3::ONE);
+    startReasonPulse = Tweens::Scale(transform, REASON_PULSE_SCALE, REASON_PULSE_SECONDS)
+                           ->SetLoops(2, LoopType::Yoyo)
+                           ->SetUnscaled()
+                           ->KillOnDisable(label);
 }
 
 GameKeyDelegates UIPrefightWindow::GetGameKeyDelegates() {

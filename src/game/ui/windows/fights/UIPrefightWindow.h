@@ -7,6 +7,7 @@ class ContentSizeFitter;
 class RectTransform;
 class ScrollRect;
 class TextLabel;
+class Tween;
 }  // namespace engine
 
 namespace MirelightTechnology {
@@ -68,6 +69,8 @@ private:
 class UIPrefightWindow : public MireWindow<UIPrefightWindowData> {
 public:
     static constexpr int MAX_FITTED_ENTRIES = 9;
+    static constexpr float REASON_PULSE_SCALE = 1.08f;
+    static constexpr float REASON_PULSE_SECONDS = 0.12f;
 
     void Init() override;
     void Redraw() override;
@@ -111,6 +114,7 @@ private:
     // The start button, and beside it why it is greyed; `checkWeapon` also asks for a sword or a bow on the belt.
     void UpdateStartButton(bool checkWeapon);
     bool OnStartPressed();
+    void PointAtStartReason();
 
     Weak<TextLabel> headerLabel;
     Weak<TextLabel> squadValueLabel;
@@ -136,6 +140,7 @@ private:
     List<Weak<UIItemCell>> rewardCells;
     Weak<MireButton> startFightButton;
     Weak<TextLabel> startReasonLabel;  // why the fight cannot start yet; empty when it can
+    Ref<Tween> startReasonPulse;       // the swell of that line at a refused start key
     List<Ref<LinkedEntityWidget>> shownLinked;
     static inline Ref<Pool> linkedPool;  // one window per program
 };
