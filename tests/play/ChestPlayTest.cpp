@@ -319,5 +319,25 @@ TEST_F(ChestPlayTest, ACellEmptiedUnderThePointerStaysEmptyAndTheOthersKeepTheir
     window->Close();
 }
 
+// A new player finds three collars in the yard chest and needs more before long: the collar says where to get them.
+TEST_F(ChestPlayTest, TheChestsCollarSaysUnderThePointerWhereCollarsAreGot) {
+    const Ref<Inventory> chest = YardChest()->Data()->GetInventory();
+    if (chest->Data()->GetTotalCountInInventory("collar_copper") == 0) {
+        chest->AddItemToInventory(New<Item>("collar_copper", 1));
+    }
+    const Ref<UIChestWindow> window = OpenYardChest();
+    ASSERT_TRUE(window);
+    const Ref<UIItemCell> collar = MainGridCellOf(window->RightWidget(), "collar_copper");
+    ASSERT_TRUE(collar);
+
+    MoveMouse(CenterOnScreen(collar));
+    RunFor(1);
+
+    EXPECT_TRUE(TooltipSays(Localized("collar_copper")));
+    EXPECT_TRUE(TooltipSays(Localized("collar_copper_d"))) << "the tooltip names where collars are got";
+    Screenshot("chest-collar-tooltip");
+    window->Close();
+}
+
 }  // namespace
 }  // namespace hollowmere
