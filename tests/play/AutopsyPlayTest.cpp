@@ -18,6 +18,7 @@
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/localization/MireLoc.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -331,6 +332,31 @@ TEST_F(AutopsyPlayTest, TheKeysTakeTheBodyAndThePanelNamesTheirKey) {
     EXPECT_FALSE(BodyOn(table));
     EXPECT_TRUE(MainGame::GetPlayerData()->HasOverheadItem());
     EXPECT_FALSE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown());
+}
+
+// The take button is wide enough for its caption, so it shows it on one line, in English and in German.
+TEST_F(AutopsyPlayTest, TheTakeButtonsCaptionStaysOnOneLine) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        MireLocBase::LoadLanguageResource(language);
+        ASSERT_TRUE(OpenWindow());
+        RunFor(0.2f);
+        const Ref<SceneObject> button = FindShown("Corpse/Take");
+        ASSERT_TRUE(button);
+        const Ref<TextLabel> caption = button->GetComponentInChildren<TextLabel>();
+        ASSERT_TRUE(caption);
+        const float oneLine = caption->PreferredSizeOf("Xg").y;
+        EXPECT_LT(caption->RenderedSize().y, oneLine * 1.5f) << "[" << caption->Text() << "] wraps";
+        SetDrawing(Drawing::On);
+        Screenshot(Format("autopsy-take-button-{}", language));
+        SetDrawing(Drawing::Skipped);
+        MireUI::GetWindow<UIAutopsyWindow>()->Close();
+        RunFor(0.2f);
+    }
+    MireLocBase::LoadLanguageResource("en");
 }
 
 // A carried zombie is laid on the table by name, not put down as a body, and the keeper takes the same zombie up again.
