@@ -289,7 +289,7 @@ bool UIPrefightWindow::OnStartPressed() {
     return true;
 }
 
-// The start key pressed while the fight can't start: the line beside the greyed button that says why swells once, so
+// The start key pressed while the fight can't start: the line beside the greyed button that says why swells twice, so
 // that the press is seen to be answered.
 void UIPrefightWindow::PointAtStartReason() {
     const Ref<TextLabel> label = startReasonLabel;
@@ -298,7 +298,7 @@ void UIPrefightWindow::PointAtStartReason() {
     Tweens::Kill(startReasonPulse);
     transform->SetLocalScale(Vector3::ONE);
     startReasonPulse = Tweens::Scale(transform, REASON_PULSE_SCALE, REASON_PULSE_SECONDS)
-                           ->SetLoops(2, LoopType::Yoyo)
+                           ->SetLoops(REASON_PULSE_SWELLS * 2, LoopType::Yoyo)
                            ->SetUnscaled()
                            ->KillOnDisable(label);
 }
