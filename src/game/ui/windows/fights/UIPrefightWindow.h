@@ -69,7 +69,7 @@ private:
 class UIPrefightWindow : public MireWindow<UIPrefightWindowData> {
 public:
     static constexpr int MAX_FITTED_ENTRIES = 9;
-    static constexpr float REASON_PULSE_SCALE = 1.15f;
+    static constexpr float REASON_PULSE_SCALE = 1.1f;
     static constexpr float REASON_PULSE_SECONDS = 0.18f;
     static constexpr int REASON_PULSE_SWELLS = 2;
 
