@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/BodyDef.h"
 #include "game/definitions/GameBalance.h"
@@ -285,6 +286,24 @@ TEST_F(ZombieWindowPlayTest, ThePerksPageRemembersTheBranchChosenLastForTheNextZ
     const Ref<ZombieProgressionWidgetData> next = New<ZombieProgressionWidgetData>(second, std::string());
     EXPECT_EQ(next->ZombieTalentData->id, "talent_red");
     EXPECT_EQ(next->ZombieTalentData, second->GetTalentBranch("talent_red")) << "the second zombie's own branch";
+}
+
+// The next start of the program, as the next test of one test program is, opens its first zombie window on the body
+// page of the first branch, though that window is made only after its game has started.
+TEST_F(ZombieWindowPlayTest, TheEndOfTheRunForgetsThePageAndTheBranchShownLast) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    const Ref<UIZombieWorkerWindow> window = Inspect();
+    PressKey(KeyCode::X);
+    RunFor(0.2f);
+    ASSERT_TRUE(window->IsPerksTabShown());
+    New<ZombieProgressionWidgetData>(zombie, std::string("talent_red"));
+    window->Close();
+    RunFor(0.2f);
+
+    Application::OnStopped();
+    EXPECT_FALSE(UIZombieWorkerWindow::lastOpenedPerksTab) << "the perks page is not remembered past the run";
+    EXPECT_EQ(New<ZombieProgressionWidgetData>(zombie, std::string())->ZombieTalentData->id, "talent_orange")
+        << "nor the branch shown last";
 }
 
 TEST_F(ZombieWindowPlayTest, BuyingAPerkRaisesMasteryAndLosingItsRedSkullSwitchesItOffUntilTheSkullIsBack) {

@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/ui/windows/character/CharInspirationPageWidget.h"
@@ -14,7 +15,13 @@ void CharInspirationPageWidgetData::Construct(Ref<TalentSystemData> talents, std
 
 void CharInspirationPageWidgetData::SwitchTalent(const std::string& talentId) {
     talentData = talentSystemData ? talentSystemData->GetTalentBranch(talentId) : nullptr;
-    if (talentData) lastShownTalentId = talentData->id;
+    if (!talentData) return;
+    // The branch shown last is remembered for this run of the program only.
+    [[maybe_unused]] static const bool isListening = [] {
+        Application::OnStopped.Add(Unowned, [] { lastShownTalentId.clear(); });
+        return true;
+    }();
+    lastShownTalentId = talentData->id;
 }
 
 void CharInspirationPageWidgetData::SubscribeEvents() {

@@ -1,5 +1,6 @@
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -85,8 +86,18 @@ void UIZombieWorkerWindow::Init() {
     UIZombieWorkerWindowData::OnBodyItemAddOrRemove.Add(this, &UIZombieWorkerWindow::RedrawMilitaryBaseWorldZoneWidget);
     ZombieWgoData::OnTalentLevelUpPurchased.Add(this, &UIZombieWorkerWindow::OnTalentLevelUpPurchased);
     ZombieWgoData::OnTechPointsAddedToZombie.Add(this, &UIZombieWorkerWindow::OnTechPointsChanged);
-    MainGame::OnGameStarted.Add(this, &UIZombieWorkerWindow::ForgetTheLastGamesPages);
+    ListenForTheEndOfTheLastGamesPages();
     AttachHoverTooltips();
+}
+
+// The pages are remembered for the whole run, not by one window: a window made only after its game has started, or
+// in the run's next start of the program, must still find them forgotten, so this listens once, for the run.
+void UIZombieWorkerWindow::ListenForTheEndOfTheLastGamesPages() {
+    [[maybe_unused]] static const bool isListening = [] {
+        MainGame::OnGameStarted.Add(Unowned, &UIZombieWorkerWindow::ForgetTheLastGamesPages);
+        Application::OnStopped.Add(Unowned, &UIZombieWorkerWindow::ForgetTheLastGamesPages);
+        return true;
+    }();
 }
 
 void UIZombieWorkerWindow::ForgetTheLastGamesPages() {

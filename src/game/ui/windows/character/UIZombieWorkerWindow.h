@@ -74,8 +74,9 @@ private:
 
     void AttachHoverTooltips();
     // A game begins with its zombies' windows on the body page and the first branch of perks, whatever the game
-    // before it left up.
-    void ForgetTheLastGamesPages();
+    // before it left up, and so does the next run of the program.
+    static void ForgetTheLastGamesPages();
+    static void ListenForTheEndOfTheLastGamesPages();
     void ShowOtherPage();
     bool StepSubTab(bool forward);
     void ReinitGamepadItemsIfActive();
