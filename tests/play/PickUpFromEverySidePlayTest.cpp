@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/render/Graphics.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
-#include "game/rendering/camera/CameraSystem.h"
 #include "game/world/data/GameSceneData.h"
 #include "support/game/Localized.h"
 #include "support/game/ZombieYardPlayTest.h"
@@ -83,33 +81,6 @@ protected:
 
     Ref<DropView> TargetDrop() const { return player->GetPlayerInteractionComponent()->BigDropUnderInteraction(); }
 
-    // The pixels around the thing's place on the screen that are drawn in the highlight's yellow, as the light of the
-    // hour shades it.
-    static int HighlightedPixelsAround(Vector3 thing) {
-        return PixelsAround(thing, [](Color32 pixel) {
-            const int warmth = pixel.r - pixel.g;  // yellow under the evening light, not orange
-            return pixel.r > 120 && pixel.g > 100 && pixel.b < 40 && warmth >= 0 && warmth < 50;
-        });
-    }
-
-    // The marker's own blue, which nothing should ever show.
-    static int MarkerBluePixelsAround(Vector3 thing) {
-        return PixelsAround(thing, [](Color32 pixel) { return pixel.b > 200 && pixel.r < 60 && pixel.g < 60; });
-    }
-
-    static int PixelsAround(Vector3 thing, const std::function<bool(Color32)>& counts) {
-        constexpr int REACH = 40;
-        const Picture screen = Graphics::CaptureScreen();
-        const Vector3 at = CameraSystem::WorldToScreenPoint(thing);
-        int lit = 0;
-        for (int y = Math::ToInt(at.y) - REACH; y <= Math::ToInt(at.y) + REACH; ++y) {
-            for (int x = Math::ToInt(at.x) - REACH; x <= Math::ToInt(at.x) + REACH; ++x) {
-                if (counts(screen.At(x, y))) ++lit;
-            }
-        }
-        return lit;
-    }
-
     // Takes away whatever lies on the ground of the keeper's scene.
     static void ClearTheGrass() {
         const Ref<PlayerData> keeper = MainGame::GetPlayerData();
@@ -175,35 +146,6 @@ TEST_F(PickUpFromEverySidePlayTest, ALyingZombieIsNeverLiftedOntoACarriedBody) {
         RunFor(0.3f);
         ClearTheGrass();
     }
-}
-
-// A log on the grass has no words of its own, so while the keeper is at it, walked up by the keys, it is ringed with
-// the highlight; a step away the ring is gone.
-TEST_F(PickUpFromEverySidePlayTest, ALogOnTheGrassIsRingedWithTheHighlightWhileTheKeeperIsAtIt) {
-    const Ref<DropData> log = PutDownOnTheGrass("wood");
-    ASSERT_TRUE(log);
-    SetDrawing(Drawing::On);
-    ASSERT_TRUE(WalkAt(log->Position(), SIDES[3], [&] { return TargetDrop() && TargetDrop()->Data() == log; }));
-    StepAndDraw();
-    const int lit = HighlightedPixelsAround(log->Position());
-    Screenshot("log_on_the_grass_highlighted");
-    HoldKey(KeyCode::D);
-    RunFor(1);
-    ReleaseKey(KeyCode::D);
-    RunFor(0.3f);
-    ASSERT_FALSE(TargetDrop());
-    StepAndDraw();
-    const int unlit = HighlightedPixelsAround(log->Position());
-    EXPECT_GE(lit, 40) << "at it, the log shows no ring";
-    EXPECT_LE(unlit, lit / 5) << "a step away, the ring stays";
-    EXPECT_EQ(MarkerBluePixelsAround(log->Position()), 0) << "a step away, the ring shows blue";
-    ASSERT_TRUE(WalkAt(log->Position(), SIDES[3], [&] { return TargetDrop() && TargetDrop()->Data() == log; }));
-    PressInteraction();
-    ASSERT_TRUE(IsCarrying());
-    StepAndDraw();
-    EXPECT_EQ(MarkerBluePixelsAround(MainGame::GetPlayerData()->Position()), 0) << "the log on his shoulder shows blue";
-    EXPECT_LE(HighlightedPixelsAround(MainGame::GetPlayerData()->Position() + Vector3(0, 1, 0)), unlit + 10)
-        << "the log on his shoulder stays ringed";
 }
 
 // A log stacked on the woodpile by the key comes back onto empty shoulders from every side of the pile, and its hint

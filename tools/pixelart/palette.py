@@ -3,9 +3,6 @@
 CLEAR = "."
 SHADOW = "~"  # see-through ink, for shadows and veils
 INK = "k"
-# Pure blue, never seen as it is: the world's shader draws it in the highlight colour while the keeper is at the thing,
-# and leaves it clear otherwise.
-HIGHLIGHT = "@"
 
 # character: (name, colour, one step darker, one step lighter)
 COLOURS = {
@@ -71,8 +68,6 @@ def rgba(colour):
         return (0, 0, 0, 0)
     if colour == SHADOW:
         return (*rgba(INK)[:3], 90)
-    if colour == HIGHLIGHT:
-        return (0, 0, 255, 255)
     if colour not in COLOURS:
         raise ValueError(f"'{colour}' is not a colour of the palette")
     return (*bytes.fromhex(COLOURS[colour][1]), 255)

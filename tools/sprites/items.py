@@ -3,7 +3,6 @@
 from pixelart import Canvas, arch, circle, ellipse, line, pixel_map, polygon, rect, ring, scatter, sprite, star, union
 from pixelart.palette import (
     BLUE,
-    HIGHLIGHT,
     BONE,
     DARK_WOOD,
     GOLD,
@@ -180,8 +179,6 @@ def cloth():
 @sprite("items")
 def materials():
     yield "i_wood", wood()
-    # A log lying on the ground is ringed with the highlight, which shows while the keeper can pick it up.
-    yield "i_wood_lying", wood().outline(HIGHLIGHT)
     yield "i_firewood", firewood()
     yield "i_stick", stick()
     yield "i_plank", plank()
