@@ -51,19 +51,20 @@ public:
     const bool* AliveFlag() const { return alive; }
 
     // An event calls its lone listener without taking a hold on it: it marks the body as called instead, and should
-    // the last holder let go meanwhile, the body stays until the call is over. Only the outermost of nested calls
-    // marks it; `BeginLoneCall` tells whether this one did, and then `EndLoneCall` must follow. The mark lies in the
-    // body rather than in the event, as the event itself may go during the call.
+    // the last holder let go meanwhile, the body stays until the call is over. A body that is marked orphaned has no
+    // holder left, so no event finds it, and the mark is set without looking at it first. Only the outermost of
+    // nested calls clears it again; `BeginLoneCall` tells whether this one is, which `EndLoneCall` is given back. The
+    // mark lies in the body rather than in the event, as the event itself may go during the call.
     [[gnu::always_inline]] bool BeginLoneCall() {
-        if (loneCall != LoneCall::None) return false;
+        const bool isOutermost = loneCall == LoneCall::None;
         loneCall = LoneCall::UnderWay;
-        return true;
+        return isOutermost;
     }
-    [[gnu::always_inline]] void EndLoneCall() {
+    [[gnu::always_inline]] void EndLoneCall(bool isOutermost) {
         if (loneCall == LoneCall::Orphaned) [[unlikely]] {
-            Free(this);
+            if (isOutermost) Free(this);
         } else {
-            loneCall = LoneCall::None;
+            loneCall = isOutermost ? LoneCall::None : LoneCall::UnderWay;
         }
     }
 

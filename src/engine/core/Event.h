@@ -52,37 +52,34 @@ public:
 
     bool IsEmpty() const { return word == 0; }
 
-    // The list's only listener, called as such: the body is marked as called rather than held, so that a raise of it
-    // writes nothing that the next raise reads. None when the list is empty or has several.
+    bool IsLone() const { return (word & LONE) != 0; }
+
+    // The only listener of a list that holds one (`IsLone`), called as such: the body is marked as called rather than
+    // held, so that a raise of it writes nothing that the next raise reads.
     class LoneCall {
     public:
         [[gnu::always_inline]] explicit LoneCall(const ListenerList& list)
-            : body(list.IsLone() ? list.LoneBody() : nullptr), isOutermost(body && body->BeginLoneCall()) {}
+            : body(*list.LoneBody()), isOutermost(body.BeginLoneCall()) {}
         LoneCall(const LoneCall&) = delete;
         LoneCall& operator=(const LoneCall&) = delete;
         // Written out where the raise ends, should the call throw too.
-        [[gnu::always_inline]] ~LoneCall() {
-            if (isOutermost) body->EndLoneCall();
-        }
+        [[gnu::always_inline]] ~LoneCall() { body.EndLoneCall(isOutermost); }
 
-        explicit operator bool() const { return body != nullptr; }
-        CallbackBody& Body() const { return *body; }
+        CallbackBody& Body() const { return body; }
 
     private:
-        CallbackBody* body;
+        CallbackBody& body;
         bool isOutermost;
     };
 
-    // The listeners of a shared record as they were when a raise began. Walks over one record nest, as raises do, so
-    // only the outermost marks it and clears the mark again. It writes a constant and reads nothing back, so that one
-    // raise never waits for the memory that the last one wrote.
+    // The listeners of a shared record as they were when a raise began, for a list that holds several (neither empty
+    // nor `IsLone`). Walks over one record nest, as raises do, so only the outermost clears the mark again. It writes
+    // a constant, so that one raise never waits for the memory that the last one wrote.
     class Walk {
     public:
         [[gnu::always_inline]] explicit Walk(const ListenerList& list)
-            : shared(list.IsLone() ? nullptr : list.AsShared()) {
-            if (!shared) return;
-            isOutermost = !shared->isWalked;
-            if (isOutermost) shared->isWalked = true;
+            : shared(list.AsShared()), isOutermost(!shared->isWalked) {
+            shared->isWalked = true;
         }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
@@ -92,12 +89,12 @@ public:
             shared->EndWalk();
         }
 
-        const Listed* begin() const { return shared ? shared->listeners.data() : nullptr; }
-        const Listed* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
+        const Listed* begin() const { return shared->listeners.data(); }
+        const Listed* end() const { return begin() + shared->listeners.size(); }
 
     private:
         Shared* shared;
-        bool isOutermost = false;
+        bool isOutermost;
     };
 
 private:
@@ -115,7 +112,6 @@ private:
         std::vector<Listed> listeners;
     };
 
-    bool IsLone() const { return (word & LONE) != 0; }
     CallbackBody* LoneBody() const { return reinterpret_cast<CallbackBody*>(word - LONE); }
     Shared* AsShared() const { return reinterpret_cast<Shared*>(word); }
     static Word LoneWord(CallbackBody* body) { return reinterpret_cast<Word>(body) | LONE; }
@@ -171,8 +167,8 @@ public:
     // several is written here too, as a call of its own would save and restore the registers of its loop at every
     // raise, where the caller has mostly done so already.
     [[gnu::always_inline]] void operator()(Args... args) const {
-        const detail::ListenerList::LoneCall lone(listeners);
-        if (lone) [[likely]] {
+        if (listeners.IsLone()) [[likely]] {
+            const detail::ListenerList::LoneCall lone(listeners);
             CallIfAlive(lone.Body(), args...);
         } else if (!listeners.IsEmpty()) [[unlikely]] {
             const detail::ListenerList::Walk walk(listeners);
