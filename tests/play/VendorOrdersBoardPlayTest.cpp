@@ -2,8 +2,11 @@
 #include "engine/input/Pad.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLoc.h"
 #include "game/localization/MireLocBase.h"
+#include "game/mods/ModsBootstrap.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AchievementsSystem.h"
 #include "game/saves/GameSave.h"
@@ -22,6 +25,7 @@
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/Localized.h"
+#include "support/game/RightToLeftPack.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
@@ -227,6 +231,47 @@ TEST_F(VendorOrdersBoardPlayTest, AnOpenBoardsFreePlaceAndItsTradersSayHowToTake
     Press(ListedCard("flour_every_week"));
     EXPECT_TRUE(SlottedOrder(0));
 }
+
+// A language that takes a line from English, or spells it as English does, still has that line: the board's places
+// explain themselves in it as they do in English.
+class BoardPlacesInEachLanguagePlayTest : public VendorOrdersBoardPlayTest,
+                                          public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        VendorOrdersBoardPlayTest::SetUp();
+        WriteRightToLeftPack();
+        GameSettings::Instance()->language = GetParam();
+        ModsBootstrap::ReloadMods(false);
+        RunFor(0.2f);
+        ASSERT_EQ(MireLoc::CurrentLang(), GetParam());
+    }
+
+    void ExpectTheTooltipUnderThePointer(const Ref<UIVendorOrderWidget>& place, std::string_view textId) {
+        MoveMouse(CenterOnScreen(place->BtnGrey()));
+        Step(2);
+        EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(place->GetRectTransform())) << textId << " in " << GetParam();
+        const std::string text = Localized(textId);
+        EXPECT_TRUE(TooltipSays(text.substr(0, text.find('\n')))) << textId << " in " << GetParam();
+    }
+};
+
+TEST_P(BoardPlacesInEachLanguagePlayTest, TheFreeAndTheLockedPlacesShowTheirTooltips) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    const Ref<UIVendorOrderWidget> free = Slot(0);
+    ASSERT_TRUE(free && free->Data()->IsEmpty);
+    ExpectTheTooltipUnderThePointer(free, "tt_order_slot_free");
+    Ref<UIVendorOrderWidget> locked;
+    for (const Ref<UIVendorOrderWidget>& card : ShownCards(window)) {
+        if (card->Data() && card->Data()->IsPopulationLocked) locked = card;
+    }
+    ASSERT_TRUE(locked);
+    ExpectTheTooltipUnderThePointer(locked, "tt_order_slot_locked");
+    Screenshot(Format("vendor-orders-locked-place-tooltip-{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoardPlacesInEachLanguagePlayTest, testing::Values("en", "de", RTL_PACK_ID),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(VendorOrdersBoardPlayTest, ARisingTownOpensASlotWhileTheBoardIsOpen) {
     const Ref<UIVendorOrdersWindow> window = ReadTheBoard();

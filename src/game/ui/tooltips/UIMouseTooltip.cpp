@@ -7,7 +7,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/gameflow/GameSettings.h"
-#include "game/localization/MireLoc.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/tooltips/UITooltip.h"
 
@@ -120,8 +120,9 @@ Vector2 UIMouseTooltip::GetResolvedAppearOffset() const { return {appearOffset.x
 
 bool UIMouseTooltip::TryShow(const Ref<RectTransform>& target, const std::string& textId, Vector2 appearOffset,
                              const std::string& headerId) {
-    if (!target || !IsAvailable() || !MireLoc::HasLocalizedValueForCurrentLang(textId)) return false;
-    const bool hasHeader = !headerId.empty() && MireLoc::HasLocalizedValueForCurrentLang(headerId);
+    // A line the language takes from English, or spells as English does, is still a line to show.
+    if (!target || !IsAvailable() || textId.empty() || !MireLocBase::HasL(textId)) return false;
+    const bool hasHeader = !headerId.empty() && MireLocBase::HasL(headerId);
     UITooltip::ShowSimpleInfo(target, MireLocBase::L(textId), appearOffset,
                               hasHeader ? MireLocBase::L(headerId) : std::string());
     return true;

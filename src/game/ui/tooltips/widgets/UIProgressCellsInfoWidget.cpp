@@ -9,7 +9,7 @@
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/MireConstsBalance.h"
 #include "game/definitions/TalentDef.h"
-#include "game/localization/MireLoc.h"
+#include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/PartVisibility.h"
@@ -200,7 +200,7 @@ void UIProgressCellsInfoWidget::ShowTickTooltip() {
     const std::string text = UIExtensions::NOBR(Format("{0}<space=2px>{1} / {2}<space=2px>{3}", talent,
                                                        data->FormatPlayerMasteryValue(), talent, data->MasteryLock));
     const std::string& headerId = data->TooltipHeaderLngId;
-    const bool hasHeader = !headerId.empty() && MireLoc::HasLocalizedValueForCurrentLang(headerId);
+    const bool hasHeader = !headerId.empty() && MireLocBase::HasL(headerId);
     const Ref<UIMouseTooltip> hover = GetComponent<UIMouseTooltip>();
     const Vector2 offset = hover ? hover->GetResolvedAppearOffset() : Vector2();
     UITooltip::ShowSimpleInfo(this, text, offset, hasHeader ? MireLocBase::L(headerId) : std::string());
