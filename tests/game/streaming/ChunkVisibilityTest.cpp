@@ -75,6 +75,23 @@ TEST_F(ChunkVisibilityTest, MovingObjectsAreClassifiedByTheirOwnBoxOnEveryPass) 
     EXPECT_EQ(walker->states, (List{Visible, OutOfRange, OutOfRange}));
 }
 
+// Leaving for the menu clears every layer; the walkers and drops of the game played next still find the endless chunk
+// of their layer, and so are told when they are in view.
+TEST_F(ChunkVisibilityTest, AfterEverythingIsClearedTheNextGamesWalkersAndDropsAreSeen) {
+    manager->RegisterDynamicChunkableObject(New<ChunkProbe>(GroundBox(3, 4, 1, 2)), ChunkManagerLayerType::DynamicWgo);
+    Register(GroundBox(-2, 2, -2, 2));
+    manager->ClearAll();
+
+    const Ref<ChunkProbe> walker = New<ChunkProbe>(GroundBox(1, 2, 1, 2));
+    const Ref<ChunkProbe> drop = New<ChunkProbe>(GroundBox(-2, -1, 1, 2));
+    manager->RegisterDynamicChunkableObject(walker, ChunkManagerLayerType::DynamicWgo);
+    manager->RegisterDynamicChunkableObject(drop, ChunkManagerLayerType::DropView);
+    manager->ForceProcessVisibility();
+    EXPECT_EQ(walker->states, List{Visible});
+    EXPECT_EQ(drop->states, List{Visible});
+    EXPECT_EQ(manager->GetLayer(ChunkManagerLayerType::StaticObjects)->Count(), 0) << "the old game's chunks are gone";
+}
+
 TEST_F(ChunkVisibilityTest, PartsMayLoadOverFramesOnlyWhileTheCameraGlides) {
     const Ref<ChunkProbe> walker = New<ChunkProbe>(GroundBox(-30, 30, -30, 30));
     manager->RegisterDynamicChunkableObject(walker, ChunkManagerLayerType::DynamicWgo);
