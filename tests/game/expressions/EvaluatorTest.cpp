@@ -35,6 +35,11 @@ TEST(Evaluator, GivesEachTextItsValue) {
         {"PadLeft(Substring('höhle', 1, 2), 4, '-') + IndexOf('höhle', 'h', 1)", "--öh2"},
         {"String(7, '00') + Regex('grave', '^g.*e$')", "07True"},
         {"DayOf(AddMonths(#2024-01-31#, 1))", "29"},
+        {"Concat(YearOf(#2024-03-05 07:08:09.010#), '-', MonthOf(#2024-03-05 07:08:09.010#), '-', "
+         "DayOf(#2024-03-05 07:08:09.010#), ' ', HourOf(#2024-03-05 07:08:09.010#), ':', "
+         "MinuteOf(#2024-03-05 07:08:09.010#), ':', SecondOf(#2024-03-05 07:08:09.010#), '.', "
+         "MillisecondOf(#2024-03-05 07:08:09.010#))",
+         "2024-3-5 7:8:9.10"},
         {"HoursBetween(#2024-01-01#, AddDays(#2024-01-01#, 1.5))", "36"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Evaluate(text), expected) << text;
