@@ -2,6 +2,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
@@ -87,6 +88,25 @@ TEST_F(InteractionHintTest, TheToolsSignShowsWhetherTheToolIsWorn) {
         ASSERT_TRUE(IsShown(hint, "Row1/Tool"));
         EXPECT_EQ(ToolPictureOf(hint, "Row1"), isWorn ? "icon_axe_equipped" : "icon_axe_not_equipped");
     }
+}
+
+// A tool's sign sits close to the label; once the sign goes, the row's icon and label stand apart again.
+TEST_F(InteractionHintTest, ARowThatShowedAToolSpacesItsPartsAgainWithoutIt) {
+    const auto spacingOfTheFirstRow = [](const Ref<UIInteractionHintWidget>& hint) {
+        return hint->GetTransform()->Find("Row1")->GetComponent<HorizontalLayoutGroup>()->Spacing();
+    };
+    const float spaced = spacingOfTheFirstRow(ShowHint({Row(InteractionInfo("Pray", "icon_lock"))}));
+    ASSERT_GT(spaced, 0) << "the shipped row keeps its parts apart";
+
+    Ref<UIInteractionHintWidget> hint =
+        ShowHint({Row(InteractionInfo("Chop", ItemType::Axe, false, nullptr, 0, true))});
+    ASSERT_TRUE(IsShown(hint, "Row1/Tool"));
+    EXPECT_EQ(spacingOfTheFirstRow(hint), 0);
+
+    hint = ShowHint({Row(InteractionInfo("Pray", "icon_lock"))});
+    EXPECT_FALSE(IsShown(hint, "Row1/Tool"));
+    EXPECT_TRUE(IsShown(hint, "Row1/Custom"));
+    EXPECT_EQ(spacingOfTheFirstRow(hint), spaced);
 }
 
 TEST_F(InteractionHintTest, OneRowHidesTheSecondAndThreeRowsShowTwo) {
