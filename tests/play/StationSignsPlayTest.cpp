@@ -210,6 +210,17 @@ TEST_F(StationSignsPlayTest, TheBenchAndThePostWithoutACaretakerSayWhoIsMissing)
     ExpectNoSignOverTheKeeper(post);
 }
 
+// A zombie set to saw with an empty hand: the sign asks for the axe in its own hand, in words that read right before
+// a tool whose name starts with a vowel.
+TEST_F(StationSignsPlayTest, ASawmillsZombieWithoutAnAxeWaitsForOneInItsOwnHand) {
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("sawmill_wood_crafter"));
+    PressInteraction();
+    RunFor(1);
+    const std::string asked = Localized("sign_zombie_needs_tool");
+    ExpectSignsSayWhatTheyWaitFor(ViewOf("sawmill_wood_crafter"), asked.substr(0, asked.find("%1")) + Localized("axe"));
+}
+
 // A cut queued at the autopsy table waits for the keeper's work, and says so.
 TEST_F(StationSignsPlayTest, AQueuedCutAtTheAutopsyTableSaysItWaitsForTheKeepersWork) {
     const Ref<Wgo> table = GoUpTo("autopsy_table_1");

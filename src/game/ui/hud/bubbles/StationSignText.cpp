@@ -86,11 +86,15 @@ bool LacksMastery(const Ref<CraftComponent>& craft, const Ref<ZombieWgoData>& zo
     return !zombie->CrafterIsEnoughMastery(station);
 }
 
+// A zombie's tool goes into its own hand, not onto the keeper's belt.
+std::string ForZombieWithoutTool(const Ref<CraftElementBase>& element) {
+    return MireLocBase::L("sign_zombie_needs_tool", ZombieWorkNeedText::ToolName(element->RequiredToolType()));
+}
+
 // A zombie digging, hauling or sawing at a site of raw goods.
 std::string ForZombieResourceCraft(const Ref<CraftComponent>& craft, const Ref<CraftElementBase>& element,
                                    const Ref<ZombieWgoData>& zombie) {
-    if (!zombie->HasToolForWork(StationOf(craft), element->Def()))
-        return ForCraftStatus(craft, CraftStatus::DoesntHaveRequiredTool);
+    if (!zombie->HasToolForWork(StationOf(craft), element->Def())) return ForZombieWithoutTool(element);
     if (LacksMastery(craft, zombie)) return ForCraftStatus(craft, CraftStatus::NotEnoughMastery);
     if (craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp)
         return MireLocBase::L("sign_waits_for_its_zombie");
@@ -103,8 +107,7 @@ std::string ForZombieCraft(const Ref<CraftComponent>& craft, const Ref<CraftElem
     const bool isCollecting = craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft ||
                               craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp;
     if (order && isCollecting) return ForCraftStatus(craft, CraftStatus::NotEnoughSpaceInMultiInventory);
-    if (element->GetCraftStatus() == CraftStatus::DoesntHaveRequiredTool)
-        return ForCraftStatus(craft, CraftStatus::DoesntHaveRequiredTool);
+    if (element->GetCraftStatus() == CraftStatus::DoesntHaveRequiredTool) return ForZombieWithoutTool(element);
     if (LacksMastery(craft, zombie)) return ForCraftStatus(craft, CraftStatus::NotEnoughMastery);
     if (order) return MireLocBase::L(order->GetStatusText());
     return ForStatusOrGoingOn(craft, element);
