@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/definitions/GameBalance.h"
@@ -506,9 +507,11 @@ bool Item::TakesAnyLonePiece() const {
            !HasProperty<BlackListFilterSerializedItemProperty>();
 }
 
+// The two lists trade places, the empty one going to the source: along a belt the piece then moves without a read of
+// either list's storage, which lies apart from the containers on pages of its own, a wait at every cell of a long belt.
 bool Item::TryTakeKnownLonePiece(Item& source) {
     if (!inventory.IsEmpty() || inventorySize < 1 || source.inventory.Count() != 1) return false;
-    inventory.Add(source.inventory.TakeFirst());
+    std::swap(inventory, source.inventory);
     source.inventoryFillSize = 0;
     inventoryFillSize = 1;
     return true;

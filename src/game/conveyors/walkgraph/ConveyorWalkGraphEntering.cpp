@@ -138,7 +138,8 @@ void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
     // A piece that held something when the first stage came to it still does, unless the walk took it since.
     if (place + HELD_LIST_AHEAD < guided && heldAhead[(place + HELD_LIST_AHEAD) % HELD_AHEAD_PLACES]) {
         const int slot = guideOrder[place + HELD_LIST_AHEAD];
-        __builtin_prefetch(parts[slot].container->GetInventory().Items().data());
+        if (loads[slot].loneUnitKind == NO_KIND)
+            __builtin_prefetch(parts[slot].container->GetInventory().Items().data());
     }
     if (place + FIRST_HELD_AHEAD < guided && heldAhead[(place + FIRST_HELD_AHEAD) % HELD_AHEAD_PLACES]) {
         const int slot = guideOrder[place + FIRST_HELD_AHEAD];

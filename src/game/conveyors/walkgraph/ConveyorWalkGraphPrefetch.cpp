@@ -16,6 +16,15 @@ void PrefetchAddress(const void* address) {
     if (address) __builtin_prefetch(address);
 }
 
+// A belt piece's move reads its container's list and the two counts after it, which lie in a line or two of their own
+// some way into the item: the item's first line is asked for only where the piece takes or gives by the general rules.
+void PrefetchContainer(const Item& container, bool isBeltPiece) {
+    const List<Ref<Item>>* list = &container.GetInventory();
+    if (!isBeltPiece) PrefetchAddress(&container);
+    PrefetchAddress(list);
+    PrefetchAddress(list + 1);
+}
+
 }  // namespace
 
 // A piece that moves nothing is read no further than its component and the graph's answers; a plain piece at rest
@@ -44,14 +53,12 @@ void ConveyorWalkGraph::PrefetchParts(int slot, bool readsElement, bool mayMove)
         }
         PrefetchAddress(record.inventory);
     }
-    if (own.container) {
-        PrefetchAddress(own.container);
-        PrefetchAddress(&own.container->GetInventory());
-    }
+    if (own.container) PrefetchContainer(*own.container, state.Has(GIVES_ONLY_WHAT_IT_HOLDS));
 }
 
+// A lone unit that the graph knows moves with its list, whose storage is not read.
 void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
-    if (!MayHoldItem(slot)) return;
+    if (!MayHoldItem(slot) || loads[slot].loneUnitKind != NO_KIND) return;
     PrefetchAddress(parts[slot].container->GetInventory().Items().data());
 }
 

@@ -41,7 +41,11 @@ inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
 // A plain piece at rest that holds nothing is passed without a look at it.
 inline bool ConveyorWalkGraph::ReadsElementAhead(int slot, bool mayHold) const {
     const SlotState state = slots[slot];
-    return !state.Has(PLAIN_WALKER) || state.Has(AWAKE) || mayHold;
+    if (!state.Has(PLAIN_WALKER)) return true;
+    if (!state.Has(AWAKE) && !mayHold) return false;
+    // A watched belt cell whose turn has settled on its single giver takes from the graph's arrays, not through itself.
+    const bool takesFromGraph = state.Has(PLAIN_CELL) && state.Has(WATCHED) && isTurnSettled[slot];
+    return !takesFromGraph || singleGivers[slot].slot < 0;
 }
 
 }  // namespace hollowmere
