@@ -34,6 +34,7 @@ TEST(Evaluator, GivesEachTextItsValue) {
         {"Round(2.5, 0) + Integer(3.5) + Log10(100) + Log(8, 2)", "11"},
         {"PadLeft(Substring('höhle', 1, 2), 4, '-') + IndexOf('höhle', 'h', 1)", "--öh2"},
         {"String(7, '00') + Regex('grave', '^g.*e$')", "07True"},
+        {"Length('höhle') + Length('')", "5"},
         {"DayOf(AddMonths(#2024-01-31#, 1))", "29"},
         {"Concat(YearOf(#2024-03-05 07:08:09.010#), '-', MonthOf(#2024-03-05 07:08:09.010#), '-', "
          "DayOf(#2024-03-05 07:08:09.010#), ' ', HourOf(#2024-03-05 07:08:09.010#), ':', "
