@@ -44,6 +44,19 @@ TEST_F(ChunkVisibilityTest, ThroughAChunkAboutToComeIntoViewAnObjectIsOnlyPrewar
     EXPECT_EQ(onlyInTheOuterChunk->states, List{Prewarm});
 }
 
+// Each pass gathers its candidates afresh, so however long the camera rests near a chunk's edge, a pass looks at what
+// lies in that chunk once and the frames do not grow slower.
+TEST_F(ChunkVisibilityTest, APassLooksOnceAtEachObjectOfAChunkAboutToComeIntoView) {
+    const Ref<ChunkProbe> beyondTheEdge = New<ChunkProbe>(GroundBox(7.5f, 7.9f, 1, 2));
+    const Ref<Chunk> outer = New<Chunk>(Vector3{18, 0.5f, 0}, Vector3{18, 1, 10});
+    outer->AddChunkableObject(beyondTheEdge);
+    const Ref<ChunkManagerLayer> layer = manager->GetLayer(ChunkManagerLayerType::StaticWso);
+    layer->AddChunk(outer);
+    for (int pass = 0; pass < 3; ++pass) manager->ForceProcessVisibility();
+    EXPECT_EQ(layer->prewarmCandidatesBuffer.Count(), 1);
+    EXPECT_EQ(beyondTheEdge->states, (List{Prewarm, Prewarm, Prewarm}));
+}
+
 TEST_F(ChunkVisibilityTest, APrewarmedObjectThatFallsOutOfRangeIsHiddenOnce) {
     const Ref<ChunkProbe> nearEdge = Register(GroundBox(8.5f, 9, 1, 2));
     manager->ForceProcessVisibility();
