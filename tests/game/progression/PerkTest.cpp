@@ -45,10 +45,14 @@ TEST_F(PerkTest, AddingAgainRestartsExtendsOrDoubles) {
         return perks->activePerks.Map(
             [](const Ref<PerkData>& perk) { return PerkSystemData::GetFormattedDuration(perk->currentDuration); });
     };
+    Ids reapplied;  // the buff bar flashes the icon of each
+    perks->OnPerkReapplied.Add(Unowned, [&](Ref<PerkData> perk) { reapplied.Add(perk->id); });
     for (const char* id : {"update", "sum", "twin"}) perks->AddPerk(id);
     PassSeconds(5);
+    EXPECT_EQ(reapplied, Ids{}) << "a first add starts the perk";
     for (const char* id : {"update", "sum", "twin"}) perks->AddPerk(id);
     EXPECT_EQ(timesLeft(), (Ids{"1:10", "2:15", "1:05", "1:10"}));
+    EXPECT_EQ(reapplied, (Ids{"update", "sum"})) << "a twin is a perk of its own";
 
     perks->OnPerkRemoved.Add(Unowned, [](Ref<PerkData>) { ADD_FAILURE() << "A silent removal was announced"; });
     perks->RemovePerk("twin", true);
