@@ -25,6 +25,18 @@ TEST(GameRes, ReadsItsShortFormsAndSurvivesJson) {
     EXPECT_THROW(FromYaml("{money: plenty}"), DocumentException);
 }
 
+// A zombie's held work point and its squad's flag are such texts: each goes alone, wherever it stands, and a key that
+// is not there takes nothing.
+TEST(GameRes, ATextIsRemovedByItsKeyWhereverItStands) {
+    GameResStr texts = FromYaml<GameResStr>("{skin: miller, flag: north, point: well}");
+    texts.Remove("point");
+    texts.Remove("shoes");
+    EXPECT_EQ(texts.Keys(), (List<std::string>{"skin", "flag"}));
+    texts.Remove("skin");
+    EXPECT_EQ(texts.Keys(), List<std::string>{"flag"});
+    EXPECT_EQ(texts.Get("flag"), "north");
+}
+
 // A save edited by hand may name other types than its amounts hold; the amounts decide.
 TEST(GameRes, NamesThatDisagreeWithTheAmountsFollowThemOnLoading) {
     struct Case {
