@@ -43,12 +43,15 @@ wgoDefs:
   - {id: kitchen_oven, interactionType: Craft, craftInventorySize: 10, autocraftTickDuration: 5}
   - {id: chest, inventorySize: 10, openInMultiInventory: true, startItems: [wood=3]}
   - {id: furnace, interactionType: Craft, inventorySize: 2, craftInventorySize: 10}
+  - {id: conveyor_workbench, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 10}
 craftDefs:
   - {id: plank, craftsIn: [workbench], needItems: [wood], outputItems: plank=4, duration: 4}
   - {id: gilded_plank, craftsIn: [workbench], needItems: [gold], outputItems: plank=1, duration: 2}
   - {id: bread, craftsIn: [kitchen_oven], isAuto: true, needItems: [dough], outputItems: bread=1, duration: 1}
   - {id: logs_to_fire, craftsIn: [furnace], isFuelCraft: true, needItems: [wood], addItemsToWgoOnFinish: fire=5, duration: 1}
   - {id: damp_logs, craftsIn: [furnace], isFuelCraft: true, needItems: [wood], addItemsToWgoOnFinish: fire=0, duration: 1}
+  - {id: sweep_bench, craftsIn: [workbench], duration: 1}
+  - {id: conveyor_planks, craftsIn: [conveyor_workbench], isAuto: true, needItems: [wood], outputItems: plank=2, duration: 2}
 worldZoneDefs: [{id: yard}]
 )";
 
@@ -370,6 +373,27 @@ TEST_F(CraftComponentTest, ARecipeCanActuallyStartOnlyWhereItsItemsAre) {
     EXPECT_EQ(combinations[0][1]->id, "plank");
     EXPECT_NE(combinations[0][0], needs[0]) << "each combination holds copies";
     EXPECT_TRUE(CraftDefExtensions::ExpandNeedItemCombinations({}, nullptr, bench).IsEmpty());
+}
+
+// The reason a recipe's tooltip gives: a recipe that needs nothing, or one at a bench of the line, which the belt
+// feeds, never lacks its items; one whose items are nowhere does.
+TEST_F(CraftComponentTest, ARecipeLacksItsItemsOnlyWhereItNeedsSomeAndNoBeltBringsThem) {
+    const Ref<WgoData> lineBench = Add("conveyor_workbench", 7);
+    const struct {
+        const char* craftId;
+        Ref<WgoData> station;
+        CraftStatus status;
+    } cases[] = {
+        {"plank", bench, CraftStatus::OK},
+        {"gilded_plank", bench, CraftStatus::NotEnoughResources},
+        {"sweep_bench", bench, CraftStatus::OK},
+        {"conveyor_planks", lineBench, CraftStatus::OK},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(CraftDefExtensions::WhyCraftCannotStart(GameBalance::GetCraftDef(row.craftId), row.station).status,
+                  row.status)
+            << row.craftId;
+    }
 }
 
 // Every step of a queued craft reads its definition, so one that no balance row names would fail at the first.
