@@ -215,6 +215,23 @@ TEST_F(CodeModHostTest, ALoaderModIsCopiedBesideTheGameAndRemovedWhenDisabled) {
     EXPECT_TRUE(Strings::Contains(sources, "\"known\": [\"local:Respec\"]")) << sources;
 }
 
+// The modules of a mod of the game's own kind are loaded in the process, but none of them is the loader: a loader mod
+// still waits for a restart, and the window does not report the loader as running.
+TEST_F(CodeModHostTest, AGameModsModulesAreNotTakenForTheLoader) {
+    game.Write("BepInEx/core/BepInEx.dll", "core");
+    Folder::Create(Path::Combine(ModsPaths::CodeRoot(), "Respec/BepInEx/plugins/Respec"));
+    File::WriteText(Path::Combine(ModsPaths::CodeRoot(), "Respec/BepInEx/plugins/Respec/Respec.dll"), "x");
+    AddNativeMod("Counter");
+
+    CodeModHost::RunStartup();
+
+    ASSERT_TRUE(RecordOf("local:Counter"));
+    ASSERT_EQ(RecordOf("local:Counter")->status, CodeModStatus::Running) << "its modules are loaded";
+    EXPECT_FALSE(BepInExBridge::IsLoadedInProcess());
+    ASSERT_TRUE(RecordOf("local:Respec"));
+    EXPECT_EQ(RecordOf("local:Respec")->status, CodeModStatus::RestartRequired);
+}
+
 TEST_F(CodeModHostTest, ADownloadedModMetForTheFirstTimeWaitsForThePlayer) {
     const Ref<FolderWorkshopStore> store = New<FolderWorkshopStore>(home.PathOf("store"));
     WorkshopStoreClient::Set(store);
