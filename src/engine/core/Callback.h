@@ -53,18 +53,20 @@ public:
     // An event calls its lone listener without taking a hold on it: it marks the body as called instead, and should
     // the last holder let go meanwhile, the body stays until the call is over. A body that is marked orphaned has no
     // holder left, so no event finds it, and the mark is set without looking at it first. Only the outermost of
-    // nested calls clears it again; `BeginLoneCall` tells whether this one is, which `EndLoneCall` is given back. The
-    // mark lies in the body rather than in the event, as the event itself may go during the call.
+    // nested calls clears it again; `BeginLoneCall` tells whether this one is, which `EndLoneCall` is given back.
+    // Both store constants, so that one raise never waits for the mark that the last one wrote. The mark lies in the
+    // body rather than in the event, as the event itself may go during the call.
     [[gnu::always_inline]] bool BeginLoneCall() {
         const bool isOutermost = loneCall == LoneCall::None;
         loneCall = LoneCall::UnderWay;
         return isOutermost;
     }
     [[gnu::always_inline]] void EndLoneCall(bool isOutermost) {
+        if (!isOutermost) return;
         if (loneCall == LoneCall::Orphaned) [[unlikely]] {
-            if (isOutermost) Free(this);
+            Free(this);
         } else {
-            loneCall = isOutermost ? LoneCall::None : LoneCall::UnderWay;
+            loneCall = LoneCall::None;
         }
     }
 
