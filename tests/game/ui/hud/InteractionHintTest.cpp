@@ -9,6 +9,7 @@
 #include "game/definitions/ItemType.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/navigation/physics/DockPoint.h"
+#include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/hud/UIDockPointHint.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
@@ -125,9 +126,10 @@ namespace hollowmere {
 namespace {
 
 TEST_F(InteractionHintTest, StatusIconsShowTheirPicturesAndCrossOutWhatIsOutOfRange) {
-    bench->widgets = {
-        New<UIQualityTooltipWidgetData>("", "12"), New<UIWorkbenchAdditionWorldIconWidgetData>("i_b_workbench", false),
-        UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker(), New<UIConveyorNoPowerIconWidgetData>()};
+    bench->widgets = {New<UIQualityTooltipWidgetData>("", "12"),
+                      New<UIWorkbenchAdditionWorldIconWidgetData>("i_b_workbench", false),
+                      UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker(),
+                      New<UIConveyorNoPowerIconWidgetData>(), New<UIQualityTooltipWidgetData>("fire", "5")};
     UIObjectBubbleManager::Instance()->Display(bench);
     Step();
     Ref<UIObjectBubble> bubble;
@@ -137,6 +139,9 @@ TEST_F(InteractionHintTest, StatusIconsShowTheirPicturesAndCrossOutWhatIsOutOfRa
     };
     EXPECT_FALSE(child(0, "Icon")->IsActiveSelf()) << "no icon name, the value alone";
     EXPECT_EQ(child(0, "Label")->GetComponent<TextLabel>()->Text(), "12");
+    ASSERT_TRUE(child(4, "Icon")->IsActiveSelf()) << "a furnace's fuel counter shows its fuel";
+    EXPECT_EQ(child(4, "Icon")->GetComponent<TextLabel>()->Text(), UIExtensions::FontIcon("fire"));
+    EXPECT_EQ(child(4, "Label")->GetComponent<TextLabel>()->Text(), "5");
     EXPECT_TRUE(child(1, "Strike")->IsActiveSelf());
     EXPECT_FALSE(child(2, "Strike")->IsActiveSelf());
     EXPECT_FALSE(child(2, "Background")->IsActiveSelf());
