@@ -4,6 +4,7 @@
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
 #include "game/world/data/GameSceneData.h"
+#include "support/game/DrawnOver.h"
 #include "support/game/Localized.h"
 #include "support/game/ZombieYardPlayTest.h"
 
@@ -23,6 +24,16 @@ constexpr Side SIDES[] = {
     {"from the west", {-1.3f, 0, 0}, KeyCode::D},
     {"from the east", {1.3f, 0, 0}, KeyCode::A},
 };
+
+// The key that walks him back the way he came.
+KeyCode BackFrom(const Side& side) {
+    switch (side.key) {
+        case KeyCode::W: return KeyCode::S;
+        case KeyCode::S: return KeyCode::W;
+        case KeyCode::D: return KeyCode::A;
+        default: return KeyCode::D;
+    }
+}
 
 // The open grass north of the garden beds, where nothing else answers him.
 constexpr Vector3 OPEN_GRASS{1, 0, -4.5f};
@@ -79,7 +90,31 @@ protected:
         return answered && answers();
     }
 
+    // The view of what lies there, looked for among every loaded scene's.
+    static Ref<DropView> LyingView(const Ref<DropData>& drop) {
+        return Scenes::FindComponents<DropView>().Find([&](const Ref<DropView>& view) { return view->Data() == drop; });
+    }
+
     Ref<DropView> TargetDrop() const { return player->GetPlayerInteractionComponent()->BigDropUnderInteraction(); }
+
+    // How bright the thing's own pixels are on the screen, on average over their channels, as the game draws them
+    // with the keeper where he stands.
+    float BrightnessOf(const Ref<DropView>& view) {
+        const auto drawFrame = [this] {
+            StepAndDraw();
+            return Graphics::CaptureScreen();
+        };
+        const DrawnPair drawn = DrawPair(FiguresOf(view), {}, drawFrame);
+        long long sum = 0;
+        int pixels = 0;
+        for (size_t index = 0; index < drawn.thingAlone.pixels.size(); ++index) {
+            const Color32 own = drawn.thingAlone.pixels[index];
+            if (own == drawn.neither.pixels[index]) continue;
+            sum += own.r + own.g + own.b;
+            ++pixels;
+        }
+        return pixels > 0 ? static_cast<float>(sum) / static_cast<float>(3 * pixels) : 0.0f;
+    }
 
     // Takes away whatever lies on the ground of the keeper's scene.
     static void ClearTheGrass() {
@@ -145,6 +180,34 @@ TEST_F(PickUpFromEverySidePlayTest, ALyingZombieIsNeverLiftedOntoACarriedBody) {
         keeper->DropAllOverheadItems();
         RunFor(0.3f);
         ClearTheGrass();
+    }
+}
+
+// A log on the grass has no words of its own, so while the keeper is at it, walked up by the keys from any side, it
+// glows; a step back it is drawn as before.
+TEST_F(PickUpFromEverySidePlayTest, ALogOnTheGrassGlowsWhileTheKeeperIsAtIt) {
+    constexpr float LEAST_GLOW = 15;
+    for (const Side& side : SIDES) {
+        SCOPED_TRACE(side.name);
+        const Ref<DropData> log = PutDownOnTheGrass("wood");
+        ASSERT_TRUE(log);
+        const auto atTheLog = [&] { return TargetDrop() && TargetDrop()->Data() == log; };
+        SetDrawing(Drawing::On);
+        ASSERT_TRUE(WalkAt(log->Position(), side, atTheLog))
+            << "the keeper at " << MainGame::GetPlayerData()->Position().ToString();
+        const float atIt = BrightnessOf(TargetDrop());
+        Screenshot(Format("log_on_the_grass_glows_{}", &side - SIDES));
+        HoldKey(BackFrom(side));
+        RunFor(0.6f);
+        ReleaseKey(BackFrom(side));
+        RunFor(0.3f);
+        ASSERT_FALSE(TargetDrop()) << "a step back he is no longer at the log";
+        const float stepBack = BrightnessOf(LyingView(log));
+        SetDrawing(Drawing::Skipped);
+        EXPECT_GE(atIt, stepBack + LEAST_GLOW) << "at the log it looks as it does a step back";
+        ASSERT_TRUE(WalkAt(log->Position(), side, atTheLog));
+        PressInteraction();
+        ASSERT_TRUE(IsCarrying());
     }
 }
 

@@ -22,9 +22,12 @@ constexpr std::string_view VIEWS_MOUNT = "Views";
 constexpr std::string_view COLLISIONS_MOUNT = "Collisions";
 constexpr int OVERHEAD_POSE = 1;
 constexpr int DROP_POSE = 2;
-// A look drawn with sprites instead of meshes is lit up a little while the player targets it.
-constexpr Color SPRITE_HIGHLIGHT{1.25F, 1.25F, 1.25F, 1};
-constexpr Color SPRITE_PLAIN{1, 1, 1, 1};
+// A look drawn with sprites instead of meshes is lit up while the player targets it, such as a log on the grass that
+// has no words of its own. A sprite's own colour can only darken it, so the light is added in the world's sprite
+// shader: a warm glow over the whole picture, gone again when he turns away.
+constexpr std::string_view SPRITE_GLOW = "_AdditiveTintColor";
+constexpr Color SPRITE_GLOW_ON{1.0F, 0.85F, 0.45F, 0.3F};
+constexpr Color SPRITE_GLOW_OFF{0, 0, 0, 0};
 
 void SetObjectActive(const Ref<Component>& component, bool active) {
     if (component) component->GetSceneObject()->SetActive(active);
@@ -354,7 +357,7 @@ void DropViewAtomMesh::SetInteractionState(bool isUnderInteraction) {
         return;
     }
     for (const Ref<SpriteRenderer>& renderer : look->GetComponentsInChildren<SpriteRenderer>())
-        renderer->color = isUnderInteraction ? SPRITE_HIGHLIGHT : SPRITE_PLAIN;
+        renderer->PropertyBlock().SetColor(SPRITE_GLOW, isUnderInteraction ? SPRITE_GLOW_ON : SPRITE_GLOW_OFF);
 }
 
 Ref<SpriteText> DropViewAtomMesh::GetSpriteText() const {
