@@ -203,7 +203,8 @@ TEST_F(TradingDealTest, ATownVendorPaysHappinessUpToItsWeeklyCountAndCap) {
     const Ref<Trading> trading = Open("village");
     const Ref<Vendor> village = VendorOf("village");
     Put(trading->sellInventory, "candle", 6);
-    // Four candles earn happiness this week, 0.3 each.
+    Put(trading->sellInventory, "salt", 3);
+    // Four candles earn happiness this week, 0.3 each; the salt, which the village takes, earns none.
     EXPECT_FLOAT_EQ(trading->GetTotalDealHappiness(), 4 * 0.3f);
     EXPECT_EQ(trading->GetPendingHappinessSoldCount("candle"), 6);
     village->usedHappinessThisWeek = 1.5f;
