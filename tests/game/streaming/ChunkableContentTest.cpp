@@ -67,10 +67,10 @@ TEST_F(ChunkSizeCalculatorTest, ADisabledRendererAndAContributorWithoutSizeAddNo
 children:
   Off: {MeshFilter: {mesh: {shapes: [{kind: Box, size: [9, 9, 9]}]}}, MeshRenderer: {enabled: false}}
   Flat: {ChunkBoundsContributor: {bounds: {center: [0, 0, 0], extents: [0, 0, 0]}}}
-  Wide: {position: [2, 0, 0], ChunkBoundsContributor: {bounds: {center: [0, 1, 0], extents: [2, 1, 1]}}}
+  Wide: {position: [5, 0, 0], ChunkBoundsContributor: {bounds: {center: [0, 1, 0], extents: [2, 1, 1]}}}
 )");
     const ChunkBoundsPair pair = ChunkSizeCalculator::CalculateChunkBounds(object);
-    EXPECT_EQ(pair.withoutShadows, (Bounds{{2, 1, 0}, {4, 2, 2}}));
+    EXPECT_EQ(pair.withoutShadows, (Bounds{{5, 1, 0}, {4, 2, 2}})) << "the object's own place, away from it, is left out";
 }
 
 using ChunkableComponentTest = ChunkTest;
