@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/NetworkStatsMonitor.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
+#include "game/definitions/GameBalance.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
 #include "game/net/CustomNetStats.h"
+#include "game/net/commands/DropCommand.h"
 #include "game/net/commands/GameCommands.h"
 #include "game/net/commands/PlayerUniqueCommandHolder.h"
 #include "game/net/proxies/NetworkInterceptor.h"
 #include "game/net/proxies/WorldDataProxyTargeted.h"
 #include "game/net/states/OnlineState.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/NetworkTestFixture.h"
 
 namespace hollowmere {
@@ -108,6 +116,36 @@ TEST_F(NetworkLayerTest, StoppingTheHostForgetsTheNetworkedGame) {
     EXPECT_TRUE(Manager()->IsHost());
     EXPECT_TRUE(Manager()->OtherClients().IsEmpty());
     EXPECT_TRUE(Is<OfflineState>(MireNetwork::GetConnectionManager()->CurrentState()));
+}
+
+// Both machines hold the drops of the save; as the host's scene lays them down it tells the guest of each, and the
+// guest, who has them already, keeps one of each. A drop it lacks it lays down, once.
+TEST_F(NetworkLayerTest, AGuestLaysDownEachDropOfTheHostOnce) {
+    const Ref<GameBalance> balanceBefore = GameBalance::Current();
+    const ScopeGuard restore([&] { GameBalance::Activate(balanceBefore); });
+    GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml("itemDefs: [{id: stone}, {id: stick}]", "rows.yaml")));
+    const Ref<NetworkSession> host =
+        Spawn("NetworkSession:\nNetworkTransport: {port: 0}")->GetComponent<NetworkSession>();
+    ASSERT_TRUE(host->StartHost());
+    ASSERT_TRUE(Manager()->ConnectToHost("127.0.0.1", host->BoundPort()));
+    ASSERT_FALSE(Manager()->IsHost());
+    const Ref<GameSave> save = New<GameSave>();
+    save->worldData->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml("{id: Home}")));
+    const Ref<GameSceneData> home = save->worldData->GetGameSceneDataById("Home");
+    const Ref<DropData> saved = home->AddDrop(New<Item>("stone", 2), {1, 0, 1});
+
+    const auto told = [&](const Ref<DropData>& drop) {
+        const Ref<DropCommand> command = New<DropCommand>();
+        command->Describe(DropCommand::Operation::AddDrop, drop);
+        command->Execute(0, save);
+    };
+    told(saved);
+    told(New<DropData>(New<Item>("stick", 3), Vector3{2, 0, 2}, "Home"));
+    const Ref<DropData> sticks = home->droppedItems.Last();
+    told(sticks);
+    ASSERT_EQ(home->droppedItems.Count(), 2);
+    EXPECT_EQ(home->droppedItems.First(), saved);
+    EXPECT_EQ(sticks->Id(), "stick");
 }
 
 TEST(CustomNetStatsTest, AddsToTheAveragesAlwaysAndToTheTotalsOnlyWhatWasCounted) {

@@ -70,7 +70,8 @@ children:
   Wide: {position: [5, 0, 0], ChunkBoundsContributor: {bounds: {center: [0, 1, 0], extents: [2, 1, 1]}}}
 )");
     const ChunkBoundsPair pair = ChunkSizeCalculator::CalculateChunkBounds(object);
-    EXPECT_EQ(pair.withoutShadows, (Bounds{{5, 1, 0}, {4, 2, 2}})) << "the object's own place, away from it, is left out";
+    EXPECT_EQ(pair.withoutShadows, (Bounds{{5, 1, 0}, {4, 2, 2}}))
+        << "the object's own place, away from it, is left out";
 }
 
 using ChunkableComponentTest = ChunkTest;
