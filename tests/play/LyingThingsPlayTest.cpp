@@ -9,6 +9,7 @@
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomMesh.h"
@@ -16,6 +17,10 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerView.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/DrawnOver.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -130,6 +135,45 @@ TEST_F(LyingThingsPlayTest, TheKeeperStandingBehindALogOrABodyOnTheGrassIsDrawnO
     }
     EXPECT_GT(carriedLooks, 0);
     Screenshot("lying_body_carried");
+}
+
+// A body laid on the grass by the key and left there rots away while nobody sees it; coming back, the keeper finds a
+// shallow grave where it lay, drawn over the grass.
+TEST_F(LyingThingsPlayTest, ABodyLeftToRotOnTheGrassLeavesAShallowGraveThatShows) {
+    constexpr Vector3 OPEN_GRASS{1, 0, -1.5f};  // with nothing at hand that would take the body
+    constexpr int LEAST_SEEN = 300;  // of the mound's pixels; a picture laid level with the ground showed none
+    PlacePlayer("RuinedTemple", OPEN_GRASS, "outdoor");
+    RunFor(1);
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    RunFor(0.3f);
+    PressKey(KeyCode::E);
+    RunFor(1);
+    const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Ref<DropData> body =
+        yard->droppedItems.Find([](const Ref<DropData>& drop) { return drop->AutoDestroyTimer() > 0; });
+    ASSERT_TRUE(body) << "the body lies rotting on the grass";
+    const Vector3 lay = body->Position();
+    body->SetAutoDestroyTimer(1);  // for the ten minutes a player spends elsewhere
+
+    player->SetPosition({-97.5f, 0, -76.6f}, true, true);  // in the hut, far from the yard
+    RunUntil([&] { return body->IsRemoving(); }, 5);
+    PlacePlayer("RuinedTemple", lay + Vector3(0, 0, 1.2f), "outdoor");
+    HoldKey(KeyCode::S);
+    RunFor(0.3f);
+    ReleaseKey(KeyCode::S);
+    RunFor(1);
+    const Ref<WgoData> grave =
+        yard->wgoDataList.Find([](const Ref<WgoData>& wgo) { return wgo->id == "body_drop_grave_object"; });
+    ASSERT_TRUE(grave) << "a grave where it lay";
+    EXPECT_LT(Vector3::Distance(grave->Position(), lay), 0.1f);
+    const Ref<Wgo> mound = ViewOf("body_drop_grave_object");
+    ASSERT_TRUE(mound);
+    const Coverage shown = CoverageOf(FiguresOf(mound), {}, [this] {
+        StepAndDraw();
+        return Graphics::CaptureScreen();
+    });
+    Screenshot("lying_body_rotted_to_a_shallow_grave");
+    EXPECT_GE(shown.own, LEAST_SEEN) << "of the mound's pixels on the screen";
 }
 
 }  // namespace
