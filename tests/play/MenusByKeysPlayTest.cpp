@@ -1,3 +1,4 @@
+#include "engine/input/DeviceEvent.h"
 #include "engine/input/KeyCode.h"
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
@@ -59,6 +60,20 @@ TEST_F(MenusByKeysPlayTest, TheMainMenusLitButtonTakesSpaceAndEAsItTakesReturn) 
     Screenshot("credits_by_space");
     CloseWithEscape();
     EXPECT_TRUE(menu->IsShown());
+}
+
+// Keys typed quicker than the frames come, "Down Down Return" all before one frame, each act in the order typed.
+TEST_F(MenusByKeysPlayTest, KeysTypedWithinOneFrameMoveTheLightBeforeTheLastOnePressesIt) {
+    BootToMenu();
+    const Ref<UIMainMenuWindow> menu = MireUI::GetWindow<UIMainMenuWindow>();
+    MoveFocusDownTo(menu, "NewGame");
+    for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) {
+        PostDeviceEvent(KeyChanged{key, true});
+        PostDeviceEvent(KeyChanged{key, false});
+    }
+    RunFor(0.5f);
+    EXPECT_TRUE(MireWindowsStackController::IsWindowOpened(MireUI::GetWindow<UIGameSettingsWindow>()))
+        << "open: " << (MireWindowsStackController::ActiveWindow() ? MireWindowsStackController::ActiveWindow()->Name() : "none");
 }
 
 TEST_F(MenusByKeysPlayTest, ThePauseWindowIsLitWhereItWasWhenSettingsControlsOrTutorialsCloseOverIt) {

@@ -69,15 +69,15 @@ void PostDeviceEvent(DeviceEvent event) { waitingEvents.push_back(std::move(even
 namespace {
 
 // Quick clicks and taps may come several to a frame. The frame takes in reports up to the first that would change a
-// key a second time, that would bring typed text and an editing key together, or that would let go of Ctrl, Shift or
-// Alt after a key pressed under it; that one and all after it wait, in
-// their order, for the next frame, so every press and release is seen, and a field edits in the order keys came.
+// key a second time, that would press a second key, that would bring typed text and an editing key together, or that
+// would let go of Ctrl, Shift or Alt after a key pressed under it; that one and all after it wait, in their order, for
+// the next frame, so every press and release is seen, keys act in the order they came, and a field edits in that order.
 void TakeInEventsOfThisFrame() {
     const std::vector<DeviceEvent> events = std::exchange(waitingEvents, {});
     auto event = events.begin();
     const auto mustWait = [](const DeviceEvent& report) {
-        return InputReceiver::WouldChangeAgain(report) || InputReceiver::WouldMixTextAndEditing(report) ||
-               InputReceiver::WouldLetGoOfAModifierTooSoon(report);
+        return InputReceiver::WouldChangeAgain(report) || InputReceiver::WouldPressASecondKey(report) ||
+               InputReceiver::WouldMixTextAndEditing(report) || InputReceiver::WouldLetGoOfAModifierTooSoon(report);
     };
     for (; event != events.end() && !mustWait(*event); ++event) {
         Guarded([&] { std::visit(InputReceiver(), *event); });
@@ -117,6 +117,12 @@ bool InputReceiver::WouldChangeAgain(const DeviceEvent& event) {
 bool InputReceiver::WouldLetGoOfAModifierTooSoon(const DeviceEvent& event) {
     const auto* key = std::get_if<KeyChanged>(&event);
     return key && !key->down && IsModifier(key->key) && frame.hasPressBesideModifiers;
+}
+
+bool InputReceiver::WouldPressASecondKey(const DeviceEvent& event) {
+    const auto* key = std::get_if<KeyChanged>(&event);
+    if (!key || !key->down || !IsKeyOrMouseButton(key->key) || IsModifier(key->key)) return false;
+    return frame.hasPressBesideModifiers;
 }
 
 bool InputReceiver::WouldMixTextAndEditing(const DeviceEvent& event) {

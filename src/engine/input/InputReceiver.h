@@ -19,6 +19,10 @@ public:
     // Whether the report lets go of Ctrl, Shift or Alt in a frame where another key went down: that key was pressed
     // under it, as a shortcut whose keys all came between two frames would otherwise not be.
     static bool WouldLetGoOfAModifierTooSoon(const DeviceEvent& event);
+    // Whether the report presses a key, other than Ctrl, Shift or Alt, in a frame where another such key went down
+    // already. A frame does not tell which of its keys came first, so a menu would read "Down, Return" typed between
+    // two frames as pressing the lit button and moving on, in whatever order it asks its keys.
+    static bool WouldPressASecondKey(const DeviceEvent& event);
 
     void operator()(const KeyChanged& event) const;
     void operator()(const TextTyped& event) const;

@@ -61,7 +61,8 @@ TEST_F(InputTest, ATapWithinOneFrameIsNotLost) {
     EXPECT_FALSE(Input::IsAnyKeyHeld());
 }
 
-// Each frame shows a key change at most once each way, press first; the rest waits, in order, for the frames after.
+// Each frame shows a key change at most once each way, press first, and one key going down beside Ctrl, Shift and Alt;
+// the rest waits, in order, for the frames after.
 TEST_F(InputTest, SeveralTapsWithinOneFrameAreEachSeenInAFrameOfTheirOwn) {
     Frame({PadConnected{FIRST_PAD}});
     const struct {
@@ -79,6 +80,16 @@ TEST_F(InputTest, SeveralTapsWithinOneFrameAreEachSeenInAFrameOfTheirOwn) {
          {KeyChanged{KeyCode::E, true}, KeyChanged{KeyCode::E, false}, KeyChanged{KeyCode::E, true}},
          [] { return StateOf(KeyCode::E); },
          {"PHR", "PH", "H"}},
+        {"Down, Down and Return typed between two frames",
+         {KeyChanged{KeyCode::DownArrow, true}, KeyChanged{KeyCode::DownArrow, false},
+          KeyChanged{KeyCode::DownArrow, true}, KeyChanged{KeyCode::DownArrow, false},
+          KeyChanged{KeyCode::Return, true}, KeyChanged{KeyCode::Return, false}},
+         [] { return StateOf(KeyCode::DownArrow) + "/" + StateOf(KeyCode::Return); },
+         {"PHR/", "PHR/", "/PHR", "/"}},
+        {"a click beside a key",
+         {KeyChanged{KeyCode::E, true}, KeyChanged{KeyCode::Mouse0, true}, KeyChanged{KeyCode::Mouse0, false}},
+         [] { return StateOf(KeyCode::E) + "/" + StateOf(KeyCode::Mouse0); },
+         {"PH/", "H/PHR", "H/"}},
         {"a pad button tapped twice",
          {PadButtonChanged{FIRST_PAD, PadButton::South, true}, PadButtonChanged{FIRST_PAD, PadButton::South, false},
           PadButtonChanged{FIRST_PAD, PadButton::South, true}, PadButtonChanged{FIRST_PAD, PadButton::South, false}},
