@@ -39,6 +39,7 @@
 #include "game/zombies/ZombieWgoData.h"
 #include "support/game/CarriedZombie.h"
 #include "support/game/Localized.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
@@ -339,9 +340,9 @@ TEST_F(AutopsyPlayTest, TheTakeButtonsCaptionStaysOnOneLine) {
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
     table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
-    for (const char* language : {"en", "de"}) {
-        SCOPED_TRACE(language);
-        MireLocBase::LoadLanguageResource(language);
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        SCOPED_TRACE(LanguageIdOf(language));
+        PlayIn(language);
         ASSERT_TRUE(OpenWindow());
         RunFor(0.2f);
         const Ref<SceneObject> button = FindShown("Corpse/Take");
@@ -351,12 +352,11 @@ TEST_F(AutopsyPlayTest, TheTakeButtonsCaptionStaysOnOneLine) {
         const float oneLine = caption->PreferredSizeOf("Xg").y;
         EXPECT_LT(caption->RenderedSize().y, oneLine * 1.5f) << "[" << caption->Text() << "] wraps";
         SetDrawing(Drawing::On);
-        Screenshot(Format("autopsy-take-button-{}", language));
+        Screenshot(Format("autopsy-take-button-{}", LanguageIdOf(language)));
         SetDrawing(Drawing::Skipped);
         MireUI::GetWindow<UIAutopsyWindow>()->Close();
         RunFor(0.2f);
     }
-    MireLocBase::LoadLanguageResource("en");
 }
 
 // A carried zombie is laid on the table by name, not put down as a body, and the keeper takes the same zombie up again.
