@@ -1,7 +1,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/math/Bounds.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
@@ -147,6 +149,49 @@ TEST_F(BubblePlacementPlayTest, AThingsLabelInTheTopLeftCornerKeepsClearOfTheBar
         ASSERT_TRUE(bars.Contains(hangsAt.XY())) << "the label would hang at " << hangsAt.ToString();
         EXPECT_GT(ExpectTheBubbleClearOf(furnace, {bars}), 0) << "the furnace shows its fuel";
     }
+}
+
+// Whether any picture the thing draws lies on the screen.
+bool IsDrawnOnScreen(const Ref<Wgo>& thing, const Rect& screen) {
+    for (const Ref<SpriteRenderer>& look : thing->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!look->IsActiveAndEnabled() || !look->sprite) continue;
+        const Bounds bounds = look->GetBounds();
+        const Vector3 low = CameraSystem::WorldToScreenPoint(bounds.Min());
+        const Vector3 high = CameraSystem::WorldToScreenPoint(bounds.Max());
+        const Rect drawn = Rect::FromMinMax(Vector2(std::min(low.x, high.x), std::min(low.y, high.y)),
+                                            Vector2(std::max(low.x, high.x), std::max(low.y, high.y)));
+        if (drawn.Overlaps(screen)) return true;
+    }
+    return false;
+}
+
+// The keeper walks north from the furnace until it has left the view at the bottom: its fuel label shows only while
+// some of the furnace is in sight, and never stays at the screen's foot over nothing.
+TEST_F(BubblePlacementPlayTest, AThingsLabelLeavesTheBottomOfTheScreenWithTheThing) {
+    ApplyScreenSize(1280, 720);
+    const Ref<Wgo> furnace = WalkIntoReach("furnace", -1.5f);
+    ASSERT_TRUE(furnace);
+    const Bounds bounds = MireUI::GetScreenBounds();
+    const Rect screen = Rect::FromMinMax(bounds.Min().XY(), bounds.Max().XY());
+    const Vector3 start = player->GetTransform()->Position();
+    int stepsWithTheLabelInSight = 0;
+    for (float north = 0; north < 12; north += 0.1f) {
+        player->SetPosition(start + Vector3(0, 0, north), true, true);
+        Step(2);
+        const Ref<UIObjectBubble> bubble = BubbleOf(furnace);
+        if (!bubble || !bubble->GetSceneObject()->IsActiveInHierarchy()) continue;
+        const bool labelInSight = bubble->GetComponentsInChildren<TextLabel>().Any([&](const Ref<TextLabel>& label) {
+            return RectTransform::Of(label->GetSceneObject())->WorldRect().Overlaps(screen);
+        });
+        if (!labelInSight) continue;
+        ++stepsWithTheLabelInSight;
+        if (IsDrawnOnScreen(furnace, screen)) continue;
+        Screenshot("furnace-label-over-nothing");
+        FAIL() << "the furnace's label is in sight at "
+               << RectTransform::Of(bubble->GetSceneObject())->WorldRect().ToString()
+               << " with the furnace out of sight, " << north << " north of it";
+    }
+    EXPECT_GT(stepsWithTheLabelInSight, 0) << "the furnace shows its fuel";
 }
 
 // The notices shown under the day wheel, one by one.

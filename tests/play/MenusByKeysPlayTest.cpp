@@ -73,7 +73,8 @@ TEST_F(MenusByKeysPlayTest, KeysTypedWithinOneFrameMoveTheLightBeforeTheLastOneP
     }
     RunFor(0.5f);
     EXPECT_TRUE(MireWindowsStackController::IsWindowOpened(MireUI::GetWindow<UIGameSettingsWindow>()))
-        << "open: " << (MireWindowsStackController::ActiveWindow() ? MireWindowsStackController::ActiveWindow()->Name() : "none");
+        << "open: "
+        << (MireWindowsStackController::ActiveWindow() ? MireWindowsStackController::ActiveWindow()->Name() : "none");
 }
 
 TEST_F(MenusByKeysPlayTest, ThePauseWindowIsLitWhereItWasWhenSettingsControlsOrTutorialsCloseOverIt) {

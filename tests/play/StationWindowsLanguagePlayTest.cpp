@@ -14,8 +14,8 @@
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIEmbalmWindow.h"
-#include "game/world/objects/Wgo.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {

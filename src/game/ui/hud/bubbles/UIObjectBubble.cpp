@@ -22,6 +22,7 @@
 #include "game/ui/hud/KeeperOnScreen.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
+#include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
 namespace {
@@ -86,6 +87,28 @@ Vector3 LiftOverTheKeeper(const Rect& shown) {
     const std::optional<Rect> keeper = KeeperOnScreen::Figure();
     if (!keeper || !shown.Overlaps(*keeper)) return {};
     return {0, keeper->YMax() - shown.YMin(), 0};
+}
+
+// The top of the pictures a world object draws, on the screen; none for a target that draws none of its own.
+std::optional<float> DrawnTopOnScreen(const Ref<IBubbleDrawable>& target) {
+    const Ref<Wgo> thing = As<Wgo>(target);
+    if (!thing) return std::nullopt;
+    std::optional<float> top;
+    for (const Ref<SpriteRenderer>& look : thing->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!look->IsActiveAndEnabled() || !look->sprite) continue;
+        const Bounds bounds = look->GetBounds();
+        const float high = std::max(CameraSystem::WorldToScreenPoint(bounds.Min()).y,
+                                    CameraSystem::WorldToScreenPoint(bounds.Max()).y);
+        top = top ? std::max(*top, high) : high;
+    }
+    return top;
+}
+
+// A bubble hangs a little over its thing, so its anchor is still on the screen when the thing has left the view at
+// the bottom.
+bool HasLeftTheViewAtTheBottom(const Ref<IBubbleDrawable>& target, const Bounds& screen) {
+    const std::optional<float> top = DrawnTopOnScreen(target);
+    return top && *top < screen.Min().y;
 }
 
 bool IsTheKeepersTarget(const Ref<IBubbleDrawable>& target) {
@@ -254,7 +277,11 @@ void UIObjectBubble::UpdatePos() {
     // The stack grows up from its anchor, so over a tall object near the top of the view it would leave the screen
     // while the object is still in sight. While the anchor is on the screen, the whole bubble is, clear of the keeper
     // where it is his target's, and clear of the HUD's corners and of the notices under the day wheel.
-    if (IsOnScreen(anchor, screen)) {
+    if (HasLeftTheViewAtTheBottom(shown, screen)) {
+        // It goes with its thing, wholly under the screen's foot.
+        const Rect drawn = DrawnArea(area, screen);
+        GetTransform()->SetPosition(anchor - Vector3(0, drawn.YMax() - screen.Min().y + 1, 0));
+    } else if (IsOnScreen(anchor, screen)) {
         Vector3 placed = anchor;
         if (IsTheKeepersTarget(shown) || ShowsAStationSign()) placed += LiftOverTheKeeper(DrawnArea(area, screen));
         GetTransform()->SetPosition(placed);
