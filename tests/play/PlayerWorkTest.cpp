@@ -144,21 +144,20 @@ TEST_F(PlayerWorkTest, TheTargetFollowsTheFacingTheControlsAndTheTutorial) {
     EXPECT_EQ(interaction->WgoUnderInteraction(), tree);
 }
 
-TEST_F(PlayerWorkTest, TheInteractionKeyEndsTheFramesHandlingSoAHotBarKeyOfTheSameFrameWaits) {
+// The interaction key and a hot bar key typed between two frames: each acts in a frame of its own, in turn, and neither
+// is lost.
+TEST_F(PlayerWorkTest, TheInteractionKeyAndAHotBarKeyTypedInOneFrameActInTurn) {
     Record()->inventory->AddItemToInventory(New<Item>("carrot:2", 2));
     Record()->SetHotBarItemAtIndex("carrot:2", 0);
     Record()->SetRes("energy", HM2GameResSystem::GetSystem("energy")->Max() - 30);  // room for a carrot
-    const auto pressBoth = [&] {
-        PostDeviceEvent(KeyChanged{KeyCode::E, true});
-        PostDeviceEvent(KeyChanged{KeyCode::Alpha1, true});
-        Step();
-        ReleaseKey(KeyCode::E);
-        ReleaseKey(KeyCode::Alpha1);
-    };
-    pressBoth();
-    EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 2);
-    PressKey(KeyCode::Alpha1);
-    EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 1) << "alone the key eats";
+    PostDeviceEvent(KeyChanged{KeyCode::E, true});
+    PostDeviceEvent(KeyChanged{KeyCode::Alpha1, true});
+    Step();
+    EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 2) << "the interaction key acts first, alone";
+    Step();
+    ReleaseKey(KeyCode::E);
+    ReleaseKey(KeyCode::Alpha1);
+    EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 1) << "then the hot bar key eats";
 }
 
 TEST_F(PlayerWorkTest, HoldingTheWorkKeyWalksToTheDockPointAndEachSwingCostsEnergyAndHitPoints) {
