@@ -218,6 +218,53 @@ class StandsClearShareTest : public StandsClearPlayTest, public testing::WithPar
 
 TEST_P(StandsClearShareTest, WalkedIntoAnythingTheKeeperStandsOutsideItsPicture) { WalkIntoShare(GetParam()); }
 
+// Walked slantwise by the keys into a back corner of a morgue table, carrying a body as he comes to lay it there, or
+// straight down along the table's end, the keeper stops wholly behind its top or wholly past its end: never with the
+// top over one leg and his other boot seen beside it, level with the table's front, as if he stood in the table.
+TEST_F(StandsClearPlayTest, AtTheBackCornersOfTheMorgueTablesTheKeeperIsNotHalfUnderTheTop) {
+    constexpr int MOST_SEEN_BESIDE_THE_TOP = 80;
+    constexpr float OUT = 1.0f;
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    int stops = 0;
+    for (const char* table : {"autopsy_table_1", "embalming_table_1", "resurrection_table_1"}) {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(table);
+        ASSERT_TRUE(record) << table;
+        const Ref<Wgo> view = StreamIn(scene, record);
+        ASSERT_TRUE(view) << table;
+        height = record->Position().y;
+        for (const float end : {-1.0f, 1.0f}) {
+            const Footprint outline = OutlineOf(view);
+            const float endX = end < 0 ? outline.west : outline.east;
+            const struct {
+                const char* name;
+                Vector2 start;
+                Vector2 keys;
+            } walks[] = {
+                {"slantwise", {endX + end * (OUT + BODY_REACH_SIDEWAYS), outline.north + OUT}, {-end, -1}},
+                {"down the end", {endX, outline.north + BODY_REACH_SOUTH + OUT}, {0, -1}},
+            };
+            for (const auto& walk : walks) {
+                SCOPED_TRACE(Format("{}, {} end, {}", table, end < 0 ? "west" : "east", walk.name));
+                Carry("body");
+                WaitForControl();
+                PlacePlayer(scene, At(walk.start), "outdoor");
+                Step(6);
+                WaitForControl();
+                WalkUntilStill(walk.keys);
+                if (DistanceTo(OutlineOf(view)) > AT_IT) continue;  // walked on past the end
+                ++stops;
+                const Coverage hidden = HiddenOfTheKeeper(view);
+                EXPECT_LE(hidden.seenBesideCover, MOST_SEEN_BESIDE_THE_TOP)
+                    << "stops at " << KeeperAt().ToString() << ", " << Math::ToInt(hidden.Share() * 100)
+                    << "% of him under the top";
+            }
+        }
+    }
+    EXPECT_GE(stops, 6) << "most walks end at the table";
+    EmptyTheKeepersHands();
+}
+
 // The path from the yard to the alchemist's corner runs through the ruined wall where it has fallen: a player who
 // follows it by the keys, either way, walks on through and is not stopped at stones the path runs into.
 TEST_F(StandsClearPlayTest, ThePathFromTheYardToTheAlchemistsCornerLeadsThroughTheRuinedWall) {

@@ -27,6 +27,10 @@ struct Coverage {
     // and a log, but not what shows under a cord that crosses the thing. A thing that stands behind the other, or
     // beside it, is hidden from the bottom up and shows none of these; one that stands inside its picture does.
     int seenUnderCover = 0;
+    // Of the pixels left to show, those in a row that the other covers at least `COVER_ACROSS` pixels of: a boot seen
+    // past a table's end while the top hides the other leg. A thing wholly behind the other, or wholly past its end,
+    // shows none of these.
+    int seenBesideCover = 0;
 
     static constexpr int COVER_ACROSS = 6;
 
@@ -120,8 +124,11 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
         if (covered[index] && coveredInRow[row] >= Coverage::COVER_ACROSS)
             highestCover[index % width] = std::max(highestCover[index % width], static_cast<int>(row));
     }
-    for (size_t index = 0; index < seen.size(); ++index)
-        if (seen[index] && static_cast<int>(index / width) < highestCover[index % width]) ++coverage.seenUnderCover;
+    for (size_t index = 0; index < seen.size(); ++index) {
+        if (!seen[index]) continue;
+        if (static_cast<int>(index / width) < highestCover[index % width]) ++coverage.seenUnderCover;
+        if (coveredInRow[index / width] >= Coverage::COVER_ACROSS) ++coverage.seenBesideCover;
+    }
     return coverage;
 }
 
