@@ -1,6 +1,7 @@
 #include <array>
 
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLocBase.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -37,6 +38,13 @@ protected:
         RunFor(0.8f);
         ReleaseKey(side.walk);
         RunFor(0.3f);
+    }
+
+    // An empty post's ask for a zombie, after the post's name.
+    static std::string AskedBy(std::string_view postId) {
+        const std::string ask =
+            MireLocBase::L("hint_note_names_its_object", Localized(postId), Localized("hint_bring_a_zombie"));
+        return WGOInteractionHandlerBase::FixSpace(ask);
     }
 
     static bool IsCarryingAZombie() { return MainGame::GetPlayerData()->HasOverheadItem(); }
@@ -132,7 +140,7 @@ TEST_F(CarriedZombiePlayTest, AnEmptyPostAsksForAZombieOnlyWhileNoneIsCarried) {
         const InteractionInfos rows = handler->GetInteractionInfos();
         ASSERT_EQ(rows.list.Count(), 1) << postId;
         EXPECT_TRUE(rows.list.First().isNote) << postId;
-        EXPECT_EQ(rows.list.First().text, WGOInteractionHandlerBase::FixSpace(Localized("hint_bring_a_zombie")));
+        EXPECT_EQ(rows.list.First().text, AskedBy(postId));
         if (std::string_view(postId) == "zombie_supplier_station") Screenshot("caretakers_post_with_empty_hands");
 
         CarryNewZombie();
@@ -142,6 +150,21 @@ TEST_F(CarriedZombiePlayTest, AnEmptyPostAsksForAZombieOnlyWhileNoneIsCarried) {
         EXPECT_TRUE(carrying.list.First().text.ends_with(Localized("hint_put_zombie"))) << postId;
         MainGame::GetPlayerData()->RemoveOverheadItem();
     }
+}
+
+// The yard's work posts stand a few steps apart: walked up to by the keys from any side, an empty one names itself
+// over the keeper's head, so that he knows which post asks.
+TEST_F(CarriedZombiePlayTest, AnEmptyYardPostNamesItselfFromEverySide) {
+    for (const char* postId :
+         {"mine_ore_coal_crafter", "zombie_quarry", "clay_zombie_crafter", "sand_zombie_crafter"}) {
+        const Ref<WgoData> post = Record(postId);
+        ASSERT_FALSE(post->Worker()) << postId;
+        for (const Side& side : SIDES) {
+            WalkInFrom(post, side);
+            EXPECT_EQ(HintOver(ViewOf(postId)), AskedBy(postId)) << postId << " from the " << side.name;
+        }
+    }
+    Screenshot("yard_post_with_empty_hands");
 }
 
 // The belt's transporter station is walked up to along the path south of it, as a player comes to it.
@@ -155,7 +178,7 @@ TEST_F(CarriedZombiePlayTest, TheEmptyTransporterStationAsksForAZombieUntilOneIs
     const InteractionInfos rows = handler->GetInteractionInfos();
     ASSERT_EQ(rows.list.Count(), 1);
     EXPECT_TRUE(rows.list.First().isNote) << rows.list.First().text;
-    EXPECT_EQ(HintNotes(), WGOInteractionHandlerBase::FixSpace(Localized("hint_bring_a_zombie")));
+    EXPECT_EQ(HintNotes(), AskedBy("conveyor_transporter_station"));
     Screenshot("transporter_station_with_empty_hands");
 
     CarryNewZombie();

@@ -589,7 +589,7 @@ void ChurchPlayTest::PlaceAZombieAndTakeItBack(std::string_view placeId) {
     // one that he does not carry; the key brings his thought that he carries none.
     if (Keeper()->HasOverheadItem()) Keeper()->RemoveOverheadItem();
     WalkUpTo(place);
-    EXPECT_THAT(HintsOf(place), testing::ElementsAre(Localized("hint_bring_a_zombie")));
+    EXPECT_THAT(HintsOf(place), testing::ElementsAre(testing::EndsWith(Localized("hint_bring_a_zombie"))));
     EXPECT_THAT(HintOver(place), testing::Not(testing::HasSubstr(Localized("hint_put_zombie"))));
     PressKey(KeyCode::E);
     RunFor(0.3f);

@@ -65,7 +65,7 @@ InteractionInfos ChoirPlaceInteractionHandler::FormInteractionInfo() {
     if (TryGetCarriedZombieThatFits(zombieItem)) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
     } else if (!CarriesAZombie() && HasInventorySpace()) {
-        infos.Add(InteractionInfo::Note(MireLocBase::L("hint_bring_a_zombie")));
+        infos.Add(AskForAZombie());
     }
     if (HasInteraction2(Interactor())) {
         const std::string singer = MainGame::GetZombieSystemData()->ShownNameOf(FirstZombieOnThePlace());

@@ -72,7 +72,7 @@ InteractionInfos StationInteractionHandler::FormInteractionInfo() {
         if (HasInsertableZombieOverhead()) {
             infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
         } else if (!CarriesAZombie()) {
-            infos.Add(InteractionInfo::Note(MireLocBase::L("hint_bring_a_zombie")));
+            infos.Add(AskForAZombie());
         }
         return infos;
     }

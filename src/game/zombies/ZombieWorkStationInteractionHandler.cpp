@@ -108,7 +108,7 @@ void ZombieWorkStationInteractionHandler::AddHints(InteractionInfos& infos) {
         if (CanPutZombie()) {
             infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
         } else if (!CarriesAZombie()) {
-            infos.Add(InteractionInfo::Note(MireLocBase::L("hint_bring_a_zombie")));
+            infos.Add(AskForAZombie());
         }
         return;
     }

@@ -44,7 +44,7 @@ InteractionInfos ConveyorTransporterStationInteractionHandler::FormInteractionIn
     if (HasInsertableZombieOverhead()) {
         infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
     } else if (!CarriesAZombie()) {
-        infos.Add(InteractionInfo::Note(MireLocBase::L("hint_bring_a_zombie")));
+        infos.Add(AskForAZombie());
     }
     return infos;
 }

@@ -223,6 +223,14 @@ std::string WGOInteractionHandlerBase::LocalizeHintWithActionIcon(std::string_vi
     return ControllerIconLibrary::GetIconId(gameKey) + MireLoc::L(hintId);
 }
 
+InteractionInfo WGOInteractionHandlerBase::AskForAZombie() const {
+    std::string ask = MireLocBase::L("hint_bring_a_zombie");
+    const Ref<WgoData> post = Data();
+    if (post && MireLocBase::HasL(post->id))
+        ask = MireLocBase::L("hint_note_names_its_object", MireLocBase::L(post->id), ask);
+    return InteractionInfo::Note(std::move(ask));
+}
+
 InteractionInfo WGOInteractionHandlerBase::GetInteractionInfoByUsingTool(bool isForCurrentCraft) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (player && player->HasMultipleOverheadItems()) return {};

@@ -68,6 +68,9 @@ protected:
     std::string WorkHint() const;
     // The icon of the key, a blank, then the localized text.
     static std::string LocalizeHintWithActionIcon(std::string_view hintId, GameKey gameKey);
+    // What an empty post says to a keeper with empty hands. Several posts stand close in the yard, so it names the
+    // post it is said over.
+    InteractionInfo AskForAZombie() const;
     // The row for working the object with a tool; with the current craft's mastery lock when asked.
     InteractionInfo GetInteractionInfoByUsingTool(bool isForCurrentCraft);
     // The hint of the custom interaction that the definition offers now, always on the `Interaction` key.
