@@ -76,6 +76,35 @@ TEST_F(KeysAlonePlayTest, TheSettingsAreReachedAndChangedByKeysAndTheMenuKeepsIt
     Screenshot("menu_after_settings_by_keys");
 }
 
+// The sideways keys step the rows, and at the foot they move between Controls and OK, so that OK is reached and
+// pressed without the mouse.
+TEST_F(KeysAlonePlayTest, TheSettingsOkIsReachedFromControlsWithTheSidewaysKeys) {
+    BootToMenu();
+    const Ref<UIMainMenuWindow> menu = MireUI::GetWindow<UIMainMenuWindow>();
+    const Ref<UIGameSettingsWindow> window = MireUI::GetWindow<UIGameSettingsWindow>();
+    MoveFocusDownTo(menu, "Settings");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    // The keys light a button's face; the button is what the player reads.
+    const auto litButton = [&] {
+        const Ref<GamepadNavigationItem> lit = Focused(window);
+        return lit ? lit->GetTransform()->Parent()->GetSceneObject()->Name() : "nothing";
+    };
+    for (int press = 0; press < 16 && litButton() != "Controls"; ++press) PressKey(KeyCode::DownArrow);
+    ASSERT_EQ(litButton(), "Controls");
+    const std::string language = MireLocBase::CurrentLang();
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(litButton(), "Ok");
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_EQ(litButton(), "Controls");
+    PressKey(KeyCode::D);
+    EXPECT_EQ(litButton(), "Ok");
+    EXPECT_EQ(MireLocBase::CurrentLang(), language) << "the foot's keys change no row";
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(MireWindowsStackController::IsWindowOpened(window)) << "OK closes the settings";
+}
+
 // The foot under the settings names what steps a row: the keys while the keyboard is in use, the d-pad for a pad.
 TEST_F(KeysAlonePlayTest, TheSettingsFootNamesTheKeysThatStepARowAndThePadsButtonsForAPad) {
     BootToMenu();

@@ -246,11 +246,40 @@ void UIGameSettingsWindow::UpdateGamepadDependentStuff() {
     RefitLayout();
 }
 
-// These keys belong to the focused row, which reads them itself.
+namespace {
+
+// The keys light a button's face, a part of the button.
+bool IsLitButton(const Ref<GamepadNavigationItem>& lit, const Ref<UIDialogWindowButton>& button) {
+    return button && lit->GetTransform()->IsChildOf(button->GetTransform());
+}
+
+// Moves the light between the foot's two buttons; false where a row has it, which reads the key itself.
+bool StepAlongTheFoot(const Ref<GamepadNavigationController>& navigation, GUIDirection direction,
+                      const Ref<UIDialogWindowButton>& controls, const Ref<UIDialogWindowButton>& ok) {
+    const Ref<GamepadNavigationItem> lit = navigation->FocusedItem();
+    if (!lit || !lit->IsFocused()) return false;
+    if (!IsLitButton(lit, controls) && !IsLitButton(lit, ok)) return false;
+    navigation->Navigate(direction);
+    return true;
+}
+
+}  // namespace
+
+// These keys belong to the focused row, which reads them itself. The two buttons at the foot read none of them, so
+// there the sideways keys move the light between them, as in every other window.
 GameKeyDelegates UIGameSettingsWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
-    for (const GameKey key : {GameKey::Select, GameKey::DpadLeft, GameKey::DpadRight, GameKey::Left, GameKey::Right}) {
-        keys.Add(key, {this, [] { return false; }});
+    keys.Add(GameKey::Select, {this, [] { return false; }});
+    const std::pair<GameKey, GUIDirection> sideways[] = {{GameKey::DpadLeft, GUIDirection::Left},
+                                                         {GameKey::DpadRight, GUIDirection::Right},
+                                                         {GameKey::Left, GUIDirection::Left},
+                                                         {GameKey::Right, GUIDirection::Right}};
+    for (const auto& [key, direction] : sideways) {
+        keys.Add(key, {this, [this, direction] {
+                           return StepAlongTheFoot(GetGamepadNavigationController(), direction,
+                                                   Ref<UIDialogWindowButton>(controlsButton),
+                                                   Ref<UIDialogWindowButton>(mireButton));
+                       }});
     }
     return keys;
 }
