@@ -8,6 +8,8 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/localization/MireLoc.h"
+#include "game/mods/ModsBootstrap.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
@@ -16,6 +18,7 @@
 #include "game/ui/windows/stations/UIEmbalmWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/RightToLeftPack.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -134,6 +137,32 @@ TEST_F(StationWindowsLanguagePlayTest, AWindowBuiltInEnglishShowsTheLanguageChos
         Screenshot(Format("station-window-after-the-switch-{}", station.wgoId));
         CloseAll();
     }
+}
+
+// A window built and shown in a pack written right to left, and hidden when the player turns to German, reads left to
+// right when it opens again: its labels and the key tips at its foot.
+TEST_F(StationWindowsLanguagePlayTest, AWindowBuiltInAPackWrittenRightToLeftReadsLeftToRightAfterwards) {
+    WriteRightToLeftPack();
+    GameSettings::Instance()->language = RTL_PACK_ID;
+    ModsBootstrap::ReloadMods(false);
+    const Station workbench{"workbench", Opener<UICraftWindow>()};
+    const Ref<SceneObject> window = OpenAt(workbench);
+    ASSERT_TRUE(window);
+    CloseAll();
+
+    GameSettings::Instance()->language = "de";
+    ModsBootstrap::ReloadMods(false);
+    ASSERT_EQ(MireLoc::CurrentLang(), "de");
+
+    ASSERT_EQ(OpenAt(workbench), window);
+    for (const Ref<TextLabel>& label : window->GetComponentsInChildren<TextLabel>()) {
+        EXPECT_FALSE(label->IsRightToLeft()) << label->GetSceneObject()->Path() << " [" << label->Text() << "]";
+    }
+    for (const Ref<MireButtonTipsStr>& foot : window->GetComponentsInChildren<MireButtonTipsStr>()) {
+        const std::string tips = foot->GetComponent<TextLabel>()->Text();
+        if (!tips.empty()) EXPECT_TRUE(tips.starts_with("[")) << "each key before its label: " << tips;
+    }
+    Screenshot("workbench-in-german-after-the-pack");
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ bool TextStyleComponent::ShouldIncreaseLineSpacingForCurrentLanguage() const {
 }
 
 void TextStyleComponent::RefreshAll() {
-    for (const Ref<TextStyleComponent>& styled : Scenes::FindComponents<TextStyleComponent>()) styled->ApplyStyle();
+    // Hidden windows too: a window prints its key tips before it shows, by the direction its labels have then.
+    for (const Ref<TextStyleComponent>& styled : Scenes::FindComponents<TextStyleComponent>(Inactive::Include))
+        styled->ApplyStyle();
     // The bubbles over the world keep the size they were laid out at, which a wider font would overrun.
     if (const Ref<hollowmere::UIObjectBubbleManager> bubbles = hollowmere::UIObjectBubbleManager::Instance()) {
         bubbles->RedrawShownBubbles();

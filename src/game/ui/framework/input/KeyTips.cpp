@@ -104,7 +104,8 @@ void MireButtonTipsStr::RefreshFromCache() {
 }
 
 void MireButtonTipsStr::RefreshAll() {
-    for (const Ref<MireButtonTipsStr>& row : Scenes::FindComponents<MireButtonTipsStr>()) row->RefreshFromCache();
+    for (const Ref<MireButtonTipsStr>& row : Scenes::FindComponents<MireButtonTipsStr>(Inactive::Include))
+        row->RefreshFromCache();
 }
 
 void MireButtonTipsStr::ApplyStyle(const Ref<TextStyle>& style) { style->ApplyStyle(Label()); }
