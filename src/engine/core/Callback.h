@@ -62,7 +62,8 @@ public:
         return isOutermost;
     }
     [[gnu::always_inline]] void EndLoneCall(bool isOutermost) {
-        if (!isOutermost) return;
+        if (!isOutermost) [[unlikely]]
+            return;
         if (loneCall == LoneCall::Orphaned) [[unlikely]] {
             Free(this);
         } else {
