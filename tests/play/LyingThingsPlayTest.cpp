@@ -19,6 +19,7 @@
 #include "game/player/PlayerView.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/DrawnOver.h"
 #include "support/game/YardPlayTest.h"
