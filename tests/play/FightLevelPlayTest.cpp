@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/ui/text/TextLabel.h"
@@ -5,6 +6,7 @@
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/flow/EnemySpawnZone.h"
 #include "game/fights/flow/FightEndWindows.h"
@@ -29,6 +31,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
 #include "support/game/Localized.h"
 #include "support/game/YardPlayTest.h"
 
@@ -46,6 +49,13 @@ protected:
     static Ref<FightingLevel> Meadow() { return MainGame::GetFightingLevel(MEADOW); }
     static Ref<FightingLine> Line() { return Meadow()->GetFightingLine(0); }
     static Ref<FightingCapturePoint> PointOf(int sector) { return Line()->sectors[sector]->point; }
+    static Ref<engine::Animator> WalkersAnimator(const Ref<ICombatEntity>& walker) {
+        const Ref<Wgo> view = As<Wgo>(walker);
+        const Ref<WgoPart> part = view ? view->MainWgoPart() : nullptr;
+        const Ref<FightingAgent> agent = part ? part->GetComponent<FightingAgent>() : nullptr;
+        return agent ? agent->CombatAnimator() : nullptr;
+    }
+
     static int Enemies() { return Fights()->TargetsDatabase()->GetTargetCountByTeam(TeamType::WildZombie); }
     static Ref<EnemySpawnZone> Zone(std::string_view id) {
         for (const Weak<EnemySpawnZone>& zone : Line()->spawnZones)
@@ -146,14 +156,19 @@ TEST_F(FightLevelPlayTest, WavesComePhaseByPhaseAndStandStillWhileTheFightIsPaus
     const int enemies = Enemies();
     const Ref<ICombatEntity> walker = Fights()->TargetsDatabase()->GetTargetsByTeam(TeamType::WildZombie)[0];
     const Vector3 standing = walker->CombatEntityPosition();
+    const Ref<engine::Animator> walkersLooks = WalkersAnimator(walker);
+    ASSERT_TRUE(walkersLooks);
+    const float walkersPose = walkersLooks->GetCurrentStateInfo().normalizedTime;
     RunFor(20);
     EXPECT_EQ(walker->CombatEntityPosition(), standing) << "the enemies stand still";
+    EXPECT_EQ(walkersLooks->GetCurrentStateInfo().normalizedTime, walkersPose) << "frozen in their step, too";
     EXPECT_EQ(waves->CurrentProgress(), progress);
     EXPECT_EQ(requested(), 4);
     EXPECT_EQ(Enemies(), enemies) << "and nobody new comes in";
     PressKey(KeyCode::Escape);
     RunFor(0.5f);
     ASSERT_FALSE(MainGame::IsGamePaused());
+    EXPECT_GT(walkersLooks->Speed(), 0) << "and they move on once the menu closes";
 
     Fights()->SetPauseState(true);
     const float heldAt = waves->CurrentProgress();

@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -6,6 +9,7 @@
 #include "game/progression/InspirationData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/progression/TalentData.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/progression/screens/InspirationWidget.h"
@@ -14,6 +18,7 @@
 #include "game/progression/screens/TalentLevelUpsConnector.h"
 #include "game/progression/screens/TalentLevelUpsWidget.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
@@ -132,6 +137,31 @@ TEST_F(InspirationsPagePlayTest, BuyingFliesTheRewardIntoTheBarAndThenListsTheNe
     EXPECT_EQ(Page()->DisplayedInspirationsFinished()[0]->IdWithoutLevel(), "stoker");
     EXPECT_TRUE(FindShown("Content/Separator")) << "both lists have entries";
     Screenshot("inspirations-page-bought");
+}
+
+// A price of one point is a price: only a level that costs nothing says "get" in place of its price and "buy".
+TEST_F(InspirationsPagePlayTest, OnlyAFreeLevelHidesItsPriceAndTheBuyWord) {
+    const auto saysBuy = [](const std::string& id) {
+        const Ref<InspirationWidget> widget = Page()->FindDisplayedInspiration(id);
+        if (!widget) return std::optional<bool>();
+        const Ref<LocalizedLabel> buy = widget->Button()->GetComponentInChildren<LocalizedLabel>(Inactive::Include);
+        return std::optional<bool>(buy && buy->GetSceneObject()->IsActiveSelf());
+    };
+    Progression::Talents()->AddToInspiration("woodworker", 3);
+    OpenPage();
+    EXPECT_EQ(saysBuy("woodworker"), false) << "woodworker's first level is free";
+
+    // The green branch's first level waits for the cart; its hidden level-up is not drawn, which its tree logs.
+    log.ExpectError("Cannot find element for definition green_thumb");
+    log.ExpectError("Can't find child element:[green_thumb] for:[muddy_boots]");
+    Progression::Save()->questSystemData->CompleteQuest("mend_the_cart");
+    Progression::Talents()->AddToInspiration("gardener", 3);
+    MireUI::GetWindow<CharacterWindow>()->Close();
+    MireUI::GetWindow<CharacterWindow>()->Open(
+        New<CharacterWindowData>(Progression::Save(), CharPage::Inspiration, "talent_green"));
+    Step();
+    EXPECT_EQ(saysBuy("gardener"), true) << "gardener's first level costs one point";
+    Screenshot("inspirations-page-green");
 }
 
 TEST_F(InspirationsPagePlayTest, AFullBarGivesItsPointAndStartsTheNextLevelsRow) {
