@@ -25,7 +25,9 @@
 #include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/WgoPartData.h"
@@ -383,6 +385,47 @@ TEST_F(BarracksPlayTest, EachOfTheFourGuardsAtTheTentTalksAndWearsTheGuardsLook)
         RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
         RunFor(6);
     }
+}
+
+// A keeper who presses Escape while the guard names the contract means the talk, not the pause: the line is typed
+// whole at once, a second Escape moves on to the answers and a third leaves them unanswered. Only then does Escape
+// pause the game.
+TEST_F(BarracksPlayTest, EscapeWhileTheGuardSpeaksHurriesHisLineAndLeavesTheTalkBeforeItPauses) {
+    player->SetPosition({-21.5f, 0, -1.2f}, true, true);
+    RunFor(1);
+    const Ref<Wgo> pikeman = ViewOf("npc_town_barracks_mercenary_1");
+    ASSERT_TRUE(pikeman);
+    WalkUpTo(pikeman);
+    PressKey(KeyCode::E);
+    const auto hisLine = [&]() -> Ref<UISpeechBubble> {
+        for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+            if (bubble && !bubble->IsDisappearing() && bubble->TextToDisplay() == Localized("town_guard_asks_for_pay"))
+                return bubble;
+        }
+        return {};
+    };
+    RunUntil([&] { return hisLine() && hisLine()->GetTextAnimator().IsAnimating(); }, 3);
+    const Ref<UIGamePauseWindow> pause = MireUI::GetWindow<UIGamePauseWindow>();
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.2f);
+    EXPECT_FALSE(pause->IsShown()) << "Escape over a line being typed";
+    ASSERT_TRUE(hisLine()) << "his line stays to be read";
+    EXPECT_FALSE(hisLine()->GetTextAnimator().IsAnimating()) << "and shows whole";
+
+    PressKey(KeyCode::Escape);
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 3);
+    EXPECT_FALSE(pause->IsShown()) << "Escape over the whole line moves on to the question";
+
+    PressKey(KeyCode::Escape);
+    RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
+    EXPECT_FALSE(pause->IsShown()) << "Escape over the question leaves it";
+    EXPECT_FALSE(base->IsMercenaryPayed());
+
+    RunUntil([&] { return UISpeechBubble::ActiveBubbles().IsEmpty(); }, 8);
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_TRUE(pause->IsShown()) << "with the talk over, Escape pauses";
 }
 
 }  // namespace

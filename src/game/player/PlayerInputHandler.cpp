@@ -115,6 +115,8 @@ bool PlayerInputHandler::HandleActionKey() {
 bool PlayerInputHandler::HandleMenuKey() {
     if (!MireInput::GetKeyDown(GameKey::InGameMenu)) return false;
     if (RuntimeDevApi::TryHandleDebugOverlayEscape()) return true;
+    // Over a talk, Escape is the talk's: it hurries the line as the skip keys do, and the question after it leaves.
+    if (UIDialogBubble::HurryLinesOfATalk()) return true;
     if (BugReporterPlatform::IsSupported()) {
         BugReportScreenshot::Capture({Unowned, &PlayerInputHandler::OpenPauseWindow});
     } else {

@@ -23,6 +23,9 @@ struct PhraseData {
     bool isOverBlackout = false;
     // Nothing of the talk follows the line: said once the keeper is free again, such as a parting word.
     bool isLastWord = false;
+    // A talk waits for this line to go before it says the next or asks its question, so Escape hurries the line as
+    // a player means it there, rather than pausing the game under it.
+    bool talkWaitsForIt = false;
 
     // Where the bubble points, and which way its speaker faces.
     Vector3 GetTargetPos() const;

@@ -74,6 +74,7 @@ protected:
         phrase.isOverBlackout = isOverBlackout;
         phrase.speechType = speechType.Value();
         phrase.isLastWord = !onFinished.IsConnected();
+        phrase.talkWaitsForIt = onFinished.IsConnected();
         return phrase;
     }
 
@@ -149,6 +150,7 @@ class Flow_MultiTalk final : public HMMultiElementFlowNode<TalkElement> {
         phrase.text = line->text;
         phrase.cornerPosition = line->forceCornerPosition;
         phrase.speechType = SpeechBubbleType::Talk;
+        phrase.talkWaitsForIt = true;
         phrase.onFinished = {this, [this, lines, index, flow] {
                                  AnnounceSaid(lines[index]->text);
                                  SayLine(lines, index + 1, flow);

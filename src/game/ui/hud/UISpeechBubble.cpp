@@ -258,17 +258,20 @@ void UISpeechBubble::OnFrame() {
         return;
     }
     if (isPaused) return;
-    if (canSkipBubble && IsSkipPressed()) {
-        MireInput::ClearAllKeysDown();
-        if (textAnimator.IsAnimating()) {
-            textAnimator.Complete();
-        } else {
-            bubbleShowTime = -1;
-        }
-    }
+    if (IsSkipPressed() && Hurry()) MireInput::ClearAllKeysDown();
     textAnimator.CustomUpdate();
     UpdateReading();
     UpdateMumble();
+}
+
+bool UISpeechBubble::Hurry() {
+    if (!canSkipBubble) return false;
+    if (textAnimator.IsAnimating()) {
+        textAnimator.Complete();
+    } else {
+        bubbleShowTime = -1;
+    }
+    return true;
 }
 
 bool UISpeechBubble::IsSkipPressed() const {

@@ -55,6 +55,8 @@ public:
     bool IsDisappearing() const { return disappearing; }
 
     virtual void DisableBubble(bool animated);
+    // What a skip key does: a line being typed shows whole, a whole one goes. False where this line cannot be skipped.
+    bool Hurry();
 
     using UIBasicBubble::UpdatePositionAndCorner;
     void UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) override;

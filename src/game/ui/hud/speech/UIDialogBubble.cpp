@@ -70,6 +70,16 @@ bool UIDialogBubble::IsLastWordOnScreen(const Ref<Object>& speaker) {
     return line && line->phraseData.isLastWord;
 }
 
+bool UIDialogBubble::HurryLinesOfATalk() {
+    bool hurried = false;
+    for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+        const Ref<UIDialogBubble> line = As<UIDialogBubble>(Ref<UISpeechBubble>(bubble));
+        if (!line || line->IsDisappearing() || !line->phraseData.talkWaitsForIt) continue;
+        if (line->Hurry()) hurried = true;
+    }
+    return hurried;
+}
+
 Ref<UISpeechBubble> UIDialogBubble::LineOnScreenOf(const Ref<Object>& speaker) {
     const Weak<Object> key = speaker;
     if (!speaker || !speakerIds.Contains(key)) return {};

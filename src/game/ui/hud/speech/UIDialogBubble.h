@@ -39,6 +39,8 @@ public:
     static bool IsSpeakerOnScreen(const Ref<Object>& speaker);
     // Whether the line of that speaker on screen is its last word of a talk.
     static bool IsLastWordOnScreen(const Ref<Object>& speaker);
+    // Hurries each line on screen that a talk waits for, as a skip key would; false when there is none.
+    static bool HurryLinesOfATalk();
     void DisableBubble(bool animated) override;
     void UpdatePos(Ref<CameraBrain> brain);
     using UISpeechBubble::UpdatePositionAndCorner;
