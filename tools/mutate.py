@@ -90,7 +90,7 @@ MODULES = {
     "items": (["src/game/items"], ["Item", "Inventory", "Drop"]),
     "gameflow": (["src/game/gameflow"], ["MainMenu", "NewGame", "Loading", "Shutdown"]),
     "rules": (["src/game/expressions", "src/game/definitions"], ["Expression", "Balance", "Rule"]),
-    "progression": (["src/game/progression"], ["Quest", "Tech", "Talent", "Perk", "Knowledge"]),
+    "progression": (["src/game/progression"], ["Quest", "Tech", "Talent", "Perk", "Knowledge", "Inspiration"]),
     "environment": (["src/game/environment"], ["DayNight", "Weather", "Clock"]),
     "streaming": (["src/game/streaming"], ["Chunk"]),
     "network": (["src/game/net"], ["Network", "TwoMachine", "Guest", "Host", "Lobby"]),

@@ -20,6 +20,7 @@
 #include "game/environment/lights/GlobalShaderParameters.h"
 #include "game/environment/lights/LightRTManager.h"
 #include "game/environment/lights/LightsSystem.h"
+#include "game/environment/lights/SoftShadows.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
@@ -145,17 +146,21 @@ TEST_F(EnvironmentPlayTest, RainDimsTheNoonAndWetsTheLensUntilTheWeatherIsReset)
     LayOutAYard(PlayerPosition());
     clock->SetTimeOfDay(0.5f);
     const float clearAmbient = RenderSettings::ambientLight.Grayscale();
+    const Ref<Light> sun = Scenes::FindComponent<DirectionalSoftShadows>()->GetComponent<Light>();
+    const float clearSoftness = sun->shadowSoftness;
     const Ref<WeatherSystem> weather = WeatherSystem::Instance();
     weather->SetWeatherState("Rain", true);
     RunFor(4.5f);
     EXPECT_FLOAT_EQ(weather->FindComponent("Rain")->Intensity(), 1);
     EXPECT_LT(RenderSettings::ambientLight.Grayscale(), clearAmbient);
+    EXPECT_FLOAT_EQ(sun->shadowSoftness, clearSoftness + 2) << "the overcast sky blurs the shadows";
     Screenshot("environment_yard_rain");
 
     weather->ResetWeatherState();
     RunFor(4.5f);
     EXPECT_FLOAT_EQ(weather->FindComponent("Rain")->Intensity(), 0);
     EXPECT_NEAR(RenderSettings::ambientLight.Grayscale(), clearAmbient, 0.02f);
+    EXPECT_FLOAT_EQ(sun->shadowSoftness, clearSoftness);
 
     weather->SetWeatherState("Mist", true);
     RunFor(4.5f);

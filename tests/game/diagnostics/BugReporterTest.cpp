@@ -1,7 +1,9 @@
+#include "engine/core/DateTime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -69,6 +71,21 @@ TEST_F(BugReporterTest, OneReporterRunsTheRoutines) {
     EXPECT_EQ(BugReporter::Instance().Get(), first->GetComponent<BugReporter>().Get());
     EXPECT_FALSE(second) << "a second reporter removes itself";
     EXPECT_GT(BugReporter::CurrentFps(), 0);
+}
+
+// A report tells how long ago the game was saved and loaded, from the moments the running reporter heard of them.
+TEST_F(BugReporterTest, TheRunningReporterNotesEachSaveAndLoad) {
+    Folder::Create(Application::DataFolder());
+    Spawn("BugReporter: {}");
+    StepFrames(1);
+    EXPECT_FALSE(BugReporter::LastSaveUtc());
+    const DateTime before = DateTime::UtcNow();
+    SaveSystem::OnSaveWriteEnded();
+    ASSERT_TRUE(BugReporter::LastSaveUtc()) << "a save written";
+    EXPECT_GE(*BugReporter::LastSaveUtc(), before);
+    EXPECT_FALSE(BugReporter::LastLoadUtc());
+    SaveSystem::OnSaveLoadingEnded();
+    EXPECT_TRUE(BugReporter::LastLoadUtc()) << "a save loaded";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/fights/flow/FightingLevelData.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/MainGame.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
@@ -27,6 +28,9 @@ protected:
               - {id: 120_pre_B2_fights_herbert}
               - {id: 120_pre_B2_2_fights_win}
               - {id: 49_pre_A4_fights_win_1}
+              - {id: 49_pre_A4_fights_before_1}
+              - {id: 48_pre_A3_fights_clean}
+              - {id: 47_pre_A2_fights_clean}
               - {id: 59_town_sewrena_AR2}
             wgoDefs: [{id: bench}, {id: grave}]
         )",
@@ -71,6 +75,30 @@ TEST_F(SaveCodeFixesFightsTest, AChainedFightGoesBackToItsPreBattleUnlessTheChai
     quests->CompleteQuest("120_pre_B2_2_fights_win");
     RestoreChainedFightPreBattleStage(*context);
     EXPECT_EQ(StageOf("fight_B2_1"), 5);
+}
+
+// The A4 fight opened before the A2 fight was cleared goes back to waiting, its map icon gone with it.
+TEST_F(SaveCodeFixesFightsTest, TheA4FightStartedTooEarlyIsRolledBackWithItsMapIcon) {
+    const Ref<KnowledgeSystem> knowledge = New<KnowledgeSystem>();
+    game->gameSave->knowledgeSystem = knowledge;
+    quests->CompleteQuest("48_pre_A3_fights_clean");
+    quests->StartQuest("49_pre_A4_fights_before_1");
+    knowledge->UnlockMapFightIcon("icon_A4_1");
+    SetStage("fight_A4_1", 3);
+    RollBackEarlyFightA4Start(*context);
+    EXPECT_EQ(StageOf("fight_A4_1"), 3) << "a fight past its pre-battle is left alone";
+    EXPECT_TRUE(knowledge->activeMapFightIcons.Contains("icon_A4_1"));
+    EXPECT_TRUE(
+        log.Contains("[49_pre_A4_fights_before_1] started early, but [fight_A4_1] is at stage 3, skip rollback"));
+
+    SetStage("fight_A4_1", 2);
+    RollBackEarlyFightA4Start(*context);
+    EXPECT_EQ(StageOf("fight_A4_1"), 1);
+    EXPECT_TRUE(quests->IsQuestInStatus("49_pre_A4_fights_before_1", QuestStatus::Available));
+    EXPECT_FALSE(knowledge->activeMapFightIcons.Contains("icon_A4_1")) << "the map no longer offers the fight";
+    EXPECT_TRUE(
+        log.Contains("Rolled back early start of [49_pre_A4_fights_before_1]: [48_pre_A3_fights_clean] is completed, "
+                     "[47_pre_A2_fights_clean] is not"));
 }
 
 TEST_F(SaveCodeFixesFightsTest, AWonFightShowsItsWonStageAndAFinishedDistrictFightLeavesTheSave) {

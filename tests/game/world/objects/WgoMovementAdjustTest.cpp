@@ -54,5 +54,20 @@ TEST_F(WgoMovementAdjustTest, WithoutARecordThereIsNothingToAlign) {
     EXPECT_FALSE(adjust->IsAlignmentPending());
 }
 
+// The view follows its record's own walk once, and not at all while a fighter's body moves it instead.
+TEST_F(WgoMovementAdjustTest, TheViewFollowsAWalkingRecordOnceAndLetsGoWhenSwitchedOff) {
+    const Ref<WgoData> walker = New<WgoData>("crate", Vector3(), "Nowhere");
+    walker->GetMovementComponent();
+    const int others = walker->OnPositionChanged.ListenerCount();
+    adjust->Init(walker);
+    adjust->HandleMovementComponentMade();
+    EXPECT_EQ(walker->OnPositionChanged.ListenerCount(), others + 1) << "told of the movement part it already follows";
+    adjust->SetAdjustmentActive(false);
+    EXPECT_EQ(walker->OnPositionChanged.ListenerCount(), others);
+    adjust->SetAdjustmentActive(true);
+    adjust->DeInit();
+    EXPECT_EQ(walker->OnPositionChanged.ListenerCount(), others);
+}
+
 }  // namespace
 }  // namespace hollowmere
