@@ -247,6 +247,45 @@ TEST_F(PointerTest, TextFieldEditsByCharacters) {
     EXPECT_FALSE(TextField::IsAnyFocused());
 }
 
+// The pixels inside a character's place that two pictures draw differently, a margin off its edges, where the caret
+// stands in one picture and not in the other.
+int ChangedPixelsWithin(const Picture& before, const Picture& after, const Rect& place) {
+    int changed = 0;
+    for (int y = Math::CeilToInt(place.y) + 3; y < Math::FloorToInt(place.y + place.height) - 3; ++y) {
+        for (int x = Math::CeilToInt(place.x) + 3; x < Math::FloorToInt(place.x + place.width) - 3; ++x) {
+            changed += before.At(x, y) != after.At(x, y);
+        }
+    }
+    return changed;
+}
+
+// Shift and an arrow from the start take the first letter: it is drawn selected, and the one after it is not.
+TEST_F(PointerTest, TextFieldShowsASelectionFromItsFirstLetterToItsLast) {
+    Show("{extends: controls/text_field}");
+    const Ref<TextField> field = Shown<TextField>("Root");
+    Click("Root");
+    TypeText("Old Tobias");
+    PressKey(KeyCode::Home);
+    const Picture plain = Screenshot("ui_text_field_plain");
+    HoldKey(KeyCode::LeftShift);
+    PressKey(KeyCode::RightArrow);
+    ReleaseKey(KeyCode::LeftShift);
+    const Picture selected = Screenshot("ui_text_field_first_letter_selected");
+
+    const Ref<TextLabel> label = field->Label();
+    const auto placeOf = [&](int index) {
+        const Rect bounds = label->Characters()[index].bounds;
+        const Vector3 corner = Shown("Text")->TransformPoint(Vector3(bounds.Min()));
+        const Vector3 farCorner = Shown("Text")->TransformPoint(Vector3(bounds.Max()));
+        return Rect::FromMinMax(corner.XY(), farCorner.XY());
+    };
+    const Rect first = placeOf(0);
+    EXPECT_GT(ChangedPixelsWithin(plain, selected, first), (first.width - 6) * (first.height - 6) / 2)
+        << "the first letter is not shown selected";
+    EXPECT_EQ(ChangedPixelsWithin(plain, selected, placeOf(1)), 0)
+        << "the letter after the selection is shown selected";
+}
+
 TEST_F(PointerTest, TextFieldKeepsItsCaretInView) {
     Show("{extends: controls/text_field, TextField: {contentType: Integer}}");
     const Ref<TextField> field = Shown<TextField>("Root");
