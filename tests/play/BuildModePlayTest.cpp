@@ -15,6 +15,8 @@
 #include "game/building/WgoBuildPointer.h"
 #include "game/building/WorkbenchAdditionWorldIconPresenter.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -518,6 +520,30 @@ TEST_F(BuildModePlayTest, EachOfThePadsArrowsStepsThePointerOneCellItsWay) {
         EXPECT_NEAR(step.x, arrow.cells.x * BuildConsts::CELL_SIZE.x, 0.01f);
         EXPECT_NEAR(step.z, arrow.cells.y * BuildConsts::CELL_SIZE.y, 0.01f);
     }
+}
+
+// The rack's tools are the bench's only while it stands by the bench: moved away alone, the axe can't be made there.
+TEST_F(BuildModePlayTest, AToolRackMovedAwayFromItsBenchNoLongerServesIt) {
+    const Ref<WgoData> rack = PlacedRecordOf("tool_rack");
+    ASSERT_TRUE(rack);
+    const Ref<CraftDef> axe = GameBalance::GetCraftDef("axe");
+    ASSERT_TRUE(axe);
+    ASSERT_TRUE(YardWorkbench()->GetCraftComponent()->IsCraftAllowedByAttachedExtensions(axe)) << "the rack serves";
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Move);
+    PointAt(rack->Position());
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    ASSERT_TRUE(BuildMoveHelper::IsLifted(rack->UniqueId()));
+    ASSERT_FALSE(BuildMoveHelper::IsLifted(YardWorkbench()->UniqueId())) << "the bench went up with its rack";
+    PointAt(FREE_SPOT);
+    Click();
+
+    ASSERT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_LT(Vector2::Distance(rack->Position().XZ(), FREE_SPOT.XZ()), 0.5f);
+    EXPECT_FALSE(rack->WorkbenchParents().Contains(YardWorkbench()->UniqueId()));
+    EXPECT_FALSE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(rack->UniqueId()));
+    EXPECT_FALSE(YardWorkbench()->GetCraftComponent()->IsCraftAllowedByAttachedExtensions(axe))
+        << "the bench still makes the axe with the rack far away";
 }
 
 TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndMovesWithTheBenchAndIsKeptBySaveAndContinue) {
