@@ -117,23 +117,25 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
 }
 
 // Read as a float, a compiled rule gives what its general value would, a large whole number rounded alike, and fails
-// where that is not finite.
+// where that is not finite; so does a value read against a whole number, also one that a single cannot hold.
 TEST_F(CompiledRules, AreReadAsAFloatAsTheirGeneralValueIs) {
     furnace->SetGameRes("heat", 3);
+    player->SetRes("tenth", 0.1f);
     const char* rules[] = {
-        "WGOPar('heat') > 2",
-        "WGOPar('heat') * 7",
-        "9007199791611904 + 1",
-        "WGOPar('heat') * 0.1",
-        "WGOPar('heat') / 0",
-        "0 - WGOPar('heat') / 0",
-        "4294967296.5 * 4294967296.5 * 4294967296.5 * 4294967296.5",
+        "WGOPar('heat') > 2",        "WGOPar('heat') * 7",
+        "WGOPar('heat') * 16777217", "WGOPar('heat') + 16777217",
+        "PPar('tenth') * 3 - 1",     "PPar('tenth') / 3 + WGOPar('heat') / 7",
+        "PPar('tenth') - 16777217",  "9007199791611904 + 1",
+        "WGOPar('heat') * 0.1",      "WGOPar('heat') / 0",
+        "0 - WGOPar('heat') / 0",    "4294967296.5 * 4294967296.5 * 4294967296.5 * 4294967296.5",
     };
     log.ExpectError("The result is");
     for (const char* rule : rules) {
         ASSERT_TRUE(Compile(rule)) << rule;
+        const Ref<MireExpression> compiledRule = New<MireExpression>(rule);
+        compiledRule->EvaluateFloat(furnace.Get());  // finds its names, which the next evaluation reads where they are
         const LogCapture compiledLog;
-        const float compiled = New<MireExpression>(rule)->EvaluateFloat(furnace.Get());
+        const float compiled = compiledRule->EvaluateFloat(furnace.Get());
         const bool compiledFailed = compiledLog.Contains("The result is");
         const LogCapture generalLog;
         const float general = New<MireExpression>(Format("Plain({0})", rule))->EvaluateFloat(furnace.Get());

@@ -53,10 +53,44 @@ ExpressionNumber ValueFoundAhead(const Step& step, FoundSets sets) {
     return ExpressionProgram::RunFrom(step - step->toGeneralSteps, nullptr);
 }
 
+constexpr bool IsRoundedArithmetic(Operator operation) {
+    using enum Operator;
+    return operation == Add || operation == Subtract || operation == Multiply || operation == Divide;
+}
+
+// Whether a single read against a whole constant is worked out on singles. Both operands are then singles, and a
+// double holds more than twice a single's digits, so the single's own arithmetic gives exactly what the double's
+// does once rounded to a single, with one rounding less between the read and the result.
+template <Operator OPERATION, KnownKind LEFT, KnownKind RIGHT>
+constexpr bool WorksOnSingles() {
+    return LEFT == Single && RIGHT == Integer && IsRoundedArithmetic(OPERATION);
+}
+
+float ApplyToSingles(Operator operation, float a, float b) {
+    switch (operation) {
+        case Operator::Add: return a + b;
+        case Operator::Subtract: return a - b;
+        case Operator::Multiply: return a * b;
+        default: return a / b;
+    }
+}
+
 template <Operator OPERATION, KnownKind LEFT, KnownKind RIGHT>
 struct OperatorSteps {
     static ExpressionNumber Apply(ExpressionNumber a, ExpressionNumber b) {
         return operators::ApplyInfix(OPERATION, KnownNumber<LEFT>(a), KnownNumber<RIGHT>(b));
+    }
+
+    // A value read, against the step's constant.
+    static ExpressionNumber ApplyToRead(float read, ExpressionNumber bound) {
+        if constexpr (WorksOnSingles<OPERATION, LEFT, RIGHT>()) {
+            const int64_t whole = bound.StoredWhole();
+            const float constant = static_cast<float>(whole);
+            // A whole number beyond a single's digits stays with the double's arithmetic.
+            if (static_cast<double>(constant) == static_cast<double>(whole)) [[likely]]
+                return ApplyToSingles(OPERATION, read, constant);
+        }
+        return Apply(read, bound);
     }
 
     static ExpressionNumber TwoTop(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
@@ -111,7 +145,7 @@ struct OperatorSteps {
         if (!amount) [[unlikely]]
             [[clang::musttail]] return ReadAndBound(step, top, below, sets);
         *below = top;
-        [[clang::musttail]] return Continue(step, Apply(*amount, step->bound), below + 1, sets);
+        [[clang::musttail]] return Continue(step, ApplyToRead(*amount, step->bound), below + 1, sets);
     }
 };
 
