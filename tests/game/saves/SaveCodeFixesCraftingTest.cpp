@@ -172,6 +172,21 @@ TEST_F(SaveCodeFixesCraftingTest, APanicMachineFromBeforeTheReworkStoresItsCapRa
                      "0, resurrection quality 0 -> 0, work craft active False"));
 }
 
+// A save that lacks its world or its keeper has nothing to migrate, and the fixes after this one still run.
+TEST_F(SaveCodeFixesCraftingTest, ASaveWithoutItsWorldOrKeeperIsPassedOverByThePanicMachinesMigration) {
+    const Ref<WorldData> world = Save()->worldData;
+    Save()->worldData = nullptr;
+    EXPECT_NO_THROW(MigratePanicReductionMachine(*context));
+    EXPECT_EQ(Player()->GetResInt("pr_machine_zombie_cap_raise"), 0);
+    Save()->worldData = world;
+
+    const Ref<PlayerData> keeper = Save()->playerData;
+    Save()->playerData = nullptr;
+    EXPECT_NO_THROW(MigratePanicReductionMachine(*context));
+    Save()->playerData = keeper;
+    EXPECT_FALSE(log.Contains("No panic reduction machine"));
+}
+
 TEST_F(SaveCodeFixesCraftingTest, AMachineWorkingAPanicCraftGivesBackItsBonusAndKeepsItsDaysAsTheCapRaise) {
     const Ref<WgoData> machine = Home()->AddWgoData("panic_reduction_machine_3", {4, 0, 4});
     const auto params = New<CraftParamsData>("reduce_panic_4", machine, CraftParamsData::CraftParamsType::Common, -1);

@@ -82,8 +82,11 @@ TEST_F(ZombieGardenerTest, RemovingThePlantOrderStopsTheWorkButLeavesTheCrop) {
     EXPECT_FALSE(bed->Worker());
 }
 
+// The first chest has room for three carrots of the four, so the last one goes into the second.
 TEST_F(ZombieGardenerTest, AHarvestedPlotFillsTheCargoWhichGoesIntoTheChestsAtHome) {
     ExpectWalks();
+    Stock(firstChest, "compost", 1);
+    Stock(firstChest, "carrot", 17);
     const Ref<WgoData> ripe = Home()->AddWgoData("garden_carrot_ready", {6, 0, 3});
     Yard()->PlaceNewOrder(New<GatherOrder>(ripe->UniqueId(), Item::Empty()));
     const Ref<ZombieWgoData> gardener = MakeGardener();
@@ -104,7 +107,8 @@ TEST_F(ZombieGardenerTest, AHarvestedPlotFillsTheCargoWhichGoesIntoTheChestsAtHo
 
     Arrive(gardener);
     EXPECT_EQ(gardener->GardenerState(), State::OnStation);
-    EXPECT_EQ(Held(firstChest, "carrot") + Held(secondChest, "carrot"), 4);
+    EXPECT_EQ(Held(firstChest, "carrot"), 17 + 3);
+    EXPECT_EQ(Held(secondChest, "carrot"), 1);
     EXPECT_TRUE(ZombieGardenerRole(*gardener).GardenerCargoIsEmpty());
 }
 
