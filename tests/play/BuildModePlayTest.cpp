@@ -32,6 +32,9 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/GameBindings.h"
+#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
@@ -363,7 +366,7 @@ TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMark
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->GetComponent<TextLabel>()->Text(), Localized("remove")) << "the key's hint names what it does";
     EXPECT_EQ(FindShown("BuildingHUD/Mouse/Build/Key")->GetComponent<TextLabel>()->Text(),
-              Localized("ui_build_mode_key_left"))
+              "[" + Localized("keycode_mouse0") + "]")
         << "the mouse button is named in the language played";
     Screenshot("build_mode_remove_marked");
 
@@ -398,6 +401,29 @@ TEST_F(BuildModePlayTest, AWorkbenchIsLiftedTurnedAndPutDownElsewhere) {
     EXPECT_EQ(bench->MainWgoPartData()->rotationIndex, 2);
     EXPECT_EQ(CountOf("workbench"), 1);
     EXPECT_TRUE(Controller()->IsBuildModeActive());
+}
+
+// The hint names the key that turns as the player bound it, and that key turns.
+TEST_F(BuildModePlayTest, TheTurnHintNamesTheKeyThePlayerBound) {
+    const auto isRotate = [](const Ref<KeyBinding>& binding) { return binding->gameKey == GameKey::Rotate; };
+    const Ref<KeyBinding> rotate = MireInput::GetGameBindings()->keyBindings.Find(isRotate);
+    ASSERT_TRUE(rotate);
+    rotate->keyCode = KeyCode::T;
+    ControllerIconLibrary::UpdateStandaloneIcons();
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Move);
+    PointAt(WORKBENCH_SPOT);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    PointAt(FREE_SPOT);
+    const Ref<SceneObject> key = FindShown("BuildingHUD/Mouse/Rotate/Key");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->GetComponent<TextLabel>()->Text(), "[T]");
+    PressKey(KeyCode::T);
+    RunFor(0.2f);
+    Click();
+    EXPECT_EQ(YardWorkbench()->MainWgoPartData()->rotationIndex, 2) << "T turned it as R did";
+    rotate->keyCode = KeyCode::R;
+    ControllerIconLibrary::UpdateStandaloneIcons();
 }
 
 TEST_F(BuildModePlayTest, CancellingAMovePutsTheWorkbenchBackWhereItStood) {

@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/environment/EnvironmentData.h"
@@ -18,7 +20,10 @@
 #include "game/player/fishing/PlayerFishingComponent.h"
 #include "game/rendering/WorldFX.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UISpeechBubble.h"
@@ -139,6 +144,43 @@ TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
     ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint))
         << "the hint is back once the thought is gone";
     EXPECT_FALSE(hint->displayedWidgets.IsEmpty());
+}
+
+// The pond's hint offers a cast only to a keeper with a rod; without one it shows the rod he lacks, locked, as a tree
+// shows the axe.
+TEST_F(FishingPlayTest, WithoutARodThePondsHintShowsTheRodLockedAndOffersNoCast) {
+    const auto hintTexts = [&] {
+        std::string texts;
+        Ref<UIObjectBubble> hint;
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint))
+            return texts;
+        for (const Ref<TextLabel>& label : hint->GetSceneObject()->GetComponentsInChildren<TextLabel>())
+            texts += label->Text() + "\n";
+        return texts;
+    };
+    const auto showsTheRodLocked = [&] {
+        Ref<UIObjectBubble> hint;
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint))
+            return false;
+        return hint->GetSceneObject()->GetComponentsInChildren<Image>().Any([](const Ref<Image>& image) {
+            return image->GetSprite() && image->GetSprite()->Name() == "icon_fishingrod_not_equipped";
+        });
+    };
+    const std::string cast = Localized("ui_submit_bait");
+    FaceThePond();
+    RunFor(0.3f);
+    EXPECT_EQ(hintTexts().find(cast), std::string::npos) << hintTexts();
+    EXPECT_TRUE(showsTheRodLocked());
+    Screenshot("fishing-hint-without-a-rod");
+
+    // He comes back from the pedlar with a rod.
+    player->SetPosition(pond->Data()->Position() + Vector3(8, 0, 0), true, true);
+    RunFor(0.5f);
+    GiveRodAndWorms(0);
+    FaceThePond();
+    RunFor(0.3f);
+    EXPECT_NE(hintTexts().find("[E] " + cast), std::string::npos) << hintTexts();
+    EXPECT_FALSE(showsTheRodLocked());
 }
 
 // A zombie on his shoulders stays there: the keeper says why he won't fish instead of leaving it on the bank.
@@ -278,38 +320,79 @@ TEST_F(FishingPlayTest, AFishedOutPondShowsEveryFishVeiledAndNoCast) {
     Screenshot("fishing-window-fished-out");
 }
 
-// The bait stands right under the title; its tooltip hangs below it rather than over the title and the bait's name.
-// Without a pad the foot names the keys that step the bait, pull the rod and leave, as the pad's foot names its
-// buttons.
+// Without a pad the foot names the keys that step the bait, the arrow keys that the arrows beside it picture, and those
+// that pull the rod and leave, as the pad's foot names its buttons. The pictures in the window while a fish is played
+// are of the keys their words go with.
 TEST_F(FishingPlayTest, AtTheKeyboardTheFootNamesTheKeysThatChooseTheBaitPullAndLeave) {
     GiveRodAndWorms(1);
     const Ref<UIFishingWindow> window = OpenFishingWindow();
     ASSERT_TRUE(window->IsShown());
     const Ref<MireButtonTipsStr> foot = window->ButtonTips();
-    const auto names = [&](std::string_view key, std::string_view textId) {
+    const auto names = [&](const std::string& key, std::string_view textId) {
         const std::string shown = foot->GetComponent<TextLabel>()->Text();
         const std::string tip = Format("[{0}] {1}", key, Localized(textId));
         return foot->GetSceneObject()->IsActiveInHierarchy() && shown.find(tip) != std::string::npos;
     };
-    EXPECT_TRUE(names("X", "tip_next"));
+    const std::string leftArrow = Localized("keycode_leftarrow");
+    const std::string rightArrow = Localized("keycode_rightarrow");
+    EXPECT_TRUE(names(rightArrow, "tip_next"));
     EXPECT_TRUE(names("Esc", "tip_back"));
-    EXPECT_FALSE(names("Z", "tip_prev")) << "the bare hook is the first bait";
+    EXPECT_FALSE(names(leftArrow, "tip_prev")) << "the bare hook is the first bait";
     PressKey(KeyCode::X);
     RunFor(0.3f);
-    EXPECT_TRUE(names("Z", "tip_prev")) << "back to the bare hook";
-    EXPECT_FALSE(names("X", "tip_next")) << "the worm is the last bait";
+    EXPECT_TRUE(names(leftArrow, "tip_prev")) << "back to the bare hook";
+    EXPECT_FALSE(names(rightArrow, "tip_next")) << "the worm is the last bait";
 
     PressKey(KeyCode::G);
     RunUntil([&] { return Fishing()->IsMiniGameActive(); }, 5);
     RunFor(0.3f);
     EXPECT_TRUE(names("E", "btn_pull_rod")) << "the rod is pulled with E as with the mouse";
     EXPECT_TRUE(names("Esc", "ui_menu_exit"));
-    EXPECT_TRUE(FindShown("Content/Hints/Pull")) << "beside the mouse's own hints";
-    const Ref<SceneObject> pullHint = FindShown("Content/Hints/Pull/Label");
-    ASSERT_TRUE(pullHint);
-    EXPECT_NE(pullHint->GetComponent<TextLabel>()->Text().find("[E]"), std::string::npos)
-        << "the window's own Pull hint names the key beside the mouse";
+    const struct {
+        const char* hint;
+        const char* picture;
+        const char* textId;
+    } hints[] = {{"Pull", "key_e", "btn_pull_rod"}, {"Leave", "key_escape", "ui_menu_exit"}};
+    for (const auto& hint : hints) {
+        SCOPED_TRACE(hint.hint);
+        const Ref<SceneObject> key = FindShown(std::string("Content/Hints/") + hint.hint + "/Key");
+        const Ref<SceneObject> label = FindShown(std::string("Content/Hints/") + hint.hint + "/Label");
+        ASSERT_TRUE(key && label);
+        EXPECT_EQ(key->GetComponent<Image>()->GetSprite()->Name(), hint.picture) << "the picture is of the key";
+        EXPECT_EQ(label->GetComponent<TextLabel>()->Text(), Localized(hint.textId)) << "beside it, what the key does";
+    }
     Screenshot("fishing-keys-foot-pulling");
+}
+
+// A key bound anew is the one pictured; a key without a picture is named in the words instead.
+TEST_F(FishingPlayTest, ThePullHintPicturesTheKeyThePlayerBound) {
+    GiveRodAndWorms(0);
+    const auto isInteraction = [](const Ref<KeyBinding>& binding) { return binding->gameKey == GameKey::Interaction; };
+    const Ref<KeyBinding> interaction = MireInput::GetGameBindings()->keyBindings.Find(isInteraction);
+    ASSERT_TRUE(interaction);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    ASSERT_TRUE(window->OnSubmitBait());
+    RunUntil([&] { return Fishing()->IsMiniGameActive(); }, 8);
+    const struct {
+        KeyCode key;
+        const char* picture;  // empty: none shown
+        std::string label;
+    } bindings[] = {
+        {KeyCode::T, "key_t", Localized("btn_pull_rod")},
+        {KeyCode::Insert, "", "[Insert] " + Localized("btn_pull_rod")},
+    };
+    for (const auto& binding : bindings) {
+        SCOPED_TRACE(Format("{0}", binding.key));
+        interaction->keyCode = binding.key;
+        ControllerIconLibrary::UpdateStandaloneIcons();
+        window->UpdateGamepadDependentStuff();
+        const Ref<SceneObject> key = window->GetTransform()->Find("Frame/Content/Hints/Pull/Key")->GetSceneObject();
+        EXPECT_EQ(key->IsActiveSelf(), *binding.picture != 0);
+        if (*binding.picture) EXPECT_EQ(key->GetComponent<Image>()->GetSprite()->Name(), binding.picture);
+        EXPECT_EQ(FindShown("Content/Hints/Pull/Label")->GetComponent<TextLabel>()->Text(), binding.label);
+    }
+    interaction->keyCode = KeyCode::E;
+    ControllerIconLibrary::UpdateStandaloneIcons();
 }
 
 // The arrows either side of the bait are what a new keeper reaches for first.
@@ -329,6 +412,7 @@ TEST_F(FishingPlayTest, TheArrowKeysChooseTheBaitAsTheArrowsBesideItDo) {
     EXPECT_TRUE(window->IsShown());
 }
 
+// The bait stands right under the title; its tooltip hangs below it rather than over the title and the bait's name.
 TEST_F(FishingPlayTest, ByPadTheBaitsTooltipHangsBelowItClearOfTheTitle) {
     ConnectPad();
     GiveRodAndWorms(1);

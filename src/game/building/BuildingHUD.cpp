@@ -48,6 +48,8 @@ REFLECT(BuildingHUD, MireWidgetBase) {
     FIELD(buildHint);
     FIELD(rotationHint);
     FIELD(exitHint);
+    FIELD(buildKeyHint);
+    FIELD(rotationKeyHint);
     FIELD(buildHintGamepad);
     FIELD(rotationHintGamepad);
     FIELD(exitHintGamepad);
@@ -90,6 +92,10 @@ void BuildingHUD::UpdateHints() {
     SetLabel(buildHintGamepad, WithKeyIcon(GameKey::Build, action));
     SetLabel(rotationHintGamepad, WithKeyIcon(GameKey::Rotate, "ui_rotate"));
     SetLabel(exitHintGamepad, WithKeyIcon(GameKey::Back, "ui_build_mode_exit"));
+    if (!gamepad) {
+        SetLabel(buildKeyHint, ControllerIconLibrary::GetIconId(GameKey::Build, {}, false));
+        SetLabel(rotationKeyHint, ControllerIconLibrary::GetIconId(GameKey::Rotate, {}, false));
+    }
     SetLabel(buildHint, MireLocBase::L(action));
     SetLabel(rotationHint, MireLocBase::L("ui_rotate"));
     SetLabel(exitHint, MireLocBase::L("ui_build_mode_exit"));

@@ -47,6 +47,9 @@ private:
     Weak<TextLabel> buildHint;
     Weak<TextLabel> rotationHint;
     Weak<TextLabel> exitHint;
+    // The names of the keys that build and turn, as the player has bound them.
+    Weak<TextLabel> buildKeyHint;
+    Weak<TextLabel> rotationKeyHint;
     Weak<TextLabel> buildHintGamepad;
     Weak<TextLabel> rotationHintGamepad;
     Weak<TextLabel> exitHintGamepad;

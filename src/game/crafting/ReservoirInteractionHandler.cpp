@@ -122,6 +122,13 @@ InteractionInfos ReservoirInteractionHandler::FormInteractionInfo() {
     InteractionInfos infos = WGOInteractionHandlerBase::FormInteractionInfo();
     if (!infos.IsEmpty()) return infos;
     InteractionInfo hint = GetInteractionInfoByUsingTool(false);
+    // Without a rod the key would only bring his thought that he needs one: the row shows the rod he lacks, locked,
+    // as a tree shows the axe, instead of offering a cast.
+    if (!RodOnToolBelt()) {
+        hint.equippedItemType = ItemType::FishingRod;
+        hint.isItemEquipped = false;
+        return InteractionInfos(hint);
+    }
     if (hint.equippedItemType != ItemType::None && hint.isItemEquipped) {
         std::string custom;
         hint = TryGetCustomInteractionStr(custom)

@@ -6,6 +6,7 @@
 #include "game/foundation/platform/StoreClient.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/localization/MireLocBase.h"
+#include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireInput.h"
 
@@ -26,6 +27,35 @@ GameKey WithAAndBSwapped(GameKey key) {
     if (binding && binding->gamepadButton == GamepadButton::A) return GameKey::Back;
     if (binding && binding->gamepadButton == GamepadButton::B) return GameKey::Select;
     return key;
+}
+
+// The pictures of keys are named after the key: "key_e", "key_7", "key_escape"; both of a pair of keys share one.
+std::string KeyPictureName(KeyCode keyCode) {
+    const int code = static_cast<int>(keyCode);
+    if (keyCode >= KeyCode::A && keyCode <= KeyCode::Z) return std::string("key_") + static_cast<char>(code);
+    if (keyCode >= KeyCode::Alpha0 && keyCode <= KeyCode::Alpha9) return std::string("key_") + static_cast<char>(code);
+    switch (keyCode) {
+        case KeyCode::Escape: return "key_escape";
+        case KeyCode::Return:
+        case KeyCode::KeypadEnter: return "key_enter";
+        case KeyCode::Space: return "key_space";
+        case KeyCode::Tab: return "key_tab";
+        case KeyCode::Backspace: return "key_backspace";
+        case KeyCode::Delete: return "key_delete";
+        case KeyCode::UpArrow: return "key_up";
+        case KeyCode::DownArrow: return "key_down";
+        case KeyCode::LeftArrow: return "key_left";
+        case KeyCode::RightArrow: return "key_right";
+        case KeyCode::LeftShift:
+        case KeyCode::RightShift: return "key_shift";
+        case KeyCode::LeftControl:
+        case KeyCode::RightControl: return "key_ctrl";
+        case KeyCode::LeftAlt:
+        case KeyCode::RightAlt: return "key_alt";
+        case KeyCode::Mouse0: return "mouse_left";
+        case KeyCode::Mouse1: return "mouse_right";
+        default: return {};
+    }
 }
 
 // Keys whose printed names differ between keyboards of different languages have a text, such as "keycode_space".
@@ -97,6 +127,20 @@ std::string ControllerIconLibrary::GetPadIconId(GameKey key) {
     const View pad = library->currentView == View::Keyboard ? View::Xbox : library->currentView;
     const std::string id = library->IconIn(pad, library->swapAB ? WithAAndBSwapped(key) : key, {});
     return id.starts_with('[') ? id : Format("<sprite name=\"{0}\">", id);
+}
+
+std::string ControllerIconLibrary::GetKeyIconId(KeyCode keyCode, GameKeyIconType iconType) {
+    if (!iconType) iconType = GameKeyIconType::Default;
+    const List<ControllerIconDataTyped> icons = ReadyLibrary()->IconsOfKey(keyCode);
+    return icons.Find([iconType](const ControllerIconDataTyped& icon) { return icon.iconType == iconType; }).iconId;
+}
+
+std::string ControllerIconLibrary::GetKeyPictureName(GameKey key) {
+    const auto isOfKey = [key](const Ref<KeyBinding>& binding) { return binding->gameKey == key; };
+    const Ref<KeyBinding> binding = MireInput::GetGameBindings()->keyBindings.Find(isOfKey);
+    if (!binding || !binding->additionalKeyCodes.IsEmpty()) return {};
+    const std::string name = KeyPictureName(binding->keyCode);
+    return !name.empty() && hollowmere::EasySpritesCollection::Instance()->HasSprite(name) ? name : std::string();
 }
 
 std::string ControllerIconLibrary::IconIn(View view, GameKey key, GameKeyIconType iconType) const {

@@ -44,6 +44,11 @@ public:
     std::string GetKeycodeString(KeyCode keyCode) const;
     // The icon of the pad's button, as rich text without a trailing space, even while the keyboard is in use.
     static std::string GetPadIconId(GameKey key);
+    // A key of the keyboard by its own name, as a game key's first binding is shown: "[Left Arrow]".
+    static std::string GetKeyIconId(KeyCode keyCode, GameKeyIconType iconType = {});
+    // The sprite that pictures the key the game key is first bound to ("key_e", "mouse_left"); empty when that key has
+    // no picture.
+    static std::string GetKeyPictureName(GameKey key);
 
     virtual void Init();
     virtual void UpdateInputDeviceForPC();

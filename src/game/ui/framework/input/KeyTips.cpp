@@ -60,8 +60,10 @@ std::string MireGameKeyTip::GetIcon(GameKey key, GameKeyIconType iconType) {
 std::string MireGameKeyTip::ToString(bool rightToLeft) const {
     const bool withGamepad = MireInput::IsGamepadActive();
     if (gamepadOnly && !withGamepad) return {};
-    std::string icon =
-        GetIcon(withGamepad ? key : KeyboardKeyOf(key), active ? GameKeyIconType::Default : GameKeyIconType::Inactive);
+    const GameKeyIconType iconType = active ? GameKeyIconType::Default : GameKeyIconType::Inactive;
+    std::string icon = !withGamepad && keyboardKey != KeyCode::None
+                           ? ControllerIconLibrary::GetKeyIconId(keyboardKey, iconType)
+                           : GetIcon(withGamepad ? key : KeyboardKeyOf(key), iconType);
     // A key's name in brackets needs the room that a button's picture has around it.
     if (icon.ends_with(']')) icon += ' ';
     // A right-to-left mark before the key and another before its caption: whatever script the caption is in, the key

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/KeyCode.h"
 #include "game/ui/framework/input/GameKey.h"
 
 namespace MirelightTechnology {
@@ -16,6 +17,9 @@ public:
     bool active = true;       // whether the action is available
     bool gamepadOnly = true;  // prints as nothing while the keyboard is in use
     bool translate = true;    // `text` is a text id
+    // With the keyboard, the key named in place of the game key's first binding: one of its other keys, such as an
+    // arrow that the screen pictures. None names the first binding.
+    KeyCode keyboardKey = KeyCode::None;
 
     // Only the first call counts.
     static void InitSelectAndBackLocales(std::string selectLocale, std::string backLocale);

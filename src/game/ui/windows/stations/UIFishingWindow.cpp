@@ -38,6 +38,8 @@ REFLECT(UIFishingWindow, MireWindowBase) {
     FIELD(mouseAndKeyboardHints);
     FIELD(hintRodLabel);
     FIELD(hintExitLabel);
+    FIELD(hintRodKey);
+    FIELD(hintExitKey);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "game/ui/framework/windows/MireWindow.h"
 
 namespace engine {
+class Image;
 class TextLabel;
 }  // namespace engine
 
@@ -107,6 +108,8 @@ private:
     void DrawSubmitButton(const Ref<Item>& bait, bool hasCatchableFish);
     void PrintKeyTips();
     void ShowMouseHints(bool shown);
+    static void ShowKeyHint(const Ref<Image>& keyPicture, const Ref<TextLabel>& label, GameKey key,
+                            std::string_view textId);
     void ReleasePossibleFishes();
     Ref<FishingDef> ChooseFishing(const List<Ref<FishingDef>>& fishings, const std::string& baitId) const;
     void OnCloseButtonPressed();
@@ -124,6 +127,8 @@ private:
     Weak<SceneObject> mouseAndKeyboardHints;
     Weak<TextLabel> hintRodLabel;
     Weak<TextLabel> hintExitLabel;
+    Weak<Image> hintRodKey;   // the picture of the key that pulls
+    Weak<Image> hintExitKey;  // the picture of the key that leaves
 
     int selectionPointer = 0;
     Weak<PlayerFishingComponent> fishingComponent;

@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/ReservoirInteractionHandler.h"
 #include "game/definitions/FishingDef.h"
@@ -10,8 +11,10 @@
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
+#include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
@@ -132,7 +135,7 @@ void UIFishingWindow::OnCloseButtonPressed() {
 
 // Key hints
 
-// The mouse's pictures of pulling and leaving stand in the window beside the keyboard's foot.
+// The pictures of the keys that pull and leave stand in the window above the keyboard's foot.
 void UIFishingWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
     ShowMouseHints(!MireInput::IsGamepadActive() && IsFishingMiniGameActive());
@@ -141,7 +144,8 @@ void UIFishingWindow::UpdateGamepadDependentStuff() {
 }
 
 // The keyboard's foot names the same keys as the pad's. The rod is pulled by the interaction key, which a pad presses
-// with its Select button.
+// with its Select button. The bait is stepped by the arrow keys, as the arrows beside it show; Z and X do it too, as
+// they turn the pages of other windows.
 void UIFishingWindow::PrintKeyTips() {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
@@ -149,8 +153,10 @@ void UIFishingWindow::PrintKeyTips() {
         tips.Add(MireGameKeyTip{GameKey::Interaction, "btn_pull_rod", true, false});
         tips.Add(MireGameKeyTip{GameKey::Back, "ui_menu_exit", true, false});
     } else {
-        if (CanSelectNextItem(true)) tips.Add(MireGameKeyTip{GameKey::PrevTab, "tip_prev", true, false});
-        if (CanSelectNextItem(false)) tips.Add(MireGameKeyTip{GameKey::NextTab, "tip_next", true, false});
+        if (CanSelectNextItem(true))
+            tips.Add(MireGameKeyTip{GameKey::PrevTab, "tip_prev", true, false, true, KeyCode::LeftArrow});
+        if (CanSelectNextItem(false))
+            tips.Add(MireGameKeyTip{GameKey::NextTab, "tip_next", true, false, true, KeyCode::RightArrow});
         tips.Add(MireGameKeyTip::Back(true, false));
     }
     mireButtonTips->Print(tips, std::string(TIP_SEPARATOR));
@@ -160,10 +166,23 @@ void UIFishingWindow::ShowMouseHints(bool shown) {
     if (!mouseAndKeyboardHints) return;
     mouseAndKeyboardHints->SetActive(shown);
     if (!shown) return;
-    // The mouse's picture, and the key that pulls as well.
-    if (hintRodLabel) hintRodLabel->SetText(MireGameKeyTip::Get(GameKey::Interaction, "btn_pull_rod", true, false));
-    if (hintExitLabel) hintExitLabel->SetText(MireLocBase::L("ui_menu_exit"));
+    ShowKeyHint(hintRodKey, hintRodLabel, GameKey::Interaction, "btn_pull_rod");
+    ShowKeyHint(hintExitKey, hintExitLabel, GameKey::Back, "ui_menu_exit");
     UIExtensions::RefreshContentFitter(mouseAndKeyboardHints->GetTransform());
+}
+
+// The picture is of the key the player has bound, so it never shows one key beside the name of another. A key that
+// has no picture is named in the label instead.
+void UIFishingWindow::ShowKeyHint(const Ref<Image>& keyPicture, const Ref<TextLabel>& label, GameKey key,
+                                  std::string_view textId) {
+    const std::string pictureName = ControllerIconLibrary::GetKeyPictureName(key);
+    if (keyPicture) {
+        keyPicture->GetSceneObject()->SetActive(!pictureName.empty());
+        if (!pictureName.empty()) keyPicture->SetSprite(EasySpritesCollection::Instance()->GetSprite(pictureName));
+    }
+    if (!label) return;
+    label->SetText(pictureName.empty() ? MireGameKeyTip::Get(key, std::string(textId), true, false)
+                                       : MireLocBase::L(textId));
 }
 
 }  // namespace hollowmere
