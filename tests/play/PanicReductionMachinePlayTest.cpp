@@ -33,6 +33,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
@@ -294,6 +295,31 @@ TEST_F(PanicReductionMachinePlayTest, ThePadUpgradesWithTheSurveyKey) {
     PressButton(PadButton::West);
     RunFor(0.3f);
     EXPECT_EQ(Keeper()->GetResInt("money"), 5);
+}
+
+// The keys light the load cell as the pointer does, and it tells them the same: what a load does on the day it takes
+// one, and on any other day which day that is.
+TEST_F(PanicReductionMachinePlayTest, TheLoadCellLitByTheKeysExplainsItselfAsUnderThePointer) {
+    for (const bool dayOfGluttony : {false, true}) {
+        SCOPED_TRACE(dayOfGluttony ? "the day of gluttony" : "another day");
+        if (dayOfGluttony) GoToTheDayOfGluttony();
+        UseTheMachine();
+        ASSERT_TRUE(Window()->IsShown());
+        EXPECT_EQ(Window()->Data()->CanLoadResources, dayOfGluttony);
+        // Open, it names what it takes; shut, the day it opens.
+        const std::string explanation = dayOfGluttony ? Localized("faith") : Window()->Data()->LoadDescriptionText;
+        for (int press = 0; press < 4 && !Window()->LoadCell()->IsHovered(); ++press) {
+            PressKey(KeyCode::DownArrow);
+            RunFor(0.2f);
+        }
+        ASSERT_TRUE(Window()->LoadCell()->IsHovered()) << "the keys reach the load cell";
+        RunFor(0.4f);
+        EXPECT_TRUE(TooltipSays(explanation)) << "the lit cell explains itself";
+        Screenshot(dayOfGluttony ? "pr-machine-load-cell-lit-gluttony" : "pr-machine-load-cell-lit-shut");
+        PressKey(KeyCode::Escape);
+        RunFor(0.4f);
+        ASSERT_FALSE(Window()->IsShown());
+    }
 }
 
 }  // namespace

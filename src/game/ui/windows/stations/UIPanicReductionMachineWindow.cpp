@@ -139,6 +139,7 @@ void UIPanicReductionMachineWindow::DrawLoadCell() {
         if (data->CanLoadResources) {
             cell->DrawEmptyInteractable();
             cell->OnItemCellPress.Add(this, &UIPanicReductionMachineWindow::OnLoadCellPressed);
+            cell->CustomTooltipShowAction = {this, &UIPanicReductionMachineWindow::ShowWhatALoadTakes};
         } else {
             cell->DrawEmptyWithState(ItemRelatedWidgetState::Disabled, true);
             cell->CustomTooltipShowAction = {this, &UIPanicReductionMachineWindow::ShowWhyNoLoad};
@@ -195,6 +196,11 @@ bool UIPanicReductionMachineWindow::OnUpgradeKey() {
 // The shut cell tells, under the pointer or the pad's focus, on which day it opens.
 void UIPanicReductionMachineWindow::ShowWhyNoLoad(Ref<UIItemCell> cell) {
     if (data) UITooltip::ShowSimpleInfo(cell, data->LoadDescriptionText);
+}
+
+// The open cell tells, under the pointer or the keys' light, what it is loaded with.
+void UIPanicReductionMachineWindow::ShowWhatALoadTakes(Ref<UIItemCell> cell) {
+    if (data) UITooltip::ShowSimpleInfo(cell, data->WhatALoadTakes());
 }
 
 void UIPanicReductionMachineWindow::OnLoadCellPressed(Ref<UIItemCell>) {

@@ -55,6 +55,8 @@ public:
     void OpenItemCountWindow(Ref<UIItemCell> cell);
     void OnResourcePicked(Ref<UIItemCell> cell, int count);
     bool IsItemAllowed(const Ref<Item>& item) const;
+    // What the load cell takes, by the names of the things: "Takes as a load: Faith".
+    std::string WhatALoadTakes() const;
     void Recompute();
 
     static Ref<PrMachineDef> FindLoadDef(std::string_view itemId);
@@ -103,6 +105,7 @@ private:
     bool OnUpgradeKey();
     void OnLoadCellPressed(Ref<UIItemCell> cell);
     void ShowWhyNoLoad(Ref<UIItemCell> cell);
+    void ShowWhatALoadTakes(Ref<UIItemCell> cell);
     void DrawTexts();
     void DrawUpgradeArrows();
     void DrawUpgradeViews();

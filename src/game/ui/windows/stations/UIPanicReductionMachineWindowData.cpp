@@ -98,6 +98,15 @@ void UIPanicReductionMachineWindowData::Recompute() {
     UpgradedLimitValue = HasUpgrade ? UpgradePrMachineDef->newZombieLimit : 0;
 }
 
+std::string UIPanicReductionMachineWindowData::WhatALoadTakes() const {
+    std::string names;
+    for (const std::string& itemId : allowedItemIds) {
+        if (!names.empty()) names += ", ";
+        names += MireLocBase::L(itemId);
+    }
+    return MireLocBase::L("pr_machine_load_takes", names);
+}
+
 bool UIPanicReductionMachineWindowData::IsItemAllowed(const Ref<Item>& item) const {
     return item && allowedItemIds.Contains(item->id);
 }
