@@ -330,6 +330,32 @@ TEST_F(FirstKeyPlayTest, At800x600TheResolutionRowOffersTheSizesThatFitInOrder) 
     EXPECT_LE(Screen::Height(), 600);
 }
 
+// Left steps to a smaller window and Right to a larger one; at either end the key keeps the size, where a new
+// player stepping down from the smallest window was given the largest.
+TEST_F(FirstKeyPlayTest, TheResolutionRowStepsLeftToSmallerAndRightToLargerAndStopsAtItsEnds) {
+    // The window system keeps the game in its first window, as on the desktop where this was met.
+    BootOnDesktop(1600, 900, false);
+    OpenSettingsByKeys();
+    MoveFocusDownTo(Settings(), "Resolution");
+    const Ref<TextLabel> value = Shown<TextLabel>("Rows/Resolution/Field/Value");
+    ASSERT_EQ(value->Text(), "1280x720") << "the window it opened at";
+    const struct {
+        KeyCode key;
+        const char* size;
+    } steps[] = {
+        {KeyCode::LeftArrow, "1280x720"},
+        {KeyCode::RightArrow, "1600x900"},
+        {KeyCode::RightArrow, "1600x900"},
+        {KeyCode::LeftArrow, "1280x720"},
+    };
+    for (const auto& step : steps) {
+        PressKey(step.key);
+        RunFor(1);
+        EXPECT_EQ(value->Text(), step.size) << Format("after {0}", step.key);
+        EXPECT_EQ(FocusedIn(Settings()), "Resolution");
+    }
+}
+
 // A full screen that the window system does not give leaves the game in its 1280x720 window on a 1600x900 desktop. It
 // is drawn at the window's scale from the start, and the settings' OK or a language change leave that scale as it was.
 TEST_F(FirstKeyPlayTest, TheGameIsDrawnAtTheWindowsScaleFromTheStartAndTheSettingsKeepIt) {

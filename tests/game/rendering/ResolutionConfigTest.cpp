@@ -86,6 +86,15 @@ TEST_F(ResolutionConfigTest, ASizeTheDisplayDoesNotListIsNamedInItsPlaceWhileThe
     EXPECT_EQ(Describe(ResolutionConfig::Resolutions()), listed);
 }
 
+// A display lists its largest mode first; the row the settings step along still runs from small to large.
+TEST_F(ResolutionConfigTest, TheOfferedRowRunsFromTheSmallestSizeUpWhateverOrderTheDisplayListsItsModesIn) {
+    ResolutionConfig::InitAvailableResolutions(Modes({{2560, 1440}, {1920, 1080}, {1280, 720}}));
+    EXPECT_EQ(Describe(ResolutionConfig::ResolutionsWith(nullptr)),
+              "1280x720:2, 1920x1080:2, 2560x1440(x2):2, 2560x1440(x3):3");
+    EXPECT_EQ(Describe(ResolutionConfig::ResolutionsWith(New<ResolutionConfig>(1600, 900))),
+              "1280x720:2, 1600x900:2, 1920x1080:2, 2560x1440(x2):2, 2560x1440(x3):3");
+}
+
 // A window resized to a size the display does not list, and then a variant of that size chosen: the variant keeps its
 // own pixel, and only the size being played is named beside the listed ones.
 TEST_F(ResolutionConfigTest, AVariantChosenAfterAnUnlistedWindowOfItsSizeKeepsItsPixel) {

@@ -201,8 +201,11 @@ List<std::string> ResolutionConfig::GetResolutionsStringArray(const List<Ref<Res
     return names;
 }
 
+// The row runs from the smallest size to the largest, whatever order the display lists its modes in; the variants of
+// one size keep their order.
 List<Ref<ResolutionConfig>> ResolutionConfig::ResolutionsWith(const Ref<ResolutionConfig>& current) {
     List<Ref<ResolutionConfig>> rows = Resolutions();
+    rows.SortBy([](const Ref<ResolutionConfig>& row) { return std::pair(row->width, row->height); });
     if (!current || !current->IsValid() || FindResolutionConfigIndex(current) >= 0) return rows;
     const int larger = rows.FindIndex([&](const Ref<ResolutionConfig>& row) {
         return row->width > current->width || (row->width == current->width && row->height > current->height);

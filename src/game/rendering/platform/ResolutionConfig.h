@@ -59,9 +59,9 @@ public:
     static bool TryAddAvailableResolution(const Ref<ResolutionConfig>& config);
     // The labels of the rows, in their order: the offered ones unless others are given.
     static List<std::string> GetResolutionsStringArray(const List<Ref<ResolutionConfig>>& rows = Resolutions());
-    // The offered rows, with the given resolution put among them by size when it is none of them (a window sized by
-    // hand, or asked for at launch), so that a choice can name the size the game runs at. The offered list itself
-    // stays as the display gave it.
+    // The offered rows from the smallest size up, with the given resolution put among them by size when it is none of
+    // them (a window sized by hand, or asked for at launch), so that a choice can name the size the game runs at. The
+    // offered list itself stays as the display gave it.
     static List<Ref<ResolutionConfig>> ResolutionsWith(const Ref<ResolutionConfig>& current);
     static Ref<ResolutionConfig> GetResolutionConfigByIndex(int index);
     static int FindResolutionConfigIndex(const Ref<ResolutionConfig>& config);

@@ -101,10 +101,14 @@ TEST_F(SettingsTest, TheResolutionRowNamesAnUnlistedWindowSizeAndStepsOnFromIt) 
         [&](const Ref<TextLabel>& label) { return label->Text() == unlistedName; }));
     Screenshot("settings_unlisted_size");
 
-    // The display lists only its desktop, which the larger window follows in the row and wraps to.
+    // The display lists only its desktop, which the larger window follows in the row: the row ends at the larger
+    // window, and steps back down to the desktop.
     const int unlisted = row->CurrentFieldIndex();
     EXPECT_EQ(unlisted, 1);
     Click("Resolution/Next");
+    Step(2);
+    EXPECT_EQ(row->CurrentFieldIndex(), unlisted) << "the largest size is the row's end";
+    Click("Resolution/Previous");
     Step(2);
     EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(), desktopName);
     EXPECT_EQ(Screen::Width(), desktop.width);

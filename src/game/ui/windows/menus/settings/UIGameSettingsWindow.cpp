@@ -112,7 +112,7 @@ void UIGameSettingsWindow::Init() {
     InitSwitch(vSyncButton, &UIGameSettingsWindow::OnVSyncChanged, GetLocalizedArray(vsyncModes),
                static_cast<int>(settings->vsyncMode));
     InitSwitch(fpsLockButton, &UIGameSettingsWindow::OnTargetFrameRateChanged, GetTargetFrameRateLabels(),
-               static_cast<int>(settings->targetFrameRate));
+               static_cast<int>(settings->targetFrameRate), ChoiceOrder::FromLessToMore);
     InitSwitch(cursorBtn, &UIGameSettingsWindow::OnCursorChanged, GetCursorModeLabels(),
                static_cast<int>(settings->cursorMode));
     InitVolumeSlider(masterVolumeSlider, settings->masterVolume, &UIGameSettingsWindow::OnMasterVolumeChanged);
@@ -122,9 +122,12 @@ void UIGameSettingsWindow::Init() {
     InitLanguageButton();
 }
 
+// A row whose choices run from less to more stops at its ends, so that Left never jumps from the smallest window to the
+// largest; the other rows come round again.
 void UIGameSettingsWindow::InitSwitch(const Ref<UISwitchButton>& row, void (UIGameSettingsWindow::*onChanged)(int),
-                                      List<std::string> labels, int position) {
-    row->Initialize({this, onChanged}, std::move(labels), position, {}, decreaseKeys, increaseKeys, true);
+                                      List<std::string> labels, int position, ChoiceOrder order) {
+    const bool loops = order == ChoiceOrder::Unordered;
+    row->Initialize({this, onChanged}, std::move(labels), position, {}, decreaseKeys, increaseKeys, loops);
 }
 
 void UIGameSettingsWindow::InitVolumeSlider(const Ref<UISlider>& row, float value,
@@ -137,8 +140,8 @@ void UIGameSettingsWindow::InitResolutionSwitch() {
     const Ref<ResolutionConfig> current = CurrentResolutionChoice();
     resolutionRows = ResolutionConfig::ResolutionsWith(current);
     InitSwitch(resolutionSwitch, &UIGameSettingsWindow::OnResolutionChanged,
-               ResolutionConfig::GetResolutionsStringArray(resolutionRows),
-               std::max(ResolutionRowPosition(current), 0));
+               ResolutionConfig::GetResolutionsStringArray(resolutionRows), std::max(ResolutionRowPosition(current), 0),
+               ChoiceOrder::FromLessToMore);
 }
 
 Ref<ResolutionConfig> UIGameSettingsWindow::CurrentResolutionChoice() const {

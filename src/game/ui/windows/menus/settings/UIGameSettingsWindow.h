@@ -78,8 +78,9 @@ protected:
 private:
     REFLECTED(UIGameSettingsWindow);
 
+    enum class ChoiceOrder { Unordered, FromLessToMore };
     void InitSwitch(const Ref<UISwitchButton>& row, void (UIGameSettingsWindow::*onChanged)(int),
-                    List<std::string> labels, int position);
+                    List<std::string> labels, int position, ChoiceOrder order = ChoiceOrder::Unordered);
     void InitVolumeSlider(const Ref<UISlider>& row, float value, void (UIGameSettingsWindow::*onChanged)(float));
     void InitResolutionSwitch();
     Ref<ResolutionConfig> CurrentResolutionChoice() const;
