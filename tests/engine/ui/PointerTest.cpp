@@ -247,30 +247,37 @@ TEST_F(PointerTest, TextFieldEditsByCharacters) {
     EXPECT_FALSE(TextField::IsAnyFocused());
 }
 
-// The pixels inside a character's place that two pictures draw differently, a margin off its edges, where the caret
-// stands in one picture and not in the other.
-int ChangedPixelsWithin(const Picture& before, const Picture& after, const Rect& place) {
+// The pixels of the area that two pictures draw differently.
+int ChangedPixelsWithin(const Picture& before, const Picture& after, const Rect& area) {
     int changed = 0;
-    for (int y = Math::CeilToInt(place.y) + 3; y < Math::FloorToInt(place.y + place.height) - 3; ++y) {
-        for (int x = Math::CeilToInt(place.x) + 3; x < Math::FloorToInt(place.x + place.width) - 3; ++x) {
+    for (int y = Math::CeilToInt(area.y); y < Math::FloorToInt(area.YMax()); ++y) {
+        for (int x = Math::CeilToInt(area.x); x < Math::FloorToInt(area.XMax()); ++x) {
             changed += before.At(x, y) != after.At(x, y);
         }
     }
     return changed;
 }
 
-// Shift and an arrow from the start take the first letter: it is drawn selected, and the one after it is not.
-TEST_F(PointerTest, TextFieldShowsASelectionFromItsFirstLetterToItsLast) {
+Rect Shrunk(const Rect& area, float by) {
+    return {area.x + by, area.y + by, area.width - 2 * by, area.height - 2 * by};
+}
+
+// Shift and an arrow from the start take the first letter: it is drawn selected, and the one after it is not. Before,
+// the caret stands drawn at the start, and goes once the field is left.
+TEST_F(PointerTest, TextFieldShowsItsCaretAndASelectionFromItsFirstLetter) {
     Show("{extends: controls/text_field}");
     const Ref<TextField> field = Shown<TextField>("Root");
     Click("Root");
     TypeText("Old Tobias");
     PressKey(KeyCode::Home);
-    const Picture plain = Screenshot("ui_text_field_plain");
+    const Picture withCaret = Screenshot("ui_text_field_caret_at_start");
     HoldKey(KeyCode::LeftShift);
     PressKey(KeyCode::RightArrow);
     ReleaseKey(KeyCode::LeftShift);
     const Picture selected = Screenshot("ui_text_field_first_letter_selected");
+    ClickAt(OUTSIDE);
+    ASSERT_FALSE(field->IsFocused());
+    const Picture left = Screenshot("ui_text_field_left");
 
     const Ref<TextLabel> label = field->Label();
     const auto placeOf = [&](int index) {
@@ -279,11 +286,15 @@ TEST_F(PointerTest, TextFieldShowsASelectionFromItsFirstLetterToItsLast) {
         const Vector3 farCorner = Shown("Text")->TransformPoint(Vector3(bounds.Max()));
         return Rect::FromMinMax(corner.XY(), farCorner.XY());
     };
-    const Rect first = placeOf(0);
-    EXPECT_GT(ChangedPixelsWithin(plain, selected, first), (first.width - 6) * (first.height - 6) / 2)
+    // A margin off the letters' edges, where the caret stands in one picture and not in the other.
+    const Rect first = Shrunk(placeOf(0), 3);
+    EXPECT_GT(ChangedPixelsWithin(withCaret, selected, first), first.width * first.height / 2)
         << "the first letter is not shown selected";
-    EXPECT_EQ(ChangedPixelsWithin(plain, selected, placeOf(1)), 0)
+    EXPECT_EQ(ChangedPixelsWithin(withCaret, selected, Shrunk(placeOf(1), 3)), 0)
         << "the letter after the selection is shown selected";
+    const Rect start = placeOf(0);
+    const Rect caretStrip{start.x - 2, start.y + 3, 4, start.height - 6};
+    EXPECT_GT(ChangedPixelsWithin(withCaret, left, caretStrip), 0) << "no caret at the start";
 }
 
 TEST_F(PointerTest, TextFieldKeepsItsCaretInView) {
