@@ -10,6 +10,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/items/NeedItemData.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
@@ -112,6 +113,20 @@ TEST_F(ConveyorWorkbenchTest, AConveyorCraftWithoutOutputStillCountsOneUnit) {
     EXPECT_EQ(craft->outputCount, 1);
     EXPECT_EQ(craft->TotalProgressTicks(), 6);
     EXPECT_TRUE(craft->CaBeFinished());
+}
+
+// A craft that puts its units out one by one takes its needs once, before the first: the units after it need nothing.
+TEST_F(ConveyorWorkbenchTest, AConveyorCraftWaitsForItsNeedsOnlyBeforeItsFirstUnit) {
+    const Ref<ConveyorWgoData> bench = Place("conveyor_bench", 0);
+    const auto params = New<CraftParamsData>("sweep", bench, CraftParamsData::CraftParamsType::Common, -1);
+    const List<Ref<NeedItemData>> needs{New<NeedItemData>("stone", 1)};
+    const Ref<ConveyorCraftElement> craft = New<ConveyorCraftElement>("sweep", 1, needs, params);
+
+    EXPECT_EQ(craft->CanStartCraft(bench, nullptr), CraftStatus::NotEnoughResources) << "no stone at the bench";
+    for (const int unit : {1, 2, 3}) {
+        craft->currentOutputIndex = unit;
+        EXPECT_EQ(craft->CanStartCraft(bench, nullptr), CraftStatus::OK) << "unit " << unit;
+    }
 }
 
 // A ring of splitters feeds a ring of cells, from which the sawmill takes its wood; stone rides along and is never
