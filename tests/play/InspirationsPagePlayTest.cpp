@@ -124,6 +124,12 @@ TEST_F(InspirationsPagePlayTest, BuyingFliesTheRewardIntoTheBarAndThenListsTheNe
     Progression::Talents()->AddToInspiration("stoker", 2);
     OpenPage();
     EXPECT_EQ(FilledSegments(), 0);
+    const Ref<TalentExpProgressWidget> bar =
+        FindShown("char_page_inspirations/Experience")->GetComponent<TalentExpProgressWidget>();
+    Vector3 target;
+    ASSERT_TRUE(bar->TryGetFlyTarget(target));
+    EXPECT_NEAR(target.x, bar->ShownBarElements()[0]->GetRectTransform()->WorldRect().Center().x, 0.5f)
+        << "the first point flies to the first segment";
 
     Buy("stoker");
     EXPECT_TRUE(Page()->IsPlayingExpFlyAnimation()) << "the point is on its way";

@@ -79,6 +79,8 @@ TEST_F(WorldObjectFunctions, AFailedSearchByTagLeavesNoObjectInScope) {
     EXPECT_EQ(RunOnFurnace("Concat(SetWGOParByTag('gone', 'heat', 1), WGOPar('heat'))"), "False0");
     log.ExpectError("There is no such wgo with tag [gone]");
     EXPECT_EQ(RunOnFurnace("MireExpressionOnWgo('gone', 'True()', 1)"), "False");
+    log.ExpectError("Can not set wgo with tag [gone] hidden state [True]. Wgo is null");
+    EXPECT_EQ(RunOnFurnace("SetWgoHiddenStateByTag('gone', True())"), "False");
 }
 
 TEST_F(WorldObjectFunctions, ZonesBuildingsAndMapZones) {
