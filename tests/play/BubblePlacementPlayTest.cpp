@@ -1,4 +1,6 @@
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/math/Bounds.h"
@@ -234,15 +236,20 @@ Ref<UISpeechBubble> LineOnScreen() {
 }
 
 // Come from the north, the keeper stands over the pedlar, where the question hung from the pedlar's head was drawn
-// across him; from either side, in German, the keeper stays in sight for as long as the question is read.
+// across him; from either side, in German, the keeper stays in sight for as long as the question is read. From the
+// south the keeper stands clear of where the question hangs; from the north it steps aside by the shortest way,
+// less than half its width, rather than past his far side.
 TEST_F(BubblePlacementPlayTest, ThePedlarsQuestionLeavesTheKeeperInSightFromEitherSide) {
     PlayIn(PlayLanguage::German);
     for (const auto& size : SIZES) {
         ApplyScreenSize(size[0], size[1]);
+        std::map<std::string, float> lineFromHead;
+        float lineWidth = 0;
         for (const float side : {1.2f, -1.2f}) {
             const char* from = side > 0 ? "north" : "south";
             SCOPED_TRACE(Format("from the {0} at {1}x{2}", from, size[0], size[1]));
-            ASSERT_TRUE(WalkIntoReach("pedlar", side));
+            const Ref<Wgo> pedlar = WalkIntoReach("pedlar", side);
+            ASSERT_TRUE(pedlar);
             PressKey(KeyCode::E);
             RunUntil([] { return LineOnScreen() != nullptr; }, 3);
             const Ref<UISpeechBubble> question = LineOnScreen();
@@ -257,6 +264,9 @@ TEST_F(BubblePlacementPlayTest, ThePedlarsQuestionLeavesTheKeeperInSightFromEith
                 ASSERT_FALSE(line.Overlaps(keeper)) << "frame " << frame << ": the line at " << line.ToString()
                                                     << " over the keeper at " << keeper.ToString();
             }
+            lineWidth = question->RootTransform()->WorldRect().width;
+            lineFromHead[from] =
+                question->RootTransform()->WorldRect().x - OnScreen(pedlar->BubbleDrawablePosition()).x;
             Screenshot(Format("pedlar-question-from-the-{0}-{1}x{2}", from, size[0], size[1]));
             ClickAt({20, 20});
             ClickAt({20, 20});
@@ -264,6 +274,8 @@ TEST_F(BubblePlacementPlayTest, ThePedlarsQuestionLeavesTheKeeperInSightFromEith
             PressKey(KeyCode::Escape);
             RunUntil([] { return !UIMultiAnswer::IsShowing() && LineOnScreen() == nullptr; }, 10);
         }
+        EXPECT_LT(std::abs(lineFromHead["north"] - lineFromHead["south"]), lineWidth / 2)
+            << Format("at {0}x{1} the question stepped past the keeper's far side", size[0], size[1]);
     }
 }
 
