@@ -16,6 +16,18 @@ ScopeReads ScopeReadsOf(const ExpressionNode& node) {
     return reads;
 }
 
+// A whole constant that a single holds exactly, as a single, for the steps that know their kinds where a single read
+// is added to it, taken from it, multiplied or divided by it: the two singles give the same single as the single and
+// the whole number, and the step works on singles.
+std::optional<ExpressionNumber> AsSingleOperand(Operator operation, ExpressionNumber constant) {
+    using enum Operator;
+    const bool rounds = operation == Add || operation == Subtract || operation == Multiply || operation == Divide;
+    if (!rounds || !constant.IsInteger()) return std::nullopt;
+    const auto single = static_cast<float>(constant.StoredWhole());
+    if (static_cast<double>(single) != static_cast<double>(constant.StoredWhole())) return std::nullopt;
+    return ExpressionNumber(single);
+}
+
 bool IsShortCircuit(Operator operation) { return operation == Operator::And || operation == Operator::Or; }
 
 // A call that reads a value by a name written in quotes, from its function's set of values.
@@ -68,6 +80,7 @@ private:
             Step known = steps[i];
             known.body = knownForms[i].body;
             known.numbersBody = knownForms[i].numbersBody;
+            known.bound = knownForms[i].bound;
             known.toGeneralSteps = static_cast<int>(generalCount + i);
             steps.push_back(known);
         }
@@ -140,7 +153,10 @@ private:
         const bool rightIsConstant = right.kind == ExpressionNode::Kind::Constant;
         if (rightIsConstant && IsQuotedRead(left)) {
             const Step step = ReadStep(nullptr, left, {.bound = right.number});
-            AddOperator(step, 1, Operands::ReadAndBound, operation, KnownKind::Single, KindOf(right.number));
+            const std::optional<ExpressionNumber> single = AsSingleOperand(operation, right.number);
+            const KnownKind rightKind = single ? KnownKind::Single : KindOf(right.number);
+            AddOperator(step, 1, Operands::ReadAndBound, operation, KnownKind::Single, rightKind);
+            if (single) knownForms.back().bound = *single;
             return;
         }
         Emit(left);
@@ -250,17 +266,18 @@ private:
 
     void Add(Step step, int heldChange) {
         steps.push_back(step);
-        knownForms.push_back({step.body, step.numbersBody});
+        knownForms.push_back({step.body, step.numbersBody, step.bound});
         held += heldChange;
         mostHeld = std::max(mostHeld, held);
     }
 
     ExpressionProgram& program;
     std::vector<Step>& steps;
-    // Of each step, its body and function where they know their operands' kinds.
+    // Of each step, its body, function and constant where they know their operands' kinds.
     struct KnownForm {
         ExpressionProgram::StepBody body = nullptr;
         ExpressionFunction::NumbersBody numbersBody = nullptr;
+        ExpressionNumber bound;
     };
 
     std::vector<KnownForm> knownForms;

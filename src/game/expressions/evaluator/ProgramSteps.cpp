@@ -58,12 +58,12 @@ constexpr bool IsRoundedArithmetic(Operator operation) {
     return operation == Add || operation == Subtract || operation == Multiply || operation == Divide;
 }
 
-// Whether a single read against a whole constant is worked out on singles. Both operands are then singles, and a
-// double holds more than twice a single's digits, so the single's own arithmetic gives exactly what the double's
-// does once rounded to a single, with one rounding less between the read and the result.
+// Whether a single read against a single constant is worked out on singles: the single's own arithmetic gives exactly
+// what the double's does once rounded to a single, as a double holds more than twice a single's digits, with one
+// rounding less between the read and the result.
 template <Operator OPERATION, KnownKind LEFT, KnownKind RIGHT>
 constexpr bool WorksOnSingles() {
-    return LEFT == Single && RIGHT == Integer && IsRoundedArithmetic(OPERATION);
+    return LEFT == Single && RIGHT == Single && IsRoundedArithmetic(OPERATION);
 }
 
 float ApplyToSingles(Operator operation, float a, float b) {
@@ -84,13 +84,10 @@ struct OperatorSteps {
     // A value read, against the step's constant.
     static ExpressionNumber ApplyToRead(float read, ExpressionNumber bound) {
         if constexpr (WorksOnSingles<OPERATION, LEFT, RIGHT>()) {
-            const int64_t whole = bound.StoredWhole();
-            const float constant = static_cast<float>(whole);
-            // A whole number beyond a single's digits stays with the double's arithmetic.
-            if (static_cast<double>(constant) == static_cast<double>(whole)) [[likely]]
-                return ApplyToSingles(OPERATION, read, constant);
+            return ApplyToSingles(OPERATION, read, static_cast<float>(bound.StoredFraction()));
+        } else {
+            return Apply(read, bound);
         }
-        return Apply(read, bound);
     }
 
     static ExpressionNumber TwoTop(const Step* step, ExpressionNumber top, ExpressionNumber* below, FoundSets sets) {
