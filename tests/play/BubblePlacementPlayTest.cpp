@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/KeeperOnScreen.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/WorldZoneWidget.h"
 #include "game/ui/hud/bars/UIEnergySanityBar.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
@@ -45,15 +48,29 @@ protected:
 
     static Vector3 OnScreen(Vector3 worldPoint) { return CameraSystem::WorldToScreenPoint(worldPoint); }
 
+    // A side to walk at a thing from: where the keeper starts, from the thing, and the key that takes him to it.
+    struct WayIn {
+        const char* side;
+        Vector3 start;
+        KeyCode towards;
+    };
+    static constexpr WayIn WAYS_IN[] = {{"north", {0, 0, 2.5f}, KeyCode::S},
+                                        {"south", {0, 0, -2.5f}, KeyCode::W},
+                                        {"east", {2.5f, 0, 0}, KeyCode::A},
+                                        {"west", {-2.5f, 0, 0}, KeyCode::D}};
+
     // From the side of the thing given, the keeper walks towards it with the keys until it is in his reach.
     Ref<Wgo> WalkIntoReach(std::string_view id, float fromNorthOrSouth) {
+        return WalkIntoReach(id, Vector3(0, 0, fromNorthOrSouth), fromNorthOrSouth > 0 ? KeyCode::S : KeyCode::W);
+    }
+
+    Ref<Wgo> WalkIntoReach(std::string_view id, Vector3 start, KeyCode towards) {
         const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(id);
         if (!record) return nullptr;
-        player->SetPosition(record->Position() + Vector3(0, 0, fromNorthOrSouth), true, true);
+        player->SetPosition(record->Position() + start, true, true);
         RunFor(1);
         const Ref<Wgo> thing = ViewOf(id);
         if (!thing) return nullptr;
-        const KeyCode towards = fromNorthOrSouth > 0 ? KeyCode::S : KeyCode::W;
         HoldKey(towards);
         RunUntil([&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == thing; }, 2);
         ReleaseKey(towards);
@@ -194,6 +211,67 @@ TEST_F(BubblePlacementPlayTest, AThingsLabelLeavesTheBottomOfTheScreenWithTheThi
                << " with the furnace out of sight, " << north << " north of it";
     }
     EXPECT_GT(stepsWithTheLabelInSight, 0) << "the furnace shows its fuel";
+}
+
+// The keeper walks at the furnace by the keys from each side, at each size of window: its fuel label hangs over the
+// chimney, which from the north is where his legs are, so there it goes up over his head. In no frame does it cover
+// him.
+TEST_F(BubblePlacementPlayTest, AThingsLabelNeverCoversTheKeeperWalkingAtItFromAnySide) {
+    const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData("furnace");
+    ASSERT_TRUE(record);
+    for (const auto& size : SIZES) {
+        ApplyScreenSize(size[0], size[1]);
+        for (const WayIn& way : WAYS_IN) {
+            SCOPED_TRACE(Format("from the {0} at {1}x{2}", way.side, size[0], size[1]));
+            player->SetPosition(record->Position() + way.start, true, true);
+            RunFor(1);
+            const Ref<Wgo> furnace = ViewOf("furnace");
+            ASSERT_TRUE(furnace);
+            int framesWithTheLabel = 0;
+            HoldKey(way.towards);
+            for (int frame = 0; frame < 90; frame += 2) {
+                Step(2);
+                const Ref<UIObjectBubble> bubble = BubbleOf(furnace);
+                const std::optional<Rect> keeper = KeeperOnScreen::Figure();
+                if (!bubble || !bubble->GetSceneObject()->IsActiveInHierarchy() || !keeper) continue;
+                ++framesWithTheLabel;
+                for (const Ref<TextLabel>& label : bubble->GetComponentsInChildren<TextLabel>()) {
+                    const Rect shown = RectTransform::Of(label->GetSceneObject())->WorldRect();
+                    if (!shown.Overlaps(*keeper)) continue;
+                    ReleaseKey(way.towards);
+                    Screenshot(Format("furnace-label-over-the-keeper-{0}-{1}x{2}", way.side, size[0], size[1]));
+                    FAIL() << "the label at " << shown.ToString() << " covers the keeper at " << keeper->ToString();
+                }
+            }
+            ReleaseKey(way.towards);
+            EXPECT_GT(framesWithTheLabel, 0) << "the furnace shows its fuel";
+        }
+    }
+}
+
+// The first body's arrow leads to the morgue's table, held at the edge of a region around the keeper; he walks up to
+// the yard's stations by the keys from either side, at each size of window, and the arrow never lies over the hint
+// of the station, whose end it used to cover.
+TEST_F(BubblePlacementPlayTest, TheTutorialArrowKeepsOffTheHintsOfTheStationsTheKeeperStandsAt) {
+    const Ref<UITutorialArrow> arrow = UITutorialArrow::Instance();
+    arrow->Attach(MainGame::GetWorldData()->GetWgoData("autopsy_table_1"));
+    for (const auto& size : SIZES) {
+        ApplyScreenSize(size[0], size[1]);
+        for (const char* id : {"conveyor_storage_chest", "pr_machine_1", "furnace"}) {
+            for (const WayIn& way : WAYS_IN) {
+                SCOPED_TRACE(Format("{0} from the {1} at {2}x{3}", id, way.side, size[0], size[1]));
+                const Ref<Wgo> station = WalkIntoReach(id, way.start, way.towards);
+                ASSERT_TRUE(station);
+                Step(2);
+                const Rect shownArrow = RectTransform::Of(arrow->GetSceneObject())->WorldRect();
+                for (const Rect& bubble : UIObjectBubbleManager::Instance()->ShownBubbleAreas()) {
+                    EXPECT_FALSE(shownArrow.Overlaps(bubble))
+                        << "the arrow at " << shownArrow.ToString() << " lies over a label at " << bubble.ToString();
+                }
+            }
+        }
+    }
+    Screenshot("tutorial-arrow-beside-a-hint");
 }
 
 // The notices shown under the day wheel, one by one.

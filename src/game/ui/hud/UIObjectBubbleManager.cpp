@@ -1,8 +1,11 @@
 #include "game/ui/hud/UIObjectBubbleManager.h"
 
+#include <optional>
+
 #include "engine/reflect/Reflect.h"
 #include "engine/render/rig/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/Pool.h"
 #include "game/gameflow/MainGame.h"
 #include "game/ui/framework/windows/GUIElements.h"
@@ -215,6 +218,21 @@ int UIObjectBubbleManager::CompareBubblesByTargetId(const Ref<UIObjectBubble>& a
     const SGuid secondId = second ? second->BubbleDrawableUniqueId() : SGuid();
     if (firstId == secondId) return 0;
     return firstId < secondId ? -1 : 1;
+}
+
+std::vector<Rect> UIObjectBubbleManager::ShownBubbleAreas() const {
+    std::vector<Rect> areas;
+    for (const Ref<UIObjectBubble>& bubble : displayedObjectBubbles) {
+        if (!bubble->GetSceneObject()->IsActiveInHierarchy()) continue;
+        const Ref<RectTransform> root = RectTransform::Of(bubble->GetSceneObject());
+        std::optional<Rect> drawn;
+        for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
+            if (part == root) continue;
+            drawn = drawn ? drawn->Union(part->WorldRect()) : part->WorldRect();
+        }
+        if (drawn) areas.push_back(*drawn);
+    }
+    return areas;
 }
 
 }  // namespace hollowmere

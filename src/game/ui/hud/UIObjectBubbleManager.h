@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 #include "game/foundation/SGuid.h"
@@ -38,6 +41,8 @@ public:
     }
     void HideWidget(const Ref<IBubbleDrawable>& target, const TypeInfo& widgetDataType);
     bool TryGetDisplayedBubble(const SGuid& uniqueId, Ref<UIObjectBubble>& bubble) const;
+    // Where each shown bubble draws on the screen: the parts it shows, taken together.
+    std::vector<Rect> ShownBubbleAreas() const;
     void Clear();
     // Once laid out, a bubble keeps its size; after the labels have taken another font, the shown ones are drawn and
     // fitted again.

@@ -1,15 +1,22 @@
 #include "game/ui/hud/UITutorialArrow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 
@@ -68,7 +75,42 @@ Vector2 KeeperOnScreen(Vector2 screenCenter) {
     return CameraSystem::WorldToScreenPoint(keeper->GetTransform()->Position()).XY();
 }
 
+// How far a point inside the rectangle goes along the unit direction before it is out.
+float DistanceOut(const Rect& area, Vector2 point, Vector2 direction) {
+    float distance = std::numeric_limits<float>::infinity();
+    if (direction.x > 0) distance = std::min(distance, (area.XMax() - point.x) / direction.x);
+    if (direction.x < 0) distance = std::min(distance, (area.XMin() - point.x) / direction.x);
+    if (direction.y > 0) distance = std::min(distance, (area.YMax() - point.y) / direction.y);
+    if (direction.y < 0) distance = std::min(distance, (area.YMin() - point.y) / direction.y);
+    return std::isfinite(distance) ? distance : 0;
+}
+
 }  // namespace
+
+// Held at the edge of the region, the arrow would lie over the hint of what the keeper stands at, or over another
+// thing's label, and cover its end. It moves on the way it points until it is clear of them: still toward the target.
+Vector2 UITutorialArrow::KeptOffTheBubbles(Vector2 at, Vector2 pointing, Vector2 screenCenter, float scale) const {
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    const float length = std::sqrt(pointing.x * pointing.x + pointing.y * pointing.y);
+    if (!bubbles || length <= 0) return at;
+    const Vector2 direction = pointing / length;
+    // Turned, the arrow reaches further than its own size; the picture bobs out of it by up to the bob's reach.
+    const Ref<RectTransform> own = RectTransform::Of(GetSceneObject());
+    const float bobbing = timeK3 + std::abs(timeK2);
+    const Vector2 halfSize = (own ? own->WorldRect().Size() / scale / 2 : Vector2{8, 8}) + Vector2{bobbing, bobbing};
+    const std::vector<Rect> areas = bubbles->ShownBubbleAreas();
+    // Moving out of one label may put it on another beside it; twice round is enough for a row of them.
+    for (int round = 0; round < 2; ++round) {
+        for (const Rect& area : areas) {
+            const Vector2 min = (Vector2{area.XMin(), area.YMin()} - screenCenter) / scale - halfSize;
+            const Vector2 max = (Vector2{area.XMax(), area.YMax()} - screenCenter) / scale + halfSize;
+            const Rect around = Rect::FromMinMax(min, max);
+            if (!around.Contains(at)) continue;
+            at = at + direction * (DistanceOut(around, at, direction) + 1);
+        }
+    }
+    return at;
+}
 
 // Positions relative to the canvas are measured from the screen's centre; the graphic points down unturned. The
 // central region is measured around the keeper, so that an arrow held at its edge stands off him where the camera
@@ -87,9 +129,11 @@ void UITutorialArrow::OnAfterFrame() {
     const Vector2 keeperFromCenter = (keeper - screenCenter) / scale;
     const Ref<Transform> arrow = GetTransform();
     if (isOutside) {
-        arrow->SetLocalPosition({keeperFromCenter.x + std::clamp(x, -width, width),
-                                 keeperFromCenter.y + std::clamp(y, -height, height), 0});
+        const Vector2 held{keeperFromCenter.x + std::clamp(x, -width, width),
+                           keeperFromCenter.y + std::clamp(y, -height, height)};
         arrow->SetLocalEulerAngles({0, 0, Math::Atan2(y, x) * Math::RAD_TO_DEG + 90});
+        const Vector2 clear = KeptOffTheBubbles(held, {x, y}, screenCenter, scale);
+        arrow->SetLocalPosition({clear.x, clear.y, 0});
     } else {
         arrow->SetLocalPosition({keeperFromCenter.x + x, keeperFromCenter.y + y, 0});
         arrow->SetLocalEulerAngles({});

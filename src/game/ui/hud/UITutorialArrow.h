@@ -29,6 +29,7 @@ protected:
 private:
     REFLECTED(UITutorialArrow);
     void OnAfterFrame() override;
+    Vector2 KeptOffTheBubbles(Vector2 at, Vector2 pointing, Vector2 screenCenter, float scale) const;
 
     Weak<Canvas> canvas;
     Weak<Transform> insideObj;

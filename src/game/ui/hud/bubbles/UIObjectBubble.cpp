@@ -20,7 +20,6 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUDKeepClear.h"
 #include "game/ui/hud/KeeperOnScreen.h"
-#include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 #include "game/world/objects/Wgo.h"
 
@@ -80,9 +79,9 @@ Rect DrawnArea(const Ref<RectTransform>& area, const Bounds& screen) {
     return drawn;
 }
 
-// The hint of what the keeper is about to use hangs over that thing, and so does a station's sign; where he stands
-// behind it, or carries something up into it, the bubble would cover him, so it goes up over his head and his load
-// instead.
+// A bubble hangs over its thing: the hint of what the keeper is about to use, a station's sign, a furnace's fuel. Where
+// he stands behind the thing, or carries something up into it, the bubble would cover him, so it goes up over his
+// head and his load instead.
 Vector3 LiftOverTheKeeper(const Rect& shown) {
     const std::optional<Rect> keeper = KeeperOnScreen::Figure();
     if (!keeper || !shown.Overlaps(*keeper)) return {};
@@ -111,10 +110,11 @@ bool HasLeftTheViewAtTheBottom(const Ref<IBubbleDrawable>& target, const Bounds&
     return top && *top < screen.Min().y;
 }
 
-bool IsTheKeepersTarget(const Ref<IBubbleDrawable>& target) {
-    const Ref<UIObjectBubbleManager> manager = UIObjectBubbleManager::Instance();
-    return manager && !manager->PutOnTopTargetId().IsEmpty() &&
-           manager->PutOnTopTargetId() == target->BubbleDrawableUniqueId();
+// A bubble hung on the keeper himself is over his head already.
+bool IsTheKeeper(const Ref<IBubbleDrawable>& target) {
+    const Ref<PlayerController> keeper = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
+    const Ref<PlayerView> view = keeper ? keeper->View() : Ref<PlayerView>();
+    return view && As<IBubbleDrawable>(view) == target;
 }
 
 }  // namespace
@@ -276,14 +276,14 @@ void UIObjectBubble::UpdatePos() {
     const Bounds screen = MireUI::GetScreenBounds();
     // The stack grows up from its anchor, so over a tall object near the top of the view it would leave the screen
     // while the object is still in sight. While the anchor is on the screen, the whole bubble is, clear of the keeper
-    // where it is his target's, and clear of the HUD's corners and of the notices under the day wheel.
+    // and clear of the HUD's corners and of the notices under the day wheel.
     if (HasLeftTheViewAtTheBottom(shown, screen)) {
         // It goes with its thing, wholly under the screen's foot.
         const Rect drawn = DrawnArea(area, screen);
         GetTransform()->SetPosition(anchor - Vector3(0, drawn.YMax() - screen.Min().y + 1, 0));
     } else if (IsOnScreen(anchor, screen)) {
         Vector3 placed = anchor;
-        if (IsTheKeepersTarget(shown) || ShowsAStationSign()) placed += LiftOverTheKeeper(DrawnArea(area, screen));
+        if (!IsTheKeeper(shown)) placed += LiftOverTheKeeper(DrawnArea(area, screen));
         GetTransform()->SetPosition(placed);
         placed += ShiftOntoScreen(DrawnArea(area, screen), screen);
         GetTransform()->SetPosition(placed);
@@ -293,11 +293,6 @@ void UIObjectBubble::UpdatePos() {
         }
     }
     isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(area, screen);
-}
-
-// A sign of what a station waits for stands clear of the keeper wherever he stands, at it or at its neighbour.
-bool UIObjectBubble::ShowsAStationSign() const {
-    return dataList.Any([](const Ref<MireWidgetDataBase>& record) { return Is<IStationSignData>(record); });
 }
 
 void UIObjectBubble::CustomUpdate() {

@@ -52,7 +52,6 @@ private:
     void ConstructWidgetsWithoutTouchingDelayed(Records records);
     Ref<MireWidgetBase> TakeWidgetFor(const Ref<MireWidgetDataBase>& record, List<Ref<MireWidgetBase>>& taken);
     void LayOut();
-    bool ShowsAStationSign() const;
 
     Weak<RectTransform> rect;
     Weak<IBubbleDrawable> target;  // none while the bubble is idle
