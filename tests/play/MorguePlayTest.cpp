@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Canvas.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/TechDef.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
@@ -20,12 +23,14 @@
 #include "game/progression/Progression.h"
 #include "game/progression/QuestData.h"
 #include "game/progression/QuestSystemData.h"
+#include "game/saves/GameSave.h"
 #include "game/scripting/GameLogicsSystem.h"
 #include "game/scripting/GameLogicsSystemData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UITutorialArrow.h"
+#include "game/ui/hud/notifications/UIQuestNotifications.h"
 #include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -164,6 +169,29 @@ TEST_F(MorguePlayTest, TheFirstDeliveryLeadsTheKeeperToTheMorgue) {
     RunUntil([] { return !UITutorialArrow::Instance()->Target(); }, 5);
     EXPECT_TRUE(Progression::Quests()->IsQuestInStatus("the_first_body", QuestStatus::Completed))
         << "in the morgue the way is found";
+}
+
+// The second morning continued from its save, as a player comes back to it: when the village brings its first body,
+// both the body's notice and the new quest's stand in the corner, in sight, as in a game played on from the first
+// night.
+TEST_F(MorguePlayTest, AContinuedSecondMorningTellsOfTheFirstBodyAndItsQuest) {
+    const Ref<EnvironmentData> clock = MainGame::Instance()->GetGameSave()->environmentData;
+    while (clock->Day() < 2) clock->AddToDay();
+    EnvironmentEngine::Instance()->SetTimeOfDay(0.29f);
+    ASSERT_TRUE(SaveAndContinue());
+    ASSERT_FALSE(Progression::Quests()->IsQuestInStatus("the_first_body", QuestStatus::InProgress));
+
+    const auto questStarts = [] {
+        return UINotificator::Instance()->DisplayingItems().CountIf(
+            [](const Ref<UIBaseNotification>& shown) { return Is<UIQuestStartNotification>(shown); });
+    };
+    RunUntil([] { return Progression::Quests()->IsQuestInStatus("the_first_body", QuestStatus::InProgress); }, 120);
+    RunFor(0.5f);
+    Screenshot("continued_second_morning_notices");
+    EXPECT_EQ(ShownNotices("notice_body_delivered"), 1);
+    EXPECT_EQ(questStarts(), 1) << "the quest that leads to the morgue is told";
+    const Ref<CanvasGroup> stack = UINotificator::Instance()->GetComponent<CanvasGroup>();
+    EXPECT_TRUE(!stack || stack->Alpha() > 0) << "the corner's stack is in sight";
 }
 
 TEST_F(MorguePlayTest, ABodyBroughtWhileTheMorgueIsOutOfSightLiesBesideTheTableWhereTheKeeperTakesIt) {
