@@ -29,23 +29,17 @@ void ConveyorWalkGraph::Clear() {
     firstParent.clear();
     parents.clear();
     parentSlots.clear();
-    isRegular.clear();
     watchers.clear();
     inventories.clear();
     containers.clear();
-    parts.clear();
     records.clear();
     ownDefinitions.clear();
     heldDefinitions.clear();
     crafts.clear();
-    isOwnerMoving.clear();
-    loads.clear();
+    keptMoves.clear();
     heldKinds.clear();
     quietness.clear();
-    isTurnSettled.clear();
-    singleGivers.clear();
     isOwnCraftStation.clear();
-    mayRunBlockingCraft.clear();
     isStale = true;
 }
 
@@ -60,14 +54,16 @@ void ConveyorWalkGraph::ReleaseElements() {
         element->walkGraph = nullptr;
         element->walkSlot = -1;
     }
+    KeepClimbedElements();
     elements.clear();
-    slots.clear();
+    pieces.clear();
+    marks.clear();
     stepStateSlots.clear();
 }
 
 void ConveyorWalkGraph::HandBackStepStateOf(ConveyorComponent& element) const {
-    const SlotState state = slots[element.walkSlot];
-    element.visitState = state.visit;
+    const WalkPiece& state = pieces[element.walkSlot];
+    element.visitState = marks[element.walkSlot].visit;
     element.hasInMove = state.Has(IN_MOVE);
     element.hasOutMove = state.Has(OUT_MOVE);
     element.wasPerformedItemTransfer = state.Has(TRANSFERRED);
@@ -102,11 +98,10 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
         TakeElement(*component);
         elements.push_back(component);
     }
-    loads.assign(elements.size(), {});
+    keptMoves.assign(elements.size(), {});
     heldKinds.clear();
     quietness.assign(elements.size(), 0);
     LayOutParents();
-    isTurnSettled.assign(elements.size(), 0);
     LayOutTakers();
     FindOwnParts();
     MakeWatchers();
@@ -133,13 +128,13 @@ void ConveyorWalkGraph::TakeElement(ConveyorComponent& component) {
     }
     component.walkGraph = this;
     component.walkSlot = static_cast<int>(elements.size());
-    SlotState state;
-    state.visit = component.visitState;
+    WalkPiece state;
     state.Set(STEP_STATE_WRITTEN, true);
     state.Set(TRANSFERRED, component.wasPerformedItemTransfer);
     state.Set(IN_MOVE, component.hasInMove);
     state.Set(OUT_MOVE, component.hasOutMove);
-    slots.push_back(state);
+    pieces.push_back(state);
+    marks.push_back({.visit = component.visitState});
     stepStateSlots.push_back(component.walkSlot);
 }
 
@@ -147,20 +142,24 @@ void ConveyorWalkGraph::TakeElement(ConveyorComponent& component) {
 // parent that is gone leaves the element to the table, whose walks pass over it.
 void ConveyorWalkGraph::LayOutParents() {
     firstParent.assign(elements.size() + 1, 0);
-    isRegular.assign(elements.size(), 1);
     parents.clear();
     parentSlots.clear();
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         firstParent[slot] = static_cast<int>(parents.size());
+        bool isRegular = true;
         for (const ConveyorParentTable::Entry& entry : elements[slot]->ParentsData().Entries()) {
             const Ref<ConveyorWgoData> owner = entry.data;
             const Ref<ConveyorComponent> component = owner ? owner->GetConveyorComponent() : nullptr;
-            if (!owner || (component && component->walkGraph != this)) isRegular[slot] = 0;
+            if (!owner || (component && component->walkGraph != this)) isRegular = false;
             Direction direction = Direction::Down;
             if (owner) elements[slot]->TryGetParentConnectionDirection(owner->UniqueId(), direction);
             parents.push_back({owner, component.Get(), direction});
             parentSlots.push_back(component && component->walkGraph == this ? component->walkSlot : -1);
         }
+        WalkPiece& piece = pieces[slot];
+        piece.Set(REGULAR, isRegular);
+        piece.Set(ONE_PARENT, parents.size() - firstParent[slot] == 1);
+        piece.soleParent = piece.Has(ONE_PARENT) ? parentSlots.back() : -1;
     }
     firstParent[elements.size()] = static_cast<int>(parents.size());
 }
@@ -168,7 +167,6 @@ void ConveyorWalkGraph::LayOutParents() {
 // Most pieces never craft, so the graph does not make a craft part for them; a record that makes one later tells
 // the graph. An element that uses another object's inventories finds that object anew each time, and keeps none here.
 void ConveyorWalkGraph::FindOwnParts() {
-    parts.assign(elements.size(), {});
     records.assign(elements.size(), {});
     owners.assign(elements.size(), nullptr);
     inventories.assign(elements.size(), nullptr);
@@ -176,12 +174,11 @@ void ConveyorWalkGraph::FindOwnParts() {
     crafts.assign(elements.size(), nullptr);
     ownDefinitions.assign(elements.size(), nullptr);
     heldDefinitions.assign(elements.size(), nullptr);
-    isOwnerMoving.assign(elements.size(), 0);
     isOwnCraftStation.assign(elements.size(), 0);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const Ref<ConveyorWgoData> owner = elements[slot]->WgoData();
         owners[slot] = owner;
-        isOwnerMoving[slot] = owner && owner->IsMoving() ? 1 : 0;
+        pieces[slot].Set(OWNER_MOVING, owner && owner->IsMoving());
         FindCraftOf(static_cast<int>(slot));
         const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
         ownDefinitions[slot] = definition.Get();
@@ -193,7 +190,6 @@ void ConveyorWalkGraph::FindOwnParts() {
         containers[slot] = inventory->Data();
     }
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
-        parts[slot] = {elements[slot].Get(), containers[slot].Get()};
         records[slot] = {owners[slot].Get(), inventories[slot].Get()};
     }
 }

@@ -87,7 +87,7 @@ public:
     KeptMove KeptMoveOf(int slot, ConveyorMoveSide side) const;
     // False, with nothing kept, where the graph can name no more kinds; the element then keeps the move itself.
     bool KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move);
-    void ForgetKeptMove(int slot, ConveyorMoveSide side) { loads[slot].movedKinds[static_cast<int>(side)] = NO_KIND; }
+    void ForgetKeptMove(int slot, ConveyorMoveSide side) { keptMoves[slot].kinds[static_cast<int>(side)] = NO_KIND; }
     // Whether the element, which has a single giver, has taken through this graph, which leaves its turn on 1 until
     // the graph is built anew; its turn need not be read then.
     bool HasSettledSingleTurn(const ConveyorComponent& component) const;
@@ -96,18 +96,18 @@ public:
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
     // The walk's state of each element it holds, kept here so that clearing them for a step touches no element.
-    VisitState VisitStateAt(int slot) const { return slots[slot].visit; }
-    void SetVisitStateAt(int slot, VisitState value) { slots[slot].visit = value; }
+    VisitState VisitStateAt(int slot) const { return marks[slot].visit; }
+    void SetVisitStateAt(int slot, VisitState value) { marks[slot].visit = value; }
     // The element at that slot wrote its moves or its transfer flag, which it forgets at the next step.
     void NoteStepStateWritten(int slot);
     // Whether the element at that slot has a move on that side in this step, which the graph keeps for it.
-    bool HasMoveAt(int slot, ConveyorMoveSide side) const { return slots[slot].Has(MoveFlagOf(side)); }
-    void SetHasMoveAt(int slot, ConveyorMoveSide side, bool value) { slots[slot].Set(MoveFlagOf(side), value); }
+    bool HasMoveAt(int slot, ConveyorMoveSide side) const { return pieces[slot].Has(MoveFlagOf(side)); }
+    void SetHasMoveAt(int slot, ConveyorMoveSide side, bool value) { pieces[slot].Set(MoveFlagOf(side), value); }
     // The element at that slot set its transfer flag, which the next step clears. The graph keeps the flag of every
     // element it holds.
     void NoteItemTransferredAt(int slot);
-    bool TransferredAt(int slot) const { return slots[slot].Has(TRANSFERRED); }
-    void ClearTransferredAt(int slot) { slots[slot].Set(TRANSFERRED, false); }
+    bool TransferredAt(int slot) const { return pieces[slot].Has(TRANSFERRED); }
+    void ClearTransferredAt(int slot) { pieces[slot].Set(TRANSFERRED, false); }
     // A step begins: every element is not visited and has moved nothing yet. Only the slots of the elements that wrote
     // their moves or flags since the last step are touched, and no element itself; false where the graph does not
     // hold these elements as they stand, and the caller resets each of them.
@@ -265,17 +265,21 @@ private:
     void HandBackStepStateOf(ConveyorComponent& element) const;
     // The elements that wrote their moves or flags since the last step forget them.
     void ForgetWrittenStepStates();
-    void ClearSlotFlags(std::uint16_t flags);
+    void ClearSlotFlags(std::uint32_t flags);
     void EnterPlainElement(int slot);
-    void EnterAndTake(int slot, ConveyorComponent& element);
-    void TakeAt(int slot, ConveyorComponent& element);
+    void EnterAndTake(int slot);
+    void TakeAt(int slot);
     bool TookFromGraphAt(int slot);
     int GiverToClimbTo(int slot) const;
-    void WalkParentsAndLeave(int slot, ConveyorComponent& element);
+    // The piece at that place of `climbed` walks its parents and is left.
+    void WalkParentsAndLeave(std::size_t place);
+    ConveyorComponent& ClimbedElement(std::size_t place) const;
+    // The graph lets go of its elements: the pieces that the walk is still in keep theirs.
+    void KeepClimbedElements();
     bool TakeFindsNothing(int slot) const;
     void VisitParent(int slot, int parentIndex);
     void NoteEnteredAt(int slot);
-    void SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value);
+    void SetVisitStateAfterEntering(std::size_t place, VisitState value);
 
     static inline std::uint64_t linksVersion = 0;
     static inline ConveyorWalkGraph* recording = nullptr;

@@ -13,12 +13,12 @@ bool ConveyorWalkGraph::TryGetIsBlockedByCraftPart(int slot, bool& isBlocked) co
     const CraftComponent* craft = crafts[slot].Get();
     if (!craft) {
         // A record without a craft part has queued nothing, and would be its own part's station.
-        isBlocked = isOwnerMoving[slot];
+        isBlocked = pieces[slot].Has(OWNER_MOVING);
     } else if (isOwnCraftStation[slot]) {
         // A piece whose queue is empty, as nearly every piece's is, runs no craft at all.
         const bool isDestroying =
-            mayRunBlockingCraft[slot] && craft->HasCraftsInQueue() && craft->IsDestroyingCraftActive();
-        isBlocked = isDestroying || isOwnerMoving[slot];
+            pieces[slot].Has(MAY_RUN_BLOCKING_CRAFT) && craft->HasCraftsInQueue() && craft->IsDestroyingCraftActive();
+        isBlocked = isDestroying || pieces[slot].Has(OWNER_MOVING);
     } else {
         isBlocked = craft->IsBlockingTechActive();
     }
@@ -40,13 +40,13 @@ void ConveyorSlotWatcher::OnWatchedMovingChanged() { graph->NoteOwnerMovingChang
 void ConveyorSlotWatcher::OnWatchedCraftComponentMade() { graph->NoteCraftMade(slot); }
 
 void ConveyorWalkGraph::NoteCraftQueueChanged(int slot) {
-    if (slot < 0 || slot >= std::ssize(mayRunBlockingCraft)) return;
-    mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
+    if (slot < 0 || slot >= std::ssize(isCraftWatched)) return;
+    pieces[slot].Set(MAY_RUN_BLOCKING_CRAFT, MayRunBlockingCraft(slot));
 }
 
 void ConveyorWalkGraph::NoteOwnerMovingChanged(int slot) {
-    if (slot < 0 || slot >= std::ssize(isOwnerMoving)) return;
-    isOwnerMoving[slot] = owners[slot] && owners[slot]->IsMoving() ? 1 : 0;
+    if (slot < 0 || slot >= std::ssize(owners) || slot >= std::ssize(pieces)) return;
+    pieces[slot].Set(OWNER_MOVING, owners[slot] && owners[slot]->IsMoving());
 }
 
 void ConveyorWalkGraph::NoteCraftMade(int slot) {
@@ -64,7 +64,6 @@ void ConveyorWalkGraph::FindCraftOf(int slot) {
 
 void ConveyorWalkGraph::ListenToCrafts() {
     isCraftWatched.assign(elements.size(), 0);
-    mayRunBlockingCraft.assign(elements.size(), 1);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         ListenToOwnerOf(static_cast<int>(slot));
         ListenToCraftOf(static_cast<int>(slot));
@@ -77,7 +76,7 @@ void ConveyorWalkGraph::ListenToCraftOf(int slot) {
         craft->SetQueueWatcher(&watchers[slot]);
         isCraftWatched[slot] = 1;
     }
-    mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
+    pieces[slot].Set(MAY_RUN_BLOCKING_CRAFT, MayRunBlockingCraft(slot));
 }
 
 void ConveyorWalkGraph::StopListeningToCrafts() {

@@ -19,10 +19,10 @@ namespace hollowmere {
 void ConveyorWalkGraph::FindWalkRules() {
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const ConveyorComponent& element = *elements[slot];
-        slots[slot].Set(PLAIN_WALKER, elements[slot]->IsWalkedAsPlainPiece());
-        slots[slot].Set(GIVES_ONLY_WHAT_IT_HOLDS, elements[slot]->GivesOnlyWhatItHolds());
+        pieces[slot].Set(PLAIN_WALKER, elements[slot]->IsWalkedAsPlainPiece());
+        pieces[slot].Set(GIVES_ONLY_WHAT_IT_HOLDS, elements[slot]->GivesOnlyWhatItHolds());
         // Only the cell itself: a kind of cell may take its own way, through its own `TakeOnWalk`.
-        slots[slot].Set(PLAIN_CELL, typeid(element) == typeid(ConveyorCellComponent));
+        pieces[slot].Set(PLAIN_CELL, typeid(element) == typeid(ConveyorCellComponent));
     }
 }
 
@@ -84,7 +84,7 @@ void ConveyorWalkGraph::NoteCycleHandledByWalk(const ConveyorComponent& element)
 // The walk over the graph's arrays
 
 bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {
-    if (!entersPlainElements || !HoldsSlots() || !isRegular[slot]) return false;
+    if (!entersPlainElements || !HoldsSlots() || !pieces[slot].Has(REGULAR)) return false;
     // Only a step's `Refresh` builds the graph anew, so the element's parents stay where they are while the graph
     // holds its slots.
     const int first = firstParent[slot];
@@ -104,12 +104,12 @@ bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {
 // alone, and its element read only where it takes or handles a cycle.
 void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
     const int parentSlot = parentSlots[parentIndex];
-    if (parentSlot >= 0 && slots[parentSlot].Has(PLAIN_WALKER)) {
-        const VisitState state = slots[parentSlot].visit;
+    if (parentSlot >= 0 && pieces[parentSlot].Has(PLAIN_WALKER)) {
+        const VisitState state = marks[parentSlot].visit;
         if (state == VisitState::NotVisited) {
             EnterPlainElement(parentSlot);
         } else if (state == VisitState::Visiting) {
-            HandleCycleAt(*parts[parentSlot].element);
+            HandleCycleAt(*elements[parentSlot]);
         }
         return;
     }
@@ -132,14 +132,14 @@ void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
         const bool mayHold = MayHoldItem(slot);
         const bool readsElement = ReadsElementAhead(slot, mayHold);
         const bool mayMove = mayHold || AnyGiverMayHoldItem(slot);
-        if (readsElement || mayMove || mayRunBlockingCraft[slot]) PrefetchParts(slot, readsElement, mayMove);
+        if (readsElement || mayMove || pieces[slot].Has(MAY_RUN_BLOCKING_CRAFT))
+            PrefetchParts(slot, readsElement, mayMove);
         heldAhead[(place + OWN_PARTS_AHEAD) % HELD_AHEAD_PLACES] = mayHold;
     }
     // A piece that held something when the first stage came to it still does, unless the walk took it since.
     if (place + HELD_LIST_AHEAD < guided && heldAhead[(place + HELD_LIST_AHEAD) % HELD_AHEAD_PLACES]) {
         const int slot = guideOrder[place + HELD_LIST_AHEAD];
-        if (loads[slot].loneUnitKind == NO_KIND)
-            __builtin_prefetch(parts[slot].container->GetInventory().Items().data());
+        if (pieces[slot].loneUnitKind == NO_KIND) __builtin_prefetch(containers[slot]->GetInventory().Items().data());
     }
     if (place + FIRST_HELD_AHEAD < guided && heldAhead[(place + FIRST_HELD_AHEAD) % HELD_AHEAD_PLACES]) {
         const int slot = guideOrder[place + FIRST_HELD_AHEAD];
@@ -172,34 +172,46 @@ void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
 //
 // Along a belt nearly every piece has a single giver, a plain piece too: the walk climbs such a run in a loop instead
 // of a call for each piece, and leaves the pieces it climbed through in turn on its way back, as those calls would.
+// The pieces on the way are kept by slot, and their elements read only where the walk needs them; a graph that lets
+// go of its elements in the middle of the walk hands each of them its element first.
 void ConveyorWalkGraph::EnterPlainElement(int slot) {
     const std::size_t base = climbed.size();
     for (;;) {
-        // Read before the take, whose listeners may let go of the graph; the element itself stays till the frame ends.
-        ConveyorComponent& element = *parts[slot].element;
-        EnterAndTake(slot, element);
+        climbed.push_back({slot, nullptr});
+        EnterAndTake(slot);
         const int giver = GiverToClimbTo(slot);
-        if (giver < 0) {
-            WalkParentsAndLeave(slot, element);
-            break;
-        }
-        climbed.push_back({slot, &element});
+        if (giver < 0) break;
         slot = giver;
     }
+    // Nested walks add to the list and take their own pieces off again, so each piece is found by its place.
+    WalkParentsAndLeave(climbed.size() - 1);
+    climbed.pop_back();
     while (climbed.size() > base) {
-        const ClimbedPiece piece = climbed.back();
-        climbed.pop_back();
+        const std::size_t place = climbed.size() - 1;
         // Its single giver is walked; where the graph stopped holding its links, its own table goes on after it.
-        if (!HoldsSlots()) WalkParentsFrom(*piece.element, 1);
-        SetVisitStateAfterEntering(piece.slot, *piece.element, VisitState::Visited);
+        if (!HoldsSlots()) WalkParentsFrom(ClimbedElement(place), 1);
+        SetVisitStateAfterEntering(place, VisitState::Visited);
+        climbed.pop_back();
     }
 }
 
-[[gnu::always_inline]] inline void ConveyorWalkGraph::EnterAndTake(int slot, ConveyorComponent& element) {
-    slots[slot].visit = VisitState::Visiting;
+// Asked only where the walk leaves the graph's arrays, so the list is read with its bounds checked.
+ConveyorComponent& ConveyorWalkGraph::ClimbedElement(std::size_t place) const {
+    const ClimbedPiece& piece = climbed[place];
+    return piece.element ? *piece.element : *elements.at(piece.slot);
+}
+
+void ConveyorWalkGraph::KeepClimbedElements() {
+    for (ClimbedPiece& piece : climbed) {
+        if (!piece.element && piece.slot < std::ssize(elements)) piece.element = elements[piece.slot].Get();
+    }
+}
+
+[[gnu::always_inline]] inline void ConveyorWalkGraph::EnterAndTake(int slot) {
+    marks[slot].visit = VisitState::Visiting;
     NoteEnteredAt(slot);
-    if (!leavesRestingTakesOut || slots[slot].Has(AWAKE)) {
-        if (!TakeFindsNothing(slot)) TakeAt(slot, element);
+    if (!leavesRestingTakesOut || marks[slot].isAwake) {
+        if (!TakeFindsNothing(slot)) TakeAt(slot);
         // The take's listeners may have let go of the graph. While it holds its slots, the element is still the one
         // at this slot: only a step's `Refresh` lays them out anew.
         if (HoldsSlots()) RestIfIdle(slot);
@@ -207,43 +219,46 @@ void ConveyorWalkGraph::EnterPlainElement(int slot) {
 }
 
 // A plain cell takes as `ConveyorCellComponent::PerformItemTransfer` does: not twice in a step, and through the graph
-// where it can. Only where the graph cannot tell is the cell itself asked, which then finds the same.
-void ConveyorWalkGraph::TakeAt(int slot, ConveyorComponent& element) {
+// where it can. Only where the graph cannot tell is the cell itself asked, which then finds the same. The graph holds
+// its elements when the take begins; the element itself stays till the frame ends, whatever the take's listeners do.
+void ConveyorWalkGraph::TakeAt(int slot) {
     if (TookFromGraphAt(slot)) return;
+    ConveyorComponent& element = *elements[slot];
     element.TakeOnWalk();
 }
 
 // The single giver that `TryWalkParentsOf` would enter first thing as a plain piece, or -1 where the element's parents
 // are walked as they stand.
 [[gnu::always_inline]] inline int ConveyorWalkGraph::GiverToClimbTo(int slot) const {
-    if (!entersPlainElements || !HoldsSlots() || !isRegular[slot]) return -1;
-    const int first = firstParent[slot];
-    if (firstParent[slot + 1] - first != 1) return -1;
-    const int giver = parentSlots[first];
-    if (giver < 0 || !slots[giver].Has(PLAIN_WALKER) || slots[giver].visit != VisitState::NotVisited) return -1;
+    const WalkPiece& piece = pieces[slot];
+    if (!entersPlainElements || !HoldsSlots() || !piece.Has(REGULAR) || !piece.Has(ONE_PARENT)) return -1;
+    const int giver = piece.soleParent;
+    if (giver < 0 || !pieces[giver].Has(PLAIN_WALKER) || marks[giver].visit != VisitState::NotVisited) return -1;
     return giver;
 }
 
-void ConveyorWalkGraph::WalkParentsAndLeave(int slot, ConveyorComponent& element) {
+void ConveyorWalkGraph::WalkParentsAndLeave(std::size_t place) {
     int index = 0;
-    if (!TryWalkParentsOf(slot, index)) WalkParentsFrom(element, index);
-    SetVisitStateAfterEntering(slot, element, VisitState::Visited);
+    if (!TryWalkParentsOf(climbed[place].slot, index)) WalkParentsFrom(ClimbedElement(place), index);
+    SetVisitStateAfterEntering(place, VisitState::Visited);
 }
 
 // A belt cell whose single giver's turn has settled, and that holds something or whose giver gives only what it holds
 // and holds nothing, would find nothing to take: its element is not read at all.
 bool ConveyorWalkGraph::TakeFindsNothing(int slot) const {
-    const int giver = singleGivers[slot].slot;
-    return giver >= 0 && isTurnSettled[slot] && FindsNothingToTake(slot, giver);
+    const WalkPiece& piece = pieces[slot];
+    const bool takesFromGiver = piece.Has(TAKES_FROM_SINGLE_GIVER) && piece.Has(TURN_SETTLED);
+    return takesFromGiver && FindsNothingToTake(slot, piece.soleParent);
 }
 
 // A listener of the take may have let go of the graph, which gave the element back its own state. Only a step's
 // `Refresh` builds the graph anew, so a graph that still has states has the slots the walk came through.
-void ConveyorWalkGraph::SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value) {
-    if (slot < std::ssize(slots)) {
-        slots[slot].visit = value;
+void ConveyorWalkGraph::SetVisitStateAfterEntering(std::size_t place, VisitState value) {
+    const int slot = climbed[place].slot;
+    if (slot < std::ssize(marks)) {
+        marks[slot].visit = value;
     } else {
-        element.SetCurrentVisitState(value);
+        ClimbedElement(place).SetCurrentVisitState(value);
     }
 }
 

@@ -14,19 +14,19 @@ namespace hollowmere {
 
 // Read when the graph is built and at every notice of the inventory from outside the walk.
 void ConveyorWalkGraph::FindLoadOf(int slot) {
-    HeldLoad& load = loads[slot];
-    load.loneUnitKind = NO_KIND;
-    slots[slot].Set(TAKES_ANY_LONE_PIECE, false);
+    WalkPiece& piece = pieces[slot];
+    piece.loneUnitKind = NO_KIND;
+    piece.Set(TAKES_ANY_LONE_PIECE, false);
     const Item* container = containers[slot].Get();
     if (!container) return;
-    slots[slot].Set(TAKES_ANY_LONE_PIECE, container->TakesAnyLonePiece());
+    piece.Set(TAKES_ANY_LONE_PIECE, container->TakesAnyLonePiece());
     const List<Ref<Item>>& entries = container->GetInventory();
     if (entries.Count() != 1) return;
     const Item& unit = *entries.First();
     if (unit.Count() != 1 || unit.IsEmpty()) return;
     const Ref<ItemDef> definition = unit.Definition();
     if (!definition || definition->isBag) return;
-    load.loneUnitKind = HoldKind(definition.Get());
+    piece.loneUnitKind = HoldKind(definition.Get());
 }
 
 ConveyorWalkGraph::KindNumber ConveyorWalkGraph::HoldKind(const ItemDef* kind) {
@@ -39,7 +39,7 @@ ConveyorWalkGraph::KindNumber ConveyorWalkGraph::HoldKind(const ItemDef* kind) {
 }
 
 bool ConveyorWalkGraph::ContainerHoldsItem(int slot) const {
-    const Item* container = parts[slot].container;
+    const Item* container = containers[slot].Get();
     return container && !container->GetInventory().IsEmpty();
 }
 

@@ -53,21 +53,23 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::TryMoveKnownLoneUnit(const Conve
 }
 
 ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveKnownLoneUnit(int from, int to) {
-    if (!slots[from].Has(WATCHED) || !slots[to].Has(WATCHED) || slots[to].Has(HOLDS_ITEM)) return KnownMove::NotKnown;
-    const bool bothTakeLonePieces = slots[from].Has(TAKES_ANY_LONE_PIECE) && slots[to].Has(TAKES_ANY_LONE_PIECE);
-    if (!bothTakeLonePieces || loads[from].loneUnitKind == NO_KIND) return KnownMove::NotKnown;
+    if (!pieces[from].Has(WATCHED) || !pieces[to].Has(WATCHED) || pieces[to].Has(HOLDS_ITEM))
+        return KnownMove::NotKnown;
+    const bool bothTakeLonePieces = pieces[from].Has(TAKES_ANY_LONE_PIECE) && pieces[to].Has(TAKES_ANY_LONE_PIECE);
+    if (!bothTakeLonePieces || pieces[from].loneUnitKind == NO_KIND) return KnownMove::NotKnown;
     return MoveLoneUnit(from, to);
 }
 
 // Only where both ends are watched, the taker holds nothing, the giver holds a lone unit the graph knows, and both
 // containers take any lone piece.
 ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveLoneUnit(int from, int to) {
-    if (!parts[to].container->TryTakeKnownLonePiece(*parts[from].container)) return KnownMove::NotKnown;
-    HeldLoad& source = loads[from];
-    loads[to].loneUnitKind = source.loneUnitKind;
-    source.loneUnitKind = NO_KIND;
-    slots[from].Set(HOLDS_ITEM, false);
-    slots[to].Set(HOLDS_ITEM, true);
+    if (!containers[to]->TryTakeKnownLonePiece(*containers[from])) return KnownMove::NotKnown;
+    WalkPiece& giver = pieces[from];
+    WalkPiece& taker = pieces[to];
+    taker.loneUnitKind = giver.loneUnitKind;
+    giver.loneUnitKind = NO_KIND;
+    giver.Set(HOLDS_ITEM, false);
+    taker.Set(HOLDS_ITEM, true);
     if (IsHeardMove(from, to)) return KnownMove::Heard;
     WakeWithTakers(from);
     WakeWithTakers(to);

@@ -35,17 +35,15 @@ void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
 }
 
 void ConveyorWalkGraph::PrefetchParts(int slot, bool readsElement, bool mayMove) const {
-    const OwnParts& own = parts[slot];
-    const SlotState state = slots[slot];
-    if (readsElement) own.element->PrefetchStepState();
-    if (mayRunBlockingCraft[slot]) {
+    const WalkPiece& piece = pieces[slot];
+    if (readsElement) elements[slot]->PrefetchStepState();
+    if (piece.Has(MAY_RUN_BLOCKING_CRAFT)) {
         if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
     }
     if (!mayMove) return;
-    PrefetchAddress(&loads[slot]);
     // A belt piece decides and makes its moves from the graph, its container and the container's list; the others
     // read their record and inventory as well.
-    if (!state.Has(GIVES_ONLY_WHAT_IT_HOLDS)) {
+    if (!piece.Has(GIVES_ONLY_WHAT_IT_HOLDS)) {
         const OwnRecord& record = records[slot];
         if (record.owner) {
             PrefetchAddress(record.owner);
@@ -53,13 +51,14 @@ void ConveyorWalkGraph::PrefetchParts(int slot, bool readsElement, bool mayMove)
         }
         PrefetchAddress(record.inventory);
     }
-    if (own.container) PrefetchContainer(*own.container, state.Has(GIVES_ONLY_WHAT_IT_HOLDS));
+    if (const Item* container = containers[slot].Get())
+        PrefetchContainer(*container, piece.Has(GIVES_ONLY_WHAT_IT_HOLDS));
 }
 
 // A lone unit that the graph knows moves with its list, whose storage is not read.
 void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
-    if (!MayHoldItem(slot) || loads[slot].loneUnitKind != NO_KIND) return;
-    PrefetchAddress(parts[slot].container->GetInventory().Items().data());
+    if (!MayHoldItem(slot) || pieces[slot].loneUnitKind != NO_KIND) return;
+    PrefetchAddress(containers[slot]->GetInventory().Items().data());
 }
 
 void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
@@ -68,8 +67,8 @@ void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
 
 // A lone unit that the graph knows moves without a look at it.
 void ConveyorWalkGraph::PrefetchFirstOf(int slot) const {
-    if (loads[slot].loneUnitKind != NO_KIND) return;
-    const Item* first = parts[slot].container->GetInventory().First().Get();
+    if (pieces[slot].loneUnitKind != NO_KIND) return;
+    const Item* first = containers[slot]->GetInventory().First().Get();
     PrefetchAddress(first);
     PrefetchAddress(&first->id);
 }

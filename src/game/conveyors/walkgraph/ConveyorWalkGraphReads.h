@@ -17,7 +17,7 @@ inline bool ConveyorWalkGraph::Holds(const ConveyorComponent& component) const {
 }
 
 inline bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const {
-    return Holds(component) && isRegular[component.walkSlot];
+    return Holds(component) && pieces[component.walkSlot].Has(REGULAR);
 }
 
 inline ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
@@ -29,7 +29,7 @@ inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& compon
 }
 
 inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
-    return Holds(component) ? parts[component.walkSlot].container : nullptr;
+    return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
 }
 
 inline const WGODef* ConveyorWalkGraph::OwnDefinitionOf(const ConveyorComponent& component) const {
@@ -38,9 +38,9 @@ inline const WGODef* ConveyorWalkGraph::OwnDefinitionOf(const ConveyorComponent&
 
 inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& component, bool& holds) const {
     if (!Holds(component)) return false;
-    const SlotState state = slots[component.walkSlot];
-    if (!state.Has(WATCHED)) return false;
-    holds = state.Has(HOLDS_ITEM);
+    const WalkPiece& piece = pieces[component.walkSlot];
+    if (!piece.Has(WATCHED)) return false;
+    holds = piece.Has(HOLDS_ITEM);
     return true;
 }
 
@@ -48,26 +48,26 @@ inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& componen
 // it then, and its craft stays unread.
 inline bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component,
                                                                bool& isBlocked) const {
-    if (!Holds(component) || mayRunBlockingCraft[component.walkSlot]) return false;
-    isBlocked = isOwnerMoving[component.walkSlot];
+    if (!Holds(component) || pieces[component.walkSlot].Has(MAY_RUN_BLOCKING_CRAFT)) return false;
+    isBlocked = pieces[component.walkSlot].Has(OWNER_MOVING);
     return true;
 }
 
 inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
-    if (!Holds(component) || !slots[component.walkSlot].Has(WATCHED)) return nullptr;
-    return KindOf(loads[component.walkSlot].loneUnitKind);
+    if (!Holds(component) || !pieces[component.walkSlot].Has(WATCHED)) return nullptr;
+    return KindOf(pieces[component.walkSlot].loneUnitKind);
 }
 
 inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, ConveyorMoveSide side) const {
-    const HeldLoad& load = loads[slot];
+    const KeptMoves& kept = keptMoves[slot];
     const int at = static_cast<int>(side);
-    const std::uint8_t way = load.movedWays[at];
-    return {KindOf(load.movedKinds[at]), static_cast<Direction>(way & ~MOVED_FROM_BELT), (way & MOVED_FROM_BELT) != 0};
+    const std::uint8_t way = kept.ways[at];
+    return {KindOf(kept.kinds[at]), static_cast<Direction>(way & ~MOVED_FROM_BELT), (way & MOVED_FROM_BELT) != 0};
 }
 
 inline bool ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
     // A piece mostly moves the kind it moved last time.
-    const KindNumber last = loads[slot].movedKinds[static_cast<int>(side)];
+    const KindNumber last = keptMoves[slot].kinds[static_cast<int>(side)];
     const KindNumber kind = KindOf(last) == move.kind ? last : HoldKind(move.kind);
     if (move.kind && kind == NO_KIND) return false;
     KeepMoveOfKind(slot, side, kind, move.direction, move.isCommon);
@@ -76,30 +76,31 @@ inline bool ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const K
 
 inline void ConveyorWalkGraph::KeepMoveOfKind(int slot, ConveyorMoveSide side, KindNumber kind, Direction direction,
                                               bool isCommon) {
-    HeldLoad& load = loads[slot];
+    KeptMoves& kept = keptMoves[slot];
     const int at = static_cast<int>(side);
-    load.movedKinds[at] = kind;
+    kept.kinds[at] = kind;
     const auto way = static_cast<std::uint8_t>(direction);
-    load.movedWays[at] = isCommon ? way | MOVED_FROM_BELT : way;
+    kept.ways[at] = isCommon ? way | MOVED_FROM_BELT : way;
 }
 
 inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {
-    return Holds(component) && isTurnSettled[component.walkSlot];
+    return Holds(component) && pieces[component.walkSlot].Has(TURN_SETTLED);
 }
 
 inline void ConveyorWalkGraph::NoteSingleTurnSettled(const ConveyorComponent& component) const {
-    if (Holds(component)) isTurnSettled[component.walkSlot] = 1;
+    // Only the walk's takes write it, as a cache of what the element itself would find.
+    if (Holds(component)) const_cast<WalkPiece&>(pieces[component.walkSlot]).Set(TURN_SETTLED, true);
 }
 
 inline void ConveyorWalkGraph::NoteStepStateWritten(int slot) {
-    SlotState& state = slots[slot];
-    if (state.Has(STEP_STATE_WRITTEN)) return;
-    state.Set(STEP_STATE_WRITTEN, true);
+    WalkPiece& piece = pieces[slot];
+    if (piece.Has(STEP_STATE_WRITTEN)) return;
+    piece.Set(STEP_STATE_WRITTEN, true);
     stepStateSlots.push_back(slot);
 }
 
 inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
-    slots[slot].Set(TRANSFERRED, true);
+    pieces[slot].Set(TRANSFERRED, true);
     NoteStepStateWritten(slot);
 }
 
@@ -141,12 +142,12 @@ inline void ConveyorComponent::SetHasMove(ConveyorMoveSide side, bool value) {
 inline bool ConveyorWalkGraph::GiverHasNothingToGive(const ConveyorComponent& taker, int place) const {
     const int giver = parentSlots[firstParent[taker.walkSlot] + place];
     if (giver < 0) return false;
-    constexpr std::uint16_t EMPTY_AND_SEEN = GIVES_ONLY_WHAT_IT_HOLDS | WATCHED;
-    return (slots[giver].flags & (EMPTY_AND_SEEN | HOLDS_ITEM)) == EMPTY_AND_SEEN;
+    constexpr std::uint32_t EMPTY_AND_SEEN = GIVES_ONLY_WHAT_IT_HOLDS | WATCHED;
+    return (pieces[giver].flags & (EMPTY_AND_SEEN | HOLDS_ITEM)) == EMPTY_AND_SEEN;
 }
 
 inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {
-    return !leavesRestingTakesOut || !Holds(component) || slots[component.walkSlot].Has(AWAKE);
+    return !leavesRestingTakesOut || !Holds(component) || marks[component.walkSlot].isAwake;
 }
 
 inline std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(

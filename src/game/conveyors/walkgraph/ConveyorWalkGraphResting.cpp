@@ -60,6 +60,11 @@ void ConveyorWalkGraph::LayOutTakers() {
             if (giver && giver->walkGraph == this) takers[filled[giver->walkSlot]++] = static_cast<int>(slot);
         }
     }
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        WalkPiece& piece = pieces[slot];
+        piece.Set(ONE_TAKER, firstTaker[slot + 1] - firstTaker[slot] == 1);
+        piece.soleTaker = piece.Has(ONE_TAKER) ? takers[firstTaker[slot]] : -1;
+    }
 }
 
 // An element may rest only where the graph sees everything that could wake it: its own inventory and those of all
@@ -70,11 +75,11 @@ void ConveyorWalkGraph::FindRestingRules() {
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const ConveyorElementType type = elements[slot]->ElementType();
         if (type == ConveyorElementType::Splitter) splitterSlots.push_back(static_cast<int>(slot));
-        if (!isRegular[slot] || !slots[slot].Has(WATCHED)) continue;
+        if (!pieces[slot].Has(REGULAR) || !pieces[slot].Has(WATCHED)) continue;
         bool giversSeen = true;
         for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index)
-            giversSeen = giversSeen && slots[parents[index].component->walkSlot].Has(WATCHED);
-        slots[slot].Set(MAY_REST, giversSeen);
+            giversSeen = giversSeen && pieces[parents[index].component->walkSlot].Has(WATCHED);
+        pieces[slot].Set(MAY_REST, giversSeen);
     }
 }
 
@@ -85,15 +90,15 @@ void ConveyorWalkGraph::ListenToHeldItems() {
         Inventory* inventory = inventories[slot].Get();
         if (!inventory || inventory->Watcher()) continue;
         inventory->SetWatcher(&watchers[slot]);
-        slots[slot].Set(WATCHED, true);
-        slots[slot].Set(HOLDS_ITEM, ContainerHoldsItem(static_cast<int>(slot)));
+        pieces[slot].Set(WATCHED, true);
+        pieces[slot].Set(HOLDS_ITEM, ContainerHoldsItem(static_cast<int>(slot)));
         FindLoadOf(static_cast<int>(slot));
     }
 }
 
 void ConveyorWalkGraph::StopListeningToHeldItems() {
-    for (std::size_t slot = 0; slot < slots.size() && slot < elements.size(); ++slot) {
-        if (slots[slot].Has(WATCHED)) inventories[slot]->SetWatcher(nullptr);
+    for (std::size_t slot = 0; slot < pieces.size() && slot < elements.size(); ++slot) {
+        if (pieces[slot].Has(WATCHED)) inventories[slot]->SetWatcher(nullptr);
     }
     ClearSlotFlags(WATCHED | HOLDS_ITEM | TAKES_ANY_LONE_PIECE);
 }
@@ -105,27 +110,27 @@ void ConveyorWalkGraph::StopListeningToHeldItems() {
 void ConveyorSlotWatcher::OnWatchedInventoryChanged() { graph->NoteHeldItemsChanged(slot); }
 
 void ConveyorWalkGraph::NoteHeldItemsChanged(int slot) {
-    if (slot < 0 || slot >= std::ssize(slots)) return;
-    if (slots[slot].Has(WATCHED)) {
-        slots[slot].Set(HOLDS_ITEM, ContainerHoldsItem(slot));
+    if (slot < 0 || slot >= std::ssize(pieces)) return;
+    if (pieces[slot].Has(WATCHED)) {
+        pieces[slot].Set(HOLDS_ITEM, ContainerHoldsItem(slot));
         FindLoadOf(slot);
     }
     Wake(slot);
 }
 
 void ConveyorWalkGraph::Wake(int slot) {
-    if (slot < 0 || slot >= std::ssize(slots)) return;
+    if (slot < 0 || slot >= std::ssize(pieces)) return;
     WakeWithTakers(slot);
 }
 
 // Kept a call of its own: the wakes that find the piece awake, nearly all of them, stay in line with the move.
 [[gnu::noinline]] void ConveyorWalkGraph::WakeOne(int slot) {
-    SlotState& state = slots[slot];
-    if (state.Has(AWAKE)) return;
-    state.Set(AWAKE, true);
+    WalkMarks& mark = marks[slot];
+    if (mark.isAwake) return;
+    mark.isAwake = true;
     ++awakeCount;
-    if (!state.Has(LISTED)) {
-        state.Set(LISTED, true);
+    if (!mark.isListed) {
+        mark.isListed = true;
         awakeSlots[listedCount++] = slot;
     }
     // Takes of this step that the walk has already passed stay undone, as the whole walk left them.
@@ -133,7 +138,10 @@ void ConveyorWalkGraph::Wake(int slot) {
 }
 
 void ConveyorWalkGraph::WakeAll() {
-    for (SlotState& state : slots) state.flags |= AWAKE | LISTED;
+    for (WalkMarks& mark : marks) {
+        mark.isAwake = true;
+        mark.isListed = true;
+    }
     awakeSlots.resize(elements.size());
     for (std::size_t slot = 0; slot < elements.size(); ++slot) awakeSlots[slot] = static_cast<int>(slot);
     listedCount = elements.size();
@@ -150,20 +158,22 @@ void ConveyorWalkGraph::NoteTaken(const ConveyorComponent& component) {
 
 // Only for an element that may rest, whose givers are all watched.
 bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
+    const WalkPiece& piece = pieces[slot];
+    if (piece.Has(ONE_PARENT)) return pieces[piece.soleParent].Has(HOLDS_ITEM);
     for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
-        if (slots[parentSlots[index]].Has(HOLDS_ITEM)) return true;
+        if (pieces[parentSlots[index]].Has(HOLDS_ITEM)) return true;
     }
     return false;
 }
 
 // Most pieces that the walk lays to rest are belt cells that have just taken their item, which is told in line.
 void ConveyorWalkGraph::RestIfIdle(int slot) {
-    SlotState& state = slots[slot];
-    constexpr std::uint16_t RESTS_HOLDING = PLAIN_CELL | WATCHED | HOLDS_ITEM;
-    if (!state.Has(AWAKE) || !state.Has(MAY_REST)) return;
-    const bool restsHolding = (state.flags & RESTS_HOLDING) == RESTS_HOLDING && HoldsSlots();
+    const WalkPiece& piece = pieces[slot];
+    constexpr std::uint32_t RESTS_HOLDING = PLAIN_CELL | WATCHED | HOLDS_ITEM;
+    if (!marks[slot].isAwake || !piece.Has(MAY_REST)) return;
+    const bool restsHolding = (piece.flags & RESTS_HOLDING) == RESTS_HOLDING && HoldsSlots();
     if (!restsHolding && !RestsUntilWoken(slot)) return;
-    state.Set(AWAKE, false);
+    marks[slot].isAwake = false;
     --awakeCount;
 }
 
@@ -171,28 +181,29 @@ void ConveyorWalkGraph::RestIfIdle(int slot) {
 // (`ConveyorCellComponent::RestsUntilWoken`): the graph tells that without reading the cell, unless the cell's turn
 // among several givers decides. A cell that holds something rests whatever its givers hold.
 bool ConveyorWalkGraph::RestsUntilWoken(int slot) const {
-    const SlotState state = slots[slot];
+    const WalkPiece& piece = pieces[slot];
+    const bool isToldByGraph = HoldsSlots() && piece.Has(PLAIN_CELL) && piece.Has(WATCHED);
+    if (isToldByGraph && piece.Has(HOLDS_ITEM)) return true;
     const int giverCount = firstParent[slot + 1] - firstParent[slot];
-    const bool isToldByGraph = HoldsSlots() && state.Has(PLAIN_CELL) && state.Has(WATCHED);
-    if (isToldByGraph && state.Has(HOLDS_ITEM)) return true;
     const bool anyGiverHolds = AnyGiverHolds(slot);
     if (isToldByGraph) {
         if (anyGiverHolds) return false;
-        if (giverCount == 0 || (giverCount == 1 && isTurnSettled[slot])) return true;
+        if (giverCount == 0 || (giverCount == 1 && piece.Has(TURN_SETTLED))) return true;
     }
-    return parts[slot].element->RestsUntilWoken(anyGiverHolds, giverCount);
+    return elements[slot]->RestsUntilWoken(anyGiverHolds, giverCount);
 }
 
 // Each step has already let each element that it entered rest, while what the take read was at hand; an element
-// that it did not enter stays awake until one does.
+// that it did not enter stays awake until one does. Only the marks are read, which lie apart from the pieces.
 void ConveyorWalkGraph::LetIdleElementsRest() {
     if (isStale || builtVersion != linksVersion) return;
     std::size_t kept = 0;
     for (const int slot : ListedSlots()) {
-        if (slots[slot].Has(AWAKE)) {
+        WalkMarks& mark = marks[slot];
+        if (mark.isAwake) {
             awakeSlots[kept++] = slot;
         } else {
-            slots[slot].Set(LISTED, false);
+            mark.isListed = false;
         }
     }
     listedCount = kept;

@@ -1,5 +1,5 @@
-// What every element wrote in a step, and the visit states of the walk, kept in the graph's slots and forgotten
-// when the next step begins.
+// What every element wrote in a step, and the visit states of the walk, kept in the graph's pieces and marks and
+// forgotten when the next step begins.
 
 #include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
 
@@ -16,18 +16,19 @@ bool ConveyorWalkGraph::IsCurrent(const List<Ref<ConveyorComponent>>& components
 // The elements themselves are not written: the graph keeps their step state.
 bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& components) {
     if (!IsCurrent(components)) return false;
-    for (SlotState& state : slots) state.visit = VisitState::NotVisited;
+    for (WalkMarks& mark : marks) mark.visit = VisitState::NotVisited;
     ForgetWrittenStepStates();
     return true;
 }
 
 void ConveyorWalkGraph::ForgetWrittenStepStates() {
-    for (const int slot : stepStateSlots) slots[slot].flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
+    for (const int slot : stepStateSlots)
+        pieces[slot].flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
     stepStateSlots.clear();
 }
 
-void ConveyorWalkGraph::ClearSlotFlags(std::uint16_t flags) {
-    for (SlotState& state : slots) state.flags &= ~flags;
+void ConveyorWalkGraph::ClearSlotFlags(std::uint32_t flags) {
+    for (WalkPiece& piece : pieces) piece.flags &= ~flags;
 }
 
 }  // namespace hollowmere

@@ -23,22 +23,24 @@ bool IsPlainSplitter(const ConveyorComponent& element) {
 
 // Read from the arrays the graph is built of, which hold until it is built anew.
 void ConveyorWalkGraph::FindSingleGivers() {
-    singleGivers.assign(elements.size(), {});
+    constexpr std::uint32_t SINGLE_GIVER_FLAGS =
+        TAKES_FROM_SINGLE_GIVER | SINGLE_GIVER_IS_SPLITTER | RECEIVES_ANY_KIND | RECEIVES_BY_LISTS;
+    ClearSlotFlags(SINGLE_GIVER_FLAGS);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
-        const int place = firstParent[slot];
+        WalkPiece& piece = pieces[slot];
         const bool isSplitter = IsPlainSplitter(*elements[slot]);
-        if (!slots[slot].Has(PLAIN_CELL) && !isSplitter) continue;
-        if (!isRegular[slot] || firstParent[slot + 1] - place != 1) continue;
+        if (!piece.Has(PLAIN_CELL) && !isSplitter) continue;
+        if (!piece.Has(REGULAR) || !piece.Has(ONE_PARENT) || piece.soleParent < 0) continue;
         // The taker's own filter tells whether it takes from this giver at all.
+        const Parent& parent = parents[firstParent[slot]];
         const ConveyorGiverFilter acceptsGiver = elements[slot]->GiverFilterOfTake();
-        if (!acceptsGiver || !acceptsGiver(*elements[slot], parents[place].component->ElementType())) continue;
-        SingleGiver& giver = singleGivers[slot];
-        giver.slot = parentSlots[place];
-        giver.direction = static_cast<std::uint8_t>(parents[place].direction);
-        giver.isSplitterGiver = IsPlainSplitter(*elements[giver.slot]);
+        if (!acceptsGiver || !acceptsGiver(*elements[slot], parent.component->ElementType())) continue;
+        piece.Set(TAKES_FROM_SINGLE_GIVER, true);
+        piece.giverDirection = static_cast<std::uint8_t>(parent.direction);
+        piece.Set(SINGLE_GIVER_IS_SPLITTER, IsPlainSplitter(*elements[piece.soleParent]));
         if (const WGODef* definition = ownDefinitions[slot]) {
             const bool takesAnyKind = !ReceiverHasItemLists(definition);
-            giver.receiverRule = takesAnyKind ? ReceiverRule::AnyKind : ReceiverRule::ByLists;
+            piece.Set(takesAnyKind ? RECEIVES_ANY_KIND : RECEIVES_BY_LISTS, true);
         }
     }
 }
@@ -46,9 +48,10 @@ void ConveyorWalkGraph::FindSingleGivers() {
 // What the graph must know to make a lone unit's move itself: both ends are watched, no craft of the giver may block
 // it, the giver holds a lone unit whose kind the graph keeps, and both containers take any lone piece.
 [[gnu::always_inline]] inline bool ConveyorWalkGraph::KnowsLoneUnitMove(int from, int to) const {
-    if (!slots[to].Has(WATCHED) || !slots[from].Has(WATCHED) || mayRunBlockingCraft[from]) return false;
-    const bool bothTakeLonePieces = slots[from].Has(TAKES_ANY_LONE_PIECE) && slots[to].Has(TAKES_ANY_LONE_PIECE);
-    return bothTakeLonePieces && loads[from].loneUnitKind != NO_KIND;
+    if (!pieces[to].Has(WATCHED) || !pieces[from].Has(WATCHED) || pieces[from].Has(MAY_RUN_BLOCKING_CRAFT))
+        return false;
+    const bool bothTakeLonePieces = pieces[from].Has(TAKES_ANY_LONE_PIECE) && pieces[to].Has(TAKES_ANY_LONE_PIECE);
+    return bothTakeLonePieces && pieces[from].loneUnitKind != NO_KIND;
 }
 
 // The facts of a take from a single belt cell or splitter, as the graph's arrays hold them.
@@ -62,15 +65,15 @@ struct ConveyorWalkGraph::LoneUnitTake {
     bool AcceptsGiverKind() const { return true; }
     bool GiverGives() const { return CellGives(*this); }
     // The move of a lone unit is known only where no craft may block the giver: only its lifting does.
-    bool GiverBlocked() const { return graph.isOwnerMoving[from]; }
-    bool TakerHolds() const { return graph.slots[to].Has(HOLDS_ITEM); }
-    bool TookInThisStep() const { return graph.slots[from].Has(TRANSFERRED); }
-    bool Holds() const { return graph.slots[from].Has(HOLDS_ITEM); }
+    bool GiverBlocked() const { return graph.pieces[from].Has(OWNER_MOVING); }
+    bool TakerHolds() const { return graph.pieces[to].Has(HOLDS_ITEM); }
+    bool TookInThisStep() const { return graph.pieces[from].Has(TRANSFERRED); }
+    bool Holds() const { return graph.pieces[from].Has(HOLDS_ITEM); }
     bool ReceiverTakesWhatItHolds() const {
         switch (receiverRule) {
             case ReceiverRule::AnyKind: return true;
             case ReceiverRule::ByLists:
-                return ReceiverTakesKind(graph.ownDefinitions[to], *graph.KindOf(graph.loads[from].loneUnitKind));
+                return ReceiverTakesKind(graph.ownDefinitions[to], *graph.KindOf(graph.pieces[from].loneUnitKind));
             case ReceiverRule::NoDefinition: return false;
         }
         return false;
@@ -81,23 +84,23 @@ struct ConveyorWalkGraph::LoneUnitTake {
 // unit, and its record is not lifted.
 [[gnu::always_inline]] inline bool ConveyorWalkGraph::MayMoveLoneUnitOf(int from, int to) const {
     if (!KnowsLoneUnitMove(from, to)) return false;
-    return slots[from].Has(HOLDS_ITEM) && !slots[to].Has(HOLDS_ITEM) && !isOwnerMoving[from];
+    return pieces[from].Has(HOLDS_ITEM) && !pieces[to].Has(HOLDS_ITEM) && !pieces[from].Has(OWNER_MOVING);
 }
 
 // What `TakeItemInTurn` would find with a single cell giver whose turn has settled, by the same rule.
 [[gnu::always_inline]] inline bool ConveyorWalkGraph::MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const {
     const int from = single.slot;
-    if (!slots[from].Has(PLAIN_CELL) || !KnowsLoneUnitMove(from, to)) return false;
+    if (!pieces[from].Has(PLAIN_CELL) || !KnowsLoneUnitMove(from, to)) return false;
     return TakesFromGiver(LoneUnitTake{*this, from, to, single.receiverRule});
 }
 
 // As `TakeItemInTurn` finds at once: the taker holds something, or its giver gives only what it holds and holds
 // nothing.
 bool ConveyorWalkGraph::FindsNothingToTake(int to, int from) const {
-    const SlotState taker = slots[to];
+    const WalkPiece& taker = pieces[to];
     if (!taker.Has(WATCHED)) return false;
     if (taker.Has(HOLDS_ITEM)) return true;
-    const SlotState giver = slots[from];
+    const WalkPiece& giver = pieces[from];
     return giver.Has(GIVES_ONLY_WHAT_IT_HOLDS) && giver.Has(WATCHED) && !giver.Has(HOLDS_ITEM);
 }
 
@@ -109,12 +112,12 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker)
 // its move, as `NoteItemTransferredAt` would.
 void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) {
     // The unit's kind has its number already.
-    const KindNumber kind = loads[to].loneUnitKind;
+    const KindNumber kind = pieces[to].loneUnitKind;
     KeepMoveOfKind(from, ConveyorMoveSide::Out, kind, direction, true);
-    slots[from].Set(OUT_MOVE, true);
+    pieces[from].Set(OUT_MOVE, true);
     NoteStepStateWritten(from);
     KeepMoveOfKind(to, ConveyorMoveSide::In, kind, direction, true);
-    slots[to].flags |= IN_MOVE | TRANSFERRED;
+    pieces[to].flags |= IN_MOVE | TRANSFERRED;
     NoteStepStateWritten(to);
 }
 
@@ -122,15 +125,15 @@ void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) 
 // to record a move that somebody hears.
 bool ConveyorWalkGraph::TryTakeLoneUnitAt(int to) {
     if (!entersPlainElements || !HoldsSlots()) return false;
-    const SingleGiver single = singleGivers[to];
+    const SingleGiver single = SingleGiverOf(pieces[to]);
     const int from = single.slot;
-    if (from < 0 || !isTurnSettled[to] || slots[to].Has(TRANSFERRED)) return false;
+    if (from < 0 || !pieces[to].Has(TURN_SETTLED) || pieces[to].Has(TRANSFERRED)) return false;
     if (FindsNothingToTake(to, from)) return true;
-    ConveyorComponent& taker = *parts[to].element;
     if (single.isSplitterGiver) {
+        ConveyorComponent& taker = *elements[to];
         // Only its due child may take from a splitter, which the splitter alone tells.
-        if (!slots[to].Has(WATCHED) || slots[to].Has(HOLDS_ITEM)) return false;
-        if (!parts[from].element->CanGiveItem(Ref<ConveyorComponent>(&taker))) return true;
+        if (!pieces[to].Has(WATCHED) || pieces[to].Has(HOLDS_ITEM)) return false;
+        if (!elements[from]->CanGiveItem(Ref<ConveyorComponent>(&taker))) return true;
         if (!MayMoveLoneUnitOf(from, to)) return false;
     } else if (!MayTakeLoneUnitFromCell(to, single)) {
         return false;
@@ -141,8 +144,9 @@ bool ConveyorWalkGraph::TryTakeLoneUnitAt(int to) {
     if (move == KnownMove::Heard) {
         // Its listeners may change anything, links and loads among them, and may let go of the graph: the move is
         // recorded as ever, from what the graph held before.
+        ConveyorComponent& taker = *elements[to];
         const ConveyorTakenGiver taken{parents[firstParent[to]].owner.Get(), 0};
-        AnnounceHandOver(*records[from].inventory, *records[to].inventory, parts[to].container->GetInventory().First());
+        AnnounceHandOver(*records[from].inventory, *records[to].inventory, containers[to]->GetInventory().First());
         taker.MarkItemTransferred();
         taker.UpdateInOutItemData(taken);
         return true;

@@ -8,22 +8,29 @@
 namespace hollowmere {
 
 inline void ConveyorWalkGraph::WakeOneIfAsleep(int slot) {
-    if (!slots[slot].Has(AWAKE)) WakeOne(slot);
+    if (!marks[slot].isAwake) WakeOne(slot);
 }
 
 inline void ConveyorWalkGraph::WakeWithTakers(int slot) {
     WakeOneIfAsleep(slot);
+    const WalkPiece& piece = pieces[slot];
+    if (piece.Has(ONE_TAKER)) {
+        WakeOneIfAsleep(piece.soleTaker);
+        return;
+    }
     for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOneIfAsleep(takers[index]);
 }
 
 // The graph's answers tell what there may be to move: an element that holds something may give it, and an empty one
 // may take from a giver that holds something. A guess that turns out wrong costs a wasted fetch or a wait.
 inline bool ConveyorWalkGraph::MayHoldItem(int slot) const {
-    const SlotState state = slots[slot];
-    return state.Has(WATCHED) ? state.Has(HOLDS_ITEM) : ContainerHoldsItem(slot);
+    const WalkPiece& piece = pieces[slot];
+    return piece.Has(WATCHED) ? piece.Has(HOLDS_ITEM) : ContainerHoldsItem(slot);
 }
 
 inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
+    const WalkPiece& piece = pieces[slot];
+    if (piece.Has(ONE_PARENT)) return piece.soleParent < 0 || MayHoldItem(piece.soleParent);
     for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
         if (parentSlots[index] < 0 || MayHoldItem(parentSlots[index])) return true;
     }
@@ -34,18 +41,18 @@ inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
 // already; false where the cell itself has to be asked. Only while the graph holds its slots, since a graph that has
 // let go of the cell no longer keeps its transfer flag.
 [[gnu::always_inline]] inline bool ConveyorWalkGraph::TookFromGraphAt(int slot) {
-    if (!HoldsSlots() || !slots[slot].Has(PLAIN_CELL)) return false;
-    return slots[slot].Has(TRANSFERRED) || TryTakeLoneUnitAt(slot);
+    if (!HoldsSlots() || !pieces[slot].Has(PLAIN_CELL)) return false;
+    return pieces[slot].Has(TRANSFERRED) || TryTakeLoneUnitAt(slot);
 }
 
 // A plain piece at rest that holds nothing is passed without a look at it.
 inline bool ConveyorWalkGraph::ReadsElementAhead(int slot, bool mayHold) const {
-    const SlotState state = slots[slot];
-    if (!state.Has(PLAIN_WALKER)) return true;
-    if (!state.Has(AWAKE) && !mayHold) return false;
+    const WalkPiece& piece = pieces[slot];
+    if (!piece.Has(PLAIN_WALKER)) return true;
+    if (!marks[slot].isAwake && !mayHold) return false;
     // A watched belt cell whose turn has settled on its single giver takes from the graph's arrays, not through itself.
-    const bool takesFromGraph = state.Has(PLAIN_CELL) && state.Has(WATCHED) && isTurnSettled[slot];
-    return !takesFromGraph || singleGivers[slot].slot < 0;
+    const bool takesFromGraph = piece.Has(PLAIN_CELL) && piece.Has(WATCHED) && piece.Has(TURN_SETTLED);
+    return !takesFromGraph || !piece.Has(TAKES_FROM_SINGLE_GIVER);
 }
 
 }  // namespace hollowmere

@@ -30,16 +30,15 @@ public:
     };
 
 protected:
-    // Per slot, what the walk reads to enter an element and decide what to do there, in one record of four bytes: a
-    // step asks it of thousands of elements, and reads one line of it where it read a line of each of several arrays.
-    enum SlotFlag : std::uint16_t {
+    // Per slot, what the walk reads of an element to enter it and decide what to do there, in one record of 16 bytes: a
+    // long belt's step asks it of tens of thousands of pieces, which read a quarter of a line each where they read
+    // something of each of a dozen arrays.
+    enum SlotFlag : std::uint32_t {
         PLAIN_WALKER = 1 << 0,              // `IsWalkedAsPlainPiece`
         GIVES_ONLY_WHAT_IT_HOLDS = 1 << 1,  // `GivesOnlyWhatItHolds`
         WATCHED = 1 << 2,                   // its inventory tells this graph of every change
         HOLDS_ITEM = 1 << 3,                // where watched: its container holds something
         MAY_REST = 1 << 4,                  // it and its givers are watched, so it may rest
-        AWAKE = 1 << 5,
-        LISTED = 1 << 6,  // in `awakeSlots`, which keeps one laid to rest till the step ends
         // What the element wrote in this step, forgotten at the next one. The element's own move flags are out of
         // date while the graph holds it; its transfer flag, which saves hold, stays exact.
         STEP_STATE_WRITTEN = 1 << 8,  // listed in `stepStateSlots`
@@ -48,8 +47,27 @@ protected:
         OUT_MOVE = 1 << 11,
         PLAIN_CELL = 1 << 12,            // a `ConveyorCellComponent` itself, no kind of cell derived from it
         TAKES_ANY_LONE_PIECE = 1 << 13,  // where watched: `Item::TakesAnyLonePiece` of its container
+        REGULAR = 1 << 14,               // every parent is registered and has its component
+        TURN_SETTLED = 1 << 15,          // its turn is known to stand on its single giver; a cache the takes write
+        OWNER_MOVING = 1 << 16,          // its record is lifted in building mode
+        // Its craft has something queued, or works for another record, or does not tell this graph of its queue. Kept
+        // by the craft's watcher, so that the craft of a piece with nothing queued is not read at every give.
+        MAY_RUN_BLOCKING_CRAFT = 1 << 17,
+        ONE_PARENT = 1 << 18,  // it has a single parent, at `soleParent`
+        ONE_TAKER = 1 << 19,   // it has a single taker, at `soleTaker`
+        // A plain belt cell or splitter that this graph lets take from its single giver, `soleParent`, with the rule
+        // of its receiver: neither of the two where its record has no definition, and it takes as ever.
+        TAKES_FROM_SINGLE_GIVER = 1 << 20,
+        SINGLE_GIVER_IS_SPLITTER = 1 << 21,  // a splitter gives to its due child only
+        RECEIVES_ANY_KIND = 1 << 22,         // its definition has no item lists
+        RECEIVES_BY_LISTS = 1 << 23,
     };
-    struct SlotState {
+    // A kind of item is named by its place in `heldKinds`, counted from 1, so that it takes two bytes.
+    using KindNumber = std::uint16_t;
+    static constexpr KindNumber NO_KIND = 0;
+    // Four to a line of memory. Neither the element nor its container is here: a piece along a belt is entered and
+    // decided on from this alone, and only a piece that moves something or takes its own way reads more.
+    struct alignas(16) WalkPiece {
         bool Has(SlotFlag flag) const { return (flags & flag) != 0; }
         void Set(SlotFlag flag, bool value) {
             if (value) {
@@ -59,48 +77,33 @@ protected:
             }
         }
 
-        std::uint16_t flags = 0;
-        VisitState visit = VisitState::NotVisited;
+        std::uint32_t flags = 0;
+        // Where it has a single parent or taker, its slot, or -1 where this graph does not hold it.
+        int soleParent = -1;
+        int soleTaker = -1;
+        // Where watched, the kind of its container's lone unit, so that moving it between two belt pieces reads
+        // neither the unit nor the containers' rules: none unless the only entry is a single piece, no bag.
+        KindNumber loneUnitKind = NO_KIND;
+        std::uint8_t giverDirection =
+            static_cast<std::uint8_t>(Direction::Down);  // where it takes from its single giver
     };
+    static_assert(sizeof(WalkPiece) == 16);
+    // Per slot, the moves that the graph keeps for it, by `ConveyorMoveSide`: the kind moved, and its direction with
+    // `MOVED_FROM_BELT`. Written by every move and read only when somebody asks for a piece's moves.
+    struct KeptMoves {
+        KindNumber kinds[2] = {};
+        std::uint8_t ways[2] = {};
+    };
+    static constexpr std::uint8_t MOVED_FROM_BELT = 1 << 7;
     static SlotFlag MoveFlagOf(ConveyorMoveSide side) { return side == ConveyorMoveSide::In ? IN_MOVE : OUT_MOVE; }
-
-    std::vector<Ref<ConveyorComponent>> elements;
-    std::vector<SlotState> slots;
-    std::vector<Ref<ConveyorWgoData>> owners;  // per slot, none where the element's record is gone
-    std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
-    std::vector<Parent> parents;
-    std::vector<int> parentSlots;         // beside `parents`: the giver's slot, or -1 where this graph does not hold it
-    std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
-    std::vector<Ref<Inventory>> inventories;  // per slot
-    std::vector<Ref<Item>> containers;        // per slot
-    // Per slot, what the handles above hold: a step asks it of thousands of pieces. The walk along a belt reads only
-    // the element and its container, four pieces to a line of memory; the record and its inventory lie apart.
-    struct OwnParts {
-        ConveyorComponent* element = nullptr;
-        Item* container = nullptr;
+    // Per slot, what a step clears or a wake sets, in an array of its own: the pass that lays the idle pieces to rest
+    // goes through them in the order they woke, and clearing the visits of every piece writes only these.
+    struct WalkMarks {
+        VisitState visit = VisitState::NotVisited;
+        bool isAwake = false;
+        bool isListed = false;  // in `awakeSlots`, which keeps one laid to rest till the step ends
     };
-    std::vector<OwnParts> parts;
-    struct OwnRecord {
-        ConveyorWgoData* owner = nullptr;
-        Inventory* inventory = nullptr;
-    };
-    std::vector<OwnRecord> records;
-    // Per slot, the definition of its record, which every giver reads to find out what the element takes.
-    std::vector<const WGODef*> ownDefinitions;
-    std::vector<Ref<WGODef>> heldDefinitions;     // beside it, holding each of them
-    std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has made none
-    std::vector<std::uint8_t> isOwnerMoving;      // per slot: its record is lifted in building mode
-    std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
-    // Per slot: its craft has something queued, or works for another record, or does not tell this graph of its
-    // queue. Kept by the craft's watcher, so that the craft of a piece with nothing queued is not read at every give.
-    std::vector<std::uint8_t> mayRunBlockingCraft;
-    std::vector<std::uint8_t> isCraftWatched;  // per slot: its craft tells this graph of every change of its queue
-    std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
-    std::vector<int> takers;      // the slots that list each slot as a parent
-    // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.
-    mutable std::vector<std::uint8_t> isTurnSettled;
-    // Per slot, what the take of a plain belt cell or splitter with a single giver, which this graph holds, reads of
-    // the layout in one record: thousands of cells ask it at every step. None for any other element.
+    // The take of a plain belt cell or splitter from its single giver, as the piece's record tells it.
     enum class ReceiverRule : std::uint8_t {
         NoDefinition,  // the record has no definition, and the cell takes as ever
         AnyKind,       // its definition has no item lists
@@ -110,29 +113,40 @@ protected:
         int slot = -1;
         std::uint8_t direction = static_cast<std::uint8_t>(Direction::Down);  // the one it connected from
         ReceiverRule receiverRule = ReceiverRule::NoDefinition;
-        bool isSplitterGiver = false;  // a splitter gives to its due child only
+        bool isSplitterGiver = false;
     };
-    static_assert(sizeof(SingleGiver) <= 8);
-    std::vector<SingleGiver> singleGivers;
-    // Per slot: what a belt's move needs to know of its container where it is watched, so that moving a lone unit
-    // between two belt pieces reads neither the unit nor the containers' rules, and the moves the graph keeps for it,
-    // beside it, since the same moves write both.
-    //
-    // A kind is named by its place in `heldKinds`, counted from 1, so that eight pieces share a line of memory: a
-    // long belt's walk reads this for most of its pieces, and at tens of thousands of them their loads no longer
-    // stay in the nearer caches otherwise.
-    using KindNumber = std::uint16_t;
-    static constexpr KindNumber NO_KIND = 0;
-    struct HeldLoad {
-        KindNumber loneUnitKind = NO_KIND;  // none unless the only entry is a single piece, no bag
-        // The moves kept, by `ConveyorMoveSide`: the kind moved, and its direction with `MOVED_FROM_BELT`.
-        KindNumber movedKinds[2] = {};
-        std::uint8_t movedWays[2] = {};
+    static SingleGiver SingleGiverOf(const WalkPiece& taker) {
+        if (!taker.Has(TAKES_FROM_SINGLE_GIVER)) return {};
+        ReceiverRule rule = ReceiverRule::NoDefinition;
+        if (taker.Has(RECEIVES_ANY_KIND)) rule = ReceiverRule::AnyKind;
+        if (taker.Has(RECEIVES_BY_LISTS)) rule = ReceiverRule::ByLists;
+        return {taker.soleParent, taker.giverDirection, rule, taker.Has(SINGLE_GIVER_IS_SPLITTER)};
+    }
+
+    std::vector<Ref<ConveyorComponent>> elements;
+    std::vector<WalkPiece> pieces;
+    std::vector<WalkMarks> marks;
+    std::vector<KeptMoves> keptMoves;
+    std::vector<Ref<ConveyorWgoData>> owners;  // per slot, none where the element's record is gone
+    std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
+    std::vector<Parent> parents;
+    std::vector<int> parentSlots;  // beside `parents`: the giver's slot, or -1 where this graph does not hold it
+    std::vector<Ref<Inventory>> inventories;  // per slot
+    std::vector<Ref<Item>> containers;        // per slot
+    struct OwnRecord {
+        ConveyorWgoData* owner = nullptr;
+        Inventory* inventory = nullptr;
     };
-    static_assert(sizeof(HeldLoad) == 8);
-    static constexpr std::uint8_t MOVED_FROM_BELT = 1 << 7;
-    std::vector<HeldLoad> loads;
-    // Every kind that `loads` has named since the graph was built, so that a kind outlives the units that showed it
+    std::vector<OwnRecord> records;
+    // Per slot, the definition of its record, which every giver reads to find out what the element takes.
+    std::vector<const WGODef*> ownDefinitions;
+    std::vector<Ref<WGODef>> heldDefinitions;     // beside it, holding each of them
+    std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has made none
+    std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
+    std::vector<std::uint8_t> isCraftWatched;     // per slot: its craft tells this graph of every change of its queue
+    std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
+    std::vector<int> takers;      // the slots that list each slot as a parent
+    // Every kind that the loads have named since the graph was built, so that a kind outlives the units that showed it
     // for as long as a kept move may name it. There are a few, and a slot's kind seldom changes.
     std::vector<Ref<ItemDef>> heldKinds;
     const ItemDef* KindOf(KindNumber kind) const { return kind == NO_KIND ? nullptr : heldKinds[kind - 1].Get(); }

@@ -28,7 +28,8 @@ protected:
     std::vector<int> enteredOrder;  // the slots that this step entered, in turn
     std::vector<int> guideOrder;    // the same of the step before
     std::array<bool, HELD_AHEAD_PLACES> heldAhead{};
-    // The pieces that the walk climbed through to their single givers and has still to leave, innermost last.
+    // The pieces that the walk climbed through to their single givers and has still to leave, innermost last. Their
+    // elements are read from the graph's list where needed, and kept here only once the graph lets go of them.
     struct ClimbedPiece {
         int slot = -1;
         ConveyorComponent* element = nullptr;
