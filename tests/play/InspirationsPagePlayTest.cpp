@@ -17,9 +17,11 @@
 #include "game/progression/screens/TalentLevelUpWidget.h"
 #include "game/progression/screens/TalentLevelUpsConnector.h"
 #include "game/progression/screens/TalentLevelUpsWidget.h"
+#include "game/progression/screens/TalentTabButton.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -153,19 +155,21 @@ TEST_F(InspirationsPagePlayTest, OnlyAFreeLevelHidesItsPriceAndTheBuyWord) {
         const Ref<LocalizedLabel> buy = widget->Button()->GetComponentInChildren<LocalizedLabel>(Inactive::Include);
         return std::optional<bool>(buy && buy->GetSceneObject()->IsActiveSelf());
     };
-    Progression::Talents()->AddToInspiration("woodworker", 3);
-    OpenPage();
-    EXPECT_EQ(saysBuy("woodworker"), false) << "woodworker's first level is free";
-
     // The green branch's first level waits for the cart; its hidden level-up is not drawn, which its tree logs.
     log.ExpectError("Cannot find element for definition green_thumb");
     log.ExpectError("Can't find child element:[green_thumb] for:[muddy_boots]");
     Progression::Save()->questSystemData->CompleteQuest("mend_the_cart");
     Progression::Talents()->AddToInspiration("gardener", 3);
-    MireUI::GetWindow<CharacterWindow>()->Close();
-    MireUI::GetWindow<CharacterWindow>()->Open(
-        New<CharacterWindowData>(Progression::Save(), CharPage::Inspiration, "talent_green"));
-    Step();
+    Progression::Talents()->AddToInspiration("woodworker", 3);
+    OpenPage();
+    EXPECT_EQ(saysBuy("woodworker"), false) << "woodworker's first level is free";
+
+    const Ref<TalentTabButton> green = Page()->GetComponentsInChildren<TalentTabButton>().Find(
+        [](const Ref<TalentTabButton>& tab) { return tab->TalentId() == "talent_green"; });
+    ASSERT_TRUE(green);
+    ClickAt(CenterOnScreen(green));
+    RunFor(0.3f);
+    EXPECT_FALSE(saysBuy("woodworker")) << "the green tab shows the green branch";
     EXPECT_EQ(saysBuy("gardener"), true) << "gardener's first level costs one point";
     Screenshot("inspirations-page-green");
 }
@@ -216,6 +220,12 @@ TEST_F(InspirationsPagePlayTest, ATalentPointBuysALevelUpThatRaisesMasteryAndDra
     Page()->Redraw();
     const Ref<TalentLevelUpWidget> steadyHands = tree->DisplayedTalentLevelUps()[0];
     ASSERT_EQ(steadyHands->Data()->State, TalentLevelUpDef::State::Available);
+    const std::string price = UIExtensions::FontIcon(steadyHands->Data()->PriceIconId) +
+                              std::to_string(steadyHands->Data()->Def->talentExpPointsPrice);
+    EXPECT_TRUE(steadyHands->GetComponentsInChildren<TextLabel>().Any([&](const Ref<TextLabel>& label) {
+        return label->Text() == price;
+    })) << "its price stands under it: "
+        << price;
     Screenshot("inspirations-page-level-up");
     steadyHands->OnPress();
     Step();

@@ -24,6 +24,7 @@
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/TooltipLines.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -205,6 +206,11 @@ TEST_F(ResurrectionPlayTest, TheSkullNumbersSayWhatTheyCountUnderThePointer) {
     ASSERT_TRUE(StandAt(table));
     PressInteraction();
     ASSERT_TRUE(MireUI::GetWindow<UIResurrectionWindow>()->IsShown());
+    const Ref<UIResurrectionWindowData> body = New<UIResurrectionWindowData>(table->Data());
+    EXPECT_EQ(FindShown("Zombie/Skulls/Red")->GetComponent<TextLabel>()->Text(),
+              Format("{0}{1}", TooltipLines::Icon("rskull"), body->RedSkulls));
+    EXPECT_EQ(FindShown("Zombie/Skulls/White")->GetComponent<TextLabel>()->Text(),
+              Format("{0}{1}", TooltipLines::Icon("skull"), body->WhiteSkulls));
     for (const char* skulls : {"Zombie/Skulls/Red", "Zombie/Skulls/White"}) {
         SCOPED_TRACE(skulls);
         MoveMouse(CenterOnScreen(FindShown(skulls)->GetComponent<RectTransform>()));

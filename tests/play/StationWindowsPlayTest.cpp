@@ -29,6 +29,7 @@
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftQueueElementWidget.h"
 #include "game/ui/windows/stations/UICraftRequirementWidget.h"
+#include "game/ui/windows/stations/UICraftSelectionOutputItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
@@ -359,6 +360,8 @@ TEST_F(StationWindowsPlayTest, TheOneRecipeWindowCreatesOrWritesTheNewTotalBackI
     EXPECT_EQ(window->Record()->CraftsCount, 3) << "the window opens at what is queued";
     window->ChangeCraftCount(-3);
     EXPECT_EQ(window->Record()->CraftsCount, 0) << "nothing has started, so all may go";
+    const Ref<TextLabel> made = window->OutputItem()->GetUIItemCell()->CounterLabel();
+    EXPECT_TRUE(made->GetSceneObject()->IsActiveSelf() && made->Text() == "0") << "the output cell says none are made";
     window->StartCraftButton()->ForceOnClick();
     EXPECT_TRUE(craft->CraftElementsQueue().IsEmpty());
 
