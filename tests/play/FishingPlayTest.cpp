@@ -450,5 +450,23 @@ TEST_F(FishingPlayTest, ByPadTheBumpersChooseTheBaitXCastsAndBackFirstEndsTheAtt
     EXPECT_TRUE(player->IsControlsEnabled());
 }
 
+// Escape while a fish is played ends the attempt as the pad's Back does, and the next Escape leaves the pond.
+TEST_F(FishingPlayTest, EscapeFirstEndsTheAttemptThenTheFishing) {
+    GiveRodAndWorms(0);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    PressKey(KeyCode::G);
+    RunUntil([&] { return Fishing()->IsMiniGameActive(); }, 5);
+    RunFor(0.5f);
+    PressKey(KeyCode::Escape);
+    RunUntil([&] { return !Fishing()->IsMiniGameActive(); }, 5);
+    RunFor(2);
+    EXPECT_TRUE(window->IsShown()) << "Escape during an attempt only ends the attempt";
+    EXPECT_TRUE(window->IsBaitSelectionVisible());
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_TRUE(player->IsControlsEnabled());
+}
+
 }  // namespace
 }  // namespace hollowmere
