@@ -102,6 +102,8 @@ TEST_F(MovementComponentTest, ARecastWalkGoesRoundACutAndStraightOnceItIsGone) {
     EXPECT_LE(GroundDistance(walker->position, {6, 0, 0}), MovementComponent::TARGET_OFFSET);
     EXPECT_GT(nearestToCut, 0) << "walked through the cut";
     EXPECT_GT(roundLength, 12.5f);
+    EXPECT_GT(walker->direction.x, 0.5f) << "the walker does not face east, where it walked, but "
+                                         << walker->direction.ToString();
 
     manager->RemoveCutUnit(holder);
     float straightLength = 0;
@@ -110,6 +112,7 @@ TEST_F(MovementComponentTest, ARecastWalkGoesRoundACutAndStraightOnceItIsGone) {
     Walk(mover);
     EXPECT_EQ(mover->Completion(), Completion::Success);
     EXPECT_NEAR(straightLength, 12, 0.2f);
+    EXPECT_LT(walker->direction.x, -0.99f) << "the walker does not face west, where it walked back";
 }
 
 TEST_F(MovementComponentTest, ANewWalkDropsTheAnswerAndTheFinishOfTheOldOne) {
