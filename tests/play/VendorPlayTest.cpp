@@ -288,7 +288,7 @@ TEST_F(VendorPlayTest, ThePedlarsTradeMovesGoodsAndMoneyAsTheDealSaid) {
     const int pedlarMoney = pedlar->curMoney;
     const int flourInStock = pedlar->CurCount("flour");
 
-    // A click on a pocket stack of more than one opens the count picker; the right button moves one piece.
+    // A click on a stack of more than one opens the count picker; the right button moves one piece.
     const Ref<UIItemCell> berries = CellShowing(window->PlayerInventoryWidget(), "berries");
     ASSERT_TRUE(berries);
     ClickAt(CenterOnScreen(berries), KeyCode::Mouse1);
@@ -298,6 +298,16 @@ TEST_F(VendorPlayTest, ThePedlarsTradeMovesGoodsAndMoneyAsTheDealSaid) {
     ClickAt(CenterOnScreen(flour), KeyCode::Mouse1);
     RunFor(0.2f);
     EXPECT_EQ(Held("berries"), 2);
+    EXPECT_EQ(pedlar->CurCount("flour"), flourInStock - 1);
+    ClickAt(CenterOnScreen(flour));
+    RunFor(0.2f);
+    const Ref<UIItemCountWindow> picker = MireUI::GetWindow<UIItemCountWindow>();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->IsShown()) << "a click on the pedlar's flour opens no count picker";
+    PressKey(KeyCode::Escape);
+    RunFor(0.2f);
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_TRUE(window->IsShown()) << "backing out of the picker closed the trade";
     EXPECT_EQ(pedlar->CurCount("flour"), flourInStock - 1);
     const Ref<TextLabel> price = window->SellDealInventoryWidget()->Cells()[0]->PriceLabel();
     ASSERT_TRUE(price);
