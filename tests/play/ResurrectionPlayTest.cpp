@@ -280,6 +280,23 @@ TEST_F(ResurrectionPlayTest, AnEmptyTableAsksForABodyAndSaysWhereBodiesAreFound)
     const std::string tip = keyTip ? keyTip->GetComponent<TextLabel>()->Text() : std::string();
     EXPECT_EQ(tip.find(Localized("btn_take_body")), std::string::npos) << tip;
     Screenshot("resurrection-empty-table");
+
+    const Color emptyHeader = FindShown("Content/Corpse/Header")->GetComponent<TextLabel>()->GetColor();
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    const Ref<Item> body = Corpse();
+    table->Data()->GetInventory()->AddItemToInventory(body);
+    PressInteraction();
+    ASSERT_TRUE(MireUI::GetWindow<UIResurrectionWindow>()->IsShown());
+    EXPECT_NE(FindShown("Content/Corpse/Header")->GetComponent<TextLabel>()->GetColor(), emptyHeader)
+        << "the header of an empty table is greyed, that of a body is not";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    table->Data()->GetInventory()->RemoveItemById(body->id);
+    PressInteraction();
+    ASSERT_TRUE(MireUI::GetWindow<UIResurrectionWindow>()->IsShown());
+    EXPECT_EQ(FindShown("Content/Corpse/Header")->GetComponent<TextLabel>()->GetColor(), emptyHeader)
+        << "and greyed again once the body is gone";
 }
 
 TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {
