@@ -64,6 +64,33 @@ TEST_F(GDGraphWalkTest, AWalkThroughATransitPointChangesSceneAndEndsExactlyOnIts
     EXPECT_EQ(mover->Legs()[1]->worldPath.First(), Vector3(20, 0, 0)) << "the crypt's leg starts at its door";
 }
 
+// A door that leads to another place of the same scene, as a ladder does: the walker is put at its far side once and
+// walks the rest of the way from there.
+TEST_F(GDGraphWalkTest, AWalkThroughATransitPointOfTheSameSceneGoesOnFromItsFarSide) {
+    const Ref<GDPoint> yard = PlaceView("yard", {0, 0, 0});
+    const Ref<GDPoint> gate = PlaceView("gate", {4, 0, 0});
+    const Ref<GDPoint> loft = PlaceView("loft", {20, 0, 0});
+    const Ref<GDPoint> beam = PlaceView("beam", {24, 0, 0});
+    yard->nextGdPoints = {gate};
+    gate->isTransitPoint = true;
+    gate->transitToGdPointId = "loft";
+    loft->nextGdPoints = {beam};
+    for (const Ref<GDPoint>& view : {yard, gate, loft, beam}) Register(view, "temple");
+    helper->ScanGDPointGraph();
+
+    auto [walker, mover] = MakeWalker({0.5f, 0, 0.5f});
+    const Vector3 target{24.05f, 0, 0.02f};
+    ASSERT_EQ(mover->StartPath(target, "temple", "temple", MovementType::GDGraph, 4), Result::Started);
+    Walk(mover);
+
+    EXPECT_EQ(mover->Completion(), Completion::Success);
+    EXPECT_EQ(walker->position, target);
+    ASSERT_EQ(walker->teleports.Count(), 1);
+    EXPECT_EQ(walker->teleports[0].second, Vector3(20, 0, 0)) << "put at the door's far side";
+    EXPECT_TRUE(walker->transitions.IsEmpty()) << "no other scene";
+    EXPECT_EQ(mover->Legs().Count(), 2);
+}
+
 TEST_F(GDGraphWalkTest, DisablingAWaypointSendsTheNextWalkAnotherWay) {
     const Ref<GDPointData> start = AddWaypoint("start", 1, {0, 0, 0}, "temple", {2, 3});
     const Ref<GDPointData> shortCut = AddWaypoint("shortcut", 2, {5, 0, 1}, "temple", {4});
