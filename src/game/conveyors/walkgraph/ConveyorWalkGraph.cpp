@@ -62,11 +62,11 @@ void ConveyorWalkGraph::ReleaseElements() {
 }
 
 void ConveyorWalkGraph::HandBackStepStateOf(ConveyorComponent& element) const {
-    const WalkPiece& state = pieces[element.walkSlot];
-    element.visitState = marks[element.walkSlot].visit;
-    element.hasInMove = state.Has(IN_MOVE);
-    element.hasOutMove = state.Has(OUT_MOVE);
-    element.wasPerformedItemTransfer = state.Has(TRANSFERRED);
+    const WalkMarks& mark = marks[element.walkSlot];
+    element.visitState = mark.visit;
+    element.hasInMove = mark.Has(IN_MOVE);
+    element.hasOutMove = mark.Has(OUT_MOVE);
+    element.wasPerformedItemTransfer = mark.Has(TRANSFERRED);
 }
 
 // An element keeps its moves itself while no graph holds it, and the moves shown until the next step outlive a graph
@@ -128,13 +128,13 @@ void ConveyorWalkGraph::TakeElement(ConveyorComponent& component) {
     }
     component.walkGraph = this;
     component.walkSlot = static_cast<int>(elements.size());
-    WalkPiece state;
-    state.Set(STEP_STATE_WRITTEN, true);
-    state.Set(TRANSFERRED, component.wasPerformedItemTransfer);
-    state.Set(IN_MOVE, component.hasInMove);
-    state.Set(OUT_MOVE, component.hasOutMove);
-    pieces.push_back(state);
-    marks.push_back({.visit = component.visitState});
+    WalkMarks mark{.visit = component.visitState};
+    mark.Set(STEP_STATE_WRITTEN, true);
+    mark.Set(TRANSFERRED, component.wasPerformedItemTransfer);
+    mark.Set(IN_MOVE, component.hasInMove);
+    mark.Set(OUT_MOVE, component.hasOutMove);
+    pieces.emplace_back();
+    marks.push_back(mark);
     stepStateSlots.push_back(component.walkSlot);
 }
 

@@ -101,13 +101,13 @@ public:
     // The element at that slot wrote its moves or its transfer flag, which it forgets at the next step.
     void NoteStepStateWritten(int slot);
     // Whether the element at that slot has a move on that side in this step, which the graph keeps for it.
-    bool HasMoveAt(int slot, ConveyorMoveSide side) const { return pieces[slot].Has(MoveFlagOf(side)); }
-    void SetHasMoveAt(int slot, ConveyorMoveSide side, bool value) { pieces[slot].Set(MoveFlagOf(side), value); }
+    bool HasMoveAt(int slot, ConveyorMoveSide side) const { return marks[slot].Has(MoveFlagOf(side)); }
+    void SetHasMoveAt(int slot, ConveyorMoveSide side, bool value) { marks[slot].Set(MoveFlagOf(side), value); }
     // The element at that slot set its transfer flag, which the next step clears. The graph keeps the flag of every
     // element it holds.
     void NoteItemTransferredAt(int slot);
-    bool TransferredAt(int slot) const { return pieces[slot].Has(TRANSFERRED); }
-    void ClearTransferredAt(int slot) { pieces[slot].Set(TRANSFERRED, false); }
+    bool TransferredAt(int slot) const { return marks[slot].Has(TRANSFERRED); }
+    void ClearTransferredAt(int slot) { marks[slot].Set(TRANSFERRED, false); }
     // A step begins: every element is not visited and has moved nothing yet. Only the slots of the elements that wrote
     // their moves or flags since the last step are touched, and no element itself; false where the graph does not
     // hold these elements as they stand, and the caller resets each of them.

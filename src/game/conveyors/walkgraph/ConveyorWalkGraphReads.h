@@ -93,14 +93,14 @@ inline void ConveyorWalkGraph::NoteSingleTurnSettled(const ConveyorComponent& co
 }
 
 inline void ConveyorWalkGraph::NoteStepStateWritten(int slot) {
-    WalkPiece& piece = pieces[slot];
-    if (piece.Has(STEP_STATE_WRITTEN)) return;
-    piece.Set(STEP_STATE_WRITTEN, true);
+    WalkMarks& mark = marks[slot];
+    if (mark.Has(STEP_STATE_WRITTEN)) return;
+    mark.Set(STEP_STATE_WRITTEN, true);
     stepStateSlots.push_back(slot);
 }
 
 inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
-    pieces[slot].Set(TRANSFERRED, true);
+    marks[slot].Set(TRANSFERRED, true);
     NoteStepStateWritten(slot);
 }
 

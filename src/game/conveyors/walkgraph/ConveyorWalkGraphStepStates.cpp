@@ -23,7 +23,7 @@ bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& c
 
 void ConveyorWalkGraph::ForgetWrittenStepStates() {
     for (const int slot : stepStateSlots)
-        pieces[slot].flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
+        marks[slot].stepFlags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
     stepStateSlots.clear();
 }
 

@@ -67,7 +67,7 @@ struct ConveyorWalkGraph::LoneUnitTake {
     // The move of a lone unit is known only where no craft may block the giver: only its lifting does.
     bool GiverBlocked() const { return graph.pieces[from].Has(OWNER_MOVING); }
     bool TakerHolds() const { return graph.pieces[to].Has(HOLDS_ITEM); }
-    bool TookInThisStep() const { return graph.pieces[from].Has(TRANSFERRED); }
+    bool TookInThisStep() const { return graph.marks[from].Has(TRANSFERRED); }
     bool Holds() const { return graph.pieces[from].Has(HOLDS_ITEM); }
     bool ReceiverTakesWhatItHolds() const {
         switch (receiverRule) {
@@ -114,10 +114,10 @@ void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) 
     // The unit's kind has its number already.
     const KindNumber kind = pieces[to].loneUnitKind;
     KeepMoveOfKind(from, ConveyorMoveSide::Out, kind, direction, true);
-    pieces[from].Set(OUT_MOVE, true);
+    marks[from].Set(OUT_MOVE, true);
     NoteStepStateWritten(from);
     KeepMoveOfKind(to, ConveyorMoveSide::In, kind, direction, true);
-    pieces[to].flags |= IN_MOVE | TRANSFERRED;
+    marks[to].stepFlags |= IN_MOVE | TRANSFERRED;
     NoteStepStateWritten(to);
 }
 
@@ -127,7 +127,7 @@ bool ConveyorWalkGraph::TryTakeLoneUnitAt(int to) {
     if (!entersPlainElements || !HoldsSlots()) return false;
     const SingleGiver single = SingleGiverOf(pieces[to]);
     const int from = single.slot;
-    if (from < 0 || !pieces[to].Has(TURN_SETTLED) || pieces[to].Has(TRANSFERRED)) return false;
+    if (from < 0 || !pieces[to].Has(TURN_SETTLED) || marks[to].Has(TRANSFERRED)) return false;
     if (FindsNothingToTake(to, from)) return true;
     if (single.isSplitterGiver) {
         ConveyorComponent& taker = *elements[to];

@@ -42,7 +42,7 @@ inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
 // let go of the cell no longer keeps its transfer flag.
 [[gnu::always_inline]] inline bool ConveyorWalkGraph::TookFromGraphAt(int slot) {
     if (!HoldsSlots() || !pieces[slot].Has(PLAIN_CELL)) return false;
-    return pieces[slot].Has(TRANSFERRED) || TryTakeLoneUnitAt(slot);
+    return marks[slot].Has(TRANSFERRED) || TryTakeLoneUnitAt(slot);
 }
 
 // A plain piece at rest that holds nothing is passed without a look at it.

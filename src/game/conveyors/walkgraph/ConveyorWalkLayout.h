@@ -39,17 +39,11 @@ protected:
         WATCHED = 1 << 2,                   // its inventory tells this graph of every change
         HOLDS_ITEM = 1 << 3,                // where watched: its container holds something
         MAY_REST = 1 << 4,                  // it and its givers are watched, so it may rest
-        // What the element wrote in this step, forgotten at the next one. The element's own move flags are out of
-        // date while the graph holds it; its transfer flag, which saves hold, stays exact.
-        STEP_STATE_WRITTEN = 1 << 8,  // listed in `stepStateSlots`
-        TRANSFERRED = 1 << 9,         // `wasPerformedItemTransfer` is set
-        IN_MOVE = 1 << 10,
-        OUT_MOVE = 1 << 11,
-        PLAIN_CELL = 1 << 12,            // a `ConveyorCellComponent` itself, no kind of cell derived from it
-        TAKES_ANY_LONE_PIECE = 1 << 13,  // where watched: `Item::TakesAnyLonePiece` of its container
-        REGULAR = 1 << 14,               // every parent is registered and has its component
-        TURN_SETTLED = 1 << 15,          // its turn is known to stand on its single giver; a cache the takes write
-        OWNER_MOVING = 1 << 16,          // its record is lifted in building mode
+        PLAIN_CELL = 1 << 12,               // a `ConveyorCellComponent` itself, no kind of cell derived from it
+        TAKES_ANY_LONE_PIECE = 1 << 13,     // where watched: `Item::TakesAnyLonePiece` of its container
+        REGULAR = 1 << 14,                  // every parent is registered and has its component
+        TURN_SETTLED = 1 << 15,             // its turn is known to stand on its single giver; a cache the takes write
+        OWNER_MOVING = 1 << 16,             // its record is lifted in building mode
         // Its craft has something queued, or works for another record, or does not tell this graph of its queue. Kept
         // by the craft's watcher, so that the craft of a piece with nothing queued is not read at every give.
         MAY_RUN_BLOCKING_CRAFT = 1 << 17,
@@ -95,13 +89,31 @@ protected:
         std::uint8_t ways[2] = {};
     };
     static constexpr std::uint8_t MOVED_FROM_BELT = 1 << 7;
-    static SlotFlag MoveFlagOf(ConveyorMoveSide side) { return side == ConveyorMoveSide::In ? IN_MOVE : OUT_MOVE; }
-    // Per slot, what a step clears or a wake sets, in an array of its own: the pass that lays the idle pieces to rest
-    // goes through them in the order they woke, and clearing the visits of every piece writes only these.
+    // What the element wrote in this step, forgotten at the next one. The element's own move flags are out of date
+    // while the graph holds it; its transfer flag, which saves hold, stays exact.
+    enum StepFlag : std::uint8_t {
+        STEP_STATE_WRITTEN = 1 << 0,  // listed in `stepStateSlots`
+        TRANSFERRED = 1 << 1,         // `wasPerformedItemTransfer` is set
+        IN_MOVE = 1 << 2,
+        OUT_MOVE = 1 << 3,
+    };
+    static StepFlag MoveFlagOf(ConveyorMoveSide side) { return side == ConveyorMoveSide::In ? IN_MOVE : OUT_MOVE; }
+    // Per slot, what a step clears, writes or wakes, in an array of its own: the pass that lays the idle pieces to
+    // rest goes through them in the order they woke, and forgetting a step writes only these.
     struct WalkMarks {
+        bool Has(StepFlag flag) const { return (stepFlags & flag) != 0; }
+        void Set(StepFlag flag, bool value) {
+            if (value) {
+                stepFlags |= flag;
+            } else {
+                stepFlags &= ~flag;
+            }
+        }
+
         VisitState visit = VisitState::NotVisited;
         bool isAwake = false;
         bool isListed = false;  // in `awakeSlots`, which keeps one laid to rest till the step ends
+        std::uint8_t stepFlags = 0;
     };
     // The take of a plain belt cell or splitter from its single giver, as the piece's record tells it.
     enum class ReceiverRule : std::uint8_t {
