@@ -74,7 +74,7 @@ MODULES = {
     "player": (["src/game/player", "src/game/world/interactions"], ["Interaction", "Player[A-Z.]", "^DropsPlayTest\\."]),
     "windows": (["src/game/ui/framework", "src/game/ui/windows"], ["Window", "Page", "KeysAlone", "Input"]),
     "hud": (["src/game/ui/hud", "src/game/ui/tooltips"], ["HUD", "Tooltip", "Bubble", "InfoWidget", "FightTimeline"]),
-    "text": (["src/engine/ui/text", "src/game/localization"], ["Text", "Font", "Language", "Markup"]),
+    "text": (["src/engine/ui/text", "src/game/localization"], ["Text", "Font", "Language", "Markup", "Shaper", "Cjk"]),
     "saves": (["src/game/saves"], ["Save", "Slot", "Continue"]),
     "conveyors": (["src/game/conveyors"], ["Conveyor", "Treadwheel"]),
     "fights": (["src/game/fights"], ["Fight", "Barracks", "Squad"]),
