@@ -86,6 +86,7 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
         "(WGOPar('heat') > 2) + 1 - (PPar('tenth') < 1) * 2.5",
         "-(WGOPar('heat') * 2) + -(3 > 2) + -PPar('tenth')",
         "WGOPar('heat') * 16777217 == 50331651",
+        "Abs(-16777217) == 16777216 or WGOPar('heat') + 16777214 >= 16777217",
         "Max(WGOPar('heat'), 2) * 2 mod 4",
         "WGOPar('heat') << 2 | PPar('tenth') ^ 1",
         "PPar('tenth') * 2 + WGOPar('heat') mod 0",

@@ -16,13 +16,14 @@ ScopeReads ScopeReadsOf(const ExpressionNode& node) {
     return reads;
 }
 
-// A whole constant that a single holds exactly, as a single, for the steps that know their kinds where a single read
-// is added to it, taken from it, multiplied or divided by it: the two singles give the same single as the single and
-// the whole number, and the step works on singles.
+// A whole constant that a single holds exactly, as a single, for the steps that know their kinds where a single is
+// added to it, taken from it, multiplied, divided by it or compared with it: the two singles give the same as the
+// single and the whole number, and the step works on singles.
 std::optional<ExpressionNumber> AsSingleOperand(Operator operation, ExpressionNumber constant) {
     using enum Operator;
     const bool rounds = operation == Add || operation == Subtract || operation == Multiply || operation == Divide;
-    if (!rounds || !constant.IsInteger()) return std::nullopt;
+    const bool compares = operation >= Equal && operation <= GreaterOrEqual;
+    if (!(rounds || compares) || !constant.IsInteger()) return std::nullopt;
     const auto single = static_cast<float>(constant.StoredWhole());
     if (static_cast<double>(single) != static_cast<double>(constant.StoredWhole())) return std::nullopt;
     return ExpressionNumber(single);
@@ -161,7 +162,7 @@ private:
         }
         Emit(left);
         if (rightIsConstant) {
-            AddOperator({.bound = right.number}, 0, Operands::TopAndBound, operation, PopKind(), KindOf(right.number));
+            AddOperatorWithConstant(operation, PopKind(), right.number);
         } else if (IsQuotedRead(right)) {
             AddOperator(ReadStep(nullptr, right, {}), 0, Operands::TopAndRead, operation, PopKind(), KnownKind::Single);
         } else {
@@ -169,6 +170,15 @@ private:
             const KnownKind rightKind = PopKind();
             AddOperator({}, -1, Operands::TwoTop, operation, PopKind(), rightKind);
         }
+    }
+
+    // The top number against a constant, given as a single to the step that knows a single on top.
+    void AddOperatorWithConstant(Operator operation, KnownKind left, ExpressionNumber constant) {
+        const std::optional<ExpressionNumber> single =
+            left == KnownKind::Single ? AsSingleOperand(operation, constant) : std::nullopt;
+        const KnownKind rightKind = single ? KnownKind::Single : KindOf(constant);
+        AddOperator({.bound = constant}, 0, Operands::TopAndBound, operation, left, rightKind);
+        if (single) knownForms.back().bound = *single;
     }
 
     void EmitRead(const ExpressionNode& call) {

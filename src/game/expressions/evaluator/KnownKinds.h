@@ -50,9 +50,10 @@ private:
     ExpressionNumber number;
 };
 
-// Compares as `ExpressionNumber` does.
+// Compares as `ExpressionNumber` does. Two singles compare alike as the doubles that hold them.
 template <KnownKind A, KnownKind B>
 std::partial_ordering operator<=>(const KnownNumber<A>& a, const KnownNumber<B>& b) {
+    if constexpr (A == KnownKind::Single && B == KnownKind::Single) return a.Real() <=> b.Real();
     if (a.IsSingle() || b.IsSingle()) return a.Number() <=> b.Number();
     if (a.IsReal() || b.IsReal()) return a.Real() <=> b.Real();
     return a.Long() <=> b.Long();
