@@ -177,6 +177,8 @@ TEST_F(FolderPickerPlayTest, ThePickerInGermanAfterItWasMadeInEnglish) {
     Pick("", projects);
     EXPECT_EQ(Shown("GenericWindowLayout/Header/Title"), "Ordner wählen");
     EXPECT_EQ(Shown("Buttons/Cancel/MouseFace/Label"), "Abbrechen");
+    EXPECT_EQ(Shown("Buttons/Up/MouseFace/Label"), "Hoch");
+    EXPECT_EQ(Shown("Buttons/Choose/MouseFace/Label"), "Wählen");
     SetDrawing(Drawing::On);
     for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         ApplyScreenSize(width, height);
