@@ -1,11 +1,17 @@
+#include <gmock/gmock.h>
+
 #include <array>
 
+#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/localization/MireLocBase.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
@@ -68,6 +74,19 @@ protected:
         }
         return notes;
     }
+
+    // Every line of the key hint drawn over the object, as the player reads it.
+    static std::string DrawnHintOver(const Ref<WgoData>& record) {
+        Ref<UIObjectBubble> bubble;
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(record->UniqueId(), bubble)) return {};
+        const Ref<UIInteractionHintWidget> hint = bubble->GetComponentInChildren<UIInteractionHintWidget>();
+        std::string lines;
+        if (!hint) return lines;
+        for (const Ref<TextLabel>& label : hint->GetComponentsInChildren<TextLabel>()) {
+            if (label->GetSceneObject()->IsActiveInHierarchy()) lines += "[" + label->Text() + "]";
+        }
+        return lines;
+    }
 };
 
 TEST_F(CarriedZombiePlayTest, EverySideOfTheTreadwheelTakesTheCarriedZombie) {
@@ -122,6 +141,29 @@ TEST_F(CarriedZombiePlayTest, APostWithItsZombieSaysSoAndLeavesTheNextOneCarried
         EXPECT_EQ(Thought(), Localized("zombie_station_taken")) << postId;
         MainGame::GetPlayerData()->RemoveOverheadItem();
     }
+    EXPECT_EQ(DroppedCount("body_zombie"), 0);
+}
+
+// The workbench's hint already holds two actions, to craft and to inspect; the word on why the zombie carried to it
+// cannot work there, its crafter already at the bench, still shows under them.
+TEST_F(CarriedZombiePlayTest, AWorkbenchWithItsCrafterSaysSoUnderItsTwoActions) {
+    const Ref<WgoData> bench = Record("workbench");
+    CarryNewZombie();
+    WalkInFrom(bench, SIDES[0]);
+    PressInteraction();
+    ASSERT_TRUE(bench->Worker()) << "the first zombie crafts at the bench";
+    CarryNewZombie();
+    for (const Side& side : {SIDES[0], SIDES[3]}) {
+        WalkInFrom(bench, side);
+        ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), ViewOf("workbench")) << side.name;
+        const std::string drawn = DrawnHintOver(bench);
+        EXPECT_THAT(drawn, testing::HasSubstr(Localized("hint_craft"))) << side.name;
+        EXPECT_THAT(drawn, testing::HasSubstr(Localized("zombie_station_taken"))) << side.name;
+        if (side.walk == KeyCode::S) Screenshot("workbench_taken_says_so");
+    }
+    EXPECT_FALSE(log.Contains("Too many row widgets data"));
+    PressInteraction();
+    EXPECT_TRUE(IsCarryingAZombie());
     EXPECT_EQ(DroppedCount("body_zombie"), 0);
 }
 

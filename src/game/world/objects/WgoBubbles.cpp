@@ -219,7 +219,9 @@ public:
 private:
     // The keeper at the object reads, under its key hint, what the signs above it wait for; none while they are
     // silent or the hint already says it.
-    Ref<UIInteractionHintRowWidgetData> SignNote(const InteractionInfos& shown) const;
+    // Notes that the rows above had no room for come first.
+    Ref<UIInteractionHintRowWidgetData> SignNote(const InteractionInfos& shown, List<std::string> notesPastTheRows,
+                                                 bool targeted) const;
     List<std::string> SignLines() const;
 
     Wgo& view;
@@ -343,9 +345,18 @@ void WgoWidgetList::AddInteractionHint() {
     // A way out already says where it leads.
     const Ref<WGODef> definition = data.Definition();
     if (!definition || definition->teleportDestinationWgoIds.IsEmpty()) shown.NameTheObjectInTheFirstAction(data.id);
+    // The hint holds two rows; a note past them, such as why the carried zombie cannot work here, is said under them
+    // with the signs' words rather than lost.
     List<Ref<UIInteractionHintRowWidgetData>> rows;
-    for (const InteractionInfo& info : shown.list) rows.Add(New<UIInteractionHintRowWidgetData>(info));
-    const Ref<UIInteractionHintRowWidgetData> signNote = targeted ? SignNote(shown) : nullptr;
+    List<std::string> notesPastTheRows;
+    for (const InteractionInfo& info : shown.list) {
+        if (info.isNote && rows.Count() >= UIInteractionHintWidgetData::MAX_ROWS) {
+            notesPastTheRows.Add(info.text);
+        } else {
+            rows.Add(New<UIInteractionHintRowWidgetData>(info));
+        }
+    }
+    const Ref<UIInteractionHintRowWidgetData> signNote = SignNote(shown, notesPastTheRows, targeted);
     if (rows.IsEmpty() && signNote) rows.Add(signNote);
     if (rows.IsEmpty()) return;
     const auto hint = New<UIInteractionHintWidgetData>(std::move(rows));
@@ -367,11 +378,17 @@ List<std::string> WgoWidgetList::SignLines() const {
     return lines;
 }
 
-Ref<UIInteractionHintRowWidgetData> WgoWidgetList::SignNote(const InteractionInfos& shown) const {
+Ref<UIInteractionHintRowWidgetData> WgoWidgetList::SignNote(const InteractionInfos& shown,
+                                                            List<std::string> notesPastTheRows, bool targeted) const {
+    List<std::string> lines = std::move(notesPastTheRows);
+    if (targeted) {
+        for (const std::string& line : SignLines()) {
+            const bool alreadySaid = shown.list.Any([&](const InteractionInfo& info) { return info.text == line; });
+            if (!alreadySaid && !lines.Contains(line)) lines.Add(line);
+        }
+    }
     std::string note;
-    for (const std::string& line : SignLines()) {
-        const bool alreadySaid = shown.list.Any([&](const InteractionInfo& info) { return info.text == line; });
-        if (alreadySaid) continue;
+    for (const std::string& line : lines) {
         if (!note.empty()) note += "\n";
         note += line;
     }
