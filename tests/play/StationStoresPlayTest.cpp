@@ -1,6 +1,9 @@
 #include <functional>
 
 #include "engine/input/KeyCode.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/MultiInventory.h"
 #include "game/player/PlayerController.h"
@@ -9,6 +12,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/data/zones/WorldZone.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
 
@@ -70,6 +74,21 @@ TEST_F(StationStoresPlayTest, AtEveryStationOfTheYardTheKeeperIsInItsZoneAndItsC
             EXPECT_EQ(KeepersZone()->id, "temple_yard");
             EXPECT_EQ(CollarsToHand(), 3) << "the yard chest's collars";
         })) << "the keeper can reach it";
+    }
+}
+
+// The box that cuts the pond out of the yard's walking mesh is for the mesh alone: in play it stands switched off, so
+// that the keeper walks up to the water's own edge.
+TEST_F(StationStoresPlayTest, TheBoxThatCutsThePondOutOfTheYardsWalksStopsNobody) {
+    const Ref<WorldZone> yard =
+        Scenes::FindComponents<WorldZone>(Inactive::Include).Find([](const Ref<WorldZone>& zone) {
+            return zone->Id() == "temple_yard";
+        });
+    ASSERT_TRUE(yard);
+    ASSERT_FALSE(yard->NavigationHoleColliders().IsEmpty());
+    for (const Weak<Collider>& hole : yard->NavigationHoleColliders()) {
+        ASSERT_TRUE(hole);
+        EXPECT_FALSE(hole->GetSceneObject()->IsActiveSelf()) << hole->GetSceneObject()->Name();
     }
 }
 
