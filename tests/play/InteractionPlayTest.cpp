@@ -114,6 +114,14 @@ TEST_F(InteractionPlayTest, ATapOfTheWorkKeyAtATreeStrikesOneBlow) {
     }
     SetDrawing(Drawing::On);
     Screenshot("tree_after_two_taps");
+
+    // Let go in the middle of a swing, the axe finishes it before the keeper stops.
+    HoldKey(KeyCode::F);
+    RunFor(0.3f);
+    ReleaseKey(KeyCode::F);
+    EXPECT_TRUE(Tool()->IsActionActive()) << "the swing goes on to its end";
+    RunFor(2);
+    EXPECT_FALSE(Tool()->IsActionActive());
 }
 
 // A log carried to the woodpile goes onto it, though another lies at the pile's foot in reach.
