@@ -15,6 +15,8 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -370,6 +372,32 @@ TEST_F(AlchemyPlayTest, TheBrewKeyOnAMixThatMakesNothingSaysWhyAtBrew) {
     Step(2);
     EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(brew)) << "and so does the pad's";
     EXPECT_FALSE(Table()->GetCraftComponent()->IsStarted());
+}
+
+// The arrow keys that light Brew bring up what the pointer on it would say: why nothing can be brewed yet.
+TEST_F(AlchemyPlayTest, BrewLitByTheArrowKeysSaysWhyAsUnderThePointer) {
+    LearnRunesOf("red_mushroom");
+    LearnRunesOf("marsh_herb");
+    UseTheTable();
+    PutIn(0, "red_mushroom");
+    PutIn(1, "marsh_herb");
+    ASSERT_FALSE(Window()->CreateButton()->Interactable());
+    const Ref<RectTransform> brew = Window()->CreateButton()->GetRectTransform();
+    MoveMouse({2, 2});
+    RunFor(0.3f);
+    UITooltip::HideImmediately();
+    const auto brewIsLit = [&] {
+        const Ref<GamepadNavigationItem> lit = Window()->GetGamepadNavigationController()->FocusedItem();
+        return lit && lit->GetSceneObject() == Window()->CreateButton()->GetSceneObject();
+    };
+    for (int press = 0; press < 12 && !brewIsLit(); ++press) PressKey(KeyCode::DownArrow);
+    ASSERT_TRUE(brewIsLit()) << "the keys reach Brew";
+    RunFor(0.3f);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(brew)) << "the lit button explains itself";
+    Screenshot("alchemy-brew-lit-by-keys");
+    PressKey(KeyCode::UpArrow);
+    RunFor(0.5f);
+    EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(brew)) << "and the explanation leaves with the light";
 }
 
 TEST_F(AlchemyPlayTest, ThePadBrewsWithTheStartKey) {

@@ -8,6 +8,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/localization/MireLocBase.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/tooltips/UITooltip.h"
 
@@ -177,12 +178,16 @@ void UIMouseTooltip::OnEnable() {
     UIBehaviour::OnEnable();
     MireInput::OnInputChanged.Add(this, &UIMouseTooltip::OnInputChanged);
     GameSettings::OnLanguageChanged.Add(this, &UIMouseTooltip::OnLanguageChanged);
+    GamepadNavigationItem::OnFocusStatic.Add(this, &UIMouseTooltip::OnLitByTheKeys);
+    GamepadNavigationItem::OnUnfocusStatic.Add(this, &UIMouseTooltip::OnLeftByTheKeys);
     ApplyEdgePadding();
 }
 
 void UIMouseTooltip::OnDisable() {
     MireInput::OnInputChanged.Remove(this, &UIMouseTooltip::OnInputChanged);
     GameSettings::OnLanguageChanged.Remove(this, &UIMouseTooltip::OnLanguageChanged);
+    GamepadNavigationItem::OnFocusStatic.Remove(this, &UIMouseTooltip::OnLitByTheKeys);
+    GamepadNavigationItem::OnUnfocusStatic.Remove(this, &UIMouseTooltip::OnLeftByTheKeys);
     HideIfShowingAt(Target(), true);
     UIBehaviour::OnDisable();
 }
@@ -192,6 +197,21 @@ void UIMouseTooltip::OnInputChanged() {
 }
 
 void UIMouseTooltip::OnLanguageChanged() { HideIfShowingAt(Target(), true); }
+
+// A player at the keyboard who lights an element with the arrow keys is told what the pointer would tell him; a pad
+// keeps to the explanations of its own.
+void UIMouseTooltip::OnLitByTheKeys(Ref<GamepadNavigationItem> item) {
+    if (!IsLitItem(item) || MireInput::IsGamepadActive()) return;
+    ShowNow();
+}
+
+void UIMouseTooltip::OnLeftByTheKeys(Ref<GamepadNavigationItem> item) {
+    if (IsLitItem(item)) HideIfShowingAt(Target(), false);
+}
+
+bool UIMouseTooltip::IsLitItem(const Ref<GamepadNavigationItem>& item) const {
+    return item && item->GetSceneObject() == GetSceneObject();
+}
 
 // ---- Hover areas ----
 

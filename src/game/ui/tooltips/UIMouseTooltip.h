@@ -14,6 +14,10 @@ class RectTransform;
 class Sprite;
 }  // namespace engine
 
+namespace MirelightTechnology {
+class GamepadNavigationItem;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
 // How far a hover area reaches past its rectangle: negative values enlarge it, positive ones shrink it.
@@ -35,7 +39,8 @@ struct UIMouseTooltipEdges {
     constexpr Insets ToInsets() const { return {left, top, right, bottom}; }
 };
 
-// A hover text on an interface element: shown while the mouse rests on it, never while a pad drives the game.
+// A hover text on an interface element: shown while the mouse rests on it or the arrow keys light it, never while a
+// pad drives the game.
 class UIMouseTooltip : public UIBehaviour, public IPointerEnterHandler, public IPointerExitHandler {
 public:
     // None for a missing object. Attaching again updates the component in place.
@@ -86,6 +91,9 @@ private:
     bool IsShowingForAnInnerElement() const;
     void OnInputChanged();
     void OnLanguageChanged();
+    void OnLitByTheKeys(Ref<GamepadNavigationItem> item);
+    void OnLeftByTheKeys(Ref<GamepadNavigationItem> item);
+    bool IsLitItem(const Ref<GamepadNavigationItem>& item) const;
 
     std::string lngId;
     Weak<RectTransform> overrideTarget;
