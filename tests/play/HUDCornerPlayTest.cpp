@@ -132,6 +132,33 @@ TEST_F(HUDCornerPlayTest, ATallNoticeHangsUnderTheDayWheelAndTheZonesName) {
     Screenshot("hud_tall_notice");
 }
 
+// The stack hangs just under the zone's name at every window size: the name keeps to the top edge, and so must the
+// notices, or on a short screen they hang far down in the middle of the view.
+TEST_F(HUDCornerPlayTest, TheNoticesHangJustUnderTheZonesNameAtEverySize) {
+    constexpr float MOST_GAP_IN_HUD_PIXELS = 20;  // the room the name's part-of-town line takes when it shows
+    StartAndLiftTheFade();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1600, 900}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        ApplyScreenSize(width, height);
+        PlacePlayer("RuinedTemple", {20, 0, 4}, "outdoor");
+        UITutorialArrow::Instance()->UnAttach();
+        RunFor(0.5f);
+        const Ref<WorldZoneWidget> zone = GUIElements::Instance()->GetWorldZoneWidget();
+        ASSERT_TRUE(zone->GetSceneObject()->IsActiveInHierarchy()) << "the keeper stands in a zone";
+
+        UINotificator::Instance()->ShowSimpleTextNotification("opening_way_out");
+        RunFor(0.5f);
+        Canvas::ForceUpdateCanvases();
+        const Rect banner = RectTransform::Of(zone->GetTransform()->Find("Banner")->GetSceneObject())->WorldRect();
+        const Rect newest = ShownPanels().Last()->GetRectTransform()->WorldRect();
+        const float gap = (banner.y - newest.YMax()) / Canvas::ScaleFactorAt(*UINotificator::Instance());
+        EXPECT_GE(gap, 0) << "the notice at " << newest.ToString() << " covers the name at " << banner.ToString();
+        EXPECT_LE(gap, MOST_GAP_IN_HUD_PIXELS)
+            << "the notice at " << newest.ToString() << " hangs far under the name at " << banner.ToString();
+        Screenshot(Format("hud_notice_under_the_zone_{0}x{1}", width, height));
+    }
+}
+
 // In the chapel the view keeps to the room, so the keeper at its north wall stands near the top of the screen: what he
 // thinks at the choir's or the organ's place without a zombie, right under the day wheel, or in the corner by the
 // door under the bars, is said clear of them and of the notice of the way out.
