@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "game/Prelude.h"
@@ -56,6 +57,10 @@ protected:
         RECEIVES_ANY_KIND = 1 << 22,         // its definition has no item lists
         RECEIVES_BY_LISTS = 1 << 23,
     };
+    template <typename Bits>
+    static void SetBits(Bits& bits, std::type_identity_t<Bits> flag, bool value) {
+        bits = value ? static_cast<Bits>(bits | flag) : static_cast<Bits>(bits & ~flag);
+    }
     // A kind of item is named by its place in `heldKinds`, counted from 1, so that it takes two bytes.
     using KindNumber = std::uint16_t;
     static constexpr KindNumber NO_KIND = 0;
@@ -63,13 +68,7 @@ protected:
     // decided on from this alone, and only a piece that moves something or takes its own way reads more.
     struct alignas(16) WalkPiece {
         bool Has(SlotFlag flag) const { return (flags & flag) != 0; }
-        void Set(SlotFlag flag, bool value) {
-            if (value) {
-                flags |= flag;
-            } else {
-                flags &= ~flag;
-            }
-        }
+        void Set(SlotFlag flag, bool value) { SetBits(flags, flag, value); }
 
         std::uint32_t flags = 0;
         // Where it has a single parent or taker, its slot, or -1 where this graph does not hold it.
@@ -102,13 +101,7 @@ protected:
     // rest goes through them in the order they woke, and forgetting a step writes only these.
     struct WalkMarks {
         bool Has(StepFlag flag) const { return (stepFlags & flag) != 0; }
-        void Set(StepFlag flag, bool value) {
-            if (value) {
-                stepFlags |= flag;
-            } else {
-                stepFlags &= ~flag;
-            }
-        }
+        void Set(StepFlag flag, bool value) { SetBits(stepFlags, flag, value); }
 
         VisitState visit = VisitState::NotVisited;
         bool isAwake = false;
