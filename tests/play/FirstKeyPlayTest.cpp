@@ -36,6 +36,7 @@
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/menus/tutorials/UINotesWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "support/game/Localized.h"
 #include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
@@ -69,6 +70,13 @@ protected:
     void MoveFocusDownTo(const Ref<MireWindowBase>& window, std::string_view name) {
         for (int press = 0; press < 16 && FocusedIn(window) != name; ++press) PressKey(KeyCode::DownArrow);
         ASSERT_EQ(FocusedIn(window), name);
+    }
+
+    // The settings a player's last run left, read when the game boots.
+    static void StoreScreenSettings(const std::string& json) {
+        Application::SetProduct(GameAppSettings().product);
+        Preferences::SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY, json);
+        Preferences::Save();
     }
 
     // As a player on a desktop of that size. Without a window manager the window stays as it opened when the game
@@ -333,12 +341,13 @@ TEST_F(FirstKeyPlayTest, At800x600TheResolutionRowOffersTheSizesThatFitInOrder) 
 // Left steps to a smaller window and Right to a larger one; at either end the key keeps the size, where a new
 // player stepping down from the smallest window was given the largest.
 TEST_F(FirstKeyPlayTest, TheResolutionRowStepsLeftToSmallerAndRightToLargerAndStopsAtItsEnds) {
-    // The window system keeps the game in its first window, as on the desktop where this was met.
+    // A window of the smaller size stored, on a desktop whose window system has no manager, as where this was met.
+    StoreScreenSettings(R"({"screenMode": 1, "resolutionConfig": {"width": 1280, "height": 720, "pixelSize": 2}})");
     BootOnDesktop(1600, 900, false);
     OpenSettingsByKeys();
     MoveFocusDownTo(Settings(), "Resolution");
     const Ref<TextLabel> value = Shown<TextLabel>("Rows/Resolution/Field/Value");
-    ASSERT_EQ(value->Text(), "1280x720") << "the window it opened at";
+    ASSERT_EQ(value->Text(), "1280x720") << "the window stored";
     const struct {
         KeyCode key;
         const char* size;
@@ -356,9 +365,11 @@ TEST_F(FirstKeyPlayTest, TheResolutionRowStepsLeftToSmallerAndRightToLargerAndSt
     }
 }
 
-// A full screen that the window system does not give leaves the game in its 1280x720 window on a 1600x900 desktop. It
-// is drawn at the window's scale from the start, and the settings' OK or a language change leave that scale as it was.
+// A full screen of 1280x720 that the window system does not give leaves the game in its 1280x720 window on a 1600x900
+// desktop. It is drawn at the window's scale from the start, and the settings' OK or a language change leave that
+// scale as it was.
 TEST_F(FirstKeyPlayTest, TheGameIsDrawnAtTheWindowsScaleFromTheStartAndTheSettingsKeepIt) {
+    StoreScreenSettings(R"({"screenMode": 0, "resolutionConfig": {"width": 1280, "height": 720, "pixelSize": 2}})");
     BootOnDesktop(1600, 900, false);
     Step(1);
     ASSERT_EQ(Screen::WindowWidth(), 1280) << "the window stays as it opened";
@@ -386,14 +397,31 @@ TEST_F(FirstKeyPlayTest, TheGameIsDrawnAtTheWindowsScaleFromTheStartAndTheSettin
 // A window stored on a larger screen opens within this one, with the whole menu in view.
 TEST_F(FirstKeyPlayTest, AStoredWindowLargerThanTheScreenOpensFittedToIt) {
     ResolutionConfig::ForgetAvailableResolutions();
-    Application::SetProduct(GameAppSettings().product);
-    Preferences::SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY,
-                           R"({"screenMode": 1, "resolutionConfig": {"width": 1280, "height": 720, "pixelSize": 2}})");
-    Preferences::Save();
+    StoreScreenSettings(R"({"screenMode": 1, "resolutionConfig": {"width": 1280, "height": 720, "pixelSize": 2}})");
     OpenSettingsByKeys(800, 600);
     EXPECT_LE(Screen::Width(), 800);
     EXPECT_LE(Screen::Height(), 600);
     EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "800x600");
+}
+
+// A full screen at the desktop's size, which the player had in his last run, comes back after a restart where the
+// window system keeps the window as it is: the window is the size stored and the settings say so, where the game
+// opened in a 1280x720 window and the settings, once opened, put it down as a window of that size.
+TEST_F(FirstKeyPlayTest, AFullScreenStoredAtTheDesktopsSizeComesBackAfterARestart) {
+    StoreScreenSettings(R"({"screenMode": 0, "resolutionConfig": {"width": 1600, "height": 900, "pixelSize": 2}})");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(Format("run {0}", run));
+        BootOnDesktop(1600, 900, false);
+        OpenSettingsByKeys();
+        RunFor(1.5f);  // long enough for the game to see whether the full screen is coming
+        EXPECT_EQ(Screen::WindowWidth(), 1600);
+        EXPECT_EQ(Screen::WindowHeight(), 900);
+        EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "1600x900");
+        EXPECT_EQ(Shown<TextLabel>("Rows/ScreenMode/Field/Value")->Text(), Localized("ui_fullscreen_borderless"));
+        ClickInView(FindShown("Frame/Content/Ok"));
+        RunFor(0.5f);
+        Shutdown();
+    }
 }
 
 // The gold of the keys' light, its brackets' amber and the pumpkin beside them, as the picture shows them.

@@ -57,14 +57,29 @@ void KeepTheDriverLoaded() {
     }();
 }
 
+// The room the desktop leaves a window: all of it without a display.
+PixelSize DesktopRoom(bool headless) {
+    SDL_Rect usable{};
+    if (!headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        return {usable.w, usable.h};
+    }
+    return {state.imaginedDesktop.width, state.imaginedDesktop.height};
+}
+
 // As large as asked, but no larger than the room the desktop leaves it: on a small screen the first window fits.
 PixelSize OpeningSize(const WindowSettings& settings) {
-    PixelSize room{state.imaginedDesktop.width, state.imaginedDesktop.height};
-    SDL_Rect usable{};
-    if (!settings.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        room = {usable.w, usable.h};
-    }
+    const PixelSize room = DesktopRoom(settings.headless);
     return {std::min(settings.width, room.width), std::min(settings.height, room.height)};
+}
+
+// Before a full screen is asked for, a smaller window grows to the picture asked, within the desktop's room. A window
+// system that gives the full screen covers the display anyway; one that keeps the window as it is then still shows
+// the size the player chose, at the start of a run as when he switches during one, and not the smaller window the
+// program happened to open with.
+PixelSize WindowBeforeFullScreen(PixelSize window, const ScreenSetup& setup) {
+    const PixelSize room = DesktopRoom(!state.HasDisplay());
+    return {std::max(window.width, std::min(setup.width, room.width)),
+            std::max(window.height, std::min(setup.height, room.height))};
 }
 
 void CreateWindowAndContext(const WindowSettings& settings) {
@@ -107,6 +122,18 @@ void EnterWindowedMode(const ScreenSetup& setup) {
     SDL_SetWindowPosition(state.window, centre, centre);
 }
 
+void GrowWindowBeforeFullScreen(const ScreenSetup& setup) {
+    if (SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN) return;  // already given a full screen
+    PixelSize window;
+    SDL_GetWindowSize(state.window, &window.width, &window.height);
+    const PixelSize grown = WindowBeforeFullScreen(window, setup);
+    if (grown == window) return;
+
+    const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(state.window), 0));
+    SDL_SetWindowSize(state.window, grown.width, grown.height);
+    SDL_SetWindowPosition(state.window, centre, centre);
+}
+
 bool TryEnterExclusiveMode(const ScreenSetup& setup) {
     const SDL_DisplayMode wanted = {.w = setup.width, .h = setup.height};
     SDL_DisplayMode closest;
@@ -138,7 +165,7 @@ void ApplyImaginedSetup(const ScreenSetup& setup) {
     state.current = setup;
     state.drawable = {};
     if (!Screen::IsFullScreen() || !state.imaginedKeepsWindowOnFullScreen) return;
-    state.drawable = window;
+    state.drawable = WindowBeforeFullScreen(window, setup);
     TakePictureSize();
 }
 
@@ -154,6 +181,7 @@ void ApplySetup(const ScreenSetup& setup) {
         EnterWindowedMode(setup);
         return;
     }
+    GrowWindowBeforeFullScreen(setup);
     if (setup.mode == FullScreenMode::ExclusiveFullScreen && TryEnterExclusiveMode(setup)) return;
     if (SDL_SetWindowFullscreen(state.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning("Can't switch to full screen: {}", SDL_GetError());
