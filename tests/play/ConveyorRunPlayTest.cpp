@@ -4,6 +4,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/building/ConveyorBuildPointer.h"
 #include "game/building/WgoBuildPointer.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
@@ -14,15 +17,51 @@
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/rendering/sprites/GenericSprite.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 #include "support/game/ConveyorBuildPlayTest.h"
 #include "support/game/Localized.h"
 #include "support/game/StationSigns.h"
 
 namespace hollowmere {
 namespace {
+
+Rect OnScreen(const Ref<Component>& part) { return RectTransform::Of(part->GetSceneObject())->WorldRect(); }
+
+// The box that a label's words take within its rect, on the screen.
+Rect WordsOf(const Ref<TextLabel>& label) {
+    const Ref<RectTransform> area = RectTransform::Of(label->GetSceneObject());
+    const Rect shown = area->WorldRect();
+    const float scale = area->Size().x > 0 ? shown.width / area->Size().x : 1;
+    const Vector2 words = label->PreferredSize(area->Size().x) * scale;
+    const float left = shown.XMin() + (shown.width - words.x) * LeadingShare(label->GetAlignment(), Axis::Horizontal);
+    const float top = shown.YMax() - (shown.height - words.y) * LeadingShare(label->GetAlignment(), Axis::Vertical);
+    return {left, top - words.y, words.x, words.y};
+}
+
+// The red of a sign's cross, in a picture of the screen: far redder than the wood and the cream of a count.
+bool IsCrossRed(Color32 pixel) { return pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80; }
+
+// A sign that shows how many its station makes shows that count where its red cross, drawn on the screen, leaves it
+// to be read.
+void ExpectTheCountClearOfTheCross(const Ref<MireWidgetBase>& sign, const Picture& screen) {
+    const Ref<UIItemCell> cell = sign->GetComponentInChildren<UIItemCell>();
+    ASSERT_TRUE(cell && cell->CounterLabel() && cell->StatusIcon());
+    const Ref<TextLabel> count = cell->CounterLabel();
+    ASSERT_FALSE(count->Text().empty()) << "the sign counts what it makes";
+    ASSERT_TRUE(cell->StatusIcon()->IsActiveAndEnabled()) << "and marks that it waits";
+    const Rect words = WordsOf(count);
+    int crossed = 0;
+    for (int y = static_cast<int>(words.YMin()); y < static_cast<int>(words.YMax()); ++y) {
+        for (int x = static_cast<int>(words.XMin()); x < static_cast<int>(words.XMax()); ++x) {
+            if (x >= 0 && y >= 0 && x < screen.width && y < screen.height && IsCrossRed(screen.At(x, y))) ++crossed;
+        }
+    }
+    EXPECT_EQ(crossed, 0) << "pixels of the cross over the count " << count->Text() << " at " << words.ToString();
+}
 
 TEST_F(ConveyorBuildPlayTest, ABeltLaidAtTheDeskJoinsPalletAndChestAndRunsOnceTheTreadwheelTurns) {
     GivePlayer("plank", 5);
@@ -310,6 +349,33 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
         EXPECT_TRUE(ShowsIn(UITooltip::Instance(), words)) << "in the tooltip: " << words;
     }
     Screenshot("conveyor_saw_bench_waits_for_logs");
+
+    // Walking a log up to the pallet from its west, the keeper has the pallet's key hint over his head and the bench's
+    // sign beside it: he reads both whole, and the sign's count as well.
+    const Ref<Wgo> palletView = ViewOf("conveyor_pallet");
+    ASSERT_TRUE(palletView);
+    ASSERT_TRUE(MainGame::GetPlayerData()->TryAddOverheadItemNoReplace(New<Item>("wood", 1)));
+    player->SetPosition(Record("conveyor_pallet")->Position() + Vector3(-1.2f, 0, -0.27f), true, true);
+    RunFor(0.5f);
+    HoldKey(KeyCode::D);
+    RunUntil([&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == palletView; }, 2);
+    RunFor(0.6f);
+    ReleaseKey(KeyCode::D);
+    RunFor(0.5f);
+    ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), palletView) << "walked up to the pallet";
+    const Picture screen = Screenshot("conveyor_pallet_hint_beside_the_bench_sign");
+    const Ref<UIObjectBubble> palletBubble = DisplayedBubbleOf(palletView);
+    ASSERT_TRUE(palletBubble);
+    const Ref<UIInteractionHintWidget> palletHint = palletBubble->GetComponentInChildren<UIInteractionHintWidget>();
+    ASSERT_TRUE(palletHint) << "the key stacks the log on the pallet";
+    const auto benchSigns = SignsOver(benchView);
+    ASSERT_FALSE(benchSigns.IsEmpty()) << "the bench still waits for a log";
+    for (const auto& [widget, words] : benchSigns) {
+        EXPECT_FALSE(OnScreen(widget).Overlaps(OnScreen(palletHint)))
+            << "the sign at " << OnScreen(widget).ToString() << " and the key hint at "
+            << OnScreen(palletHint).ToString();
+        ExpectTheCountClearOfTheCross(widget, screen);
+    }
 }
 
 // The game's own belt clock lets the pieces of a laid line that look alike share one look.

@@ -177,10 +177,19 @@ void UIObjectBubbleManager::Clear() {
 
 void UIObjectBubbleManager::UpdatePos() {
     for (const Ref<UIObjectBubble>& bubble : displayedObjectBubbles) bubble->UpdatePos();
-    SortByDepth();
     Ref<UIObjectBubble> onTop;
-    if (!putOnTopTargetId.IsEmpty() && TryGetDisplayedBubble(putOnTopTargetId, onTop)) {
-        onTop->GetTransform()->SetAsLastSibling();
+    if (!putOnTopTargetId.IsEmpty() && TryGetDisplayedBubble(putOnTopTargetId, onTop)) MoveOthersClearOf(onTop);
+    SortByDepth();
+    if (onTop) onTop->GetTransform()->SetAsLastSibling();
+}
+
+// The key hint of what the keeper is at stays over his head; a sign of a station beside it that hangs there too would
+// lie under the hint, its count and its picture half hidden, so it goes up over the hint instead.
+void UIObjectBubbleManager::MoveOthersClearOf(const Ref<UIObjectBubble>& kept) {
+    if (kept->IsOutOfScreen() || !kept->GetSceneObject()->IsActiveSelf()) return;
+    const Rect keptArea = kept->ShownArea();
+    for (const Ref<UIObjectBubble>& bubble : displayedObjectBubbles) {
+        if (bubble != kept && !bubble->IsOutOfScreen()) bubble->MoveClearOf(keptArea);
     }
 }
 

@@ -75,6 +75,7 @@ private:
 
     void OnCameraUpdated(Ref<CameraBrain> brain);
     void UpdatePos();
+    void MoveOthersClearOf(const Ref<UIObjectBubble>& kept);
     void AddToDepthList(const Ref<UIObjectBubble>& bubble);
     void SortByDepth();
     void Release(const Ref<UIObjectBubble>& bubble);

@@ -272,7 +272,7 @@ void UIObjectBubble::UpdatePos() {
     if (!shown) return;
     const Vector3 anchor = CameraSystem::WorldToScreenPoint(shown->BubbleDrawablePosition());
     GetTransform()->SetPosition(anchor);
-    const Ref<RectTransform> area = rect ? Ref<RectTransform>(rect) : RectTransform::Of(GetSceneObject());
+    const Ref<RectTransform> area = Area();
     const Bounds screen = MireUI::GetScreenBounds();
     // The stack grows up from its anchor, so over a tall object near the top of the view it would leave the screen
     // while the object is still in sight. While the anchor is on the screen, the whole bubble is, clear of the keeper
@@ -293,6 +293,23 @@ void UIObjectBubble::UpdatePos() {
         }
     }
     isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(area, screen);
+}
+
+Ref<RectTransform> UIObjectBubble::Area() const {
+    return rect ? Ref<RectTransform>(rect) : RectTransform::Of(GetSceneObject());
+}
+
+Rect UIObjectBubble::ShownArea() const { return DrawnArea(Area(), MireUI::GetScreenBounds()); }
+
+void UIObjectBubble::MoveClearOf(const Rect& kept) {
+    const Rect shown = ShownArea();
+    if (!shown.Overlaps(kept)) return;
+    const Bounds screen = MireUI::GetScreenBounds();
+    const float up = kept.YMax() + 1 - shown.YMin();
+    const bool fitsAbove = shown.YMax() + up <= screen.Max().y;
+    const float shift = fitsAbove ? up : kept.YMin() - 1 - shown.YMax();
+    GetTransform()->SetPosition(GetTransform()->Position() + Vector3(0, shift, 0));
+    isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(Area(), screen);
 }
 
 void UIObjectBubble::CustomUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math/Rect.h"
 #include "game/ui/framework/windows/MireWidgetContainer.h"
 
 namespace engine {
@@ -44,6 +45,10 @@ public:
     void ForceCancelDelayedHides();
 
     void UpdatePos();
+    // Where the bubble, placed, draws on the screen.
+    Rect ShownArea() const;
+    // Moves the placed bubble up clear of that part of the screen, or down under it where up would leave the screen.
+    void MoveClearOf(const Rect& kept);
     void CustomUpdate() override;
 
 private:
@@ -52,6 +57,7 @@ private:
     void ConstructWidgetsWithoutTouchingDelayed(Records records);
     Ref<MireWidgetBase> TakeWidgetFor(const Ref<MireWidgetDataBase>& record, List<Ref<MireWidgetBase>>& taken);
     void LayOut();
+    Ref<RectTransform> Area() const;
 
     Weak<RectTransform> rect;
     Weak<IBubbleDrawable> target;  // none while the bubble is idle
