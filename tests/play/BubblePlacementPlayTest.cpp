@@ -11,6 +11,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
@@ -29,13 +30,17 @@
 #include "game/ui/hud/bars/UIEnergySanityBar.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
 #include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
 #include "support/game/PlayLanguage.h"
+#include "support/game/StationSigns.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -143,6 +148,34 @@ TEST_F(BubblePlacementPlayTest, TheHintOfWhatTheKeeperStandsBehindHangsOverHisHe
                 }
             }
         }
+    }
+}
+
+// The small counters over the yard's furnace and treadwheel, walked up to by the keys: under the pointer each says
+// whose it is and what it counts.
+TEST_F(BubblePlacementPlayTest, UnderThePointerAStationsCounterSaysWhatItCounts) {
+    struct Counter {
+        const char* station;
+        const char* meaning;
+    };
+    for (const Counter& counter :
+         {Counter{"furnace", "counter_fuel"}, Counter{"conveyor_power_source", "counter_power"}}) {
+        SCOPED_TRACE(counter.station);
+        const Ref<Wgo> station = WalkIntoReach(counter.station, -1.5f);
+        ASSERT_TRUE(station);
+        const Ref<UIObjectBubble> bubble = BubbleOf(station);
+        ASSERT_TRUE(bubble);
+        const Ref<UIQualityTooltipWidget> shown = bubble->GetComponentInChildren<UIQualityTooltipWidget>();
+        ASSERT_TRUE(shown && shown->GetSceneObject()->IsActiveInHierarchy()) << "the station shows its counter";
+        const Ref<TextLabel> value = shown->GetTransform()->Find("Label")->GetComponent<TextLabel>();
+        const std::string words = MireLocBase::L(counter.meaning, std::stoi(value->Text()));
+        MoveMouse(CenterOnScreen(shown));
+        RunFor(1);
+        Screenshot(Format("counter-under-the-pointer-{0}", counter.station));
+        EXPECT_TRUE(ShowsIn(UITooltip::Instance(), words)) << "in the tooltip: " << words;
+        EXPECT_TRUE(ShowsIn(UITooltip::Instance(), Localized(counter.station))) << "with the station's name";
+        MoveMouse({0, 0});
+        RunFor(0.3f);
     }
 }
 

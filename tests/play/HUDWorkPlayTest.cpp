@@ -9,6 +9,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropSystem.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -31,6 +32,8 @@
 #include "game/world/objects/Object3D.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/Localized.h"
+#include "support/game/StationSigns.h"
 
 namespace hollowmere {
 namespace {
@@ -267,6 +270,43 @@ TEST_F(HUDWorkPlayTest, WalkingUpToATreeShowsItsActionAndToARockALockWithoutAPic
     ASSERT_EQ(Target(), rock);
     EXPECT_EQ(HintOver(rock), "<sprite name=\"icon_lock\">");
     Screenshot("hud-hint-lock");
+}
+
+// Walking up to the yard's rock by the keys with a pickaxe in his pockets, the keeper reads what to do under the lock;
+// with the pickaxe put on his belt, he steps back up to the rock and the lock and the words have given way to the
+// action.
+TEST_F(HUDWorkPlayTest, ARockLockedForAPickaxeInThePocketsSaysToPutItOnTheBelt) {
+    const Ref<Wgo> rock = NearestView("stone", data->Position());
+    ASSERT_TRUE(rock);
+    ASSERT_TRUE(data->inventory->Data()->AddItemToInventory(New<Item>("pickaxe", 1)));
+    const Ref<Item> pickaxe = data->inventory->Data()->GetItemByType(ItemType::Pickaxe);
+    ASSERT_TRUE(pickaxe);
+    ASSERT_FALSE(data->EquippedItemOfType(ItemType::Pickaxe)) << "in the pockets, not on the belt";
+    player->SetPosition(rock->Data()->Position() + Vector3(1.8f, 0, 0), false, true);
+    RunFor(0.3f);
+    HoldKey(KeyCode::A);
+    RunUntil([&] { return Target() == rock; }, 3);
+    ReleaseKey(KeyCode::A);
+    RunFor(0.5f);
+    Screenshot("hud-hint-lock-pickaxe-in-the-pockets");
+    const std::string whatToDo = MireLocBase::L("hint_tool_not_on_belt", Localized("pickaxe"));
+    Ref<UIObjectBubble> bubble;
+    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(rock->Data()->UniqueId(), bubble));
+    EXPECT_EQ(HintOver(rock), "<sprite name=\"icon_lock\">");
+    EXPECT_TRUE(ShowsIn(bubble, whatToDo)) << "under the lock: " << whatToDo;
+
+    data->EquipItem(pickaxe);
+    ASSERT_TRUE(data->EquippedItemOfType(ItemType::Pickaxe));
+    HoldKey(KeyCode::D);
+    RunUntil([&] { return Target() != rock; }, 3);
+    ReleaseKey(KeyCode::D);
+    HoldKey(KeyCode::A);
+    RunUntil([&] { return Target() == rock; }, 3);
+    ReleaseKey(KeyCode::A);
+    RunFor(0.5f);
+    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(rock->Data()->UniqueId(), bubble));
+    EXPECT_EQ(HintOver(rock).find("icon_lock"), std::string::npos) << HintOver(rock);
+    EXPECT_FALSE(ShowsIn(bubble, whatToDo));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/items/Item.h"
 #include "game/items/drops/RiverBodyReceiver.h"
 #include "game/localization/MireLoc.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -38,6 +39,7 @@
 #include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
 #include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
 #include "game/ui/hud/speech/UIDialogBubble.h"
+#include "game/ui/windows/character/ZombieWorkNeedText.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -285,10 +287,15 @@ void WgoWidgetList::AddHp() {
 void WgoWidgetList::AddCounters() {
     std::string icon;
     int count = 0;
-    if (view.TryGetFuelContainerStoredItem(icon, count))
-        widgets.Add(New<UIQualityTooltipWidgetData>(icon, std::to_string(count)));
-    if (view.TryGetPowerSourceGearOutput(icon, count))
-        widgets.Add(New<UIQualityTooltipWidgetData>(icon, std::to_string(count)));
+    const std::string name = MireLocBase::HasL(data.id) ? MireLocBase::L(data.id) : std::string();
+    if (view.TryGetFuelContainerStoredItem(icon, count)) {
+        widgets.Add(
+            New<UIQualityTooltipWidgetData>(icon, std::to_string(count), name, MireLocBase::L("counter_fuel", count)));
+    }
+    if (view.TryGetPowerSourceGearOutput(icon, count)) {
+        widgets.Add(
+            New<UIQualityTooltipWidgetData>(icon, std::to_string(count), name, MireLocBase::L("counter_power", count)));
+    }
 
     const Ref<WGODef> definition = data.Definition();
     if (!definition || definition->interactionType != WGODef::InteractionType::PanicReductionMachine) return;
@@ -381,6 +388,12 @@ List<std::string> WgoWidgetList::SignLines() const {
 Ref<UIInteractionHintRowWidgetData> WgoWidgetList::SignNote(const InteractionInfos& shown,
                                                             List<std::string> notesPastTheRows, bool targeted) const {
     List<std::string> lines = std::move(notesPastTheRows);
+    // A row locked for a tool that is not on the belt shows the lock and the tool alone; this says what to do.
+    for (const InteractionInfo& info : shown.list) {
+        if (info.equippedItemType == ItemType::None || info.isItemEquipped) continue;
+        std::string line = MireLocBase::L("hint_tool_not_on_belt", ZombieWorkNeedText::ToolName(info.equippedItemType));
+        if (!lines.Contains(line)) lines.Add(std::move(line));
+    }
     if (targeted) {
         for (const std::string& line : SignLines()) {
             const bool alreadySaid = shown.list.Any([&](const InteractionInfo& info) { return info.text == line; });

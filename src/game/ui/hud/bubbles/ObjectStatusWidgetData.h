@@ -57,6 +57,9 @@ public:
     Ref<WgoData> wgoData;  // its quality is shown when there is no value text
     std::string ValueText;
     bool HasValueOverride = false;
+    // Under the pointer: whose value it is and what it counts; none for a value that needs no words.
+    std::string MeaningHeader;
+    std::string Meaning;
 
     void Construct(std::string iconName, Ref<WgoData> record) {
         IconName = std::move(iconName);
@@ -66,6 +69,11 @@ public:
         IconName = std::move(iconName);
         ValueText = std::move(valueText);
         HasValueOverride = true;
+    }
+    void Construct(std::string iconName, std::string valueText, std::string meaningHeader, std::string meaning) {
+        Construct(std::move(iconName), std::move(valueText));
+        MeaningHeader = std::move(meaningHeader);
+        Meaning = std::move(meaning);
     }
 
 private:

@@ -57,6 +57,8 @@ REFLECT(UIQualityTooltipWidgetData, MireWidgetDataBase) {
     FIELD(wgoData);
     FIELD(ValueText);
     FIELD(HasValueOverride);
+    FIELD(MeaningHeader);
+    FIELD(Meaning);
 }
 
 REFLECT(UIConveyorNoPowerIconWidget, MireWidgetBase) { FIELD(iconLabel); }
@@ -185,12 +187,20 @@ void UIQualityTooltipWidget::Draw(Ref<UIQualityTooltipWidgetData> record) {
         iconLabel->GetSceneObject()->SetActive(!record->IconName.empty());
         if (!record->IconName.empty()) iconLabel->SetText(UIExtensions::FontIcon(record->IconName));
     }
+    if (!record->Meaning.empty()) {
+        UIMouseTooltip::AttachCustom(GetSceneObject(), {this, &UIQualityTooltipWidget::ShowMeaning}, true);
+    }
     if (!label) return;
     if (record->HasValueOverride) {
         label->SetText(record->ValueText);
     } else {
         label->SetText(record->wgoData ? Format("{0}", record->wgoData->Quality()) : std::string());
     }
+}
+
+void UIQualityTooltipWidget::ShowMeaning() {
+    if (!data || data->Meaning.empty()) return;
+    UITooltip::ShowSimpleInfo(GetRectTransform(), data->Meaning, {}, data->MeaningHeader);
 }
 
 }  // namespace hollowmere

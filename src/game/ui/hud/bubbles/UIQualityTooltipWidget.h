@@ -19,6 +19,8 @@ public:
 private:
     REFLECTED(UIQualityTooltipWidget);
 
+    void ShowMeaning();
+
     Weak<TextLabel> iconLabel;
     Weak<TextLabel> label;
 };
