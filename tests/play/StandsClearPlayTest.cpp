@@ -1,6 +1,9 @@
 #include <cmath>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "game/definitions/WGODef.h"
 #include "game/player/PlayerView.h"
 #include "game/world/objects/Object3DTransparencyOccluder.h"
@@ -38,7 +41,15 @@ constexpr HiddenOnPurpose HIDDEN_ON_PURPOSE[] = {
     {"mine_ore_coal_crafter", "north", "the mine's head frame stands taller than the keeper"},
     {"zombie_quarry", "north", "the quarry's crane stands taller than the keeper"},
     {"porter_station_carrier", "north", "the porters' post and its sign stand taller than the keeper"},
-    {"well_upgrade", "north", "the improved well's roof stands taller than the keeper"},
+    {"cell_bars", "north", "the cell's bars stand taller than the keeper, who is seen between them"},
+    {"cell_bars", "east", "the cell's bars stand taller than the keeper, who is seen between them"},
+    {"rock_cliff", "north", "the cliff stands twice as tall as the keeper"},
+    {"GameScene/Decoration/Hill", "east",
+     "walked into the lane's hill from the east, he slides on round it into the wood behind the cellar's rock"},
+    {"chapel", "north", "the chapel stands taller than the keeper: he walks behind it as behind a house"},
+    {"well_upgrade", "north",
+     "the improved well's roof stands taller than the keeper, and the garden bed behind it leaves no room for a body "
+     "that reaches back as far as the roof would hide him"},
 };
 
 // What he is rightly seen through or round, standing behind it.
@@ -49,6 +60,7 @@ constexpr HiddenOnPurpose SEEN_ROUND_ON_PURPOSE[] = {
      "the lift's frame is open under its beam, over which his head shows: his legs show through"},
     {"conveyor_power_source", "north", "his head and shoulders show over the rim: his legs show between the spokes"},
     {"fight_alarm_bell", "north", "his head shows over the bell's roof: below it he shows through the open frame"},
+    {"fence_iron", "north", "his head and shoulders show over the iron fence, and the rest of him between its bars"},
 };
 
 bool IsSeenRoundOnPurpose(const std::string& object, const Side& side) {
@@ -80,6 +92,9 @@ const char* NameOf(Lane lane) {
 // top, his chest between a roof and a log. More than a hand or a hat brim past an edge, and he stands inside the
 // picture, whatever its share.
 constexpr int MOST_SEEN_UNDER_COVER = 160;
+// Of his head and shoulders, the share that may be hidden: a brim under an eave, but not the head behind a roof that
+// he is seen through below.
+constexpr float MOST_OF_THE_HEAD_HIDDEN = 0.35f;
 
 constexpr float WALK_IN_FROM = 1.2f;
 constexpr int MOST_WALK_FRAMES = 150;
@@ -135,44 +150,62 @@ protected:
         RunFor(0.25f);
     }
 
-    // What the object's picture draws over the keeper's own pixels. The candles' light that a stand of the chapel
-    // throws on him changes a channel by less.
-    Coverage HiddenOfTheKeeper(const Ref<Wgo>& view) {
+    // What the picture draws over the keeper's own pixels. The candles' light that a stand of the chapel throws on
+    // him changes a channel by less.
+    Coverage HiddenOfTheKeeper(const List<Ref<Renderer>>& figures) {
         constexpr int LEAST_CHANGE = 32;
         const auto drawFrame = [this] {
             StepAndDraw();
             return Graphics::CaptureScreen();
         };
-        return CoverageOf(FiguresOf(player->View()), FiguresOf(view), drawFrame, std::nullopt, LEAST_CHANGE);
+        return CoverageOf(FiguresOf(player->View()), figures, drawFrame, std::nullopt, LEAST_CHANGE);
     }
 
-    // Whether the object's picture hides too much of him, or some of him with the rest seen below it.
-    static bool SwallowsHim(const Ref<Wgo>& view, const Side& side, const Coverage& hidden) {
-        const std::string& id = view->Data()->id;
-        if (IsHiddenOnPurpose(id, side)) return false;
+    Coverage HiddenOfTheKeeper(const Ref<Wgo>& view) { return HiddenOfTheKeeper(FiguresOf(view)); }
+
+    // Something he walks into: a placed object, or a piece of the scenery.
+    struct Walked {
+        std::string id;
+        std::string what;
+        std::string path;  // a piece of scenery's place in its scene
+        List<Ref<Renderer>> figures;
+        Footprint outline;
+        bool fades = false;  // a crown that fades while it hides him
+    };
+
+    // Whether the picture hides too much of him, or some of him with the rest seen below it.
+    static bool SwallowsHim(const Walked& walked, const Side& side, const Coverage& hidden) {
+        if (IsHiddenOnPurpose(walked.id, side) || IsHiddenOnPurpose(walked.path, side)) return false;
         if (hidden.Share() > side.mostHidden) return true;
-        // A tree's crown fades where it hides him, and he is seen through it.
-        if (FadesOverTheKeeper(view) || IsSeenRoundOnPurpose(id, side)) return false;
-        return hidden.seenUnderCover > MOST_SEEN_UNDER_COVER;
+        if (walked.fades || IsSeenRoundOnPurpose(walked.id, side)) return false;
+        return hidden.seenUnderCover > MOST_SEEN_UNDER_COVER || hidden.HeadShare() > MOST_OF_THE_HEAD_HIDDEN;
     }
 
-    void WalkInto(const Ref<Wgo>& view, const std::string& what, const Side& side, Lane lane) {
-        const Footprint outline = OutlineOf(view);
-        const std::optional<Vector2> start = StartFor(outline, side, lane);
+    // Walked in at an end, he may slide on round the corner: behind the thing he is judged as from behind.
+    static const Side& SideHeStandsAt(const Footprint& outline, const Side& walkedFrom) {
+        constexpr int NORTH = 1;
+        return KeeperAt().z > outline.north ? SIDES[NORTH] : walkedFrom;
+    }
+
+    void WalkInto(const Walked& walked, const Side& side, Lane lane) {
+        const std::optional<Vector2> start = StartFor(walked.outline, side, lane);
         if (!start) return;
         WaitForControl();
         PlacePlayer(scene, At(*start), "outdoor");
         Step(6);
         WaitForControl();
         WalkUntilStill(side.keys);
-        if (DistanceTo(OutlineOf(view)) > AT_IT) return;
+        if (DistanceTo(walked.outline) > AT_IT) return;
         ++walks;
-        const Coverage hidden = HiddenOfTheKeeper(view);
-        if (!SwallowsHim(view, side, hidden)) return;
-        Screenshot(Format("swallowed_{}_{}_{}", view->Data()->id, side.name, static_cast<int>(lane)));
+        const Coverage hidden = HiddenOfTheKeeper(walked.figures);
+        if (!SwallowsHim(walked, SideHeStandsAt(walked.outline, side), hidden)) return;
+        Screenshot(Format("swallowed_{}_{}_{}_{}", walked.id, Math::ToInt(walked.outline.west * 10), side.name,
+                          static_cast<int>(lane)));
         failures.push_back(Format(
-            "{} from the {} ({}): {}% of the keeper hidden, {} of his pixels seen under it, where he stops at {}", what,
-            side.name, NameOf(lane), Math::ToInt(hidden.Share() * 100), hidden.seenUnderCover, KeeperAt().ToString()));
+            "{} from the {} ({}): {}% of the keeper hidden, {}% of his head and shoulders, {} of his pixels seen under "
+            "it, where he stops at {}",
+            walked.what, side.name, NameOf(lane), Math::ToInt(hidden.Share() * 100),
+            Math::ToInt(hidden.HeadShare() * 100), hidden.seenUnderCover, KeeperAt().ToString()));
     }
 
     void WalkIntoEverySide(const Ref<WgoData>& record) {
@@ -183,8 +216,37 @@ protected:
         const std::string what = Format("{} at {}", record->id, record->Position().ToString());
         // A door takes him through to its other side.
         if (SolidCollidersOf(view).IsEmpty() || IsAWayIn(record)) return;
+        // A tree's crown fades where it hides him, and he is seen through it.
+        const Walked walked{record->id, what, "", FiguresOf(view), OutlineOf(view), FadesOverTheKeeper(view)};
         for (const Side& side : SIDES)
-            for (const Lane lane : LANES) WalkInto(view, what, side, lane);
+            for (const Lane lane : LANES) WalkInto(walked, side, lane);
+    }
+
+    // The scenery of the world's scenes that stands in his way: the pieces with a picture and a body of their own,
+    // outside any placed object.
+    static List<Ref<Collider>> SolidScenery() {
+        List<Ref<Collider>> scenery;
+        for (const Ref<Collider>& collider : Scenes::FindComponents<Collider>()) {
+            if (!StopsTheKeeper(collider) || collider->GetComponentInParent<Wgo>()) continue;
+            if (FiguresOf(collider).IsEmpty()) continue;
+            scenery.Add(collider);
+        }
+        return scenery;
+    }
+
+    void WalkIntoTheScenery(const Ref<Collider>& piece) {
+        const Ref<GameScene> itsScene = piece->GetComponentInParent<GameScene>();
+        if (!itsScene) return;
+        scene = itsScene->Id();
+        const Ref<SpriteRenderer> picture = piece->GetComponent<SpriteRenderer>();
+        const std::string id = picture && picture->sprite ? picture->sprite->Name() : piece->GetSceneObject()->Path();
+        const Vector3 at = piece->GetTransform()->Position();
+        height = at.y;
+        const std::string path = piece->GetSceneObject()->Path();
+        const Walked walked{id, Format("{} ({}) at {}", path, id, at.ToString()), path, FiguresOf(piece),
+                            Footprint::Of(piece->GetBounds())};
+        for (const Side& side : SIDES)
+            for (const Lane lane : LANES) WalkInto(walked, side, lane);
     }
 
     void WalkIntoShare(int share) {
@@ -215,8 +277,22 @@ protected:
 };
 
 class StandsClearShareTest : public StandsClearPlayTest, public testing::WithParamInterface<int> {};
+class StandsClearSceneryTest : public StandsClearPlayTest, public testing::WithParamInterface<int> {};
+constexpr int SCENERY_SHARES = 8;
 
 TEST_P(StandsClearShareTest, WalkedIntoAnythingTheKeeperStandsOutsideItsPicture) { WalkIntoShare(GetParam()); }
+
+// The world's scenery by the same measure: the well by the warehouse, the hut, the chapel, the rocks, the fences and
+// the stones, walked into by the keys from every side.
+TEST_P(StandsClearSceneryTest, WalkedIntoTheSceneryTheKeeperStandsOutsideItsPicture) {
+    SetDrawing(Drawing::On);
+    PlacePlayer("RuinedTemple", {0, 0, 0}, "outdoor");
+    Step(6);
+    const List<Ref<Collider>> scenery = SolidScenery();
+    for (int index = GetParam(); index < scenery.Count(); index += SCENERY_SHARES) WalkIntoTheScenery(scenery[index]);
+    for (const std::string& failure : failures) ADD_FAILURE() << failure;
+    EXPECT_GT(walks, 0);
+}
 
 // Walked slantwise by the keys into a back corner of a morgue table, carrying a body as he comes to lay it there, or
 // straight down along the table's end, the keeper stops wholly behind its top or wholly past its end: never with the
@@ -289,6 +365,7 @@ TEST_F(StandsClearPlayTest, ThePathFromTheYardToTheAlchemistsCornerLeadsThroughT
 }
 
 INSTANTIATE_TEST_SUITE_P(StandsClearPlayTest, StandsClearShareTest, testing::Range(0, StandsClearPlayTest::SHARES));
+INSTANTIATE_TEST_SUITE_P(StandsClearPlayTest, StandsClearSceneryTest, testing::Range(0, SCENERY_SHARES));
 
 }  // namespace
 }  // namespace hollowmere

@@ -32,9 +32,16 @@ struct Coverage {
     // shows none of these.
     int seenBesideCover = 0;
 
+    // The thing's pixels in the top `HEAD_SHARE` of the rows that show it, and those of them covered: a keeper's head
+    // and shoulders, which must show over whatever he stands behind.
+    int ownHead = 0;
+    int coveredHead = 0;
+
     static constexpr int COVER_ACROSS = 6;
+    static constexpr float HEAD_SHARE = 0.3f;
 
     float Share() const { return own > 0 ? static_cast<float>(covered) / static_cast<float>(own) : 0; }
+    float HeadShare() const { return ownHead > 0 ? static_cast<float>(coveredHead) / static_cast<float>(ownHead) : 0; }
 };
 
 // The shown renderers under a root, without the shadows on the ground, which rightly lie under what stands by them.
@@ -84,6 +91,38 @@ inline DrawnPair DrawPair(const List<Ref<Renderer>>& thing, const List<Ref<Rende
     return drawn;
 }
 
+// Whether the other's own colour stands where the thing's was: a pixel covered by a picture of much the same shade,
+// as in the dusk, where the change is too small to be told from the light that the other throws.
+inline bool IsDrawnOver(const DrawnPair& drawn, size_t index) {
+    constexpr int SAME = 2;
+    const auto near = [](Color32 a, Color32 b, int most) {
+        const auto channel = [](uint8_t x, uint8_t y) { return std::abs(static_cast<int>(x) - static_cast<int>(y)); };
+        return std::max({channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)}) <= most;
+    };
+    const Color32 both = drawn.both.pixels[index];
+    return near(both, drawn.otherAlone.pixels[index], 0) && !near(both, drawn.thingAlone.pixels[index], SAME);
+}
+
+// Counts the thing's own pixels in the top rows that show it, and the covered ones among them.
+inline void CountTheHead(Coverage& coverage, const std::vector<bool>& own, const std::vector<bool>& covered,
+                         size_t width) {
+    int lowest = -1;
+    int highest = -1;
+    for (size_t index = 0; index < own.size(); ++index) {
+        if (!own[index]) continue;
+        const int row = static_cast<int>(index / width);
+        lowest = lowest < 0 ? row : std::min(lowest, row);
+        highest = std::max(highest, row);
+    }
+    if (highest < 0) return;
+    const float headFrom = static_cast<float>(highest) - static_cast<float>(highest - lowest) * Coverage::HEAD_SHARE;
+    for (size_t index = 0; index < own.size(); ++index) {
+        if (!own[index] || static_cast<float>(index / width) < headFrom) continue;
+        ++coverage.ownHead;
+        if (covered[index]) ++coverage.coveredHead;
+    }
+}
+
 // A pixel is the thing's where it differs drawn alone from drawn with neither, and covered where both drawn differ
 // from the thing alone. It is seen where both drawn show the thing alone and the other alone would not, so that a
 // pixel in which the two are drawn in the same colour counts as neither. With `within`, only the pixels inside that
@@ -101,6 +140,7 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
     Coverage coverage;
     const auto width = static_cast<size_t>(drawn.both.width);
     const auto height = static_cast<size_t>(drawn.both.height);
+    std::vector<bool> own(drawn.both.pixels.size(), false);
     std::vector<bool> seen(drawn.both.pixels.size(), false);
     std::vector<bool> covered(drawn.both.pixels.size(), false);
     std::vector<int> coveredInRow(height, 0);
@@ -110,7 +150,8 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
         const Vector2 pixel(static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f);
         if (within && !within->Contains(pixel)) continue;
         ++coverage.own;
-        if (differs(drawn.both.pixels[index], alone)) {
+        own[index] = true;
+        if (differs(drawn.both.pixels[index], alone) || IsDrawnOver(drawn, index)) {
             ++coverage.covered;
             covered[index] = true;
             ++coveredInRow[index / width];
@@ -118,6 +159,7 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
             seen[index] = differs(alone, drawn.otherAlone.pixels[index]);
         }
     }
+    CountTheHead(coverage, own, covered, width);
     std::vector<int> highestCover(width, -1);  // the highest row of each column covered across, or -1
     for (size_t index = 0; index < covered.size(); ++index) {
         const size_t row = index / width;
