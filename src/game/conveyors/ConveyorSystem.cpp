@@ -138,7 +138,6 @@ void ConveyorSystem::RunTransferStep() {
     }
     for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobOut();
     for (const Ref<ConveyorSplitterComponent>& splitter : data->splitterElements) splitter->SwitchDirection();
-    if (walksOnlyAwakeElements) graph.LetIdleElementsRest();
 
     data->timer = 0;
     OnUpdated();

@@ -151,8 +151,6 @@ public:
     void BeginFollowing(const ConveyorWalkSchedule& schedule);
     // Goes through the takes due and the cycle handlings of the recorded walk, in its order.
     void Follow();
-    // After a step: the elements that could not move anything now rest until they are woken.
-    void LetIdleElementsRest();
     // While set, a walk over the whole graph enters the elements at rest without making their takes, which would
     // move nothing; the walk goes on upstream through them as before.
     void SetLeavesRestingTakesOut(bool value) { leavesRestingTakesOut = value; }
@@ -258,6 +256,9 @@ private:
     bool AnyGiverHolds(int slot) const;
     std::vector<std::uint8_t> SplitterTurns() const;
     void ForgetSchedules();
+    // The list of the elements awake forgets those that rest since it was last looked through. Only a step that
+    // follows a recorded walk reads the list, so a whole walk leaves it be, and its idle pieces cost it nothing.
+    void ListOnlyAwakeElements();
     void RestIfIdle(int slot);
     bool RestsUntilWoken(int slot) const;
     void FindWalkRules();

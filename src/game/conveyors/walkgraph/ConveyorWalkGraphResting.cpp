@@ -194,8 +194,9 @@ bool ConveyorWalkGraph::RestsUntilWoken(int slot) const {
 }
 
 // Each step has already let each element that it entered rest, while what the take read was at hand; an element
-// that it did not enter stays awake until one does. Only the marks are read, which lie apart from the pieces.
-void ConveyorWalkGraph::LetIdleElementsRest() {
+// that it did not enter stays awake until one does. A slot stays listed until then, once at most, so the list keeps
+// its room. Only the marks are read, which lie apart from the pieces.
+void ConveyorWalkGraph::ListOnlyAwakeElements() {
     if (isStale || builtVersion != linksVersion) return;
     std::size_t kept = 0;
     for (const int slot : ListedSlots()) {
@@ -271,6 +272,7 @@ void ConveyorWalkGraph::FinishRecording() {
 // their visit states are read by no take, and the next whole walk clears them all.
 void ConveyorWalkGraph::BeginFollowing(const ConveyorWalkSchedule& schedule) {
     ForgetWrittenStepStates();
+    ListOnlyAwakeElements();
     following = &schedule;
     followed = true;
     followedCount = 0;

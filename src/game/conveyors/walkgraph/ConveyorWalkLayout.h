@@ -105,7 +105,7 @@ protected:
 
         VisitState visit = VisitState::NotVisited;
         bool isAwake = false;
-        bool isListed = false;  // in `awakeSlots`, which keeps one laid to rest till the step ends
+        bool isListed = false;  // in `awakeSlots`, which keeps one laid to rest till a followed step begins
         std::uint8_t stepFlags = 0;
     };
     // The take of a plain belt cell or splitter from its single giver, as the piece's record tells it.

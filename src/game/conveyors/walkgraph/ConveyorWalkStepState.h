@@ -35,8 +35,9 @@ protected:
         ConveyorComponent* element = nullptr;
     };
     std::vector<ClimbedPiece> climbed;
-    // The slots awake, in the order they woke, in the first `listedCount` places. Each slot is listed once at most, so
-    // that the list has room for all of them from the start, and a wake adds to it without asking for room.
+    // The slots awake, in the order they woke, in the first `listedCount` places, with those laid to rest since a step
+    // last followed a recorded walk. Each slot is listed once at most, so that the list has room for all of them from
+    // the start, and a wake adds to it without asking for room.
     std::vector<int> awakeSlots;
     std::size_t listedCount = 0;
     std::span<const int> ListedSlots() const { return {awakeSlots.data(), listedCount}; }
