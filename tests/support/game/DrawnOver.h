@@ -128,9 +128,11 @@ inline void CountTheHead(Coverage& coverage, const std::vector<bool>& own, const
 // pixel in which the two are drawn in the same colour counts as neither. With `within`, only the pixels inside that
 // rectangle of the screen count. With `leastChange`, a pixel differs only where one of its channels changes by more
 // than that, so that the faint light and shade that one thing throws on the other is not taken for the thing itself.
+// With `sameShadeCovers`, a pixel that changed less is covered too where the other's own colour stands in it: a
+// picture of much the same shade drawn over the thing, as in the dusk.
 inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Renderer>>& other,
                            const std::function<Picture()>& drawFrame, std::optional<Rect> within = std::nullopt,
-                           int leastChange = 0) {
+                           int leastChange = 0, bool sameShadeCovers = false) {
     const DrawnPair drawn = DrawPair(thing, other, drawFrame);
     const auto differs = [leastChange](Color32 a, Color32 b) {
         const auto channel = [](uint8_t x, uint8_t y) { return std::abs(static_cast<int>(x) - static_cast<int>(y)); };
@@ -151,7 +153,7 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
         if (within && !within->Contains(pixel)) continue;
         ++coverage.own;
         own[index] = true;
-        if (differs(drawn.both.pixels[index], alone) || IsDrawnOver(drawn, index)) {
+        if (differs(drawn.both.pixels[index], alone) || (sameShadeCovers && IsDrawnOver(drawn, index))) {
             ++coverage.covered;
             covered[index] = true;
             ++coveredInRow[index / width];
