@@ -226,6 +226,7 @@ private:
     bool MayRunBlockingCraft(int slot) const;
     void LayOutTakers();
     void FindRestingRules();
+    bool AreAllGiversWatched(int slot) const;
     void ListenToHeldItems();
     bool ContainerHoldsItem(int slot) const;
     void FindLoadOf(int slot);

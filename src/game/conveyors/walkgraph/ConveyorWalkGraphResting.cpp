@@ -76,11 +76,18 @@ void ConveyorWalkGraph::FindRestingRules() {
         const ConveyorElementType type = elements[slot]->ElementType();
         if (type == ConveyorElementType::Splitter) splitterSlots.push_back(static_cast<int>(slot));
         if (!pieces[slot].Has(REGULAR) || !pieces[slot].Has(WATCHED)) continue;
-        bool giversSeen = true;
-        for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index)
-            giversSeen = giversSeen && pieces[parents[index].component->walkSlot].Has(WATCHED);
-        pieces[slot].Set(MAY_REST, giversSeen);
+        pieces[slot].Set(MAY_REST, AreAllGiversWatched(static_cast<int>(slot)));
     }
+}
+
+// A giver whose record has no conveyor part is no slot of this graph, which hears nothing of it: the element stays
+// awake.
+bool ConveyorWalkGraph::AreAllGiversWatched(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        const int giver = parentSlots[index];
+        if (giver < 0 || !pieces[giver].Has(WATCHED)) return false;
+    }
+    return true;
 }
 
 // An inventory that somebody else already watches, such as one that two records share, is not heard here.

@@ -9,8 +9,10 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/expressions/MireExpression.h"
+#include "game/foundation/SGuid.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -293,6 +295,29 @@ TEST_F(ConveyorRestingWalkTest, AChestThatAScriptFillsWakesItsRestingBelt) {
     Step();
 
     EXPECT_EQ(ItemOn(belt[0]), "wood");
+}
+
+// A record listed as a cell's giver may have no conveyor part, as a save can leave it: the graph hears nothing of it,
+// so the cell stays awake, and the belt behind it carries on as before.
+TEST_F(ConveyorRestingWalkTest, ACellWhoseGiverHasNoConveyorPartStaysAwakeAndCarriesOn) {
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(3, 1);
+    const Ref<ConveyorWgoData> sink = Place("conveyor_chest", 4);
+    Link(belt[2], sink);
+    const Ref<ConveyorWgoData> partless = New<ConveyorWgoData>();
+    partless->SetUniqueId(SGuid::NewGuid());
+    belt[0]->GetConveyorComponent()->AddParentData(partless, Direction::Left);
+    ConveyorWalkGraph::NoteLinksChanged();
+    Put(belt[0], "wood");
+
+    Step(6);
+
+    EXPECT_EQ(CountOf(sink, "wood"), 1);
+    const ConveyorWalkGraph& graph = Data()->walkGraph;
+    EXPECT_TRUE(graph.LastStepFollowed());
+    EXPECT_EQ(graph.AwakeCount(), 1) << "only the cell whose giver nobody hears";
+    Put(belt[1], "stone");
+    Step(2);
+    EXPECT_EQ(CountOf(sink, "stone"), 1);
 }
 
 // The graph hears its pieces through watchers of its own, which last one build: built anew after a link changed it
