@@ -4,6 +4,8 @@
 #include <hb-ft.h>
 #include FT_FREETYPE_H
 
+#include "engine/ui/text/LetterFit.h"
+
 namespace engine {
 namespace {
 
@@ -114,6 +116,11 @@ Glyph& FontFace::GetGlyph(unsigned id) {
     glyph.bearing = {static_cast<float>(slot->bitmap_left),
                      static_cast<float>(slot->bitmap_top - glyph.picture.height)};
     return glyph;
+}
+
+std::optional<int> FontFace::UsualLetterGap() {
+    if (!usualLetterGap) usualLetterGap = LetterFit::UsualLowerCaseGap(*this);
+    return *usualLetterGap;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -57,6 +58,8 @@ public:
     unsigned GlyphId(char32_t character) const;
     Glyph& GetGlyph(unsigned id);
     hb_font_t* Shaper() const { return shaper; }
+    // The room it most often leaves between two lower-case letters; none for a face without them.
+    std::optional<int> UsualLetterGap();
 
 private:
     FT_FaceRec_* face;
@@ -65,6 +68,7 @@ private:
     Ref<AtlasPacker> pages;
     FontMetrics metrics;
     std::unordered_map<unsigned, Glyph> glyphs;
+    std::optional<std::optional<int>> usualLetterGap;  // measured on first use
 };
 
 }  // namespace engine

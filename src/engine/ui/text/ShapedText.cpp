@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/text/BidiLevels.h"
 #include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/LetterFit.h"
 #include "engine/ui/text/LineBreaking.h"
 #include "engine/ui/text/Markup.h"
 
@@ -117,12 +118,13 @@ private:
         hb_buffer_set_direction(buffer, readsLeftwards ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_shape(face.Shaper(), buffer, FEATURES, std::size(FEATURES));
         if (readsLeftwards) hb_buffer_reverse_clusters(buffer);
-        TakeGlyphs(buffer, face);
+        TakeGlyphs(buffer, face, readsLeftwards);
         return end;
     }
 
     // Advances are the hinted ones of the pictures, without kerning, so that the gaps stay even.
-    void TakeGlyphs(hb_buffer_t* buffer, FontFace& face) {
+    void TakeGlyphs(hb_buffer_t* buffer, FontFace& face, bool readsLeftwards) {
+        const size_t firstCluster = shaped.clusters.size();
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
@@ -137,6 +139,23 @@ private:
             const bool isFallback = face.Metrics().size > shaped.styles[cluster.style].metrics.size;
             if (isFallback) MakeRoom(cluster, face.Metrics().ascent, face.Metrics().descent);
             cluster.advance += Spacing(settings.characterSpacing + (cluster.isBlank ? settings.wordSpacing : 0));
+        }
+        if (!readsLeftwards) FitCapitals(firstCluster, face);
+    }
+
+    // Hinting rounds some capitals' advances up, which leaves a blank before the next letter; such a pair is brought
+    // back to the room the face leaves between its lower-case letters.
+    void FitCapitals(size_t firstCluster, FontFace& face) {
+        const std::optional<int> usualGap = face.UsualLetterGap();
+        if (!usualGap) return;
+        for (size_t index = firstCluster + 1; index < shaped.clusters.size(); ++index) {
+            Cluster& capital = shaped.clusters[index - 1];
+            const Cluster& next = shaped.clusters[index];
+            if (capital.glyphCount != 1 || next.glyphCount != 1) continue;
+            if (!LetterFit::IsFittedPair(capital.character, next.character)) continue;
+            const std::optional<int> gap = LetterFit::InkGapBetween(*shaped.glyphs[capital.firstGlyph].glyph,
+                                                                    *shaped.glyphs[next.firstGlyph].glyph);
+            if (gap && *gap > *usualGap) capital.advance -= static_cast<float>(*gap - *usualGap);
         }
     }
 
