@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/expressions/MireExpression.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/InspirationData.h"
@@ -7,6 +8,8 @@
 #include "game/progression/TalentData.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/GameKey.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -65,15 +68,18 @@ TEST_F(CharacterWindowPlayTest, TheKeysOpenTheLastPageCycleTabsAndClose) {
 
 TEST_F(CharacterWindowPlayTest, ThePadShowsItsBumpersBesideTheTabsAndItsMoveKeyClosesTheMainPage) {
     StartNewGameAndLiftTheFade();
+    const auto nextTabHint = [] {
+        const Ref<SceneObject> hint = FindShown("TabsRow/NextSlot/Hint");
+        return hint ? hint->GetComponent<TextLabel>()->Text() : std::string("nothing shown");
+    };
     PressKey(KeyCode::Tab);
     ASSERT_TRUE(Window()->IsShown());
-    EXPECT_FALSE(FindShown("TabsRow/PrevSlot/Hint"));
-    EXPECT_FALSE(FindShown("TabsRow/NextSlot/Hint"));
+    EXPECT_EQ(nextTabHint(), ControllerIconLibrary::GetKeyIconId(KeyCode::X)) << "at the keyboard, the bound key";
 
     ConnectPad();
     RunFor(0.1f);
     EXPECT_TRUE(FindShown("TabsRow/PrevSlot/Hint"));
-    EXPECT_TRUE(FindShown("TabsRow/NextSlot/Hint"));
+    EXPECT_EQ(nextTabHint(), ControllerIconLibrary::GetPadIconId(GameKey::NextTab));
     Screenshot("character-window-pad");
     PressButton(PadButton::North);
     EXPECT_FALSE(Window()->IsShown()) << "outside bag mode the key of moving everything closes the window";
@@ -81,7 +87,7 @@ TEST_F(CharacterWindowPlayTest, ThePadShowsItsBumpersBesideTheTabsAndItsMoveKeyC
     DisconnectPad();
     PressKey(KeyCode::Tab);
     ASSERT_TRUE(Window()->IsShown());
-    EXPECT_FALSE(FindShown("TabsRow/NextSlot/Hint")) << "the keyboard took over again";
+    EXPECT_EQ(nextTabHint(), ControllerIconLibrary::GetKeyIconId(KeyCode::X)) << "the keyboard took over again";
 }
 
 TEST_F(CharacterWindowPlayTest, TwoFreeInspirationsOpenTheInspirationsPageWithItsTutorialAndLightItsTab) {

@@ -18,6 +18,7 @@
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UISlider.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -502,6 +503,37 @@ TEST_F(FirstKeyPlayTest, TheTechPageOpensLitOnTheCardItsFirstReturnAsksAndOnlyTh
     RunFor(0.3f);
     const Ref<UITechTreeElementWindow> popup = MireUI::GetWindow<UITechTreeElementWindow>();
     EXPECT_TRUE(popup->IsShown()) << "the first Return asks the lit card";
+}
+
+// With the keys alone a player learns from the window itself which keys turn its tabs: the keys stand at the ends of
+// the rows of tabs, as the pad's bumpers do, and do what they name.
+TEST_F(FirstKeyPlayTest, TheCharacterWindowNamesTheKeysThatTurnItsTabsAndItsTechsSubTabs) {
+    StartVisibleGame();
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    PressKey(KeyCode::Tab);
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShown());
+    ASSERT_EQ(window->LastOpenedPage(), CharPage::Main);
+    const auto shownText = [](std::string_view path) {
+        const Ref<SceneObject> hint = FindShown(path);
+        return hint ? hint->GetComponent<TextLabel>()->Text() : std::string("nothing shown");
+    };
+    EXPECT_EQ(shownText("TabsRow/PrevSlot/Hint"), ControllerIconLibrary::GetKeyIconId(KeyCode::Z));
+    EXPECT_EQ(shownText("TabsRow/NextSlot/Hint"), ControllerIconLibrary::GetKeyIconId(KeyCode::X));
+    Screenshot("character_window_tab_keys");
+
+    PressKey(KeyCode::X);
+    RunFor(0.3f);
+    ASSERT_EQ(window->LastOpenedPage(), CharPage::TechTree) << "the key named at the right end takes the next tab";
+    EXPECT_EQ(shownText("Tabs/PrevHint"), ControllerIconLibrary::GetKeyIconId(KeyCode::C));
+    EXPECT_EQ(shownText("Tabs/NextHint"), ControllerIconLibrary::GetKeyIconId(KeyCode::V));
+    Screenshot("tech_page_sub_tab_keys");
+    PressKey(KeyCode::V);
+    RunFor(0.3f);
+    EXPECT_EQ(window->GetTechTreePageWidget()->CurrentTab(), TechTreeTab::Farming);
+    PressKey(KeyCode::Z);
+    RunFor(0.3f);
+    EXPECT_EQ(window->LastOpenedPage(), CharPage::Main) << "the key named at the left end takes the tab before";
 }
 
 }  // namespace

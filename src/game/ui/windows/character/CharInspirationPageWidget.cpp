@@ -30,6 +30,7 @@
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/input/TabKeyHint.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/windows/character/CharacterWindow.h"
@@ -229,8 +230,8 @@ void CharInspirationPageWidget::UpdateCanBuyTalentLevelUpEffect() {
 void CharInspirationPageWidget::RefreshLayout() { UIExtensions::RefreshContentFitter(GetTransform()); }
 
 void CharInspirationPageWidget::UpdateGamepadDependentStuff() {
-    CharacterWindow::ShowTabHint(nextSubTabGamepadHelper, GameKey::NextSubTab);
-    CharacterWindow::ShowTabHint(prevSubTabGamepadHelper, GameKey::PrevSubTab);
+    ShowTabKeyHint(nextSubTabGamepadHelper, GameKey::NextSubTab);
+    ShowTabKeyHint(prevSubTabGamepadHelper, GameKey::PrevSubTab);
 }
 
 bool CharInspirationPageWidget::OnPressedPrevTechTab(const Ref<GamepadNavigationController>& controller) {

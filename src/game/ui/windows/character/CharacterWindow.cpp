@@ -23,6 +23,7 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/input/TabKeyHint.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/CharInspirationPageWidget.h"
 #include "game/ui/windows/character/CharMainPageWidget.h"
@@ -301,17 +302,8 @@ void CharacterWindow::UpdateGamepadDependentStuff() {
     if (current == CharPage::TechTree && techTreePageWidget) techTreePageWidget->UpdateGamepadDependentStuff();
     if (current == CharPage::Map && mapPageWidget) mapPageWidget->UpdateGamepadDependentStuff();
     if (current == CharPage::Inspiration && inspirationPageWidget) inspirationPageWidget->UpdateGamepadDependentStuff();
-    ShowTabHint(nextTabGamepadHelper, GameKey::NextTab);
-    ShowTabHint(prevTabGamepadHelper, GameKey::PrevTab);
-}
-
-void CharacterWindow::ShowTabHint(const Weak<TextLabel>& hint, GameKey key) {
-    if (!hint) return;
-    const bool gamepad = MireInput::IsGamepadActive();
-    hint->GetSceneObject()->SetActive(gamepad);
-    if (!gamepad) return;
-    hint->SetText(ControllerIconLibrary::GetIconId(key, {}, true) + " ");
-    hint->GetTransform()->SetAsLastSibling();
+    ShowTabKeyHint(nextTabGamepadHelper, GameKey::NextTab);
+    ShowTabKeyHint(prevTabGamepadHelper, GameKey::PrevTab);
 }
 
 void CharacterWindow::PrintTips() {

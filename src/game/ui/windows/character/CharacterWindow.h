@@ -60,9 +60,6 @@ public:
     // The page that became the open one.
     static inline Event<CharPage> OnTabChanged;
 
-    // A key's pad icon at the end of a row of tabs, shown only while the pad is in use.
-    static void ShowTabHint(const Weak<TextLabel>& hint, GameKey key);
-
     void Init() override;
     void SetData(Ref<CharacterWindowData> record) override;
     void Redraw() override;

@@ -21,6 +21,7 @@
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/input/TabKeyHint.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/LinkedEntityWidget.h"
@@ -147,17 +148,11 @@ void TechTreePageWidget::RedrawPoints() {
 void TechTreePageWidget::UpdateGamepadDependentStuff() { ShowSubTabHints(); }
 
 void TechTreePageWidget::ShowSubTabHints() {
-    const bool gamepad = MireInput::IsGamepadActive();
-    const auto show = [gamepad](const Weak<TextLabel>& hint, GameKey key) {
-        if (!hint) return false;
-        hint->GetSceneObject()->SetActive(gamepad);
-        if (gamepad) hint->SetText(ControllerIconLibrary::GetIconId(key, {}, true));
-        return true;
-    };
-    // The keys' icons stand at the two ends of the column of tabs.
-    if (show(prevSubTabGamepadHelper, GameKey::PrevSubTab))
-        prevSubTabGamepadHelper->GetTransform()->SetAsFirstSibling();
-    if (show(nextSubTabGamepadHelper, GameKey::NextSubTab)) nextSubTabGamepadHelper->GetTransform()->SetAsLastSibling();
+    ShowTabKeyHint(prevSubTabGamepadHelper, GameKey::PrevSubTab);
+    ShowTabKeyHint(nextSubTabGamepadHelper, GameKey::NextSubTab);
+    // The keys stand at the two ends of the column of tabs.
+    if (prevSubTabGamepadHelper) prevSubTabGamepadHelper->GetTransform()->SetAsFirstSibling();
+    if (nextSubTabGamepadHelper) nextSubTabGamepadHelper->GetTransform()->SetAsLastSibling();
 }
 
 void TechTreePageWidget::Hide() {

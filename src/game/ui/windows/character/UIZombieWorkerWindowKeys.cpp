@@ -10,6 +10,7 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/input/TabKeyHint.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/ui/windows/character/ZombieProgressionWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -21,12 +22,6 @@ namespace hollowmere {
 namespace {
 
 constexpr const char* TAB_SOUND = "tab_click";
-
-void ShowKeyIcon(const Weak<TextLabel>& label, GameKey key, bool gamepad) {
-    if (!label) return;
-    label->GetSceneObject()->SetActive(gamepad);
-    if (gamepad) label->SetText(ControllerIconLibrary::GetIconId(key));
-}
 
 Ref<UIItemCell> CellOf(const Ref<GamepadNavigationItem>& item) {
     return item ? item->GetComponent<UIItemCell>() : nullptr;
@@ -106,11 +101,10 @@ void UIZombieWorkerWindow::ReinitGamepadItemsIfActive() {
 
 void UIZombieWorkerWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
-    const bool gamepad = MireInput::IsGamepadActive();
-    ShowKeyIcon(nextTabGamepadHelper, GameKey::NextTab, gamepad);
-    ShowKeyIcon(prevTabGamepadHelper, GameKey::PrevTab, gamepad);
-    ShowKeyIcon(nextSubTabGamepadHelper, GameKey::NextSubTab, gamepad);
-    ShowKeyIcon(prevSubTabGamepadHelper, GameKey::PrevSubTab, gamepad);
+    ShowTabKeyHint(nextTabGamepadHelper, GameKey::NextTab);
+    ShowTabKeyHint(prevTabGamepadHelper, GameKey::PrevTab);
+    ShowTabKeyHint(nextSubTabGamepadHelper, GameKey::NextSubTab);
+    ShowTabKeyHint(prevSubTabGamepadHelper, GameKey::PrevSubTab);
 }
 
 void UIZombieWorkerWindow::PrintTips(Ref<GamepadNavigationItem> item) {

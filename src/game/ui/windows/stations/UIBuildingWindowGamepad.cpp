@@ -7,6 +7,7 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/input/TabKeyHint.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
@@ -55,14 +56,8 @@ void UIBuildingWindow::UpdateGamepadDependentStuff() {
     if (!gamepad) {
         folding.Reset();
     }
-    const std::pair<Weak<TextLabel>, GameKey> helpers[] = {{nextTabGamepadHelper, GameKey::NextTab},
-                                                           {prevTabGamepadHelper, GameKey::PrevTab}};
-    for (const auto& [weakLabel, key] : helpers) {
-        const Ref<TextLabel> label = weakLabel;
-        if (!label) continue;
-        label->GetSceneObject()->SetActive(gamepad);
-        if (gamepad) label->SetText(ControllerIconLibrary::GetIconId(key, {}, false));
-    }
+    ShowTabKeyHint(nextTabGamepadHelper, GameKey::NextTab);
+    ShowTabKeyHint(prevTabGamepadHelper, GameKey::PrevTab);
 }
 
 void UIBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
