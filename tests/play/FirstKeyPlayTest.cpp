@@ -425,6 +425,39 @@ TEST_F(FirstKeyPlayTest, AFullScreenStoredAtTheDesktopsSizeComesBackAfterARestar
     }
 }
 
+// A full screen on a display that has no other size to give says why under the window, in the player's language,
+// where the resolution row's two grey arrows alone read as a row that does not work; a window of that size says
+// nothing of it.
+TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysUnderTheSettingsThatItHasTheScreensSizeAlone) {
+    struct Case {
+        const char* language;
+        const char* note;
+    };
+    for (const Case& expected : {Case{"en", "A full screen has one size: the screen's own."},
+                                 Case{"de", "Ein Vollbild hat eine Größe: die des Bildschirms."}}) {
+        SCOPED_TRACE(expected.language);
+        StoreScreenSettings(std::string(R"({"screenMode": 0, "language": ")") + expected.language +
+                            R"(", "resolutionConfig": {"width": 1600, "height": 900, "pixelSize": 2}})");
+        BootOnDesktop(1600, 900);
+        OpenSettingsByKeys();
+        RunFor(1);
+        EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "1600x900");
+        const Ref<TextLabel> note = Shown<TextLabel>("WholeScreenNote/Label");
+        EXPECT_EQ(note->Text(), expected.note);
+        EXPECT_LE(note->PreferredWidth(), note->GetRectTransform()->Size().x) << "fits its box";
+
+        MoveFocusDownTo(Settings(), "ScreenMode");
+        PressKey(KeyCode::RightArrow);  // on to a window
+        RunFor(0.5f);
+        ASSERT_EQ(Shown<TextLabel>("Rows/ScreenMode/Field/Value")->Text(), Localized("ui_windowed"));
+        EXPECT_FALSE(FindShown("WholeScreenNote")) << "a window can take other sizes";
+        PressKey(KeyCode::LeftArrow);  // and back to the full screen
+        RunFor(0.5f);
+        EXPECT_TRUE(FindShown("WholeScreenNote"));
+        Shutdown();
+    }
+}
+
 // The gold of the keys' light, its brackets' amber and the pumpkin beside them, as the picture shows them.
 bool LooksLikeTheKeysLight(Color32 pixel) {
     constexpr Color32 LIGHT[] = {{0xf4, 0xd0, 0x6b, 0xff}, {0xe8, 0x9f, 0x3f, 0xff}};

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/speech/VoiceOverModePreview.h"
 #include "game/audio/speech/VoiceOverSettings.h"
 #include "game/diagnostics/DevUtils.h"
@@ -26,6 +27,11 @@
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 
 namespace hollowmere {
+namespace {
+
+constexpr float NOTE_GAP = 2;  // between the two notes under the window, when both are shown
+
+}  // namespace
 
 const List<GameKey> UIGameSettingsWindow::decreaseKeys{GameKey::DecSlider, GameKey::Left};
 const List<GameKey> UIGameSettingsWindow::increaseKeys{GameKey::IncSlider, GameKey::Right};
@@ -51,6 +57,7 @@ REFLECT(UIGameSettingsWindow, MireWindowBase) {
     FIELD(speechVolumeSlider);
     FIELD(tipsStyleComponent);
     FIELD(smallScreenNote);
+    FIELD(wholeScreenNote);
 }
 
 Ref<GameSettings> UIGameSettingsWindow::GetGameSettings() { return GameSettings::Instance(); }
@@ -305,9 +312,23 @@ void UIGameSettingsWindow::OnAfterFrame() {
     ShowSmallScreenNote();
 }
 
-// The interface is drawn at its smallest scale below 1280x720, since the windows would not fit there at the next.
+// The interface is drawn at its smallest scale below 1280x720, since the windows would not fit there at the next. A
+// full screen with one size greys both of the resolution row's arrows, and its note says why; shown with the other
+// note, it stands under it.
 void UIGameSettingsWindow::ShowSmallScreenNote() {
-    if (smallScreenNote) smallScreenNote->SetActive(ResolutionConfig::GetUiScaleFactor() < 2);
+    const bool isSmallScreen = ResolutionConfig::GetUiScaleFactor() < 2;
+    if (smallScreenNote) smallScreenNote->SetActive(isSmallScreen);
+    if (!wholeScreenNote) return;
+    wholeScreenNote->SetActive(HasOnlyTheScreensOwnSize());
+    const Ref<RectTransform> place = wholeScreenNote->GetComponent<RectTransform>();
+    const Ref<RectTransform> above = smallScreenNote ? smallScreenNote->GetComponent<RectTransform>() : nullptr;
+    if (!place || !above) return;
+    const Vector2 underTheOther = above->AnchoredPosition() - Vector2(0, above->Size().y + NOTE_GAP);
+    place->SetAnchoredPosition(isSmallScreen ? underTheOther : above->AnchoredPosition());
+}
+
+bool UIGameSettingsWindow::HasOnlyTheScreensOwnSize() const {
+    return GetGameSettings()->screenMode != ScreenMode::Windowed && resolutionRows.Count() == 1;
 }
 
 void UIGameSettingsWindow::RefreshScreenModeSwitch(bool syncFromHardware) {

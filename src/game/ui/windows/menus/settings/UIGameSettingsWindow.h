@@ -86,6 +86,7 @@ private:
     Ref<ResolutionConfig> CurrentResolutionChoice() const;
     int ResolutionRowPosition(const Ref<ResolutionConfig>& config) const;
     void ShowSmallScreenNote();
+    bool HasOnlyTheScreensOwnSize() const;
     void DrawOkButton();
     void DrawControlsButton();
     void OpenControls();
@@ -124,6 +125,8 @@ private:
     Weak<TextStyleComponent> tipsStyleComponent;
     // Says, on a screen below 1280x720, that from that size up the interface is drawn twice as large.
     Weak<SceneObject> smallScreenNote;
+    // Says, at a full screen whose display gives no other size, why the resolution row offers none.
+    Weak<SceneObject> wholeScreenNote;
     Callback<> onClosed;
     Weak<GamepadNavigationItem> litBeforeControls;  // the row the keys had lit when the controls replaced the window
     List<Ref<ResolutionConfig>> resolutionRows;     // the resolution row's options, in its order
