@@ -86,6 +86,36 @@ TEST_F(DropPlacementTest, WithNoGroundAtAllTheDropHangsAboveThePlayer) {
     EXPECT_EQ(spot, Vector3(0, Casts::PlayerDropAbovePlayerFallback, 0));
 }
 
+// Standing on a post over a pit, the keeper finds no ground around him: what he drops lies on the post at his feet.
+TEST_F(DropPlacementTest, WithNoGroundAroundThePlayerTheDropLiesWhereHeStands) {
+    const Vector3 post(4, 0, -3);
+    Ground(post + Vector3(0, -0.5f, 0), {0.3f, 1, 0.3f});
+    Vector3 spot;
+    EXPECT_FALSE(Casts::GetPlayerDropPosition(post, Vector2(1, 0), spot));
+    EXPECT_NEAR(spot.x, post.x, 1e-4f);
+    EXPECT_NEAR(spot.z, post.z, 1e-4f);
+    EXPECT_NEAR(spot.y, Casts::DropGroundSnapEpsilon, 1e-4f);
+}
+
+// A big drop laid onto others lies on the top of the nearest one under it, the higher where two are as near.
+TEST_F(DropPlacementTest, ABigDropStacksOnTheTopOfTheNearestDropAtItsPlace) {
+    const Vector3 place(2, 0, 1);
+    Box(DROP, {2, 0.3f, 1}, {0.8f, 0.6f, 0.4f});         // right at the place, its top at 0.6
+    Box(DROP, {2.3f, 0.45f, 1}, {0.8f, 0.9f, 0.4f});     // farther off and higher
+    Box(DROP, {-2, 0.3f, 1}, {0.8f, 0.6f, 0.4f});        // the same drop as the first, elsewhere
+    Box(DROP, {-2, 0.4f, 1}, {0.8f, 0.8f, 0.4f});        // as near as it, and higher
+    const struct {
+        Vector3 place;
+        float top;
+    } cases[] = {{place, 0.6f}, {{-2, 0, 1}, 0.8f}};
+    for (const auto& [at, top] : cases) {
+        const Vector3 stacked = Casts::GetStackedDropPosition(at);
+        EXPECT_NEAR(stacked.y, top + Casts::DropGroundSnapEpsilon, 1e-4f) << at.x;
+        EXPECT_NEAR(stacked.x, at.x, 1e-4f);
+    }
+    EXPECT_NEAR(Casts::GetStackedDropPosition({9, 0, 9}).y, Casts::DropDataStackHeight, 1e-4f) << "nothing there";
+}
+
 TEST_F(DropPlacementTest, BigDropsFindAFreeCellOrAStack) {
     Ground({0, -0.5f, 0}, {20, 1, 20});
     Vector3 found;
