@@ -62,6 +62,15 @@ protected:
         return missing;
     }
 
+    // World objects shown though streaming holds them out of view, as the parts of a chunk about to come into view
+    // may arrive for them.
+    static int CountShownOutOfView() {
+        return Scenes::FindComponents<Wgo>(Inactive::Include).CountIf([](const Ref<Wgo>& view) {
+            const bool held = view->HasAnimationChunkFlag() || view->IsLiftedForMove();
+            return !held && !view->IsVisible() && view->GetSceneObject()->IsActiveSelf();
+        });
+    }
+
     static int CountViewsWithParts() {
         return Scenes::FindComponents<Wgo>(Inactive::Include).CountIf([](const Ref<Wgo>& view) {
             return view->WgoPartsLoaded();
@@ -70,6 +79,7 @@ protected:
 
     // Walks the player at a walker's pace, a little each frame, and checks what the screen shows on the way.
     void WalkBy(Vector3 offset, int& worstMissing, int& mostShown) {
+        int shownOutOfView = 0;
         const Ref<PlayerController> player = MainGame::GetPlayerController();
         const Vector3 start = player->GetTransform()->Position();
         constexpr int FRAMES = 240;
@@ -78,7 +88,9 @@ protected:
             Step();
             worstMissing = std::max(worstMissing, CountMissingOnScreen());
             mostShown = std::max(mostShown, CountShown());
+            shownOutOfView = std::max(shownOutOfView, CountShownOutOfView());
         }
+        EXPECT_EQ(shownOutOfView, 0) << "on the walk by " << offset.x << ", " << offset.z;
     }
 
     static int CountBakedViews() {
