@@ -8,6 +8,8 @@
 #include "game/crafting/Orders.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GdPointsData.h"
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/customization/SkinPresetPartHM2.h"
 #include "game/progression/PerkData.h"
@@ -40,6 +42,24 @@ protected:
         }
         beds.Sort([](const Ref<WgoData>& a, const Ref<WgoData>& b) { return a->Position().x < b->Position().x; });
         return beds;
+    }
+
+    static List<Ref<GDPointData>> ApproachesOf(const Ref<WgoData>& bed) {
+        return bed->gdPointsData ? bed->gdPointsData->Snapshot().FindAll(GardenBedNavigation::IsApproachPoint)
+                                 : List<Ref<GDPointData>>{};
+    }
+
+    // The walkway points that name one of the bed's approach points among their next ones, where that approach
+    // point does not name them back.
+    static int OneWayLinksInto(const Ref<WgoData>& bed) {
+        int oneWay = 0;
+        for (const Ref<GDPointData>& approach : ApproachesOf(bed)) {
+            for (const Ref<GDPointData>& point : MainGame::GetWorldData()->gdPointsData->Points()) {
+                const bool linksIn = point->NextNodeInstanceIds().Contains(approach->InstanceId());
+                oneWay += linksIn && !approach->NextNodeInstanceIds().Contains(point->InstanceId());
+            }
+        }
+        return oneWay;
     }
 
     void HoldInHand(std::string itemId, int count) {
@@ -289,6 +309,46 @@ TEST_F(GardenPlayTest, TheFertilizerPickerSaysWhyItGreysAnItemAndNamesItsKeys) {
     RunFor(0.3f);
     EXPECT_FALSE(picker->IsShown());
     EXPECT_TRUE(window->IsShown()) << "Escape goes back to the bed";
+}
+
+// A gardener works a bed from an approach point with a way to it: one that is switched off gives way to the next
+// with a link, not to the dock point beneath it. A bed moved away takes its points' links along.
+TEST_F(GardenPlayTest, ABedIsWorkedFromAnApproachWithAWayAndItsLinksFollowTheBed) {
+    const Ref<WgoData> bed = Beds()[1];
+    // Its dock points take their places once its view is in sight.
+    player->SetPosition(bed->Position() + Vector3(0, 0, -1.6f), true, true);
+    RunFor(1);
+    // As a bed that the keeper places beside a path: each of its approach points has a walkway half a step out.
+    GardenBedNavigation::TryRebuild(bed);
+    int walkwayId = 990001;
+    for (const Ref<GDPointData>& approach : ApproachesOf(bed)) {
+        const Vector3 out = (approach->Position() - bed->Position()).WithY(0).Normalized() * 0.5f;
+        MainGame::GetWorldData()->gdPointsData->AddScenePoint(
+            New<GDPointData>(Format("walkway{0}", walkwayId), std::string(), walkwayId, approach->Position() + out,
+                             Direction::Down, bed->WorldId(), true, true));
+        ++walkwayId;
+    }
+    GardenBedNavigation::TryRebuild(bed);
+    const List<Ref<GDPointData>> linked = ApproachesOf(bed).FindAll(GardenBedNavigation::HasEnabledLink);
+    ASSERT_GE(linked.Count(), 2);
+    const Ref<GDPointData> nearest = linked.First();
+    Vector3 spot;
+    Direction facing = Direction::Down;
+    ASSERT_TRUE(GardenBedNavigation::TryGetOpenApproach(bed, nearest->Position(), spot, facing));
+    EXPECT_EQ(spot, nearest->Position());
+
+    nearest->SetEnabledStateSilent(false);
+    ASSERT_TRUE(GardenBedNavigation::TryGetOpenApproach(bed, nearest->Position(), spot, facing));
+    EXPECT_NE(spot, nearest->Position());
+    EXPECT_TRUE(linked.Any([&](const Ref<GDPointData>& other) {
+        return other != nearest && other->Position() == spot;
+    })) << "the spot is another linked approach point";
+    nearest->SetEnabledStateSilent(true);
+
+    ASSERT_EQ(OneWayLinksInto(bed), 0);
+    bed->SetPosition(bed->Position() + Vector3(0, 0, -4));
+    GardenBedNavigation::TryRebuild(bed);
+    EXPECT_EQ(OneWayLinksInto(bed), 0) << "a walkway by its old place still leads to it";
 }
 
 }  // namespace

@@ -100,10 +100,10 @@ TEST_F(DropPlacementTest, WithNoGroundAroundThePlayerTheDropLiesWhereHeStands) {
 // A big drop laid onto others lies on the top of the nearest one under it, the higher where two are as near.
 TEST_F(DropPlacementTest, ABigDropStacksOnTheTopOfTheNearestDropAtItsPlace) {
     const Vector3 place(2, 0, 1);
-    Box(DROP, {2, 0.3f, 1}, {0.8f, 0.6f, 0.4f});         // right at the place, its top at 0.6
-    Box(DROP, {2.3f, 0.45f, 1}, {0.8f, 0.9f, 0.4f});     // farther off and higher
-    Box(DROP, {-2, 0.3f, 1}, {0.8f, 0.6f, 0.4f});        // the same drop as the first, elsewhere
-    Box(DROP, {-2, 0.4f, 1}, {0.8f, 0.8f, 0.4f});        // as near as it, and higher
+    Box(DROP, {2, 0.3f, 1}, {0.8f, 0.6f, 0.4f});      // right at the place, its top at 0.6
+    Box(DROP, {2.3f, 0.45f, 1}, {0.8f, 0.9f, 0.4f});  // farther off and higher
+    Box(DROP, {-2, 0.3f, 1}, {0.8f, 0.6f, 0.4f});     // the same drop as the first, elsewhere
+    Box(DROP, {-2, 0.4f, 1}, {0.8f, 0.8f, 0.4f});     // as near as it, and higher
     const struct {
         Vector3 place;
         float top;
