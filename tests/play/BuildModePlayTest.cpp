@@ -11,6 +11,7 @@
 #include "game/building/BuildMoveHelper.h"
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
+#include "game/building/BuildSelectionCell.h"
 #include "game/building/RemovePointer.h"
 #include "game/building/WgoBuildPointer.h"
 #include "game/building/WorkbenchAdditionWorldIconPresenter.h"
@@ -651,6 +652,7 @@ TEST_F(BuildModePlayTest, WhileAToolRackIsPlacedTheBenchesItCouldServeShowIt) {
     EntryOf(window, "tool_rack_p")->OnPress();
     RunFor(0.5f);
     PointAt(FREE_SPOT);
+    EXPECT_GT(Scenes::FindComponents<BuffCell>().Count(), 0) << "the rack's reach shows on the ground under it";
     WorkbenchAdditionWorldIconPresenter::State state;
     EXPECT_TRUE(WorkbenchAdditionWorldIconPresenter::TryGet(YardWorkbench()->UniqueId(), state));
     EXPECT_FALSE(WorkbenchAdditionWorldIconPresenter::TryGet(PlacedRecordOf("sawhorse")->UniqueId(), state))
