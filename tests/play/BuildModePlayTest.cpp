@@ -390,6 +390,13 @@ TEST_F(BuildModePlayTest, AWorkbenchIsLiftedTurnedAndPutDownElsewhere) {
     ASSERT_TRUE(Controller()->IsMovePlacement());
 
     PointAt(FREE_SPOT);
+    int tintedParts = 0;
+    for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+        if (!view->Data() || view->Data()->id != "workbench") continue;
+        for (const Ref<Object3DMesh>& mesh : view->GetSceneObject()->GetComponentsInChildren<Object3DMesh>())
+            tintedParts += mesh->SelectionTintAmount() > 0;
+    }
+    EXPECT_EQ(tintedParts, 0) << "the carried bench keeps the tint it had as the one to pick up";
     PressKey(KeyCode::R);
     RunFor(0.2f);
     Screenshot("build_mode_move_carried");
