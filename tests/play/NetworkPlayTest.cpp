@@ -22,6 +22,7 @@
 #include "game/net/lobby/UIConnectToHostGameWindow.h"
 #include "game/net/lobby/UILobbyWindow.h"
 #include "game/net/lobby/UIUserInfo.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/net/proxies/WorldDataProxyTargeted.h"
 #include "game/net/states/ConnectionManager.h"
 #include "game/net/states/OnlineState.h"
@@ -35,6 +36,7 @@
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataCache.h"
+#include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/TemporaryListener.h"
@@ -52,6 +54,7 @@ constexpr Vector3 PLACED_AT{3, 0, -2};
 constexpr std::string_view BUILT_WGO = "sawhorse";
 constexpr Vector3 BUILT_AT{-6.4f, 0, -7.2f};
 constexpr float GRID_SLACK = 1.2f;
+constexpr Vector3 TURNED_AT{3, 0, -4};
 constexpr std::array<Vector3, 3> GAP_PLACES = {Vector3{4, 0, -3}, Vector3{5, 0, -3}, Vector3{6, 0, -3}};
 
 class NetworkPlayTest : public TwoMachinePlayTest {
@@ -189,6 +192,15 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     world->RemoveWgoDataFromGameScene(placed);
     EXPECT_FALSE(PlacedAt(PLACED_AT));
     WaitFor([&] { return GuestReported("removed " + placed->UniqueId().ToString()); }, "the removal on the client");
+
+    // The command to the guests carries no turn: what the host places keeps the one it was placed with.
+    const Ref<WgoData> turned = New<WgoData>(std::string(PLACED_WGO), TURNED_AT, sceneId);
+    turned->TryCreateMainWgoPartData();
+    turned->MainWgoPartData()->rotationIndex = 2;
+    const Ref<WgoData> placedTurned = NetworkedWorld::AddWgoData(turned);
+    ASSERT_TRUE(placedTurned);
+    EXPECT_EQ(placedTurned->MainWgoPartData()->rotationIndex, 2);
+    world->RemoveWgoDataFromGameScene(placedTurned);
     BuildAndPullDownASawhorse();
 
     // The first two of three packages never reach the client, as if they were lost on the way.
