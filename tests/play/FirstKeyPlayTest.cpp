@@ -23,6 +23,8 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/character/QuestTreeElementWidget.h"
+#include "game/ui/windows/character/QuestTreePageWidget.h"
 #include "game/ui/windows/character/TechTreeElementWidget.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
 #include "game/ui/windows/character/TechTreeTabButton.h"
@@ -567,6 +569,41 @@ TEST_F(FirstKeyPlayTest, TheCharacterWindowNamesTheKeysThatTurnItsTabsAndItsTech
     PressKey(KeyCode::Z);
     RunFor(0.3f);
     EXPECT_EQ(window->LastOpenedPage(), CharPage::Main) << "the key named at the left end takes the tab before";
+}
+
+// The quest page opens lit, as the tech page does: the first Return opens the quest that shows the keys' light, and
+// opened on a quest, that quest is the lit one.
+TEST_F(FirstKeyPlayTest, TheQuestPageOpensLitAndItsFirstReturnOpensTheLitQuest) {
+    StartVisibleGame();
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    const Ref<UIQuestInfoWindow> questInfo = MireUI::GetWindow<UIQuestInfoWindow>();
+    const auto litQuest = [&] {
+        const Ref<GamepadNavigationItem> lit = window->GetGamepadNavigationController()->FocusedItem();
+        const Ref<QuestTreeElementWidget> card =
+            lit && lit->IsFocused() ? lit->GetComponentInChildren<QuestTreeElementWidget>() : nullptr;
+        return card ? card->GetSceneObject()->Name() : std::string("nothing");
+    };
+    PressKey(KeyCode::J);
+    RunFor(0.3f);
+    ASSERT_EQ(window->LastOpenedPage(), CharPage::QuestTree);
+    EXPECT_TRUE(litQuest().starts_with("arrival(")) << "lit as it opens: " << litQuest();
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    ASSERT_TRUE(questInfo->IsShown()) << "the first Return opens the lit quest";
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(questInfo->IsShown());
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    ASSERT_FALSE(window->IsShown());
+
+    QuestTreePageWidget::OpenWindowFromScratchOnSelectedQuest(
+        Progression::Quests()->questCollection->questsCache["arrival"]);
+    RunFor(0.3f);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(questInfo->IsShown());
+    EXPECT_TRUE(litQuest().starts_with("arrival(")) << "the quest it was opened on is lit under its page";
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ void CharacterWindow::SwitchPage(CharPage page, bool checkCurrent) {
     SetLastOpenedPage(page);
     if (page == CharPage::Inspiration) data->UpdateHasAvailableActionOnInspirationPageStatus();
     if (page != CharPage::TechTree) FocusFirstActiveItemWithGamepad();
-    if (page == CharPage::TechTree) LightTheTechPageForTheKeys();
+    if (page == CharPage::TechTree || page == CharPage::QuestTree) LightThePageForTheKeys();
     OnTabChanged(page);
     if (page == CharPage::Inspiration) TryShowInspirationTutorial();
 }
@@ -271,13 +271,15 @@ void CharacterWindow::RefreshTechTreePageWidgetContentFitter() {
 }
 
 Ref<GamepadNavigationItem> CharacterWindow::GetFocusedNavigationItem() {
-    const bool techPage = LastOpenedPage() == CharPage::TechTree && techTreePageWidget;
-    return techPage ? techTreePageWidget->DefaultFocusItem() : nullptr;
+    const CharPage page = LastOpenedPage();
+    if (page == CharPage::TechTree && techTreePageWidget) return techTreePageWidget->DefaultFocusItem();
+    if (page == CharPage::QuestTree && questTreePageWidget) return questTreePageWidget->DefaultFocusItem();
+    return nullptr;
 }
 
-// The tech page opens lit on its first card, so that the first Return asks the card that shows the keys' light and
-// the first arrow moves on from it. The pad has its own light, which the page sets as it draws the tab.
-void CharacterWindow::LightTheTechPageForTheKeys() {
+// The tech and quest pages open lit on a card, so that the first Return opens the card that shows the keys' light and
+// the first arrow moves on from it. The pad has its own light, which the page sets as it is drawn.
+void CharacterWindow::LightThePageForTheKeys() {
     if (!MireInput::IsGamepadActive()) LightPreferredItem();
 }
 

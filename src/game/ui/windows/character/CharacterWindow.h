@@ -130,7 +130,7 @@ private:
     void UpdateGamepadNavigationMaxDistanceBetweenElements(CharPage page);
     void TryShowInspirationTutorial();
     void FocusFirstActiveItemWithGamepad();
-    void LightTheTechPageForTheKeys();
+    void LightThePageForTheKeys();
     void OpenForPreview(CharPage page);
     Ref<MireWidgetBase> PageWidget(CharPage page) const;
     static void RefreshLayoutOf(const Ref<Transform>& transform);

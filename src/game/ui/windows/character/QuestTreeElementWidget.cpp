@@ -153,7 +153,8 @@ void QuestTreeElementWidget::OnDeselect() {
     Show(selection, false);
     Show(glow, false);
     if (!std::exchange(showsTooltip, false)) return;
-    UITooltip::Hide();
+    // The pointer may already have put up the name of the quest it moved onto; that one stays.
+    if (UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) UITooltip::Hide();
 }
 
 }  // namespace hollowmere

@@ -131,10 +131,17 @@ void QuestTreePageWidget::Display(const std::string& focusQuestId) {
     FitContentHeight();
     PlaceElements();
     RefreshLayout();
+    shownQuestId = focusQuestId;
     ScrollTo(focusQuestId);
     DrawConnectors();
     scrollRect->CheckVisibility();
     RefreshLayout();
+}
+
+Ref<GamepadNavigationItem> QuestTreePageWidget::DefaultFocusItem() const {
+    if (shownQuestId.empty() || !scrollRect) return nullptr;
+    const Ref<MireScrollableElement> element = FindElement(shownQuestId);
+    return element ? element->GetGamepadNavigationItem() : nullptr;
 }
 
 void QuestTreePageWidget::AddQuestElements() {

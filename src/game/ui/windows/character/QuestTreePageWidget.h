@@ -29,6 +29,8 @@ public:
     static void OpenWindowFromScratchOnSelectedQuest(const Ref<QuestData>& quest);
     // Draws the tree; a quest id scrolls to that quest.
     void Display(const std::string& focusQuestId);
+    // Where the keys' light goes as the page opens: the quest the page was opened on, or none, for the first one.
+    Ref<GamepadNavigationItem> DefaultFocusItem() const;
     void HideCurrentElements();
     void OnQuestClicked(Ref<QuestTreeElementWidgetData> element);
 
@@ -57,6 +59,7 @@ private:
     Weak<MireScrollRect> scrollRect;
     Weak<GamepadNavigationController> gamepadNavigationController;
     List<Ref<QuestTreeConnector>> connectors;
+    std::string shownQuestId;
 };
 
 }  // namespace hollowmere
