@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/TechDef.h"
@@ -11,6 +12,7 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
+#include "game/progression/TalentSystemData.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -604,6 +606,25 @@ TEST_F(FirstKeyPlayTest, TheQuestPageOpensLitAndItsFirstReturnOpensTheLitQuest) 
     RunFor(0.3f);
     EXPECT_FALSE(questInfo->IsShown());
     EXPECT_TRUE(litQuest().starts_with("arrival(")) << "the quest it was opened on is lit under its page";
+}
+
+TEST_F(FirstKeyPlayTest, TheInspirationsBranchTabsStandBetweenTheKeysThatTurnThem) {
+    StartVisibleGame();
+    Progression::Talents()->AddToInspiration("woodworker", 3);
+    Progression::Talents()->AddToInspiration("stoker", 2);
+    PressKey(KeyCode::Tab);
+    RunFor(0.3f);
+    ASSERT_EQ(MireUI::GetWindow<CharacterWindow>()->LastOpenedPage(), CharPage::Inspiration);
+    MireUI::GetWindow<UITutorialWindow>()->Close();
+    RunFor(0.3f);
+    const Ref<SceneObject> previous = FindShown("Tabs/PrevHint");
+    const Ref<SceneObject> next = FindShown("Tabs/NextHint");
+    ASSERT_TRUE(previous && next);
+    EXPECT_EQ(previous->GetComponent<TextLabel>()->Text(), ControllerIconLibrary::GetKeyIconId(KeyCode::C));
+    EXPECT_EQ(next->GetComponent<TextLabel>()->Text(), ControllerIconLibrary::GetKeyIconId(KeyCode::V));
+    const Ref<Transform> row = previous->GetTransform()->Parent();
+    EXPECT_EQ(previous->GetTransform()->SiblingIndex(), 0) << "the key of the branch before leads the row";
+    EXPECT_EQ(next->GetTransform()->SiblingIndex(), row->ChildCount() - 1) << "the key of the next one ends it";
 }
 
 }  // namespace

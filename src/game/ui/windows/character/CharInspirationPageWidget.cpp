@@ -5,6 +5,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -232,6 +233,9 @@ void CharInspirationPageWidget::RefreshLayout() { UIExtensions::RefreshContentFi
 void CharInspirationPageWidget::UpdateGamepadDependentStuff() {
     ShowTabKeyHint(nextSubTabGamepadHelper, GameKey::NextSubTab);
     ShowTabKeyHint(prevSubTabGamepadHelper, GameKey::PrevSubTab);
+    // The branches' tabs are added to the row after its two keys, which stand at its ends.
+    if (prevSubTabGamepadHelper) prevSubTabGamepadHelper->GetTransform()->SetAsFirstSibling();
+    if (nextSubTabGamepadHelper) nextSubTabGamepadHelper->GetTransform()->SetAsLastSibling();
 }
 
 bool CharInspirationPageWidget::OnPressedPrevTechTab(const Ref<GamepadNavigationController>& controller) {
