@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
@@ -213,7 +215,8 @@ TEST_F(FirstKeyPlayTest, ThePauseWindowOpensLitAndItsRowsKeepTheirPlaceForTheKey
     Screenshot("pause_window_with_tutorials");
 }
 
-// The count window: Right raises the count and Left lowers it, and its foot names the keys that answer it.
+// The count window: Right raises the count and Left lowers it, and its foot names the keys that answer it and the
+// arrows that step it.
 TEST_F(FirstKeyPlayTest, TheCountWindowsArrowsStepTheCountBothWaysAndItsFootNamesReturnAndEscape) {
     StartVisibleGame();
     const Ref<UIItemCountWindow> window = MireUI::GetWindow<UIItemCountWindow>();
@@ -233,6 +236,10 @@ TEST_F(FirstKeyPlayTest, TheCountWindowsArrowsStepTheCountBothWaysAndItsFootName
     for (const MireGameKeyTip& tip : *window->ButtonTips()->CachedTips()) footKeys.Add(tip.key);
     EXPECT_TRUE(footKeys.Contains(GameKey::ItemCountWindow_Apply)) << "Return, which takes the count";
     EXPECT_TRUE(footKeys.Contains(GameKey::ItemCountWindow_Cancel)) << "Escape, which leaves it";
+    const std::string foot = window->ButtonTips()->Label()->Text();
+    for (const char* step : {"[→] +", "[←] -"}) {
+        EXPECT_THAT(foot, testing::HasSubstr(step)) << "the arrows that were pressed";
+    }
     Screenshot("count_window_by_keys");
     PressKey(KeyCode::Escape);
     RunFor(0.3f);

@@ -333,8 +333,8 @@ TEST_F(FishingPlayTest, AtTheKeyboardTheFootNamesTheKeysThatChooseTheBaitPullAnd
         const std::string tip = Format("[{0}] {1}", key, Localized(textId));
         return foot->GetSceneObject()->IsActiveInHierarchy() && shown.find(tip) != std::string::npos;
     };
-    const std::string leftArrow = Localized("keycode_leftarrow");
-    const std::string rightArrow = Localized("keycode_rightarrow");
+    const std::string leftArrow = "←";  // the arrows the keys bear
+    const std::string rightArrow = "→";
     EXPECT_TRUE(names(rightArrow, "tip_next"));
     EXPECT_TRUE(names("Esc", "tip_back"));
     EXPECT_FALSE(names(leftArrow, "tip_prev")) << "the bare hook is the first bait";

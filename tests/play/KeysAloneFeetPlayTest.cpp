@@ -61,7 +61,7 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
          "[" + Localized("keycode_return") + "] "},
         {"milestone's map", [this] { return OpenTheMilestonesMap(); }, {}, "[Esc] "},
         {"note", [] { return OpenALongNote(); }, {}, "[S] "},
-        {"fishing", [this] { return OpenTheFishing(); }, {}, "[" + Localized("keycode_rightarrow") + "] "},
+        {"fishing", [this] { return OpenTheFishing(); }, {}, "[→] "},
         {"panic machine",
          [this] { return OpenIn<UIPanicReductionMachineWindow>("RuinedTemple", "pr_machine_1", "outdoor"); },
          {DownArrow},

@@ -117,7 +117,7 @@ TEST_F(KeysAlonePlayTest, TheSettingsFootNamesTheKeysThatStepARowAndThePadsButto
     const Ref<SceneObject> foot = tips->GetSceneObject();
     ASSERT_TRUE(foot->IsActiveInHierarchy()) << "no foot under the settings with the keyboard";
     const std::string keys = foot->GetComponent<TextLabel>()->Text();
-    for (const char* key : {"[Esc] ", "[A] -", "[D] +"}) EXPECT_NE(keys.find(key), std::string::npos) << keys;
+    for (const char* key : {"[Esc] ", "[←] -", "[→] +"}) EXPECT_NE(keys.find(key), std::string::npos) << keys;
     Screenshot("settings_foot_keys");
 
     ConnectPad();

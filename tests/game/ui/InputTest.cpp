@@ -8,6 +8,8 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/CursorController.h"
+#include "game/ui/framework/input/GameBindings.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/input/VirtualCursor.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
@@ -143,6 +145,22 @@ TEST_F(GameInput, NewKeyIconsShowWithTheKeyboardAndLeaveAPadInUseWithItsOwn) {
     PressKey(KeyCode::W);
     ControllerIconLibrary::UpdateStandaloneIcons();
     EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::Interaction, {}, false), "[E]");
+}
+
+// A tip that steps a value names the arrow that a player presses first, not the letter bound before it, and the
+// letter again once the arrow is bound to something else.
+TEST_F(GameInput, ASteppingTipNamesTheArrowWhileTheArrowStillStepsAndThePadsButtonWithAPad) {
+    EXPECT_EQ(MireGameKeyTip::StepLeft(GameKey::Left, "-", true, false).ToString(), "[←] -");
+    EXPECT_EQ(MireGameKeyTip::StepRight(GameKey::DpadRight, "+", true, false).ToString(), "[→] +");
+
+    const auto isLeftArrow = [](const Ref<KeyBinding>& binding) { return binding->keyCode == KeyCode::LeftArrow; };
+    MireInput::GetGameBindings()->keyBindings.Find(isLeftArrow)->gameKey = GameKey::Interaction;
+    EXPECT_EQ(MireGameKeyTip::StepLeft(GameKey::Left, "-", true, false).ToString(), "[A] -");
+
+    ConnectPad();
+    ControllerIconLibrary::UpdateStandaloneIcons();
+    EXPECT_EQ(MireGameKeyTip::StepRight(GameKey::DpadRight, "+", true, false).ToString(),
+              "<sprite name=\"pad_right\">+");
 }
 
 TEST_F(GameInput, BackClosesOnlyTheTopWindow) {

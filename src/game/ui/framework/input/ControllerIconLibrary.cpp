@@ -58,6 +58,17 @@ std::string KeyPictureName(KeyCode keyCode) {
     }
 }
 
+// The arrows printed on the arrow keys, the same on every keyboard; none for any other key.
+std::string ArrowOf(KeyCode keyCode) {
+    switch (keyCode) {
+        case KeyCode::LeftArrow: return "←";
+        case KeyCode::RightArrow: return "→";
+        case KeyCode::UpArrow: return "↑";
+        case KeyCode::DownArrow: return "↓";
+        default: return {};
+    }
+}
+
 // Keys whose printed names differ between keyboards of different languages have a text, such as "keycode_space".
 std::string KeyNameTextId(KeyCode keyCode) { return Strings::ToLower(Format("keycode_{0}", keyCode)); }
 
@@ -132,6 +143,14 @@ std::string ControllerIconLibrary::GetPadIconId(GameKey key) {
 std::string ControllerIconLibrary::GetKeyIconId(KeyCode keyCode, GameKeyIconType iconType) {
     if (!iconType) iconType = GameKeyIconType::Default;
     const List<ControllerIconDataTyped> icons = ReadyLibrary()->IconsOfKey(keyCode);
+    return icons.Find([iconType](const ControllerIconDataTyped& icon) { return icon.iconType == iconType; }).iconId;
+}
+
+std::string ControllerIconLibrary::GetShortKeyIconId(KeyCode keyCode, GameKeyIconType iconType) {
+    const std::string arrow = ArrowOf(keyCode);
+    if (arrow.empty()) return GetKeyIconId(keyCode, iconType);
+    if (!iconType) iconType = GameKeyIconType::Default;
+    const List<ControllerIconDataTyped> icons = ReadyLibrary()->IconsNamed(arrow);
     return icons.Find([iconType](const ControllerIconDataTyped& icon) { return icon.iconType == iconType; }).iconId;
 }
 
@@ -266,7 +285,10 @@ void ControllerIconLibrary::UpdateStandaloneIconsForBindings(const List<Ref<KeyB
 }
 
 List<ControllerIconDataTyped> ControllerIconLibrary::IconsOfKey(KeyCode keyCode) const {
-    const std::string keyName = GetKeycodeString(keyCode);
+    return IconsNamed(GetKeycodeString(keyCode));
+}
+
+List<ControllerIconDataTyped> ControllerIconLibrary::IconsNamed(const std::string& keyName) const {
     return {
         {GameKeyIconType::Default, Format("[{0}]", keyName)},
         {GameKeyIconType::Inactive, Format("[<color=#{0}>{1}</color>]", standaloneInactiveColor.ToHexRgb(), keyName)},

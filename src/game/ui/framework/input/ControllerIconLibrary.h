@@ -46,6 +46,8 @@ public:
     static std::string GetPadIconId(GameKey key);
     // A key of the keyboard by its own name, as a game key's first binding is shown: "[Left Arrow]".
     static std::string GetKeyIconId(KeyCode keyCode, GameKeyIconType iconType = {});
+    // The same, with the arrow keys named by the arrows they bear, for a row of tips that has no room for their names.
+    static std::string GetShortKeyIconId(KeyCode keyCode, GameKeyIconType iconType = {});
     // The sprite that pictures the key the game key is first bound to ("key_e", "mouse_left"); empty when that key has
     // no picture.
     static std::string GetKeyPictureName(GameKey key);
@@ -82,6 +84,7 @@ private:
     void RenameKeys();
     void UpdateStandaloneIconsForBindings(const List<Ref<KeyBinding>>& keyBindings);
     List<ControllerIconDataTyped> IconsOfKey(KeyCode keyCode) const;
+    List<ControllerIconDataTyped> IconsNamed(const std::string& keyName) const;
 
     static inline bool forcedViewActive = false;
     static inline ControllerIconViewType forcedView = ControllerIconViewType::Keyboard;

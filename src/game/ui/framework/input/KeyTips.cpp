@@ -26,6 +26,13 @@ GameKey KeyboardKeyOf(GameKey key) {
     return key;
 }
 
+// Whether the key, alone, still does what the game key does: a tip names it only then, after a rebinding too.
+bool IsBoundAlone(KeyCode keyCode, GameKey key) {
+    return MireInput::GetGameBindings()->keyBindings.Any([&](const Ref<KeyBinding>& binding) {
+        return binding->gameKey == key && binding->keyCode == keyCode && binding->additionalKeyCodes.IsEmpty();
+    });
+}
+
 void WarnWithoutLocales() {
     if (selectAndBackLocalesInitialized) return;
     Log::Warning("Locales for Select & Back requires initialization. Please call once InitSelectAndBackLocales");
@@ -49,6 +56,14 @@ MireGameKeyTip MireGameKeyTip::Back(bool active, bool gamepadOnly, bool translat
     return {GameKey::Back, uiBackLocale, active, gamepadOnly, translate};
 }
 
+MireGameKeyTip MireGameKeyTip::StepLeft(GameKey key, std::string text, bool active, bool translate) {
+    return {key, std::move(text), active, false, translate, KeyCode::LeftArrow};
+}
+
+MireGameKeyTip MireGameKeyTip::StepRight(GameKey key, std::string text, bool active, bool translate) {
+    return {key, std::move(text), active, false, translate, KeyCode::RightArrow};
+}
+
 std::string MireGameKeyTip::Get(GameKey key, std::string text, bool active, bool gamepadOnly, bool translate) {
     return MireGameKeyTip{key, std::move(text), active, gamepadOnly, translate}.ToString();
 }
@@ -61,9 +76,10 @@ std::string MireGameKeyTip::ToString(bool rightToLeft) const {
     const bool withGamepad = MireInput::IsGamepadActive();
     if (gamepadOnly && !withGamepad) return {};
     const GameKeyIconType iconType = active ? GameKeyIconType::Default : GameKeyIconType::Inactive;
-    std::string icon = !withGamepad && keyboardKey != KeyCode::None
-                           ? ControllerIconLibrary::GetKeyIconId(keyboardKey, iconType)
-                           : GetIcon(withGamepad ? key : KeyboardKeyOf(key), iconType);
+    const bool namesItsOwnKey =
+        !withGamepad && keyboardKey != KeyCode::None && IsBoundAlone(keyboardKey, KeyboardKeyOf(key));
+    std::string icon = namesItsOwnKey ? ControllerIconLibrary::GetShortKeyIconId(keyboardKey, iconType)
+                                      : GetIcon(withGamepad ? key : KeyboardKeyOf(key), iconType);
     // A key's name in brackets needs the room that a button's picture has around it.
     if (icon.ends_with(']')) icon += ' ';
     // A right-to-left mark before the key and another before its caption: whatever script the caption is in, the key

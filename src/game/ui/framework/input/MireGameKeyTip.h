@@ -18,13 +18,17 @@ public:
     bool gamepadOnly = true;  // prints as nothing while the keyboard is in use
     bool translate = true;    // `text` is a text id
     // With the keyboard, the key named in place of the game key's first binding: one of its other keys, such as an
-    // arrow that the screen pictures. None names the first binding.
+    // arrow that the screen pictures. None, or a key no longer bound to it, names the first binding.
     KeyCode keyboardKey = KeyCode::None;
 
     // Only the first call counts.
     static void InitSelectAndBackLocales(std::string selectLocale, std::string backLocale);
     static MireGameKeyTip Select(bool active = true, bool gamepadOnly = true, bool translate = true);
     static MireGameKeyTip Back(bool active = true, bool gamepadOnly = true, bool translate = true);
+    // Stepping a value or a choice to the left or the right, shown with the keyboard too. The keyboard's tip names
+    // the arrow key by its arrow ("[←]"): the key a player presses first, pictured by the arrows beside such a value.
+    static MireGameKeyTip StepLeft(GameKey key, std::string text, bool active = true, bool translate = true);
+    static MireGameKeyTip StepRight(GameKey key, std::string text, bool active = true, bool translate = true);
 
     static std::string Get(GameKey key, std::string text, bool active = true, bool gamepadOnly = true,
                            bool translate = true);

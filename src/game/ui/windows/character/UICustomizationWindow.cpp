@@ -163,8 +163,8 @@ bool UICustomizationWindow::StepLitRowOrMove(int delta, GameKey key, GUIDirectio
 void UICustomizationWindow::PrintTips() {
     if (!mireButtonTips) return;
     const bool withGamepad = MireInput::IsGamepadActive();
-    mireButtonTips->Print({{withGamepad ? GameKey::PrevSubTab : GameKey::Left, "tip_prev", true, false},
-                           {withGamepad ? GameKey::NextSubTab : GameKey::Right, "tip_next", true, false},
+    mireButtonTips->Print({MireGameKeyTip::StepLeft(withGamepad ? GameKey::PrevSubTab : GameKey::Left, "tip_prev"),
+                           MireGameKeyTip::StepRight(withGamepad ? GameKey::NextSubTab : GameKey::Right, "tip_next"),
                            MireGameKeyTip::Back(true, false)});
 }
 

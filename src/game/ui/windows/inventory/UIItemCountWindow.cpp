@@ -142,8 +142,8 @@ void UIItemCountWindow::PrintTips() {
     mireButtonTips->Print({
         MireGameKeyTip{GameKey::ItemCountWindow_Apply, "btn_ok", true, false},
         MireGameKeyTip{GameKey::ItemCountWindow_Cancel, "btn_cancel", true, false},
-        MireGameKeyTip{pad ? GameKey::ItemCountWindow_Increase : GameKey::Right, "+", true, false, false},
-        MireGameKeyTip{pad ? GameKey::ItemCountWindow_Decrease : GameKey::Left, "-", true, false, false},
+        MireGameKeyTip::StepRight(pad ? GameKey::ItemCountWindow_Increase : GameKey::Right, "+", true, false),
+        MireGameKeyTip::StepLeft(pad ? GameKey::ItemCountWindow_Decrease : GameKey::Left, "-", true, false),
         MireGameKeyTip{GameKey::ItemCountWindow_IncreaseFast, "+10", true, false, false},
         MireGameKeyTip{GameKey::ItemCountWindow_DecreaseFast, "-10", true, false, false},
     });

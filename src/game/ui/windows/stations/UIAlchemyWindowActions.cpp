@@ -361,8 +361,8 @@ void UIAlchemyWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)};
     if (HasAlchemyBoosts()) tips.Add(MireGameKeyTip{GameKey::AlchemyBoost, "ui_boost", true, false});
     if (IsResultFocused(item)) {
-        tips.Add(MireGameKeyTip{GameKey::DpadRight, "+", IsUsable(plusBtn), false, false});
-        tips.Add(MireGameKeyTip{GameKey::DpadLeft, "-", IsUsable(minusBtn), false, false});
+        tips.Add(MireGameKeyTip::StepRight(GameKey::DpadRight, "+", IsUsable(plusBtn), false));
+        tips.Add(MireGameKeyTip::StepLeft(GameKey::DpadLeft, "-", IsUsable(minusBtn), false));
     }
     mireButtonTips->Print(tips, "  ");
 }

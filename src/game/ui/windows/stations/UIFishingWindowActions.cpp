@@ -153,10 +153,12 @@ void UIFishingWindow::PrintKeyTips() {
         tips.Add(MireGameKeyTip{GameKey::Interaction, "btn_pull_rod", true, false});
         tips.Add(MireGameKeyTip{GameKey::Back, "ui_menu_exit", true, false});
     } else {
+        // The pad steps the bait with its bumpers, the keyboard with the arrows beside the bait.
+        const bool withGamepad = MireInput::IsGamepadActive();
         if (CanSelectNextItem(true))
-            tips.Add(MireGameKeyTip{GameKey::PrevTab, "tip_prev", true, false, true, KeyCode::LeftArrow});
+            tips.Add(MireGameKeyTip::StepLeft(withGamepad ? GameKey::PrevTab : GameKey::Left, "tip_prev"));
         if (CanSelectNextItem(false))
-            tips.Add(MireGameKeyTip{GameKey::NextTab, "tip_next", true, false, true, KeyCode::RightArrow});
+            tips.Add(MireGameKeyTip::StepRight(withGamepad ? GameKey::NextTab : GameKey::Right, "tip_next"));
         tips.Add(MireGameKeyTip::Back(true, false));
     }
     mireButtonTips->Print(tips, std::string(TIP_SEPARATOR));

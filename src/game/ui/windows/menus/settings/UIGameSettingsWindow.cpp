@@ -301,7 +301,8 @@ void UIGameSettingsWindow::PrintTips() {
     const bool withGamepad = MireInput::IsGamepadActive();
     const GameKey less = withGamepad ? GameKey::DpadLeft : GameKey::Left;
     const GameKey more = withGamepad ? GameKey::DpadRight : GameKey::Right;
-    mireButtonTips->Print({MireGameKeyTip::Back(true, false), {less, "-", true, false}, {more, "+", true, false}});
+    mireButtonTips->Print(
+        {MireGameKeyTip::Back(true, false), MireGameKeyTip::StepLeft(less, "-"), MireGameKeyTip::StepRight(more, "+")});
     if (tipsStyleComponent) tipsStyleComponent->ApplyStyle();
 }
 
