@@ -3,8 +3,13 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/items/Item.h"
+#include "game/mods/ModsBootstrap.h"
 #include "game/progression/PhraseData.h"
+#include "game/progression/Progression.h"
+#include "game/progression/QuestSystemData.h"
+#include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -156,6 +161,51 @@ TEST_F(HUDCornerPlayTest, TheNoticesHangJustUnderTheZonesNameAtEverySize) {
         EXPECT_LE(gap, MOST_GAP_IN_HUD_PIXELS)
             << "the notice at " << newest.ToString() << " hangs far under the name at " << banner.ToString();
         Screenshot(Format("hud_notice_under_the_zone_{0}x{1}", width, height));
+    }
+}
+
+// Coming up from the cellar, the quest just done, the next one and the way out are told in one frame: each notice
+// hangs clear of the others, the quest's two lines included, in German at both sizes, once they have slid in.
+TEST_F(HUDCornerPlayTest, NoticesToldInTheFrameAQuestEndsHangClearOfEachOther) {
+    StartAndLiftTheFade();
+    GameSettings::Instance()->language = "de";
+    ModsBootstrap::ReloadMods(false);
+    struct Case {
+        int width;
+        int height;
+        const char* quest;  // done at that size, which starts the next
+    };
+    for (const auto& [width, height, quest] :
+         {Case{1280, 720, "out_of_the_cellar"}, Case{800, 600, "meet_the_pedlar"}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        ApplyScreenSize(width, height);
+        PlacePlayer("RuinedTemple", {20, 0, 4}, "outdoor");
+        UITutorialArrow::Instance()->UnAttach();
+        RunFor(0.5f);
+        const Ref<UINotificator> notices = UINotificator::Instance();
+        // As on the ladder: the lane's scene loads under the overlay while the quest ends.
+        const Ref<SceneObject> overlay = MireUI::Get<UILoadingOverlay>()->GetSceneObject();
+        overlay->SetActive(true);
+        Progression::Save()->questSystemData->CompleteQuest(quest);
+        notices->ShowSimpleTextNotification("opening_way_out");
+        notices->HandleAddItems({New<Item>("wood", 3)});
+        RunFor(0.5f);
+        overlay->SetActive(false);
+        RunFor(0.5f);
+        Canvas::ForceUpdateCanvases();
+        const List<Ref<UIBaseNotification>> panels = ShownPanels();
+        ASSERT_GE(panels.Count(), 4) << "the quest done, the next one, the way out and the wood";
+        for (int newer = 0; newer < panels.Count(); ++newer) {
+            for (int older = newer + 1; older < panels.Count(); ++older) {
+                const Rect one = panels[newer]->GetRectTransform()->WorldRect();
+                const Rect other = panels[older]->GetRectTransform()->WorldRect();
+                EXPECT_FALSE(one.Overlaps(other))
+                    << panels[newer]->GetSceneObject()->Name() << " at " << one.ToString() << " lies over "
+                    << panels[older]->GetSceneObject()->Name() << " at " << other.ToString();
+            }
+        }
+        Screenshot(Format("hud_notices_with_a_quests_end_{0}x{1}", width, height));
+        RunFor(12);  // until they have gone
     }
 }
 
