@@ -6,6 +6,7 @@
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -91,6 +92,25 @@ TEST_F(ControlsByKeysPlayTest, DownReachesResetAndOkBelowTheRows) {
         EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), upTo) << "Up goes back the way Down came";
     }
     PressDownUntil(Controls(), named("Ok"));
+}
+
+// Return on Reset or OK presses the button, so the foot no longer offers to change a key there.
+TEST_F(ControlsByKeysPlayTest, TheFootOffersToChangeAKeyOnlyWhileARowIsLit) {
+    const std::string changeKey = Localized("ui_change_key");
+    const std::string select = MireGameKeyTip::Select(true, false).ToString();
+    PressDownUntil(Controls(), [](const auto& item) { return item->GetSceneObject()->Name() == "Reset"; });
+    for (const char* button : {"Reset", "Ok"}) {
+        EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), button);
+        EXPECT_EQ(TipsText().find(changeKey), std::string::npos) << button << ": " << TipsText();
+        EXPECT_NE(TipsText().find(select), std::string::npos) << button << ": " << TipsText();
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.25f);
+    }
+    for (int press = 0; press < 3 && Focused(Controls())->GetSceneObject()->Name() != "Key"; ++press) {
+        PressKey(KeyCode::UpArrow);
+        RunFor(0.25f);
+    }
+    EXPECT_NE(TipsText().find(changeKey), std::string::npos) << "back on a row: " << TipsText();
 }
 
 TEST_F(ControlsByKeysPlayTest, ReturnStartsACaptureThatWaitsForTheNextKeyAndTheWindowsKeepReturn) {

@@ -237,6 +237,16 @@ void UIGameBindingSettingsWindow::PrintTips() {
         {{GameKey::Select, "ui_change_key", !isLocked, false}, MireGameKeyTip::Back(!isLocked, false)});
 }
 
+// Return changes a key only on a row; on Reset and OK it presses the button, and the foot says so.
+void UIGameBindingSettingsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
+    const bool onAButton = item && !item->GetComponentInParent<UIGameBindingElement>();
+    if (!mireButtonTips || !onAButton || MireInput::IsGamepadActive()) {
+        PrintTips();
+        return;
+    }
+    mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
+}
+
 bool UIGameBindingSettingsWindow::IsCapturing() const { return isLocked || Time::FrameCount() == captureEndFrame; }
 
 // The key that a capture takes is the capture's alone: it neither moves the focus nor presses the lit row again.

@@ -29,6 +29,7 @@ public:
     void Close() override;
     void UpdateGamepadDependentStuff() override;
     void PrintTips() override;
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
     void TestDraw() override { this->Open(nullptr); }
 
     void SetOnClosed(Callback<> callback) { onClosed = std::move(callback); }
