@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/TechDef.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
@@ -25,6 +26,7 @@
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/QuestTreeElementWidget.h"
@@ -436,13 +438,13 @@ TEST_F(FirstKeyPlayTest, AFullScreenStoredAtTheDesktopsSizeComesBackAfterARestar
     }
 }
 
-// A full screen on a display that has no other size to give says why under the window, in the player's language,
-// where the resolution row's two grey arrows alone read as a row that does not work; a window of that size says
-// nothing of it.
-TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysUnderTheSettingsThatItHasTheScreensSizeAlone) {
+// A full screen on a display that has no other size to give says why, in the player's language, when the keys light
+// its resolution row, where the row's two grey arrows alone read as a row that does not work; a window of that size
+// says nothing of it.
+TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysWhenItsResolutionRowIsLitThatItHasTheScreensSizeAlone) {
     struct Case {
         const char* language;
-        const char* note;
+        const char* why;
     };
     for (const Case& expected : {Case{"en", "A full screen has one size: the screen's own."},
                                  Case{"de", "Ein Vollbild hat eine Größe: die des Bildschirms."}}) {
@@ -453,18 +455,22 @@ TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysUnderTheSettingsThatItHas
         OpenSettingsByKeys();
         RunFor(1);
         EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "1600x900");
-        const Ref<TextLabel> note = Shown<TextLabel>("WholeScreenNote/Label");
-        EXPECT_EQ(note->Text(), expected.note);
-        EXPECT_LE(note->PreferredWidth(), note->GetRectTransform()->Size().x) << "fits its box";
+        const Ref<RectTransform> row = RectTransform::Of(FindShown("Rows/Resolution"));
+        MoveFocusDownTo(Settings(), "Resolution");
+        RunFor(0.5f);
+        EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(row)) << "the lit row explains itself";
+        const Ref<UIMouseTooltip> tooltip = row->GetSceneObject()->GetComponent<UIMouseTooltip>();
+        ASSERT_TRUE(tooltip);
+        EXPECT_EQ(MireLocBase::L(tooltip->LocalizationId()), expected.why);
 
         MoveFocusDownTo(Settings(), "ScreenMode");
         PressKey(KeyCode::RightArrow);  // on to a window
         RunFor(0.5f);
         ASSERT_EQ(Shown<TextLabel>("Rows/ScreenMode/Field/Value")->Text(), Localized("ui_windowed"));
-        EXPECT_FALSE(FindShown("WholeScreenNote")) << "a window can take other sizes";
-        PressKey(KeyCode::LeftArrow);  // and back to the full screen
+        PressKey(KeyCode::UpArrow);
         RunFor(0.5f);
-        EXPECT_TRUE(FindShown("WholeScreenNote"));
+        ASSERT_EQ(FocusedIn(Settings()), "Resolution");
+        EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(row)) << "a window can take other sizes";
         Shutdown();
     }
 }

@@ -23,16 +23,11 @@
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/WorldZoneWidget.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 
 namespace hollowmere {
-namespace {
-
-constexpr float NOTE_GAP = 2;  // between the two notes under the window, when both are shown
-
-}  // namespace
-
 const List<GameKey> UIGameSettingsWindow::decreaseKeys{GameKey::DecSlider, GameKey::Left};
 const List<GameKey> UIGameSettingsWindow::increaseKeys{GameKey::IncSlider, GameKey::Right};
 const List<ScreenMode> UIGameSettingsWindow::screenModes{ScreenMode::ExclusiveFullScreen, ScreenMode::Borderless,
@@ -57,7 +52,6 @@ REFLECT(UIGameSettingsWindow, MireWindowBase) {
     FIELD(speechVolumeSlider);
     FIELD(tipsStyleComponent);
     FIELD(smallScreenNote);
-    FIELD(wholeScreenNote);
 }
 
 Ref<GameSettings> UIGameSettingsWindow::GetGameSettings() { return GameSettings::Instance(); }
@@ -187,6 +181,7 @@ void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
     InitLanguageButton();
     RefreshScreenModeSwitch(true);
     ShowSmallScreenNote();
+    ExplainTheResolutionRow();
     DrawOkButton();
     DrawControlsButton();
     RefitLayout();
@@ -311,21 +306,22 @@ void UIGameSettingsWindow::OnAfterFrame() {
     RefreshScreenModeSwitch(false);
     RefreshResolutionSwitch();
     ShowSmallScreenNote();
+    ExplainTheResolutionRow();
 }
 
-// The interface is drawn at its smallest scale below 1280x720, since the windows would not fit there at the next. A
-// full screen with one size greys both of the resolution row's arrows, and its note says why; shown with the other
-// note, it stands under it.
+// The interface is drawn at its smallest scale below 1280x720, since the windows would not fit there at the next.
 void UIGameSettingsWindow::ShowSmallScreenNote() {
-    const bool isSmallScreen = ResolutionConfig::GetUiScaleFactor() < 2;
-    if (smallScreenNote) smallScreenNote->SetActive(isSmallScreen);
-    if (!wholeScreenNote) return;
-    wholeScreenNote->SetActive(HasOnlyTheScreensOwnSize());
-    const Ref<RectTransform> place = wholeScreenNote->GetComponent<RectTransform>();
-    const Ref<RectTransform> above = smallScreenNote ? smallScreenNote->GetComponent<RectTransform>() : nullptr;
-    if (!place || !above) return;
-    const Vector2 underTheOther = above->AnchoredPosition() - Vector2(0, above->Size().y + NOTE_GAP);
-    place->SetAnchoredPosition(isSmallScreen ? underTheOther : above->AnchoredPosition());
+    if (smallScreenNote) smallScreenNote->SetActive(ResolutionConfig::GetUiScaleFactor() < 2);
+}
+
+// A full screen with one size greys both of the resolution row's arrows; lit by the keys or under the pointer, the
+// row then says why. Its text is taken away again when a window offers sizes to choose.
+void UIGameSettingsWindow::ExplainTheResolutionRow() {
+    const bool explains = HasOnlyTheScreensOwnSize();
+    if (!resolutionSwitch || explains == explainsWholeScreen) return;
+    explainsWholeScreen = explains;
+    UIMouseTooltip::Attach(resolutionSwitch->GetSceneObject(), explains ? RESOLUTION_OF_WHOLE_SCREEN : "", {}, true);
+    if (!explains) UIMouseTooltip::HideIfShowingAt(RectTransform::Of(resolutionSwitch->GetSceneObject()), true);
 }
 
 bool UIGameSettingsWindow::HasOnlyTheScreensOwnSize() const {
