@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -26,6 +28,7 @@
 #include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/notifications/UIItemNotifications.h"
 #include "game/ui/hud/popups/UIGameResNotificator.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -52,6 +55,32 @@ protected:
     }
 
     static Ref<HUD> Hud() { return MireUI::Get<HUD>(); }
+
+    // Stands the keeper that far east of the thing and walks him west by the keys until it is what he is at.
+    void WalkFromTheEastUpTo(const Ref<Wgo>& thing, float distance) {
+        player->SetPosition(thing->Data()->Position() + Vector3(distance, 0, 0), false, true);
+        RunFor(0.3f);
+        HoldKey(KeyCode::A);
+        RunUntil([&] { return Target() == thing; }, 3);
+        ReleaseKey(KeyCode::A);
+        RunFor(0.5f);
+    }
+
+    static Ref<UIObjectBubble> BubbleOver(const Ref<Wgo>& thing) {
+        Ref<UIObjectBubble> bubble;
+        UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(thing->Data()->UniqueId(), bubble);
+        return bubble;
+    }
+
+    // Every text the bubble shows, one after the other.
+    static std::string TextsOf(const Ref<UIObjectBubble>& bubble) {
+        std::string texts;
+        if (!bubble) return texts;
+        for (const Ref<TextLabel>& label : bubble->GetComponentsInChildren<TextLabel>()) {
+            if (label->GetSceneObject()->IsActiveInHierarchy()) texts += label->Text() + "\n";
+        }
+        return texts;
+    }
 
     static float EnergyBar() {
         return Hud()->GetTransform()->Find("LeftUp/Bars/Energy")->GetComponent<Slider>()->Value();
@@ -272,41 +301,63 @@ TEST_F(HUDWorkPlayTest, WalkingUpToATreeShowsItsActionAndToARockALockWithoutAPic
     Screenshot("hud-hint-lock");
 }
 
-// Walking up to the yard's rock by the keys with a pickaxe in his pockets, the keeper reads what to do under the lock;
-// with the pickaxe put on his belt, he steps back up to the rock and the lock and the words have given way to the
-// action.
-TEST_F(HUDWorkPlayTest, ARockLockedForAPickaxeInThePocketsSaysToPutItOnTheBelt) {
+// Walking up to the yard's rock by the keys with no pickaxe anywhere, the keeper reads under the lock that he must come
+// by one; with one in his pockets, that he must put it on his belt. With the pickaxe on his belt, he steps back up to
+// the rock and the lock and the words have given way to the action.
+TEST_F(HUDWorkPlayTest, ARockLockedForAPickaxeSaysWhereTheKeepersPickaxeMustGo) {
     const Ref<Wgo> rock = NearestView("stone", data->Position());
     ASSERT_TRUE(rock);
+    ASSERT_TRUE(data->GetInventory()->GetItemsByType(ItemType::Pickaxe, true).IsEmpty()) << "none to begin with";
+    WalkFromTheEastUpTo(rock, 1.8f);
+    Screenshot("hud-hint-lock-pickaxe-nowhere");
+    const std::string pocketsWords = MireLocBase::L("hint_tool_not_on_belt", Localized("pickaxe"));
+    const std::string noneWords = MireLocBase::L("hint_tool_not_at_hand", Localized("pickaxe"));
+    EXPECT_EQ(HintOver(rock), "<sprite name=\"icon_lock\">");
+    EXPECT_TRUE(ShowsIn(BubbleOver(rock), noneWords)) << "under the lock: " << noneWords;
+    EXPECT_FALSE(ShowsIn(BubbleOver(rock), pocketsWords)) << "there is no pickaxe in his pockets to choose";
+
     ASSERT_TRUE(data->inventory->Data()->AddItemToInventory(New<Item>("pickaxe", 1)));
     const Ref<Item> pickaxe = data->inventory->Data()->GetItemByType(ItemType::Pickaxe);
     ASSERT_TRUE(pickaxe);
     ASSERT_FALSE(data->EquippedItemOfType(ItemType::Pickaxe)) << "in the pockets, not on the belt";
-    player->SetPosition(rock->Data()->Position() + Vector3(1.8f, 0, 0), false, true);
-    RunFor(0.3f);
-    HoldKey(KeyCode::A);
-    RunUntil([&] { return Target() == rock; }, 3);
-    ReleaseKey(KeyCode::A);
-    RunFor(0.5f);
+    WalkFromTheEastUpTo(rock, 1.8f);
     Screenshot("hud-hint-lock-pickaxe-in-the-pockets");
-    const std::string whatToDo = MireLocBase::L("hint_tool_not_on_belt", Localized("pickaxe"));
-    Ref<UIObjectBubble> bubble;
-    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(rock->Data()->UniqueId(), bubble));
     EXPECT_EQ(HintOver(rock), "<sprite name=\"icon_lock\">");
-    EXPECT_TRUE(ShowsIn(bubble, whatToDo)) << "under the lock: " << whatToDo;
+    EXPECT_TRUE(ShowsIn(BubbleOver(rock), pocketsWords)) << "under the lock: " << pocketsWords;
+    EXPECT_FALSE(ShowsIn(BubbleOver(rock), noneWords));
 
     data->EquipItem(pickaxe);
     ASSERT_TRUE(data->EquippedItemOfType(ItemType::Pickaxe));
-    HoldKey(KeyCode::D);
-    RunUntil([&] { return Target() != rock; }, 3);
-    ReleaseKey(KeyCode::D);
-    HoldKey(KeyCode::A);
-    RunUntil([&] { return Target() == rock; }, 3);
-    ReleaseKey(KeyCode::A);
-    RunFor(0.5f);
-    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(rock->Data()->UniqueId(), bubble));
+    WalkFromTheEastUpTo(rock, 1.8f);
     EXPECT_EQ(HintOver(rock).find("icon_lock"), std::string::npos) << HintOver(rock);
-    EXPECT_FALSE(ShowsIn(bubble, whatToDo));
+    EXPECT_FALSE(ShowsIn(BubbleOver(rock), pocketsWords));
+}
+
+// Planks queued by the keys at the workbench of a new game, whose hammer still lies in the yard's chest: the hint says
+// once that the hammer must be on the belt and that he has none with him, and never to choose it among his pockets.
+TEST_F(HUDWorkPlayTest, PlanksQueuedWithTheHammerStillInTheChestSayToFindOneFirst) {
+    const Ref<Wgo> bench = ViewOf("workbench");
+    ASSERT_TRUE(bench);
+    ASSERT_TRUE(data->GetInventory()->GetItemsByType(ItemType::Hammer, true).IsEmpty());
+    WalkFromTheEastUpTo(bench, 2.2f);
+    PressKey(KeyCode::E);
+    RunUntil([] { return MireUI::GetWindow<UICraftWindow>() && MireUI::GetWindow<UICraftWindow>()->IsShown(); }, 3);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    PressKey(KeyCode::H);
+    RunFor(0.5f);
+    ASSERT_FALSE(bench->Data()->GetCraftComponent()->CraftElementsQueue().IsEmpty()) << "the planks are queued";
+    PressKey(KeyCode::Escape);
+    RunUntil([] { return !MireUI::GetWindow<UICraftWindow>() || !MireUI::GetWindow<UICraftWindow>()->IsShown(); }, 3);
+    RunFor(0.5f);
+    Screenshot("hud-hint-workbench-hammer-in-the-chest");
+    const std::string hint = TextsOf(BubbleOver(bench));
+    const std::string hammer = Localized("hammer");
+    EXPECT_NE(hint.find(MireLocBase::L("hint_tool_not_at_hand", hammer)), std::string::npos) << hint;
+    EXPECT_EQ(hint.find(MireLocBase::L("hint_tool_not_on_belt", hammer)), std::string::npos) << hint;
+    EXPECT_EQ(hint.find(MireLocBase::L("sign_needs_tool", hammer)), std::string::npos) << "said once: " << hint;
 }
 
 }  // namespace

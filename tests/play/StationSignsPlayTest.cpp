@@ -148,6 +148,21 @@ protected:
         return words.substr(words.find("%1") + 2);
     }
 
+    // The keeper walks up to the embalming table with a body and lays the good into one of its pockets.
+    Ref<Wgo> QueueEmbalmingWith(const std::string& good) {
+        const Ref<Wgo> table = GoUpTo("embalming_table_1");
+        if (!table) return nullptr;
+        MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>(good, 2));
+        LayABodyDownAndOpenTheTable();
+        Click("Cells/Cell2");
+        RunFor(0.2f);
+        PressInThePicker(good, "the pocket's + cell opens the picker");
+        RunFor(0.5f);
+        EXPECT_FALSE(table->Data()->GetCraftComponent()->CraftElementsQueue().IsEmpty());
+        ExpectTheKeyHintOffersWork();
+        return table;
+    }
+
     void StartFromTheSetup() {
         const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
         ASSERT_TRUE(setup && setup->IsShown());
@@ -237,22 +252,24 @@ TEST_F(StationSignsPlayTest, AQueuedCutAtTheAutopsyTableSaysItWaitsForTheKeepers
     ExpectNoSignOverTheKeeperAround(table);
 }
 
-// Herbs laid into a body's pocket at the embalming table: the queued work waits for the keeper.
+// Herbs laid into a body's pocket at the embalming table: the queued work waits for the keeper, and says so.
 TEST_F(StationSignsPlayTest, AQueuedEmbalmingSaysItWaitsForTheKeepersWork) {
-    const Ref<Wgo> table = GoUpTo("embalming_table_1");
+    const Ref<Wgo> table = QueueEmbalmingWith("embalming_herbs");
     ASSERT_TRUE(table);
-    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
-    keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 2));
-    LayABodyDownAndOpenTheTable();
-    Click("Cells/Cell2");
-    RunFor(0.2f);
-    PressInThePicker("embalming_herbs", "the pocket's + cell opens the picker");
-    RunFor(0.5f);
-    ASSERT_FALSE(table->Data()->GetCraftComponent()->CraftElementsQueue().IsEmpty());
-    ExpectTheKeyHintOffersWork();
+    ExpectSignsSayWhatTheyWaitFor(table, Localized("embalm_embalming_herbs"));
     ExpectSignsSayWhatTheyWaitFor(table, WaitsForYourWork());
     ExpectNoSignOverTheKeeper(table);
     ExpectNoSignOverTheKeeperAround(table);
+}
+
+// The marsh herb that the pedlar sells embalms as well, and its sign names that work, not some work or other.
+TEST_F(StationSignsPlayTest, AMarshHerbQueuedAtTheEmbalmingTableNamesItsWork) {
+    const Ref<Wgo> table = QueueEmbalmingWith("marsh_herb");
+    ASSERT_TRUE(table);
+    ExpectSignsSayWhatTheyWaitFor(table, Localized("embalm_marsh_herb"));
+    for (const ShownSign& sign : SignsOver(table)) {
+        EXPECT_EQ(sign.text.find(Localized("sign_this_work")), std::string::npos) << sign.text;
+    }
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include <cctype>
 
 #include "engine/assets/Assets.h"
+#include "game/definitions/CraftDef.h"
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/GameConsts.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/NeedItemData.h"
+#include "game/items/OutputItems.h"
 #include "game/localization/MireLoc.h"
 #include "game/localization/MireLocBase.h"
 #include "game/ui/tooltips/TooltipLines.h"
@@ -117,6 +120,21 @@ TEST_F(ShippedHintTexts, EveryFightsRewardsAndTheExhumationCertificateSayWhatThe
         MireLoc::LoadLanguageResource(language);
         for (const std::string& itemId : itemIds) {
             EXPECT_TRUE(TooltipLines::HasText(itemId + "_d")) << language << " " << itemId;
+        }
+    }
+}
+
+// A station's sign names its queued work: by the craft's own words, or else by what it makes. A craft with neither
+// reads "this work: waits for you to work it" over the embalming table, so each one has words in English and in German.
+TEST_F(ShippedHintTexts, EveryCraftHasANameForTheSignOverItsStation) {
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        for (const Ref<CraftDef>& craft : GameBalance::Me()->craftDefs) {
+            // A town building's craft is raised by the village and named by the building, never by a station's sign.
+            if (craft->id.starts_with(MireConsts::TOWN_BUILDING_CRAFT_PREFIX)) continue;
+            const Ref<OutputPreview> preview = craft->GetOutputPreview();
+            const bool namedByWhatItMakes = preview && MireLocBase::HasL(preview->itemId);
+            EXPECT_TRUE(MireLocBase::HasL(craft->id) || namedByWhatItMakes) << language << " " << craft->id;
         }
     }
 }

@@ -85,6 +85,15 @@ bool ShowsCraftHint(const CraftComponent& craft) {
 
 Ref<UIObjectBubbleManager> BubbleManager() { return UIObjectBubbleManager::Instance(); }
 
+// What the keeper must do for a tool that is not on his belt: move it there from his pockets, or first come by one.
+std::string WhatToDoForTheTool(ItemType tool) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const Ref<Inventory> pockets = keeper ? keeper->GetInventory() : nullptr;
+    const bool isInThePockets = pockets && !pockets->GetItemsByType(tool, true).IsEmpty();
+    const std::string name = ZombieWorkNeedText::ToolName(tool);
+    return MireLocBase::L(isInThePockets ? "hint_tool_not_on_belt" : "hint_tool_not_at_hand", name);
+}
+
 bool IsQuestReadyAt(const WgoData& data) {
     const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
     return save && save->questSystemData->WgoHasReadyToFinishQuest(data.id);
@@ -388,16 +397,19 @@ List<std::string> WgoWidgetList::SignLines() const {
 Ref<UIInteractionHintRowWidgetData> WgoWidgetList::SignNote(const InteractionInfos& shown,
                                                             List<std::string> notesPastTheRows, bool targeted) const {
     List<std::string> lines = std::move(notesPastTheRows);
-    // A row locked for a tool that is not on the belt shows the lock and the tool alone; this says what to do.
+    // A row locked for a tool that is not on the belt shows the lock and the tool alone; this says what to do. The
+    // station's own sign for that tool then says nothing new.
+    List<std::string> toolSignsSaid;
     for (const InteractionInfo& info : shown.list) {
         if (info.equippedItemType == ItemType::None || info.isItemEquipped) continue;
-        std::string line = MireLocBase::L("hint_tool_not_on_belt", ZombieWorkNeedText::ToolName(info.equippedItemType));
+        std::string line = WhatToDoForTheTool(info.equippedItemType);
         if (!lines.Contains(line)) lines.Add(std::move(line));
+        toolSignsSaid.Add(MireLocBase::L("sign_needs_tool", ZombieWorkNeedText::ToolName(info.equippedItemType)));
     }
     if (targeted) {
         for (const std::string& line : SignLines()) {
             const bool alreadySaid = shown.list.Any([&](const InteractionInfo& info) { return info.text == line; });
-            if (!alreadySaid && !lines.Contains(line)) lines.Add(line);
+            if (!alreadySaid && !toolSignsSaid.Contains(line) && !lines.Contains(line)) lines.Add(line);
         }
     }
     std::string note;
