@@ -145,12 +145,14 @@ TEST_F(KeysAlonePlayTest, ThePadsFocusIsOnSettingsAgainWhenTheyClose) {
     EXPECT_EQ(FocusedIn(menu), "Settings");
 }
 
-// Each window that a player meets early takes its focus from the arrow keys, and a second key moves it on.
+// Each window that a player meets early takes its focus from the arrow keys, and a second key moves it on. The quest
+// page opens lit already, so that its first Return opens a quest.
 TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
     StartInTheYard();
     const struct {
         const char* name;
         std::function<Ref<MireWindowBase>()> open;
+        bool opensLit = false;
     } windows[] = {
         {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
         {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }},
@@ -160,13 +162,14 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
              PressKey(KeyCode::J);
              RunFor(0.5f);
              return Ref<MireWindowBase>(MireUI::GetWindow<CharacterWindow>());
-         }},
+         },
+         true},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.name);
         const Ref<MireWindowBase> shown = window.open();
         ASSERT_TRUE(shown && shown->IsShown());
-        EXPECT_FALSE(Focused(shown));
+        EXPECT_EQ(static_cast<bool>(Focused(shown)), window.opensLit);
         PressKey(KeyCode::DownArrow);
         const Ref<GamepadNavigationItem> first = Focused(shown);
         EXPECT_TRUE(first);
