@@ -600,5 +600,36 @@ TEST_F(VendorPlayTest, AfterTheCountWindowTheTooltipFollowsTheKeysAndNotTheResti
     window->Close();
 }
 
+// A ware put into the deal redraws the grids; the keys still keep to the sides as they stand: Down from the bottom of
+// what the keeper takes lights Deal beneath it, not a ware of the pedlar's. A right click puts the ware in; the keys
+// then start from it as from their own light.
+TEST_F(VendorPlayTest, AfterAWareIsTakenDownFromTheDealsCellsLightsDeal) {
+    MainGame::GetPlayerData()->SetRes("money", 500);
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const Ref<UIItemCell> flour = CellShowing(window->VendorInventoryWidget(), "flour");
+    ASSERT_TRUE(flour);
+    const auto lit = [&] { return navigation->FocusedItem(); };
+    const auto isIn = [&](const Ref<Component>& part) {
+        return lit() && lit()->GetTransform()->IsChildOf(part->GetTransform());
+    };
+    ClickAt(CenterOnScreen(flour), KeyCode::Mouse1);
+    RunFor(0.3f);
+    const auto showsFlour = [](const Ref<UIItemCell>& cell) {
+        return cell->DisplayingItem() && cell->DisplayingItem()->id == "flour";
+    };
+    ASSERT_TRUE(window->BuyDealInventoryWidget()->Cells().Any(showsFlour)) << "the flour is in the deal";
+
+    const auto inTheDeal = [&] {
+        return isIn(window->SellDealInventoryWidget()) || isIn(window->BuyDealInventoryWidget());
+    };
+    for (int press = 0; press < 4 && !inTheDeal(); ++press) PressKey(KeyCode::LeftArrow);
+    ASSERT_TRUE(inTheDeal()) << "Left from the wares lights the deal's cells";
+    for (int press = 0; press < 6 && inTheDeal(); ++press) PressKey(KeyCode::DownArrow);
+    EXPECT_TRUE(isIn(window->ApplyDealBtn())) << "lit: " << (lit() ? lit()->GetSceneObject()->Name() : "nothing");
+    EXPECT_FALSE(isIn(window->VendorInventoryWidget()));
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -133,6 +133,9 @@ void UIVendorWindow::Open(Ref<UIVendorWindowData> record) {
     if (MireInput::IsGamepadActive()) {
         GetGamepadNavigationController()->ReinitItems(true);
         UpdateGamepadDependentStuff();
+    } else {
+        // Cells drawn anew belong to no side yet, and the arrow keys would wander across the window from them.
+        UpdateNavigationGroups();
     }
     UIExtensions::RefreshContentFitter(GetTransform());
 }
@@ -166,7 +169,11 @@ void UIVendorWindow::RedrawLite() {
     UpdateHappinessStatusIcons();
     UpdateDecoration();
     UpdateGamepadHint();
-    if (MireInput::IsGamepadActive()) UpdateGamepadDependentStuff();
+    if (MireInput::IsGamepadActive()) {
+        UpdateGamepadDependentStuff();
+    } else {
+        UpdateNavigationGroups();
+    }
 }
 
 void UIVendorWindow::UpdatePrices() {
