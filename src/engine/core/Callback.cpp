@@ -18,10 +18,18 @@ void CallbackBody::SetOwner(Object* object) {
 }
 
 void CallbackBody::LetGoOfLastHold() {
-    if (loneCall == LoneCall::UnderWay) {
-        loneCall = LoneCall::Orphaned;
-    } else {
+    if (LoneCall::callsUnderWay == 0) {
         delete this;
+        return;
+    }
+    nextLetGo = LoneCall::letGoMeanwhile;
+    LoneCall::letGoMeanwhile = this;
+}
+
+// Freeing one may let go of more, which are freed too: no call is under way any longer.
+void CallbackBody::LoneCall::FreeLetGoMeanwhile() {
+    while (CallbackBody* body = std::exchange(letGoMeanwhile, nullptr)) {
+        while (body) Free(std::exchange(body, body->nextLetGo));
     }
 }
 

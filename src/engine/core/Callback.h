@@ -50,26 +50,43 @@ public:
     ErasedCall Caller() const { return call; }
     const bool* AliveFlag() const { return alive; }
 
-    // An event calls its lone listener without taking a hold on it: it marks the body as called instead, and should
-    // the last holder let go meanwhile, the body stays until the call is over. A body that is marked orphaned has no
-    // holder left, so no event finds it, and the mark is set without looking at it first. Only the outermost of
-    // nested calls clears it again; `BeginLoneCall` tells whether this one is, which `EndLoneCall` is given back.
-    // Both store constants, so that one raise never waits for the mark that the last one wrote. The mark lies in the
-    // body rather than in the event, as the event itself may go during the call.
-    [[gnu::always_inline]] bool BeginLoneCall() {
-        const bool isOutermost = loneCall == LoneCall::None;
-        loneCall = LoneCall::UnderWay;
-        return isOutermost;
-    }
-    [[gnu::always_inline]] void EndLoneCall(bool isOutermost) {
-        if (!isOutermost) [[unlikely]]
-            return;
-        if (loneCall == LoneCall::Orphaned) [[unlikely]] {
-            Free(this);
-        } else {
-            loneCall = LoneCall::None;
+    // An event calls its lone listener without taking a hold on it. It counts the lone calls under way on its thread
+    // instead: a body whose last holder lets go while any is under way is not freed but put aside, with the others
+    // let go meanwhile, until the outermost lone call ends. A call writes only the count, never the body, so that the
+    // event may go during the call and one raise does not wait for what the last one wrote to the body.
+    class LoneCall {
+    public:
+        [[gnu::always_inline]] LoneCall() : count(CountOfThisThread()), callsAround(*count) {
+            *count = callsAround + 1;
         }
-    }
+        LoneCall(const LoneCall&) = delete;
+        LoneCall& operator=(const LoneCall&) = delete;
+        // Written out where the raise ends, should the call throw too. Calls end in the order they began, so each
+        // puts back the count it found rather than reading it anew after the call.
+        [[gnu::always_inline]] ~LoneCall() {
+            *count = callsAround;
+            if (callsAround == 0 && letGoMeanwhile) [[unlikely]]
+                FreeLetGoMeanwhile();
+        }
+
+    private:
+        friend class CallbackBody;
+
+        // The count is reached through a plain pointer, taken once: read and written through the thread's segment at
+        // every raise, it made most runs of a raise of one listener slower by a third.
+        [[gnu::always_inline]] static int* CountOfThisThread() {
+            int* threadCount = &callsUnderWay;
+            asm("" : "+r"(threadCount));
+            return threadCount;
+        }
+        static void FreeLetGoMeanwhile();
+
+        int* count;
+        int callsAround;
+        static inline constinit thread_local int callsUnderWay = 0;
+        // Those let go during the calls under way, each leading to the next.
+        static inline constinit thread_local CallbackBody* letGoMeanwhile = nullptr;
+    };
 
 protected:
     explicit CallbackBody(ErasedCall call) : call(call) {}
@@ -92,19 +109,17 @@ private:
     static constexpr bool ALWAYS = true;
     static constexpr bool NEVER = false;
 
-    enum class LoneCall : std::uint8_t { None, UnderWay, Orphaned };
-
-    // The last holder let go: the body goes now, or at the end of the lone call under way.
+    // The last holder let go: the body goes now, or once the lone calls under way on this thread have ended.
     void LetGoOfLastHold();
     static void Free(CallbackBody* body);
 
     ErasedCall call;
     int holders = 0;
     bool owned = false;
-    LoneCall loneCall = LoneCall::None;
     // The owner's flag while it has one; an unowned function always lives, one owned by none never.
     const bool* alive = &ALWAYS;
     WeakLink owner;
+    CallbackBody* nextLetGo = nullptr;
 };
 
 class SharedBody {

@@ -54,22 +54,17 @@ public:
 
     bool IsLone() const { return (word & LONE) != 0; }
 
-    // The only listener of a list that holds one (`IsLone`), called as such: the body is marked as called rather than
-    // held, so that a raise of it writes nothing that the next raise reads.
+    // The only listener of a list that holds one (`IsLone`), called as such: the call is counted rather than the body
+    // held, so that a raise of it writes nothing to the body.
     class LoneCall {
     public:
-        [[gnu::always_inline]] explicit LoneCall(const ListenerList& list)
-            : body(*list.LoneBody()), isOutermost(body.BeginLoneCall()) {}
-        LoneCall(const LoneCall&) = delete;
-        LoneCall& operator=(const LoneCall&) = delete;
-        // Written out where the raise ends, should the call throw too.
-        [[gnu::always_inline]] ~LoneCall() { body.EndLoneCall(isOutermost); }
+        [[gnu::always_inline]] explicit LoneCall(const ListenerList& list) : body(*list.LoneBody()) {}
 
         CallbackBody& Body() const { return body; }
 
     private:
         CallbackBody& body;
-        bool isOutermost;
+        const CallbackBody::LoneCall call;
     };
 
     // The listeners of a shared record as they were when a raise began, for a list that holds several (neither empty

@@ -201,6 +201,46 @@ TEST(Event, ALoneListenerOfTwoEventsMayDropBothWhileItRuns) {
     EXPECT_FALSE(outer->HasListeners());
 }
 
+// Callbacks that a lone listener lets go of, though no event raises them, go with what they captured once the raise is
+// over, also when the listener throws, and what they held goes with them; after the raise, a callback goes as soon as
+// nothing holds it.
+TEST(Event, CallbacksLetGoDuringALoneRaiseGoWhenTheRaiseEnds) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    const auto innerToken = std::make_shared<int>(0);
+    std::optional<Callback<>> dropped;
+    std::optional<Callback<>> droppedToo;
+    const auto holdTokens = [&] {
+        const Callback<> inner{journal, [innerToken] {}};
+        dropped.emplace(journal, [token, inner] {});
+        droppedToo.emplace(journal, [token] {});
+    };
+    Event<bool> event;
+    event.Add(journal, [&](bool fails) {
+        dropped.reset();
+        droppedToo.reset();
+        journal->Write('r');
+        if (fails) throw std::runtime_error("listener failed");
+    });
+
+    for (const bool fails : {false, true}) {
+        holdTokens();
+        try {
+            event(fails);
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(token.use_count(), 1);
+        EXPECT_EQ(innerToken.use_count(), 1);
+    }
+    EXPECT_EQ(journal->text, "rr");
+
+    holdTokens();
+    dropped.reset();
+    droppedToo.reset();
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(innerToken.use_count(), 1);
+}
+
 TEST(Event, ACopyKeepsItsListenersWhenTheOriginalChangesDuringARaise) {
     const Ref<Journal> journal = New<Journal>();
     Event<> original;
