@@ -295,35 +295,60 @@ TEST_P(StandsClearSceneryTest, WalkedIntoTheSceneryTheKeeperStandsOutsideItsPict
     EXPECT_GT(walks, 0);
 }
 
-// Walked slantwise by the keys into a back corner of a morgue table, carrying a body as he comes to lay it there, or
-// straight down along the table's end, the keeper stops wholly behind its top or wholly past its end: never with the
-// top over one leg and his other boot seen beside it, level with the table's front, as if he stood in the table.
-TEST_F(StandsClearPlayTest, AtTheBackCornersOfTheMorgueTablesTheKeeperIsNotHalfUnderTheTop) {
+// A table-like station whose top is drawn wider and further back than where its legs stand, what the keeper carries
+// as he comes to it, and whether he may stop behind its ends.
+struct TopAndLegs {
+    const char* id;
+    const char* carried;               // empty: he comes empty-handed
+    const char* backCornersOpen = "";  // why behind its ends he may stand half under the top
+};
+constexpr TopAndLegs TOPS_ON_LEGS[] = {
+    {"autopsy_table_1", "body"},
+    {"embalming_table_1", "body"},
+    {"resurrection_table_1", "body"},
+    {"alchemy_workbench", ""},
+};
+
+// Walked by the keys slantwise into a back corner of a table or a bench, straight down along its end, or into its end
+// from beside it, a step behind its middle or behind its back, the keeper stops wholly behind its top, wholly past its
+// end or wholly before it: never with the top over one leg and his other boot seen beside it, as if he stood in the
+// table.
+TEST_F(StandsClearPlayTest, AtTheEndsOfATableOrABenchTheKeeperIsNotHalfUnderTheTop) {
     constexpr int MOST_SEEN_BESIDE_THE_TOP = 80;
     constexpr float OUT = 1.0f;
+    constexpr float OFF_THE_BACK = 0.2f;
+    constexpr float BEHIND_THE_MIDDLE = 0.1f;  // where its picture stands, and so is drawn over him
     SetDrawing(Drawing::On);
     scene = "RuinedTemple";
     int stops = 0;
-    for (const char* table : {"autopsy_table_1", "embalming_table_1", "resurrection_table_1"}) {
-        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(table);
-        ASSERT_TRUE(record) << table;
+    for (const TopAndLegs& table : TOPS_ON_LEGS) {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(table.id);
+        ASSERT_TRUE(record) << table.id;
         const Ref<Wgo> view = StreamIn(scene, record);
-        ASSERT_TRUE(view) << table;
+        ASSERT_TRUE(view) << table.id;
         height = record->Position().y;
+        const Footprint outline = OutlineOf(view);
         for (const float end : {-1.0f, 1.0f}) {
-            const Footprint outline = OutlineOf(view);
             const float endX = end < 0 ? outline.west : outline.east;
+            const float outX = endX + end * (OUT + BODY_REACH_SIDEWAYS);
             const struct {
                 const char* name;
                 Vector2 start;
                 Vector2 keys;
             } walks[] = {
-                {"slantwise", {endX + end * (OUT + BODY_REACH_SIDEWAYS), outline.north + OUT}, {-end, -1}},
+                {"slantwise", {outX, outline.north + OUT}, {-end, -1}},
                 {"down the end", {endX, outline.north + BODY_REACH_SOUTH + OUT}, {0, -1}},
+                {"into the end just behind its middle", {outX, record->Position().z + BEHIND_THE_MIDDLE}, {-end, 0}},
+                {"along the back", {outX, outline.north + BODY_REACH_SOUTH + OFF_THE_BACK}, {-end, 0}},
             };
             for (const auto& walk : walks) {
-                SCOPED_TRACE(Format("{}, {} end, {}", table, end < 0 ? "west" : "east", walk.name));
-                Carry("body");
+                const bool comesFromBehind = walk.keys.y < 0;
+                if (comesFromBehind && *table.backCornersOpen) continue;
+                SCOPED_TRACE(Format("{}, {} end, {}", table.id, end < 0 ? "west" : "east", walk.name));
+                if (*table.carried)
+                    Carry(table.carried);
+                else
+                    EmptyTheKeepersHands();
                 WaitForControl();
                 PlacePlayer(scene, At(walk.start), "outdoor");
                 Step(6);
@@ -338,8 +363,40 @@ TEST_F(StandsClearPlayTest, AtTheBackCornersOfTheMorgueTablesTheKeeperIsNotHalfU
             }
         }
     }
-    EXPECT_GE(stops, 6) << "most walks end at the table";
+    EXPECT_GE(stops, 12) << "most walks end at the table";
     EmptyTheKeepersHands();
+}
+
+// Between the workbench's back and the tool rack a lane runs, through which the keeper walks by the keys from behind
+// the bench out past the rack and back.
+TEST_F(StandsClearPlayTest, TheLaneBehindTheWorkbenchRunsPastTheToolRack) {
+    constexpr float OUT = 0.8f;
+    constexpr float OFF_THE_RACK = 0.05f;
+    scene = "RuinedTemple";
+    const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
+    const Ref<WgoData> rack = MainGame::GetWorldData()->GetWgoData("tool_rack");
+    ASSERT_TRUE(bench && rack);
+    const Ref<Wgo> benchView = StreamIn(scene, bench);
+    const Ref<Wgo> rackView = StreamIn(scene, rack);
+    ASSERT_TRUE(benchView && rackView);
+    height = bench->Position().y;
+    const Footprint rackOutline = OutlineOf(rackView);
+    const float lane = rackOutline.south - BODY_REACH_NORTH - OFF_THE_RACK;
+    const float behindTheBench = OutlineOf(benchView).Middle().x;
+    const float pastTheRack = rackOutline.east + OUT;
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(way > 0 ? "out past the rack" : "in behind the bench");
+        EmptyTheKeepersHands();
+        WaitForControl();
+        PlacePlayer(scene, At({way > 0 ? behindTheBench : pastTheRack, lane}), "outdoor");
+        Step(6);
+        WaitForControl();
+        Steer({way, 0});
+        RunFor(1.0f);
+        Steer({0, 0});
+        const float far = way > 0 ? pastTheRack - OUT / 2 : behindTheBench + OUT / 2;
+        EXPECT_GT((KeeperAt().x - far) * way, 0) << "stopped at " << KeeperAt().ToString();
+    }
 }
 
 // The path from the yard to the alchemist's corner runs through the ruined wall where it has fallen: a player who

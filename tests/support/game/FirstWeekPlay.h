@@ -264,7 +264,8 @@ protected:
             if (!TryWalkTo(middle.x + side.offset.x, middle.z + side.offset.z)) continue;
             if (StepUntilInReach(side.facing, view)) return;
         }
-        FAIL() << "the zombie never in reach, the keeper at " << Position().x << ", " << Position().z;
+        FAIL() << "the zombie at " << middle.x << ", " << middle.z << " never in reach, the keeper at " << Position().x
+               << ", " << Position().z;
     }
 
     // The keeper goes home and sleeps the night through; the morning finds him in the hut.
