@@ -286,6 +286,9 @@ TEST(AsyncLoadRequestTrackerTest, ACancelledLoadNeverPassesForANewerOne) {
 }
 
 TEST(BackgroundLoadingTest, LoopsYieldEveryTenthItemOnlyWhileThePreloadRuns) {
+    // A game is started afresh by its loading, which ends any preload of the game before; this test starts none, so
+    // it ends a preload that a game played before it in the same program left running.
+    BackgroundLoading::SetIsActive(false);
     EXPECT_FALSE(BackgroundLoading::ShouldYield(10, 10));
     BackgroundLoading::SetIsActive(true);
     EXPECT_TRUE(BackgroundLoading::ShouldYield(10, 10));
