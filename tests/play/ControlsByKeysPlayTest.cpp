@@ -94,6 +94,21 @@ TEST_F(ControlsByKeysPlayTest, DownReachesResetAndOkBelowTheRows) {
     PressDownUntil(Controls(), named("Ok"));
 }
 
+// Up from the first row comes round by the foot, as Down from OK comes round to the first row: OK, then Reset, then
+// the last row, scrolled into sight.
+TEST_F(ControlsByKeysPlayTest, UpFromTheFirstRowComesRoundByOkAndReset) {
+    const Ref<GamepadNavigationItem> firstRow = Focused(Controls());
+    ASSERT_TRUE(firstRow);
+    ASSERT_EQ(firstRow->GetSceneObject()->Name(), "Key");
+    for (const char* upTo : {"Ok", "Reset", "Key"}) {
+        PressKey(KeyCode::UpArrow);
+        RunFor(0.25f);
+        EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), upTo);
+    }
+    EXPECT_NE(Focused(Controls()), firstRow) << "the last row";
+    PressDownUntil(Controls(), [&](const Ref<GamepadNavigationItem>& item) { return item == firstRow; });
+}
+
 // Return on Reset or OK presses the button, so the foot no longer offers to change a key there.
 TEST_F(ControlsByKeysPlayTest, TheFootOffersToChangeAKeyOnlyWhileARowIsLit) {
     const std::string changeKey = Localized("ui_change_key");

@@ -303,6 +303,27 @@ TEST_F(FirstKeyPlayTest, SettingsAreLitWhereTheyWereAfterTheControls) {
     EXPECT_EQ(FocusedIn(Settings()), "VSync") << "and the next Down goes on from there";
 }
 
+// The arrows that walk the rows walk on to the two buttons under them, one after the other, and come round: Down from
+// the last row reaches Controls and then OK, and Up from the first row goes to OK, then Controls, then the last row.
+TEST_F(FirstKeyPlayTest, TheArrowsThatWalkTheSettingsRowsWalkOnToBothButtonsAtTheirFoot) {
+    const auto lit = [] {
+        const std::string name = FocusedIn(Settings());
+        if (name != "MouseFace") return name;
+        const Ref<GamepadNavigationItem> face = Settings()->GetGamepadNavigationController()->FocusedItem();
+        return face->GetTransform()->Parent()->GetSceneObject()->Name();
+    };
+    OpenSettingsByKeys(1280, 720);
+    MoveFocusDownTo(Settings(), "Speech");
+    for (const char* downTo : {"Controls", "Ok", "Language"}) {
+        PressKey(KeyCode::DownArrow);
+        EXPECT_EQ(lit(), downTo) << "Down";
+    }
+    for (const char* upTo : {"Ok", "Controls", "Speech"}) {
+        PressKey(KeyCode::UpArrow);
+        EXPECT_EQ(lit(), upTo) << "Up";
+    }
+}
+
 // A change of size or screen mode is carried out as the window system answers it, and the keys stay on the row: the
 // pointer that the window's change leaves pointing elsewhere was not moved by the player.
 TEST_F(FirstKeyPlayTest, TheScreenRowsKeepTheirLightWhileTheirChangeIsCarriedOut) {

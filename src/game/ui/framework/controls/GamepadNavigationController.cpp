@@ -1,6 +1,8 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "game/ui/framework/windows/MireUI.h"
 
 namespace MirelightTechnology {
@@ -243,11 +245,40 @@ Item GamepadNavigationController::TryGetItemFromOtherGroup(int group, Vector2 po
     return {};
 }
 
+namespace {
+
+// How high an item stands for the wrap: one scrolled out of its list counts as standing at the list's edge, so that
+// the rows of a long list do not reach past the buttons under it.
+float WrapHeightOf(const Item& item) {
+    const float height = item->Pos().y;
+    const Ref<ScrollRect> list = item->GetComponentInParent<ScrollRect>();
+    const Ref<RectTransform> viewport = list ? list->Viewport() : nullptr;
+    if (!viewport) return height;
+    const Rect shown = viewport->WorldRect();
+    return Math::Clamp(height, shown.YMin(), shown.YMax());
+}
+
+// Items chained to each other by hand (buttons side by side that Down walks one after the other) are one way through:
+// the wrap lands on the far end of that way, where the arrows would have left it.
+Item FollowChain(Item item, GUIDirection direction) {
+    for (int step = 0; step < 8 && item; ++step) {
+        const Item next = item->GetCustomDirectionItem(direction);
+        if (!next || next->IsFocused()) break;
+        item = next;
+    }
+    return item;
+}
+
+}  // namespace
+
+// Up from the top lands on the lowest item, Down from the bottom on the highest; of two side by side, the one the
+// arrows reach last from that side.
 Item GamepadNavigationController::GetVerticalWrapItem(int group, GUIDirection direction) const {
     if (!loopVerticalNavigation || group != 0 || AxisOf(direction) != Axis::Vertical) return {};
     NavigationItems items = UsableItemsOf({0});
-    items.SortBy([&](const Item& item) { return direction == GUIDirection::Up ? item->Pos().y : -item->Pos().y; });
-    return items.FirstOrDefault();
+    const bool toTheBottom = direction == GUIDirection::Up;
+    items.SortBy([&](const Item& item) { return toTheBottom ? WrapHeightOf(item) : -WrapHeightOf(item); });
+    return FollowChain(items.FirstOrDefault(), toTheBottom ? GUIDirection::Down : GUIDirection::Up);
 }
 
 }  // namespace MirelightTechnology

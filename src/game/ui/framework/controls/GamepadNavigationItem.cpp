@@ -113,6 +113,13 @@ void GamepadNavigationItem::SetCustomDirectionItem(GUIDirection direction, const
     if (setAlsoBackwardsCustomDirection && item) item->SetCustomDirectionItem(Opposite(direction), this);
 }
 
+void GamepadNavigationItem::ChainDownwards(const Ref<SceneObject>& upper, const Ref<SceneObject>& lower) {
+    if (!upper || !lower) return;
+    const Ref<GamepadNavigationItem> first = upper->GetComponent<GamepadNavigationItem>();
+    const Ref<GamepadNavigationItem> second = lower->GetComponent<GamepadNavigationItem>();
+    if (first && second) first->SetCustomDirectionItem(GUIDirection::Down, second, true);
+}
+
 Ref<GamepadNavigationItem> GamepadNavigationItem::GetCustomDirectionItem(GUIDirection direction) const {
     const Ref<GamepadNavigationItem> item = this->*NeighbourField(direction);
     return item && item->IsAvailable() ? item : nullptr;

@@ -52,6 +52,8 @@ public:
     // None unless the neighbour is available.
     Ref<GamepadNavigationItem> GetCustomDirectionItem(GUIDirection direction) const;
     void ResetCustomDirections();
+    // Two buttons side by side that Down walks one after the other, and Up back: the items on the two objects.
+    static void ChainDownwards(const Ref<SceneObject>& upper, const Ref<SceneObject>& lower);
 
     // Whether the item lies that way from the position, and whether it is on the same row or column.
     bool CorrectDirection(Vector2 position, GUIDirection direction) const;

@@ -70,10 +70,7 @@ void UIGameBindingSettingsWindow::Init() {
 void UIGameBindingSettingsWindow::ChainTheFootsButtonsDownwards() {
     const Ref<MireButton> reset = restoreDefaultBindings;
     const Ref<MireButton> ok = okBtn;
-    if (!reset || !ok) return;
-    const Ref<GamepadNavigationItem> resetItem = reset->GetComponent<GamepadNavigationItem>();
-    const Ref<GamepadNavigationItem> okItem = ok->GetComponent<GamepadNavigationItem>();
-    if (resetItem && okItem) resetItem->SetCustomDirectionItem(GUIDirection::Down, okItem, true);
+    if (reset && ok) GamepadNavigationItem::ChainDownwards(reset->GetSceneObject(), ok->GetSceneObject());
 }
 
 void UIGameBindingSettingsWindow::Redraw() {

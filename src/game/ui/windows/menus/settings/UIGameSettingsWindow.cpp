@@ -14,6 +14,8 @@
 #include "game/ui/framework/LocalizedComponents.h"
 #include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/input/CursorController.h"
@@ -103,6 +105,7 @@ GraphicsTier UIGameSettingsWindow::FromGraphicsTierSwitchIndex(int index) {
 void UIGameSettingsWindow::Init() {
     MireWindow::Init();
     GetGamepadNavigationController()->loopVerticalNavigation = true;
+    ChainTheFootsButtonsDownwards();
     const Ref<GameSettings> settings = GetGameSettings();
     InitResolutionSwitch();
     InitSwitch(fullscreenButton, &UIGameSettingsWindow::OnScreenModeChanged, GetScreenModeLabels(),
@@ -121,6 +124,15 @@ void UIGameSettingsWindow::Init() {
     InitVolumeSlider(sfxVolumeSlider, settings->sfxVolume, &UIGameSettingsWindow::OnSfxVolumeChanged);
     InitVolumeSlider(speechVolumeSlider, settings->speechVolume, &UIGameSettingsWindow::OnSpeechVolumeChanged);
     InitLanguageButton();
+}
+
+// Controls and OK stand side by side under the rows: Down walks on from Controls to OK, and Up back, so that the
+// arrows that walk the rows reach both.
+void UIGameSettingsWindow::ChainTheFootsButtonsDownwards() {
+    if (!controlsButton || !mireButton) return;
+    const Ref<MireButton> controls = controlsButton->GetMireButton();
+    const Ref<MireButton> ok = mireButton->GetMireButton();
+    if (controls && ok) GamepadNavigationItem::ChainDownwards(controls->GetSceneObject(), ok->GetSceneObject());
 }
 
 // A row whose choices run from less to more stops at its ends, so that Left never jumps from the smallest window to the

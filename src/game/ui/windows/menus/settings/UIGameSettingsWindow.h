@@ -89,6 +89,7 @@ private:
     void ShowSmallScreenNote();
     bool HasOnlyTheScreensOwnSize() const;
     void ExplainTheResolutionRow();
+    void ChainTheFootsButtonsDownwards();
     void DrawOkButton();
     void DrawControlsButton();
     void OpenControls();
