@@ -26,7 +26,6 @@
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/QuestTreeElementWidget.h"
@@ -459,39 +458,45 @@ TEST_F(FirstKeyPlayTest, AFullScreenStoredAtTheDesktopsSizeComesBackAfterARestar
     }
 }
 
-// A full screen on a display that has no other size to give says why, in the player's language, when the keys light
-// its resolution row, where the row's two grey arrows alone read as a row that does not work; a window of that size
-// says nothing of it.
-TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysWhenItsResolutionRowIsLitThatItHasTheScreensSizeAlone) {
+// A full screen on a display that has no other size to give says why beside the window, in the player's language,
+// where the resolution row's two grey arrows alone read as a row that does not work. The note covers none of the
+// window, fits its box and the screen, and a window of that size says nothing of it.
+TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysBesideTheSettingsThatItHasTheScreensSizeAlone) {
     struct Case {
         const char* language;
+        int width;
+        int height;
         const char* why;
     };
-    for (const Case& expected : {Case{"en", "A full screen has one size: the screen's own."},
-                                 Case{"de", "Ein Vollbild hat eine Größe: die des Bildschirms."}}) {
-        SCOPED_TRACE(expected.language);
-        StoreScreenSettings(std::string(R"({"screenMode": 0, "language": ")") + expected.language +
-                            R"(", "resolutionConfig": {"width": 1600, "height": 900, "pixelSize": 2}})");
-        BootOnDesktop(1600, 900);
+    for (const Case& expected : {Case{"en", 1280, 720, "A full screen has one size: the screen's own."},
+                                 Case{"de", 1280, 720, "Ein Vollbild hat eine Größe: die des Bildschirms."},
+                                 Case{"de", 800, 600, "Ein Vollbild hat eine Größe: die des Bildschirms."}}) {
+        SCOPED_TRACE(Format("{} {}x{}", expected.language, expected.width, expected.height));
+        StoreScreenSettings(Format(R"({{"screenMode": 0, "language": "{}", "resolutionConfig": {{"width": {}, )"
+                                   R"("height": {}, "pixelSize": 2}}}})",
+                                   expected.language, expected.width, expected.height));
+        BootOnDesktop(expected.width, expected.height);
         OpenSettingsByKeys();
         RunFor(1);
-        EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "1600x900");
-        const Ref<RectTransform> row = RectTransform::Of(FindShown("Rows/Resolution"));
-        MoveFocusDownTo(Settings(), "Resolution");
-        RunFor(0.5f);
-        EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(row)) << "the lit row explains itself";
-        const Ref<UIMouseTooltip> tooltip = row->GetSceneObject()->GetComponent<UIMouseTooltip>();
-        ASSERT_TRUE(tooltip);
-        EXPECT_EQ(MireLocBase::L(tooltip->LocalizationId()), expected.why);
+        EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(),
+                  Format("{}x{}", expected.width, expected.height));
+        const Ref<TextLabel> why = Shown<TextLabel>("WholeScreenNote/Label");
+        EXPECT_EQ(why->Text(), expected.why);
+        const Rect note = RectTransform::Of(FindShown("WholeScreenNote"))->WorldRect();
+        const Rect frame = RectTransform::Of(FindShown("Frame"))->WorldRect();
+        EXPECT_FALSE(note.Overlaps(frame)) << "beside the window, over none of its rows";
+        EXPECT_TRUE(Rect(0, 0, Screen::Width(), Screen::Height()).Overlaps(note) && note.XMax() <= Screen::Width() &&
+                    note.YMin() >= 0 && note.YMax() <= Screen::Height())
+            << "inside the screen";
+        EXPECT_LE(why->PreferredHeight(), why->GetRectTransform()->Size().y + 0.5f) << "every line in its box";
+        EXPECT_FALSE(note.Overlaps(RectTransform::Of(FindShown("Tips"))->WorldRect())) << "clear of the keys' tips";
+        Screenshot(Format("settings_whole_screen_note_{}_{}", expected.language, expected.width));
 
         MoveFocusDownTo(Settings(), "ScreenMode");
         PressKey(KeyCode::RightArrow);  // on to a window
         RunFor(0.5f);
         ASSERT_EQ(Shown<TextLabel>("Rows/ScreenMode/Field/Value")->Text(), Localized("ui_windowed"));
-        PressKey(KeyCode::UpArrow);
-        RunFor(0.5f);
-        ASSERT_EQ(FocusedIn(Settings()), "Resolution");
-        EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(row)) << "a window can take other sizes";
+        EXPECT_FALSE(FindShown("WholeScreenNote")) << "a window can take other sizes";
         Shutdown();
     }
 }

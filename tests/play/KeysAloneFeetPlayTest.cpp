@@ -94,8 +94,8 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
     }
 }
 
-// The d-pad's steps of a count are the walking keys with the keyboard, and the foot names them so.
-TEST_F(KeysAlonePlayTest, TheFootNamesTheWalkingKeysThatStepTheCraftCount) {
+// The d-pad's steps of a count are the arrows with the keyboard, and the foot names those it pressed.
+TEST_F(KeysAlonePlayTest, TheFootNamesTheArrowsThatStepTheCraftCount) {
     StartInTheYard();
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->GetInventory()->AddItemToInventory(New<Item>("wood", 6));
@@ -118,13 +118,16 @@ TEST_F(KeysAlonePlayTest, TheFootNamesTheWalkingKeysThatStepTheCraftCount) {
     RunFor(0.3f);
     EXPECT_EQ(KeysWithoutATip(setup), "");
     const auto foot = [&] { return setup->ButtonTips()->GetComponent<TextLabel>()->Text(); };
-    EXPECT_NE(foot().find("[W] +"), std::string::npos) << foot();
-    EXPECT_EQ(foot().find("[S] -"), std::string::npos) << "one plank can't be fewer: " << foot();
-    // Up raises the count as the pad's d-pad does, and the way down opens.
+    EXPECT_NE(foot().find("[↑] +"), std::string::npos) << foot();
+    EXPECT_EQ(foot().find("[↓] -"), std::string::npos) << "one plank can't be fewer: " << foot();
+    // The arrow named raises the count as the pad's d-pad does, and the way down opens.
     PressKey(KeyCode::UpArrow);
     RunFor(0.3f);
-    EXPECT_NE(foot().find("[S] -"), std::string::npos) << foot();
+    EXPECT_NE(foot().find("[↓] -"), std::string::npos) << foot();
     Screenshot("keys_foot_craft_setup");
+    PressKey(KeyCode::DownArrow);
+    RunFor(0.3f);
+    EXPECT_EQ(foot().find("[↓] -"), std::string::npos) << "back to one plank: " << foot();
 }
 
 // Every window the game ships with a foot, shown or not: what its first row offers a pad, the keyboard's row names a

@@ -64,6 +64,14 @@ MireGameKeyTip MireGameKeyTip::StepRight(GameKey key, std::string text, bool act
     return {key, std::move(text), active, false, translate, KeyCode::RightArrow};
 }
 
+MireGameKeyTip MireGameKeyTip::StepUp(GameKey key, std::string text, bool active, bool translate) {
+    return {key, std::move(text), active, false, translate, KeyCode::UpArrow};
+}
+
+MireGameKeyTip MireGameKeyTip::StepDown(GameKey key, std::string text, bool active, bool translate) {
+    return {key, std::move(text), active, false, translate, KeyCode::DownArrow};
+}
+
 std::string MireGameKeyTip::Get(GameKey key, std::string text, bool active, bool gamepadOnly, bool translate) {
     return MireGameKeyTip{key, std::move(text), active, gamepadOnly, translate}.ToString();
 }

@@ -29,6 +29,9 @@ public:
     // the arrow key by its arrow ("[←]"): the key a player presses first, pictured by the arrows beside such a value.
     static MireGameKeyTip StepLeft(GameKey key, std::string text, bool active = true, bool translate = true);
     static MireGameKeyTip StepRight(GameKey key, std::string text, bool active = true, bool translate = true);
+    // The same for a count stepped up and down: "[↑]" and "[↓]".
+    static MireGameKeyTip StepUp(GameKey key, std::string text, bool active = true, bool translate = true);
+    static MireGameKeyTip StepDown(GameKey key, std::string text, bool active = true, bool translate = true);
 
     static std::string Get(GameKey key, std::string text, bool active = true, bool gamepadOnly = true,
                            bool translate = true);

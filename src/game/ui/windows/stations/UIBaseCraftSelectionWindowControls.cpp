@@ -173,12 +173,14 @@ void UIBaseCraftSelectionWindow::UpdateGamepadDependentStuff() {
 }
 
 void UIBaseCraftSelectionWindow::AddCraftCountGamepadTips(List<MireGameKeyTip>& tips) {
-    const auto addTip = [&](GameKey key, std::string text, const Weak<MireButton>& button) {
-        if (!button || !button->GetSceneObject()->IsActiveInHierarchy()) return;
-        tips.Add(MireGameKeyTip{key, std::move(text), button->Interactable(), false, true});
+    const auto isShown = [](const Weak<MireButton>& button) {
+        return button && button->GetSceneObject()->IsActiveInHierarchy();
     };
-    addTip(GameKey::DpadUp, "+", plusCraftButton);
-    addTip(GameKey::DpadDown, "-", minusCraftButton);
+    if (isShown(plusCraftButton))
+        tips.Add(MireGameKeyTip::StepUp(GameKey::DpadUp, "+", plusCraftButton->Interactable()));
+    if (isShown(minusCraftButton)) {
+        tips.Add(MireGameKeyTip::StepDown(GameKey::DpadDown, "-", minusCraftButton->Interactable()));
+    }
 }
 
 void UIBaseCraftSelectionWindow::UpdateButtonsInteractableState() {

@@ -185,8 +185,8 @@ void UICraftWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (item) {
         const Ref<UICraftQueueElementWidget> row = isQueueUiEnabled ? RowOfItem(item) : nullptr;
         if (row) {
-            tips.Add({GameKey::DpadUp, "+", true, false});
-            tips.Add({GameKey::DpadDown, "-", true, false});
+            tips.Add(MireGameKeyTip::StepUp(GameKey::DpadUp, "+", true, false));
+            tips.Add(MireGameKeyTip::StepDown(GameKey::DpadDown, "-", true, false));
             if (IsUsable(row->QueueUpButton())) tips.Add({GameKey::CraftWindowQueueLeft, "<", true, false, false});
             if (IsUsable(row->QueueDownButton())) tips.Add({GameKey::CraftWindowQueueRight, ">", true, false, false});
         } else {

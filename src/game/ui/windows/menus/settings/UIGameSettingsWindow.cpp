@@ -25,7 +25,6 @@
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/WorldZoneWidget.h"
-#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 
@@ -54,6 +53,7 @@ REFLECT(UIGameSettingsWindow, MireWindowBase) {
     FIELD(speechVolumeSlider);
     FIELD(tipsStyleComponent);
     FIELD(smallScreenNote);
+    FIELD(wholeScreenNote);
 }
 
 Ref<GameSettings> UIGameSettingsWindow::GetGameSettings() { return GameSettings::Instance(); }
@@ -326,14 +326,10 @@ void UIGameSettingsWindow::ShowSmallScreenNote() {
     if (smallScreenNote) smallScreenNote->SetActive(ResolutionConfig::GetUiScaleFactor() < 2);
 }
 
-// A full screen with one size greys both of the resolution row's arrows; lit by the keys or under the pointer, the
-// row then says why. Its text is taken away again when a window offers sizes to choose.
+// A full screen with one size greys both of the resolution row's arrows, and the note beside the window says why. It
+// stands clear of the rows, so it may stay while the player goes on.
 void UIGameSettingsWindow::ExplainTheResolutionRow() {
-    const bool explains = HasOnlyTheScreensOwnSize();
-    if (!resolutionSwitch || explains == explainsWholeScreen) return;
-    explainsWholeScreen = explains;
-    UIMouseTooltip::Attach(resolutionSwitch->GetSceneObject(), explains ? RESOLUTION_OF_WHOLE_SCREEN : "", {}, true);
-    if (!explains) UIMouseTooltip::HideIfShowingAt(RectTransform::Of(resolutionSwitch->GetSceneObject()), true);
+    if (wholeScreenNote) wholeScreenNote->SetActive(HasOnlyTheScreensOwnSize());
 }
 
 bool UIGameSettingsWindow::HasOnlyTheScreensOwnSize() const {

@@ -30,7 +30,6 @@ public:
     static constexpr const char* FULLSCREEN = "ui_fullscreen";
     static constexpr const char* FULLSCREEN_BORDERLESS = "ui_fullscreen_borderless";
     static constexpr const char* WINDOWED = "ui_windowed";
-    static constexpr const char* RESOLUTION_OF_WHOLE_SCREEN = "ui_resolution_whole_screen";
     static constexpr const char* CURSOR_HARDWARE = "ui_cursor_hardware";
     static constexpr const char* CURSOR_SOFTWARE = "ui_cursor_software";
     static constexpr const char* GRAPHICS_LOWEST = "ui_graphics_lowest";
@@ -128,7 +127,8 @@ private:
     Weak<TextStyleComponent> tipsStyleComponent;
     // Says, on a screen below 1280x720, that from that size up the interface is drawn twice as large.
     Weak<SceneObject> smallScreenNote;
-    bool explainsWholeScreen = false;  // the resolution row's tooltip says why it offers no other size
+    // Says, beside the window at a full screen whose display gives no other size, why the resolution row offers none.
+    Weak<SceneObject> wholeScreenNote;
     Callback<> onClosed;
     Weak<GamepadNavigationItem> litBeforeControls;  // the row the keys had lit when the controls replaced the window
     List<Ref<ResolutionConfig>> resolutionRows;     // the resolution row's options, in its order
