@@ -61,9 +61,10 @@ TEST_F(BuildModePlayTest, TheDeskOffersItsBuildingsAndMoveAndRemove) {
     EXPECT_TRUE(EntryOf(window, "workbench_p"));
     EXPECT_TRUE(EntryOf(window, "sawhorse_p"));
     EXPECT_TRUE(EntryOf(window, "offering_s"));
-    // The yard's own bench stands beside the desk, so the count says whose buildings it counts.
+    // The yard's own bench stands beside the desk and is not counted, so the count says it counts the benches added
+    // to it: "built here" read as a count of the yard's benches that missed the one standing there.
     const std::string workbench = EntryOf(window, "workbench_p")->NameLabel()->Text();
-    EXPECT_NE(workbench.find(MireLocBase::L("ui_built_here", "0/3")), std::string::npos) << workbench;
+    EXPECT_EQ(workbench, "Workbench (added: 0/3)");
     List<BuildingDef::BuildingMode> modes;
     for (const Ref<UIBuildingWidget>& entry : window->DisplayedBuildItems())
         modes.Add(entry->Data()->BuildData->buildingMode);

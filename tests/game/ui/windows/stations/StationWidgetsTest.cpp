@@ -135,7 +135,7 @@ TEST_F(StationWidgetsTest, AModuleLimitReadsCountSlashLimit) {
     const Ref<UIModulesLimitsWidget> widget =
         Make<UIModulesLimitsWidget>("{rect: {size: [40, 12]}, UIModulesLimitsWidget: {label: .}, TextLabel: {}}");
     widget->Draw(New<UIModulesLimitsWidgetData>(2, 4));
-    EXPECT_EQ(widget->GetComponent<TextLabel>()->Text(), "built here: 2/4") << "the count is of what the desk put up";
+    EXPECT_EQ(widget->GetComponent<TextLabel>()->Text(), "added: 2/4") << "the count is of what the desk put up";
 }
 
 TEST_F(StationWidgetsTest, TheNeedsStripShowsWhatIsHeldOfEachNeedAndHidesItsSpareCells) {
