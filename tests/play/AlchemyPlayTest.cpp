@@ -36,6 +36,7 @@
 #include "game/world/objects/Wgo.h"
 #include "support/LogCapture.h"
 #include "support/game/Localized.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -108,6 +109,41 @@ protected:
     void Brew() {
         ClickAt(CenterOnScreen(Window()->CreateButton()));
         RunFor(0.3f);
+    }
+
+    // The table used by the keys alone, the pointer resting away from the window.
+    void UseTheTableByKeys() {
+        MoveMouse({2, 2});
+        RunFor(0.2f);
+        UseTheTable();
+        ASSERT_TRUE(Window()->IsShown());
+    }
+
+    static Ref<GamepadNavigationItem> Lit() { return Window()->GetGamepadNavigationController()->FocusedItem(); }
+    static Ref<GamepadNavigationItem> Place(int index) {
+        return Ref<UIItemCell>(Window()->Ingredients()[index]->cell)->GetGamepadNavigationItem();
+    }
+    static Ref<GamepadNavigationItem> BoostPlace() { return Window()->BoostItemCell()->GetGamepadNavigationItem(); }
+    static Ref<GamepadNavigationItem> BrewButton() {
+        return Window()->CreateButton()->GetComponent<GamepadNavigationItem>();
+    }
+    // The potion's cell when its formula is known, else the question mark standing in for it.
+    static Ref<GamepadNavigationItem> MixPlace() {
+        for (const std::string_view path : {"Content/Result/Cell", "Content/Result/Unknown"}) {
+            const Ref<SceneObject> shown = FindShown(path);
+            const Ref<GamepadNavigationItem> item = shown ? shown->GetComponent<GamepadNavigationItem>() : nullptr;
+            if (item && item->IsAvailable()) return item;
+        }
+        return nullptr;
+    }
+
+    static bool BrewSaysWhy() {
+        return UITooltip::IsTooltipShowingAtTarget(Window()->CreateButton()->GetRectTransform());
+    }
+
+    static std::string BodyOf(std::string_view textId) {
+        const std::string text = Localized(textId);
+        return text.substr(text.rfind('\n') + 1);
     }
 };
 
@@ -398,6 +434,105 @@ TEST_F(AlchemyPlayTest, BrewLitByTheArrowKeysSaysWhyAsUnderThePointer) {
     PressKey(KeyCode::UpArrow);
     RunFor(0.5f);
     EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(brew)) << "and the explanation leaves with the light";
+}
+
+// Opened by the keys, the first place is lit and the first arrow steps on. G on a table with nothing put in says so at
+// Brew, and the reason goes, as a tooltip does, when the light moves on or the mix changes.
+TEST_F(AlchemyPlayTest, ByKeysTheTableOpensLitAndAnEmptyMixSaysSoUntilTheLightMovesOn) {
+    LearnRunesOf("red_mushroom");
+    UseTheTableByKeys();
+    EXPECT_EQ(Lit(), Place(0)) << "lit as it opens";
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(Lit(), Place(1)) << "the first arrow steps";
+
+    PressKey(KeyCode::G);
+    Step(2);
+    ASSERT_TRUE(BrewSaysWhy()) << "G says why where it was pressed";
+    EXPECT_TRUE(TooltipSays(BodyOf("tt_alchemy_start_empty")));
+    EXPECT_FALSE(TooltipSays(BodyOf("tt_alchemy_start_no_mix"))) << "no rune is in the flask";
+    Screenshot("alchemy-empty-mix-refused");
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    EXPECT_FALSE(BrewSaysWhy()) << "the reason leaves with the light";
+
+    for (int press = 0; press < 4 && Lit() != BrewButton(); ++press) PressKey(KeyCode::DownArrow);
+    ASSERT_EQ(Lit(), BrewButton());
+    PressKey(KeyCode::G);
+    Step(2);
+    ASSERT_TRUE(BrewSaysWhy());
+    PressKey(KeyCode::LeftArrow);
+    RunFor(0.3f);
+    EXPECT_FALSE(BrewSaysWhy()) << "and from Brew itself";
+
+    PressKey(KeyCode::G);
+    Step(2);
+    ASSERT_TRUE(BrewSaysWhy());
+    PutIn(0, "red_mushroom");
+    RunFor(0.3f);
+    EXPECT_FALSE(BrewSaysWhy()) << "a new mix takes the old reason away";
+}
+
+// The arrows go where the picture shows the next control: the mix and its count lie under the boost and left of
+// Brew, whether its formula is known or still a question mark, and every control is left by the way it was reached.
+TEST_F(AlchemyPlayTest, TheArrowsReachTheMixCountFromTheBoostAndBrewAndLeaveItAgain) {
+    LearnRunesOf("water");
+    LearnRunesOf("marsh_herb");
+    Shelf()->GetInventory()->AddItemToInventory(New<Item>("water", 4));
+    struct Case {
+        std::string name;
+        List<std::string> ingredients;
+    };
+    for (const Case& mix : {Case{"known", {"red_mushroom", "red_mushroom", "marsh_herb"}},
+                            Case{"unknown", {"marsh_herb", "water", "water"}}}) {
+        SCOPED_TRACE(mix.name);
+        LearnRunesOf("red_mushroom");
+        UseTheTableByKeys();
+        for (int place = 0; place < mix.ingredients.Count(); ++place) PutIn(place, mix.ingredients[place]);
+        MoveMouse({2, 2});
+        RunFor(0.2f);
+        ASSERT_TRUE(MixPlace()) << "the mix is drawn";
+        PressKey(KeyCode::UpArrow);  // the pointer took the light; a key brings it back
+        const auto from = [this](const Ref<GamepadNavigationItem>& start, KeyCode key) {
+            Window()->GetGamepadNavigationController()->SetFocusedItem(start);
+            PressKey(key);
+            return Lit();
+        };
+        EXPECT_EQ(from(BoostPlace(), KeyCode::DownArrow), MixPlace()) << "Down from the boost";
+        EXPECT_EQ(from(BrewButton(), KeyCode::LeftArrow), MixPlace()) << "Left from Brew";
+        EXPECT_EQ(from(MixPlace(), KeyCode::UpArrow), BoostPlace());
+        EXPECT_EQ(from(MixPlace(), KeyCode::DownArrow), BrewButton());
+        EXPECT_EQ(from(BoostPlace(), KeyCode::RightArrow), BoostPlace()) << "nothing lies right of the boost";
+        EXPECT_EQ(from(Place(0), KeyCode::LeftArrow), Place(0)) << "nor left of the first place";
+        EXPECT_EQ(from(Place(0), KeyCode::DownArrow), BoostPlace());
+
+        from(MixPlace(), KeyCode::RightArrow);
+        EXPECT_EQ(Window()->CraftCount(), 2) << "Right on the lit mix raises the count";
+        EXPECT_EQ(Lit(), MixPlace());
+        PressKey(KeyCode::LeftArrow);
+        EXPECT_EQ(Window()->CraftCount(), 1);
+        Screenshot("alchemy-mix-lit-" + mix.name);
+        Window()->Close();
+        RunFor(0.3f);
+    }
+}
+
+// The mix's cell is pinned by its left edge, the first place by its middle; the light glides straight down between
+// the two, where it swung out to the left of both while it moved.
+TEST_F(AlchemyPlayTest, TheLightGlidesFromTheFirstPlaceToTheMixAlongTheirColumn) {
+    PutInAnEnergyPotion();
+    MoveMouse({2, 2});
+    RunFor(0.2f);
+    PressKey(KeyCode::UpArrow);
+    ASSERT_EQ(Lit(), Place(0));
+    RunFor(0.3f);
+    const Ref<RectTransform> frame = RectTransform::Of(FindShown("Focus/Frame"));
+    const Rect column = MixPlace()->GetRectTransform()->WorldRect();
+    Window()->GetGamepadNavigationController()->SetFocusedItem(MixPlace());
+    for (int frames = 0; frames < 8; ++frames) {
+        Step(1);
+        SCOPED_TRACE(frames);
+        EXPECT_NEAR(frame->WorldRect().Center().x, column.Center().x, column.width * 0.05f);
+    }
 }
 
 TEST_F(AlchemyPlayTest, ThePadBrewsWithTheStartKey) {

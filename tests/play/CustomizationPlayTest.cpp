@@ -143,7 +143,8 @@ TEST_F(CustomizationPlayTest, ByPadTheSubTabKeysStepTheFocusedRowWithoutWrapping
     EXPECT_EQ(Worn(PartType::Hair), "hrs_9004");
 }
 
-// With the keyboard the arrows walk the rows and step the lit one, and Return on Apply wears the new looks.
+// Opened by the keys the first row is lit; the arrows walk the rows and step the lit one, and Return on Apply wears
+// the new looks.
 TEST_F(CustomizationPlayTest, TheArrowKeysWalkAndStepTheRowsAndReturnApplies) {
     LookInTheMirror();
     const Ref<UICustomizationWindow> window = Window();
@@ -155,10 +156,9 @@ TEST_F(CustomizationPlayTest, TheArrowKeysWalkAndStepTheRowsAndReturnApplies) {
     const std::string foot = window->ButtonTips()->GetComponent<TextLabel>()->Text();
     EXPECT_NE(foot.find(Localized("tip_next")), std::string::npos) << "the foot names the arrows: " << foot;
 
-    PressKey(KeyCode::DownArrow);
-    ASSERT_EQ(lit(), "Hair");
+    ASSERT_EQ(lit(), "Hair") << "lit as it opens";
     PressKey(KeyCode::RightArrow);
-    EXPECT_EQ(hair->GetCurrentIndex(), 1) << "Right steps the lit row";
+    EXPECT_EQ(hair->GetCurrentIndex(), 1) << "the first Right steps the lit row";
     EXPECT_EQ(lit(), "Hair");
     PressKey(KeyCode::LeftArrow);
     PressKey(KeyCode::RightArrow);

@@ -25,11 +25,23 @@ bool GamepadDynamicSelector::CanFrame(const Ref<GamepadNavigationItem>& item) {
 void GamepadDynamicSelector::OnItemFocused(Ref<GamepadNavigationItem> item) {
     if (!CanFrame(item)) return;
     currentItem = item;
+    lerp = previousItem && previousItem->Controller() == item->Controller();
+    if (lerp) TakeThePivotOfTheNewItemInPlace();
     startSizeDelta = selectorRect->SizeDelta();
     startPosition = selectorRect->Position();
     elapsedTime = selectTime;
-    lerp = previousItem && previousItem->Controller() == item->Controller();
     if (!lerp) Snap();
+}
+
+// The frame glides between two controls' frames, also when one is pinned by its edge and the other by its middle:
+// it takes the new control's pivot while it still stands where it stood.
+void GamepadDynamicSelector::TakeThePivotOfTheNewItemInPlace() {
+    const Vector2 pivot = currentItem->FocusRect()->Pivot();
+    const Rect shown = selectorRect->WorldRect();
+    const float depth = selectorRect->Position().z;
+    selectorRect->SetPivot(pivot);
+    const Vector2 pinned = shown.NormalizedToPoint(pivot);
+    selectorRect->SetPosition({pinned.x, pinned.y, depth});
 }
 
 void GamepadDynamicSelector::OnFrame() {

@@ -22,6 +22,7 @@ private:
     Vector2 EndSize() const;
     void Snap();
     void Glide();
+    void TakeThePivotOfTheNewItemInPlace();
 
     Weak<RectTransform> selectorRect;
     float selectTime = 0.1f;

@@ -68,7 +68,12 @@ void UICustomizationWindow::Open(Ref<UICustomizationWindowData> record) {
     btnData = UIDialogWindowData::ButtonData({this, &UICustomizationWindow::OnApplyPressed}, MireLocBase::L("ui_apply"),
                                              {}, true, GameKey::Select, std::string());
     if (const Ref<UIDialogWindowButton> button = applyButton) button->Draw(btnData);
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    if (MireInput::IsGamepadActive()) {
+        GetGamepadNavigationController()->ReinitItems(true);
+        return;
+    }
+    // Opened by the keys, the first row is lit, so the first Left or Right steps it.
+    LightPreferredItem();
 }
 
 void UICustomizationWindow::Close() {

@@ -74,7 +74,8 @@ void ShowPips(const List<Weak<SceneObject>>& pips, int sum) {
 }
 
 // A grey Brew says why it is grey when hovered.
-std::string BrewHoverId(bool hasMix, bool enoughItems, bool enoughFlasks) {
+std::string BrewHoverId(bool isEmpty, bool hasMix, bool enoughItems, bool enoughFlasks) {
+    if (isEmpty) return "tt_alchemy_start_empty";
     if (!hasMix) return "tt_alchemy_start_no_mix";
     if (!enoughItems) return "tt_alchemy_start_no_items";
     if (!enoughFlasks) return "tt_alchemy_start_no_flasks";
@@ -169,6 +170,14 @@ void UIAlchemyWindow::Open(Ref<UIAlchemyWindowData> record) {
     if (const Ref<UIInfoWidget> info = uiInfoWidget) info->Draw(New<UIInfoWidgetData>(Station(), std::string(), true));
     DisplayAlchemyTab();
     if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
+    // Opened by the keys, the first place is lit, so the first arrow already moves on from it.
+    if (!MireInput::IsGamepadActive()) LightPreferredItem();
+}
+
+Ref<GamepadNavigationItem> UIAlchemyWindow::GetFocusedNavigationItem() {
+    const Ref<UIAlchemyIngredient> first = ingredients.IsEmpty() ? nullptr : Ref<UIAlchemyIngredient>(ingredients[0]);
+    const Ref<UIItemCell> cell = first ? Ref<UIItemCell>(first->cell) : nullptr;
+    return cell ? cell->GetGamepadNavigationItem() : nullptr;
 }
 
 void UIAlchemyWindow::Close() {
@@ -290,12 +299,15 @@ void UIAlchemyWindow::RedrawAlchemyTabLite(Ref<AlchemyMixDef> mix) {
     const bool canStart = mixDef && enoughItems && flasks >= craftCount;
     if (const Ref<MireButton> button = createBtn) {
         button->SetInteractable(canStart);
-        brewHoverId = BrewHoverId(mixDef != nullptr, enoughItems, flasks >= craftCount);
+        const bool isEmpty = ChosenIngredientIds().IsEmpty() && !boostCraftElement;
+        brewHoverId = BrewHoverId(isEmpty, mixDef != nullptr, enoughItems, flasks >= craftCount);
         UIMouseTooltip::Attach(button->GetSceneObject(), brewHoverId);
     }
     if (const Ref<MireButton> button = minusBtn) button->SetInteractable(mixDef && craftCount > 1);
     if (const Ref<MireButton> button = plusBtn) button->SetInteractable(mixDef != nullptr);
     UpdateStartTip();
+    HideBrewRefusal();
+    LinkKeyNeighbours();
     PrintTips();
     FitFootToItsTips();
 }

@@ -112,6 +112,8 @@ public:
 protected:
     void OnFrame() override;
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
+    void OnFocusedItemChanged(Ref<GamepadNavigationItem> item) override;
 
 private:
     REFLECTED(UIAlchemyWindow);
@@ -145,6 +147,10 @@ private:
     void TickFreeCraftOverride();
     bool OnAlchemyStartKey();
     bool OnAlchemyBoostKey();
+    void HideBrewRefusal();
+    Ref<GamepadNavigationItem> BrewNavigationItem() const;
+    Ref<GamepadNavigationItem> MixNavigationItem() const;
+    void LinkKeyNeighbours();
 
     Weak<UIInfoWidget> uiInfoWidget;
     Weak<UIAlchemyIngredient> slotTemplate;
@@ -156,7 +162,8 @@ private:
     Ref<TextStyle> fuelResultNotEnoughStyle;
     Weak<UITalentIcon> talentIconResult;
     Weak<MireButton> createBtn;
-    std::string brewHoverId;  // what the Brew button says of the mix drawn, its refusal where it can't start
+    std::string brewHoverId;        // what the Brew button says of the mix drawn, its refusal where it can't start
+    bool brewRefusalShown = false;  // put up by the brew key, it goes when the light or the mix moves on
     Weak<UIItemCell> boostItemCell;
     Weak<SceneObject> boostEmptyObj;
     Weak<SceneObject> boostLockedObject;

@@ -272,11 +272,46 @@ int UIAlchemyWindow::GetCraftCountHoldDirection() {
     return plusHeld ? 1 : -1;
 }
 
+// The count steps while the mix is lit: the brewed potion's cell, or the mark of a formula not learnt yet.
 bool UIAlchemyWindow::IsResultFocused(const Ref<GamepadNavigationItem>& item) {
+    return item && item == MixNavigationItem();
+}
+
+// Worked out from what the window draws, not from what is on screen: it is linked while the picker covers the window.
+Ref<GamepadNavigationItem> UIAlchemyWindow::MixNavigationItem() const {
     const Ref<UIItemCell> cell = result;
-    if (!cell || !item) return false;
-    const Ref<GamepadNavigationItem> own = cell->GetGamepadNavigationItem();
-    return own == item && own->Active();
+    const Ref<GamepadNavigationItem> known = cell ? cell->GetGamepadNavigationItem() : nullptr;
+    if (known && known->Active() && cell->GetSceneObject()->IsActiveSelf()) return known;
+    const Ref<SceneObject> unknown = resultUnknown;
+    const Ref<GamepadNavigationItem> mark = unknown ? unknown->GetComponent<GamepadNavigationItem>() : nullptr;
+    return mark && unknown->IsActiveSelf() ? mark : nullptr;
+}
+
+Ref<GamepadNavigationItem> UIAlchemyWindow::BrewNavigationItem() const {
+    const Ref<MireButton> button = createBtn;
+    return button ? button->GetComponent<GamepadNavigationItem>() : nullptr;
+}
+
+// The arrows follow the picture: the mix lies under the boost and left of Brew, and nothing lies right of the boost
+// or left of the first place. Without a mix, Down from the boost goes on to Brew and Left from Brew back to the boost.
+void UIAlchemyWindow::LinkKeyNeighbours() {
+    const Ref<UIItemCell> boostCell = boostItemCell;
+    const Ref<GamepadNavigationItem> boost = boostCell ? boostCell->GetGamepadNavigationItem() : nullptr;
+    const Ref<GamepadNavigationItem> brew = BrewNavigationItem();
+    const Ref<GamepadNavigationItem> mix = MixNavigationItem();
+    if (boost) {
+        boost->SetCustomDirectionItem(GUIDirection::Down, mix ? mix : brew);
+        boost->SetCustomDirectionItem(GUIDirection::Right, boost);
+    }
+    if (brew) brew->SetCustomDirectionItem(GUIDirection::Left, mix ? mix : boost);
+    if (mix) {
+        mix->SetCustomDirectionItem(GUIDirection::Up, boost);
+        mix->SetCustomDirectionItem(GUIDirection::Down, brew);
+    }
+    const Ref<UIAlchemyIngredient> first = ingredients.IsEmpty() ? nullptr : Ref<UIAlchemyIngredient>(ingredients[0]);
+    const Ref<UIItemCell> firstCell = first ? Ref<UIItemCell>(first->cell) : nullptr;
+    if (const Ref<GamepadNavigationItem> place = firstCell ? firstCell->GetGamepadNavigationItem() : nullptr)
+        place->SetCustomDirectionItem(GUIDirection::Left, place);
 }
 
 bool UIAlchemyWindow::OnHorizontalPressed(GameKey, GUIDirection direction, bool increase) {
@@ -333,10 +368,23 @@ bool UIAlchemyWindow::OnAlchemyStartKey() {
     if (!button) return false;
     if (!button->Interactable()) {
         UITooltip::ShowSimpleInfo(button, MireLocBase::L(brewHoverId));
+        brewRefusalShown = true;
         return true;
     }
     OnStartMix();
     return true;
+}
+
+// Like a tooltip, the reason goes once the light leaves Brew; the mix changed, it may no longer hold.
+void UIAlchemyWindow::HideBrewRefusal() {
+    if (!std::exchange(brewRefusalShown, false)) return;
+    const Ref<MireButton> button = createBtn;
+    if (button && UITooltip::IsTooltipShowingAtTarget(button->GetRectTransform())) UITooltip::Hide();
+}
+
+void UIAlchemyWindow::OnFocusedItemChanged(Ref<GamepadNavigationItem> item) {
+    if (item != BrewNavigationItem()) HideBrewRefusal();
+    MireWindow::OnFocusedItemChanged(item);
 }
 
 bool UIAlchemyWindow::OnAlchemyBoostKey() {
