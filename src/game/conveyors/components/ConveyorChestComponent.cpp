@@ -1,5 +1,7 @@
 #include "game/conveyors/components/ConveyorChestComponent.h"
 
+#include <span>
+
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
@@ -26,9 +28,19 @@ List<Ref<ConveyorChestSlotData>>& ConveyorChestComponent::SlotsData() {
     return slotsData;
 }
 
+// A chest gives to the same belt over and over: the slot found last is tried first, each slot being an object of its
+// own that a search would read in turn.
 Ref<ConveyorChestSlotData> ConveyorChestComponent::FindSlotOf(const SGuid& linked) {
     if (linked.IsEmpty()) return {};
-    return SlotsData().Find([&](const auto& slot) { return slot->conveyorWgoDataUniqueId == linked; });
+    const List<Ref<ConveyorChestSlotData>>& slots = SlotsData();
+    if (lastFoundSlot < slots.Count() && slots[lastFoundSlot]->conveyorWgoDataUniqueId == linked)
+        return slots[lastFoundSlot];
+    for (int index = 0; index < slots.Count(); ++index) {
+        if (slots[index]->conveyorWgoDataUniqueId != linked) continue;
+        lastFoundSlot = index;
+        return slots[index];
+    }
+    return {};
 }
 
 Ref<ConveyorChestSlotData> ConveyorChestComponent::FirstSlotOnSide(Direction side) {
@@ -144,47 +156,79 @@ std::string_view ItemAddedTrigger(std::string_view chestId, std::string_view ite
 
 void ConveyorChestComponent::PerformItemTransfer() {
     if (IsBlockedByTechnicalCraft()) return;
-    for (const Ref<ConveyorWgoData>& parent : ParentObjects()) TakeFromParent(parent);
+    if (GraphWithParents()) {
+        TakeFromParentsInGraph();
+        return;
+    }
+    TakeFromParentsInTable(0);
 }
 
-void ConveyorChestComponent::TakeFromParent(const Ref<ConveyorWgoData>& parent) {
-    const Ref<ConveyorComponent> parentComponent = parent->GetConveyorComponent();
-    const Type parentType = ElementTypeOf(parentComponent);
-    if (parentType != Type::Cell && parentType != Type::Splitter) return;
-    if (!parentComponent->CanGiveItem(this)) return;
+// The walk graph holds the live parents in table order, with their components and directions, and tells an empty
+// belt piece without a look at it: most belts that end here bring nothing at a given step. A take raises events whose
+// listeners may change the links, so the graph is asked again before each parent, and where it no longer holds them
+// the table goes on from the same place.
+void ConveyorChestComponent::TakeFromParentsInGraph() {
+    for (int place = 0;; ++place) {
+        const ConveyorWalkGraph* graph = GraphWithParents();
+        if (!graph) {
+            TakeFromParentsInTable(place);
+            return;
+        }
+        const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(*this);
+        if (place >= std::ssize(parents)) return;
+        if (graph->GiverHasNothingToGive(*this, place)) continue;
+        const ConveyorWalkGraph::Parent& parent = parents[place];
+        // The records live at least until the frame ends.
+        TakeFromParent(*parent.owner, *parent.component, parent.direction);
+    }
+}
 
-    const Ref<Inventory> parentInventory = parent->GetInventory();
+void ConveyorChestComponent::TakeFromParentsInTable(int firstPlace) {
+    const List<Ref<ConveyorWgoData>> parents = ParentObjects();
+    for (int place = firstPlace; place < parents.Count(); ++place) {
+        ConveyorWgoData& parent = *parents[place];
+        const Ref<ConveyorComponent> parentComponent = parent.GetConveyorComponent();
+        if (!parentComponent) continue;
+        Direction direction = Direction::Down;
+        TryGetParentConnectionDirection(parent.UniqueId(), direction);
+        TakeFromParent(parent, *parentComponent, direction);
+    }
+}
+
+void ConveyorChestComponent::TakeFromParent(ConveyorWgoData& parent, ConveyorComponent& parentComponent,
+                                            Direction direction) {
+    const Type parentType = parentComponent.ElementType();
+    if (parentType != Type::Cell && parentType != Type::Splitter) return;
+    if (!parentComponent.CanGiveItem(this)) return;
+
+    const Ref<Inventory> parentInventory = parent.GetInventory();
     const List<Ref<Item>>& parentItems = parentInventory->Data()->GetInventory();
     if (parentItems.IsEmpty()) return;
     const std::string itemId = parentItems.First()->id;
     const Ref<Inventory> ownInventory = OwnInventory();
     OnePieceMove move;
     if (ownInventory && move.TryPrepare(*parentInventory, *ownInventory, itemId)) {
-        TakeOnePieceFromParent(move, *parentComponent, parent->UniqueId(), itemId);
+        TakeOnePieceFromParent(move, parentComponent, direction, itemId);
     } else {
-        TakeFromParentByRules(parent, *parentComponent, itemId);
+        TakeFromParentByRules(*parentInventory, parentComponent, direction, itemId);
     }
 }
 
 // What the general rules would do with a piece that goes onto a stack or into a free slot.
 void ConveyorChestComponent::TakeOnePieceFromParent(OnePieceMove& move, ConveyorComponent& parentComponent,
-                                                    const SGuid& parentId, std::string_view itemId) {
-    Direction direction = Direction::Down;
-    TryGetParentConnectionDirection(parentId, direction);
+                                                    Direction direction, std::string_view itemId) {
     move.TakeFromSource();
     parentComponent.SetOutItem(itemId, direction, false);
     move.PutIntoTarget();
     NoteTaken(itemId);
 }
 
-void ConveyorChestComponent::TakeFromParentByRules(const Ref<ConveyorWgoData>& parent,
-                                                   ConveyorComponent& parentComponent, const std::string& itemId) {
+void ConveyorChestComponent::TakeFromParentByRules(Inventory& parentInventory, ConveyorComponent& parentComponent,
+                                                   Direction direction, const std::string& itemId) {
     const Ref<ConveyorWgoData> owner = WgoData();
     if (!owner->GetInventory()->CanAddItemToInventory(itemId, 1)) return;
 
-    Direction direction = Direction::Down;
-    TryGetParentConnectionDirection(parent->UniqueId(), direction);
-    const List<Ref<Item>> removed = parent->GetInventory()->RemoveItemById(itemId, 1);
+    const List<Ref<Item>> removed = parentInventory.RemoveItemById(itemId, 1);
     if (removed.IsEmpty()) return;
     const std::string movedId = removed.First()->id;
     parentComponent.SetOutItem(movedId, direction, false);

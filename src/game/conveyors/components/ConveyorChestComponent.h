@@ -43,12 +43,17 @@ protected:
 private:
     REFLECTED(ConveyorChestComponent);
 
-    void TakeFromParent(const Ref<ConveyorWgoData>& parent);
-    void TakeOnePieceFromParent(OnePieceMove& move, ConveyorComponent& parentComponent, const SGuid& parentId,
+    void TakeFromParentsInGraph();
+    // Through a copy of the live parents in table order, from the one at that place on.
+    void TakeFromParentsInTable(int firstPlace);
+    void TakeFromParent(ConveyorWgoData& parent, ConveyorComponent& parentComponent, Direction direction);
+    void TakeOnePieceFromParent(OnePieceMove& move, ConveyorComponent& parentComponent, Direction direction,
                                 std::string_view itemId);
-    void TakeFromParentByRules(const Ref<ConveyorWgoData>& parent, ConveyorComponent& parentComponent,
+    void TakeFromParentByRules(Inventory& parentInventory, ConveyorComponent& parentComponent, Direction direction,
                                const std::string& itemId);
     void NoteTaken(std::string_view itemId);
+
+    int lastFoundSlot = 0;  // where `FindSlotOf` found a slot last; only a guess, checked at every look
 };
 
 }  // namespace hollowmere

@@ -103,6 +103,47 @@ TEST_F(ConveyorElementsTest, AChestSideSetToOneItemGivesOnlyThatItem) {
     EXPECT_FALSE(component->FindSlotOf(cell->UniqueId()));
 }
 
+// Two belts bring a unit each into one chest, which feeds two belts of its own, each side with the item it is set to.
+TEST_F(ConveyorElementsTest, AChestTakesFromEachBeltThatBringsSomethingAndFeedsEachSideItsOwnItem) {
+    const Ref<ConveyorWgoData> fromLeft = Place("conveyor_cell", 0, 1);
+    const Ref<ConveyorWgoData> fromAbove = Place("conveyor_cell", 1, 0);
+    const Ref<ConveyorWgoData> chest = Place("conveyor_chest", 1, 1);
+    const Ref<ConveyorWgoData> toRight = Place("conveyor_cell", 2, 1);
+    const Ref<ConveyorWgoData> toBelow = Place("conveyor_cell", 1, 2);
+    Link(fromLeft, chest, Direction::Right);
+    Link(fromAbove, chest, Direction::Down);
+    Link(chest, toRight, Direction::Right);
+    Link(chest, toBelow, Direction::Down);
+    Conveyors()->ReconstructConveyorsCache();
+    const Ref<ConveyorChestComponent> component = As<ConveyorChestComponent>(Of(chest));
+    component->FindSlotOf(toRight->UniqueId())->SetItemSlotId("stone");
+    component->FindSlotOf(toBelow->UniqueId())->SetItemSlotId("wood");
+    Put(chest, "wood", 1);
+    Put(chest, "stone", 1);
+    Put(fromLeft, "wood", 1);
+    Put(fromAbove, "stone", 1);
+
+    Step();
+    EXPECT_EQ(ItemOn(toRight), "stone");
+    EXPECT_EQ(ItemOn(toBelow), "wood");
+    EXPECT_EQ(ItemOn(fromLeft), "");
+    EXPECT_EQ(ItemOn(fromAbove), "");
+    EXPECT_EQ(CountOf(chest, "wood"), 1);
+    EXPECT_EQ(CountOf(chest, "stone"), 1);
+    for (const Ref<ConveyorWgoData>& giver : {fromLeft, fromAbove}) {
+        Direction linked = Direction::None;
+        ASSERT_TRUE(Of(chest)->TryGetParentConnectionDirection(giver->UniqueId(), linked));
+        ASSERT_TRUE(Of(giver)->OutItem()) << "the give is recorded";
+        EXPECT_EQ(Of(giver)->OutItem()->direction, linked) << "the way the belt came in";
+    }
+
+    // The first belt brings nothing this time: the chest still takes from the second.
+    Put(fromAbove, "stone", 1);
+    Step();
+    EXPECT_EQ(ItemOn(fromAbove), "");
+    EXPECT_EQ(CountOf(chest, "stone"), 2) << "the belt to the right is still full";
+}
+
 // A chest that becomes another kind takes up its definition, with a new inventory: the belt keeps the taker's
 // definition between steps, and has to ask for it anew.
 TEST_F(ConveyorElementsTest, ABeltFollowsTheFilterOfWhatItsTakerHasBecome) {
