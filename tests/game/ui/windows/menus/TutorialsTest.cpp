@@ -2,6 +2,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "support/game/MenuPlayTest.h"
@@ -26,6 +27,9 @@ TEST_F(TutorialsTest, ATwoPageTutorialClosesOnlyOnItsLastPageAndIsThenListed) {
     Step();
     ASSERT_EQ(Window()->PageCount(), 2);
     EXPECT_EQ(Header(), Localized("tutorial_hdr_questslog"));
+    const std::string foot = Window()->ButtonTips()->Label()->Text();
+    EXPECT_NE(foot.find("[→] " + Localized("tip_next")), std::string::npos)
+        << "the arrow that turns the page: " << foot;
     Screenshot("tutorial_page_1");
 
     PressKey(KeyCode::Escape);

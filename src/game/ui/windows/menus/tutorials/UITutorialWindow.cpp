@@ -204,10 +204,11 @@ GameKeyDelegates UITutorialWindow::GetGameKeyDelegates() {
 void UITutorialWindow::PrintTips() {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
+    // The arrows turn the pages, as the arrows between them show, so the keyboard's tips name them.
     if (nextButton->GetSceneObject()->IsActiveSelf())
-        tips.Add({GameKey::DpadRight, "tip_next", nextButton->Interactable(), false});
+        tips.Add(MireGameKeyTip::StepRight(GameKey::DpadRight, "tip_next", nextButton->Interactable()));
     if (prevButton->GetSceneObject()->IsActiveSelf())
-        tips.Add({GameKey::DpadLeft, "tip_prev", prevButton->Interactable(), false});
+        tips.Add(MireGameKeyTip::StepLeft(GameKey::DpadLeft, "tip_prev", prevButton->Interactable()));
     tips.Add(MireGameKeyTip::Back(isOkBtnAvailable, false));
     mireButtonTips->Print(tips);
 }
