@@ -34,6 +34,8 @@ public:
     void Report(benchmark::State& state) const;
 
 private:
+    static constexpr int CODE_LINE = 64;
+
     template <class Call>
     double SecondsOfBatch(Call& call) const {
         const auto start = std::chrono::steady_clock::now();
@@ -41,15 +43,19 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    // Each side's batch is a function of its own that starts on a line of code, so that where the linker happens to
+    // lay it, which any change elsewhere in the program moves, does not move how the processor fetches its loop: laid
+    // anywhere, a loop over four listeners or four function objects ran a fifth slower or faster from one build to the
+    // next.
     template <class Call>
-    void TimeOurs(Call& call) {
+    [[gnu::noinline, gnu::aligned(CODE_LINE)]] void TimeOurs(Call& call) {
         const uint64_t allocationsBefore = AllocationCount();
         oursSeconds += SecondsOfBatch(call);
         oursAllocations += AllocationCount() - allocationsBefore;
     }
 
     template <class Call>
-    void TimePeer(Call& call) {
+    [[gnu::noinline, gnu::aligned(CODE_LINE)]] void TimePeer(Call& call) {
         peerSeconds += SecondsOfBatch(call);
     }
 

@@ -62,6 +62,15 @@ std::invoke_result_t<Reading, ExpressionValue> ReadNumber(Reading read, Expressi
     }
 }
 
+template <class Reading>
+[[gnu::noinline]] std::invoke_result_t<Reading, ExpressionValue> RunInWholeScope(const MireExpressionContext& about,
+                                                                                 const ExpressionProgram& running,
+                                                                                 const Callback<>& callback,
+                                                                                 Reading read) {
+    const MireExpressionEvaluationScope::Opening scope(about, callback, READS_WHOLE_SCOPE);
+    return ReadNumber(read, running.Run());
+}
+
 }  // namespace
 
 FunctionContext& MireExpression::SharedContext() {
@@ -116,6 +125,10 @@ std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateInScope(c
 template <class Reading>
 [[gnu::always_inline]] std::invoke_result_t<Reading, ExpressionValue> MireExpression::RunProgram(
     const ExpressionProgram& running, const Callback<>& callback, Reading read) {
+    // Opening and closing the whole scope takes a call at each end, across which the result would wait in memory;
+    // the rules that read less make no call but their steps'.
+    if (running.ReadsOfScope() == READS_WHOLE_SCOPE) [[unlikely]]
+        return RunInWholeScope(context, running, callback, read);
     const MireExpressionEvaluationScope::Opening scope(context, callback, running.ReadsOfScope());
     return ReadNumber(read, running.Run());
 }
