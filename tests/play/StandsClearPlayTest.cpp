@@ -113,14 +113,7 @@ public:
 protected:
     Vector3 At(Vector2 feet) const { return {feet.x, height, feet.y}; }
 
-    bool IsFreeAt(Vector2 feet) const {
-        const Ref<Transform> keeper = player->GetTransform()->Root();
-        for (const Ref<Collider>& collider :
-             Physics::OverlapBox(At(feet) + Vector3(0, 0.3f, 0.05f), {0.18f, 0.2f, 0.18f})) {
-            if (StopsTheKeeper(collider) && !collider->GetTransform()->IsChildOf(keeper)) return false;
-        }
-        return true;
-    }
+    bool IsFreeAt(Vector2 feet) const { return HasRoomAt(At(feet)); }
 
     // Where he starts: out from the side, at its middle or an end, or nothing where that spot is taken.
     std::optional<Vector2> StartFor(const Footprint& outline, const Side& side, Lane lane) const {
@@ -307,6 +300,8 @@ constexpr TopAndLegs TOPS_ON_LEGS[] = {
     {"embalming_table_1", "body"},
     {"resurrection_table_1", "body"},
     {"alchemy_workbench", ""},
+    {"workbench", "",
+     "the lane to the tool rack runs along its back: an end reaching back would close the lane's mouth"},
 };
 
 // Walked by the keys slantwise into a back corner of a table or a bench, straight down along its end, or into its end

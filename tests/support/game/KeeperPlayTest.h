@@ -91,12 +91,19 @@ protected:
 
     // Held up by the thing in reach, he steps aside away from its middle, the short way round it. Stopped on the
     // diagonal, as at the corner of the thing he walks at, he lets go of one of the two keys instead, as a player does
-    // who means to walk round it: first the left or right one, the next time the other.
+    // who means to walk round it: first the left or right one, the next time the other. Where that key alone takes
+    // him nowhere either, he stands in a nook, as between a bench and the worker standing at it, and backs out of it
+    // along the other key.
     void StepAside(Vector2 wanted) {
         const Ref<Wgo> holdingUp = Target();
         if (holdingUp && wanted.x != 0 && wanted.y != 0) {
+            constexpr float MOVED = 0.05f;
+            const Vector3 before = Position();
             keepsTheUpDownKey = !keepsTheUpDownKey;
             Steer(keepsTheUpDownKey ? Vector2{0, wanted.y} : Vector2{wanted.x, 0});
+            RunFor(0.4f);
+            if (Vector3::Distance(Position(), before) >= MOVED) return;
+            Steer(keepsTheUpDownKey ? Vector2{wanted.x, -wanted.y} : Vector2{-wanted.x, wanted.y});
             RunFor(0.4f);
             return;
         }

@@ -58,6 +58,16 @@ protected:
         return !collider->IsTrigger() && Physics::LayersInteract(collider->Layer(), KEEPER_LAYER);
     }
 
+    // Nothing that stops the keeper stands where his body would be with his feet at `feet`.
+    bool HasRoomAt(Vector3 feet) const {
+        const Ref<Transform> keeper = player->GetTransform()->Root();
+        for (const Ref<Collider>& collider :
+             Physics::OverlapBox(feet + Vector3(0, 0.3f, 0.05f), {0.18f, 0.2f, 0.18f})) {
+            if (StopsTheKeeper(collider) && !collider->GetTransform()->IsChildOf(keeper)) return false;
+        }
+        return true;
+    }
+
     // What stops the keeper, or, for an object that never stops him, what he reaches.
     static List<Ref<Collider>> SolidCollidersOf(const Ref<Wgo>& view) {
         List<Ref<Collider>> solid;
