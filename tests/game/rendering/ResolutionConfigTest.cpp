@@ -47,6 +47,18 @@ TEST_F(ResolutionConfigTest, ARunThatStopsLeavesTheNextToReadTheScreensModesAgai
     EXPECT_EQ(Describe(ResolutionConfig::Resolutions()), "2048x1152:2");
 }
 
+// A run that chose its resolution without reading the screen's modes forgets it as well: the next run's interface
+// is laid out for its own screen until its settings choose.
+TEST_F(ResolutionConfigTest, ARunThatStopsForgetsTheResolutionItChoseWithoutReadingTheScreensModes) {
+    ResolutionConfig::SetResolution(New<ResolutionConfig>(2560, 1440, 3, std::string("(x3)")));
+    Application::OnStopped();
+    EXPECT_FALSE(ResolutionConfig::currentResolution);
+
+    ResolutionConfig::SetResolution(IntVector2(1920, 1080));
+    Application::OnStopped();
+    EXPECT_FALSE(ResolutionConfig::currentResolution);
+}
+
 TEST_F(ResolutionConfigTest, TheOptimalResolutionIsTheLargestThatFits) {
     EXPECT_EQ(ResolutionConfig::GetOptimalResolution(2560, 1440)->GetResolutionName(), "2560x1440(x2)");
     EXPECT_EQ(ResolutionConfig::GetOptimalResolution(1700, 1000)->GetResolutionName(), "1600x900");

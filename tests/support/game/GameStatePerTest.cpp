@@ -4,6 +4,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
+#include "game/rendering/platform/ResolutionConfig.h"
 #include "game/world/objects/WgoPartBakedDataCollection.h"
 
 namespace hollowmere {
@@ -17,7 +18,9 @@ namespace {
 // them from its data folder, without what an earlier run set and never saved. The parts' baked data: tests put a
 // collection of their own in place of the shipped one; the next use after a test loads the shipped one again. The
 // running game: a fixture without a booted game names a game object and a bare keeper of its own as the running ones,
-// which the next test must not find.
+// which the next test must not find. The resolution: tests choose one, or write it, with no game running, and
+// no run's stop takes it back; a window test after one of them laid its windows out at that resolution's scale, off
+// its own screen.
 class GameStatePerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { balanceBefore = GameBalance::Current(); }
 
@@ -29,6 +32,7 @@ class GameStatePerTest : public testing::EmptyTestEventListener {
         WgoPartBakedDataCollection::SetReference(nullptr);
         MainGame::SetPlayerData(nullptr);
         MainGame::SetInstance(nullptr);
+        ResolutionConfig::ForgetAvailableResolutions();
     }
 
     Ref<GameBalance> balanceBefore;

@@ -150,7 +150,7 @@ void ResolutionConfig::InitAvailableResolutions() { InitAvailableResolutions(Scr
 void ResolutionConfig::InitAvailableResolutions(const std::vector<DisplayMode>& modes) {
     if (isInitialized) return;
     isInitialized = true;
-    Application::OnStopped.Add(Unowned, &ForgetAvailableResolutions);
+    ForgetWhenTheRunStops();
     currentResolution = nullptr;
     availableResolutions.Clear();
 
@@ -174,6 +174,13 @@ void ResolutionConfig::InitAvailableResolutions(const std::vector<DisplayMode>& 
         if (FitsASmallScreen(mode, desktop)) sizes.emplace(mode.width, mode.height);
     }
     for (const auto& [width, height] : sizes) TryAddAvailableResolution(New<ResolutionConfig>(width, height));
+}
+
+// Once set, the list and the resolution chosen from it go back to nothing when the run stops, also where a run chose
+// a resolution without reading the screen's modes.
+void ResolutionConfig::ForgetWhenTheRunStops() {
+    Application::OnStopped.Remove(Unowned, &ForgetAvailableResolutions);
+    Application::OnStopped.Add(Unowned, &ForgetAvailableResolutions);
 }
 
 void ResolutionConfig::ForgetAvailableResolutions() {
@@ -307,6 +314,7 @@ void ResolutionConfig::SetResolution(const Ref<ResolutionConfig>& config) {
         currentResolution = nullptr;
         return;
     }
+    ForgetWhenTheRunStops();
     const int byConfig = FindResolutionConfigIndex(config);
     if (byConfig >= 0) {
         currentResolution = Resolutions()[byConfig]->Copy();
@@ -326,6 +334,7 @@ void ResolutionConfig::SetResolution(const Ref<ResolutionConfig>& config) {
 }
 
 void ResolutionConfig::SetResolution(IntVector2 size) {
+    ForgetWhenTheRunStops();
     const int index = FindResolutionConfigIndex(size.x, size.y);
     if (index >= 0) {
         currentResolution = Resolutions()[index]->Copy();

@@ -92,6 +92,8 @@ public:
 private:
     REFLECTED(ResolutionConfig);
 
+    static void ForgetWhenTheRunStops();
+
     static inline List<Ref<ResolutionConfig>> availableResolutions;
     static inline bool isInitialized = false;
 };
