@@ -259,6 +259,34 @@ protected:
         });
     }
 
+    void EmptyHandedAt(Vector2 feet) {
+        EmptyTheKeepersHands();
+        WaitForControl();
+        PlacePlayer(scene, At(feet), "outdoor");
+        Step(6);
+        WaitForControl();
+    }
+
+    // The placed object a spot names, streamed in, or none where it names a piece of scenery.
+    Ref<Wgo> StationOrNone(const auto& spot) {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(spot.object);
+        return record ? StreamIn(scene, record) : nullptr;
+    }
+
+    // The picture of the piece of scenery that a spot names, by its sprite and where it stands.
+    List<Ref<Renderer>> SceneryPictureAt(const auto& spot) {
+        constexpr float SAME_SPOT = 0.05f;
+        PlacePlayer(scene, At(spot.at), "outdoor");
+        Step(6);
+        List<Ref<Renderer>> pictures;
+        for (const Ref<SpriteRenderer>& picture : Scenes::FindComponents<SpriteRenderer>()) {
+            const Vector3 its = picture->GetTransform()->Position();
+            const bool isIt = picture->sprite && picture->sprite->Name() == spot.object;
+            if (isIt && Vector2::Distance({its.x, its.z}, spot.at) < SAME_SPOT) pictures.Add(picture);
+        }
+        return pictures;
+    }
+
     static bool IsAWayIn(const Ref<WgoData>& record) {
         const Ref<WGODef> definition = record->Definition();
         return definition && !definition->teleportDestinationWgoIds.IsEmpty();
@@ -415,6 +443,57 @@ TEST_F(StandsClearPlayTest, ThePathFromTheYardToTheAlchemistsCornerLeadsThroughT
         Steer({0, 0});
         EXPECT_GT((KeeperAt().z - WALL) * walk.keys.y, 0.5f) << "stopped at " << KeeperAt().ToString();
     }
+}
+
+// Spots of the yard where the keeper was found swallowed by a picture: behind the well and a bush, and inside a bush
+// walked into from its side.
+struct SwallowingSpot {
+    const char* name;
+    const char* object;  // a placed object's id, or the sprite of a piece of scenery standing at `at`
+    Vector2 at;
+    Vector2 start;
+    Vector2 keys;
+};
+constexpr SwallowingSpot BEHIND_TALL_PICTURES[] = {
+    {"behind the well", "well", {7.5f, 6.5f}, {7.48f, 9.0f}, {0, -1}},
+    {"behind a red bush", "bush_red", {18.94f, 15.13f}, {19.03f, 16.35f}, {0, -1}},
+};
+constexpr SwallowingSpot INTO_A_BUSH_FROM_THE_WEST{
+    "into a red bush from the west", "bush_red", {18.94f, 15.13f}, {17.25f, 15.25f}, {1, 0}};
+
+TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBushIsWalkedInto) {
+    // Of him, what a thing he stands close behind may hide: his legs, never his chest.
+    constexpr float MOST_HIDDEN_BEHIND = 0.35f;
+    constexpr float MOST_OF_THE_HEAD_HIDDEN_BEHIND = 0.1f;
+    constexpr float HALF_A_BUSH = 0.4f;
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    for (const SwallowingSpot& spot : BEHIND_TALL_PICTURES) {
+        SCOPED_TRACE(spot.name);
+        const Ref<Wgo> station = StationOrNone(spot);
+        const List<Ref<Renderer>> figures = station ? FiguresOf(station) : SceneryPictureAt(spot);
+        ASSERT_FALSE(figures.IsEmpty());
+        EmptyHandedAt(spot.start);
+        WalkUntilStill(spot.keys);
+        EXPECT_GT(KeeperAt().z, spot.at.y) << "nothing stopped him: " << KeeperAt().ToString();
+        const Coverage hidden = HiddenOfTheKeeper(figures);
+        EXPECT_LE(hidden.Share(), MOST_HIDDEN_BEHIND) << "stops at " << KeeperAt().ToString();
+        EXPECT_LE(hidden.HeadShare(), MOST_OF_THE_HEAD_HIDDEN_BEHIND) << "stops at " << KeeperAt().ToString();
+        if (station) EXPECT_TRUE(AnswersTheKeeper(station)) << "stops at " << KeeperAt().ToString();
+    }
+    // Walked into from its side, he stops at the bush or slides round it, but never stands in its leaves.
+    const SwallowingSpot& bush = INTO_A_BUSH_FROM_THE_WEST;
+    ASSERT_FALSE(SceneryPictureAt(bush).IsEmpty());
+    EmptyHandedAt(bush.start);
+    Steer(bush.keys);
+    for (int frame = 0; frame < 2 * FRAMES_PER_SECOND; ++frame) {
+        Step();
+        const Vector3 at = KeeperAt();
+        const bool inTheLeaves = std::abs(at.x - bush.at.x) < HALF_A_BUSH - BODY_REACH_SIDEWAYS &&
+                                 at.z > bush.at.y - BODY_REACH_NORTH && at.z < bush.at.y + HALF_A_BUSH;
+        ASSERT_FALSE(inTheLeaves) << "walked into the bush: " << at.ToString();
+    }
+    Steer({0, 0});
 }
 
 INSTANTIATE_TEST_SUITE_P(StandsClearPlayTest, StandsClearShareTest, testing::Range(0, StandsClearPlayTest::SHARES));
