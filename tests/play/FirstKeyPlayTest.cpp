@@ -247,6 +247,29 @@ TEST_F(FirstKeyPlayTest, TheCountWindowsArrowsStepTheCountBothWaysAndItsFootName
     EXPECT_FALSE(window->IsShown());
 }
 
+// The count window opens with its count lit, so the frame shows what the first arrow steps. The item's picture only
+// shows what is counted: Up and Down pass it by, and its tooltip never lies over the count.
+TEST_F(FirstKeyPlayTest, TheCountWindowOpensWithItsCountLitAndTheArrowsNeverLightThePicture) {
+    StartVisibleGame();
+    const Ref<UIItemCountWindow> window = MireUI::GetWindow<UIItemCountWindow>();
+    window->TestDraw();
+    RunFor(0.3f);
+    EXPECT_EQ(FocusedIn(window), "Slider") << "lit as it opens";
+    Screenshot("count_window_opens_lit");
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.1f);
+    EXPECT_EQ(window->ChosenCount(), 2) << "the first arrow steps the count";
+    for (const KeyCode key : {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::UpArrow}) {
+        PressKey(key);
+        RunFor(0.2f);
+        EXPECT_NE(FocusedIn(window), "Cell") << "the picture is not for the keys";
+        EXPECT_NE(FocusedIn(window), "nothing");
+    }
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(window->IsShown());
+}
+
 TEST_F(FirstKeyPlayTest, TheMainMenuOpensOnContinueAtLaunchAndAfterLeavingAndNeverWrapsToExit) {
     BootToMenu();
     EXPECT_EQ(FocusedIn(Menu()), "NewGame") << "without a save the way in is a new game";

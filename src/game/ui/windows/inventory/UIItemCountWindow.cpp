@@ -7,6 +7,7 @@
 #include "game/localization/MireLocBase.h"
 #include "game/town/Trading.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/SmartSlider.h"
 #include "game/ui/framework/controls/UIExtensions.h"
@@ -57,6 +58,12 @@ void UIItemCountWindow::Open(Ref<UIItemCountWindowData> record) {
     RedrawPrice();
     UpdateGamepadDependentStuff();
     UIExtensions::RefreshContentFitter(GetSceneObject()->GetTransform());
+    // At the keyboard too the count is lit from the start, so the frame shows what the arrows step.
+    if (!MireInput::IsGamepadActive()) LightPreferredItem();
+}
+
+Ref<GamepadNavigationItem> UIItemCountWindow::GetFocusedNavigationItem() {
+    return slider ? slider->GetComponent<GamepadNavigationItem>() : nullptr;
 }
 
 void UIItemCountWindow::DrawItem(const Ref<Item>& item) {

@@ -56,6 +56,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIItemCountWindow);
