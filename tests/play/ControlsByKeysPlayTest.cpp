@@ -105,7 +105,14 @@ TEST_F(ControlsByKeysPlayTest, UpFromTheFirstRowComesRoundByOkAndReset) {
         RunFor(0.25f);
         EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), upTo);
     }
-    EXPECT_NE(Focused(Controls()), firstRow) << "the last row";
+    const Ref<GamepadNavigationItem> lastRow = Focused(Controls());
+    EXPECT_TRUE(IsRowOf(lastRow, GameKey::UseHotBarItem4)) << "the last row, not the lowest one in sight";
+    const Ref<ScrollRect> list = lastRow->GetComponentInParent<ScrollRect>();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(
+        UIExtensions::IsRectTransformFullyInsideOtherRectTransform(list->Viewport(), lastRow->GetRectTransform()))
+        << "scrolled into sight";
+    Screenshot("controls_up_from_reset");
     PressDownUntil(Controls(), [&](const Ref<GamepadNavigationItem>& item) { return item == firstRow; });
 }
 

@@ -73,12 +73,31 @@ void UIGameBindingSettingsWindow::ChainTheFootsButtonsDownwards() {
     if (reset && ok) GamepadNavigationItem::ChainDownwards(reset->GetSceneObject(), ok->GetSceneObject());
 }
 
+// Reset stands under the keyboard's list. The nearest row above it on screen is the one at the foot of the list's
+// view, with the rows scrolled below it out of reach by Up: Up from Reset goes to the list's last row that takes a
+// new key instead, which the list scrolls into view.
+void UIGameBindingSettingsWindow::LeadUpFromResetToTheLastRow() {
+    const Ref<MireButton> reset = restoreDefaultBindings;
+    const Ref<GamepadNavigationItem> resetItem = reset ? reset->GetComponent<GamepadNavigationItem>() : nullptr;
+    if (resetItem) resetItem->SetCustomDirectionItem(GUIDirection::Up, LastChangeableRowItem());
+}
+
+Ref<GamepadNavigationItem> UIGameBindingSettingsWindow::LastChangeableRowItem() const {
+    for (int index = cachedBindingElements.Count() - 1; index >= 0; --index) {
+        const Ref<UIGameBindingElement> row = cachedBindingElements.ValueAt(index);
+        if (!UIGameBindingElement::CanBeRebound(row->GetKeyBinding()->keyCode)) continue;
+        return row->GetComponentInChildren<GamepadNavigationItem>(Inactive::Include);
+    }
+    return nullptr;
+}
+
 void UIGameBindingSettingsWindow::Redraw() {
     MireWindow::Redraw();
     SetLockOnBindingButtons(false);
     ReleaseRows();
     DrawKeyboardRows();
     DrawGamepadRows();
+    LeadUpFromResetToTheLastRow();
     UIExtensions::RefreshContentFitter(GetTransform());
     UIExtensions::ResetPosition(scrollRect);
     UIExtensions::ResetPosition(scrollRectGamepad);

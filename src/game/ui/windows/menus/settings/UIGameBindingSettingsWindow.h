@@ -45,6 +45,8 @@ protected:
 
 private:
     void ChainTheFootsButtonsDownwards();
+    void LeadUpFromResetToTheLastRow();
+    Ref<GamepadNavigationItem> LastChangeableRowItem() const;
     REFLECTED(UIGameBindingSettingsWindow);
 
     void ReleaseRows();
