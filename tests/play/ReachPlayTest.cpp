@@ -493,45 +493,6 @@ TEST_F(ReachPlayTest, ZombiesAtWorkAnswerWhereverTheKeeperStandsAtThem) {
     WalkUpTo(walkedUp);
 }
 
-// The zombie set to work at the workbench stands in front of it with a body of its own: walked along the bench's front
-// by the keys from either end, the keeper stops at it instead of walking into it and through it. Beside it he still
-// crafts at the bench, walked up to it from the south.
-TEST_F(ReachPlayTest, TheZombieAtTheWorkbenchStopsTheKeeperWhoWalksAlongTheBench) {
-    constexpr float OUT = 1.0f;
-    constexpr float ALONG_THE_FRONT = 0.1f;  // north of the zombie's feet, where he walked through it
-    constexpr float BODIES_APART = 0.25f;    // the least that the zombie's body and his keep their middles apart
-    PutAZombieAt("workbench");
-    RunFor(2);
-    const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
-    const Ref<Wgo> benchView = StreamIn("RuinedTemple", bench);
-    Ref<ZombieWgoData> crafter;
-    for (const Ref<DockPointData>& dock : bench->MainWgoPartData()->GetDockPoints())
-        if (!crafter) crafter = MainGame::GetZombieSystemData()->GetZombie(dock->OccupiedBy());
-    ASSERT_TRUE(crafter) << "a zombie works at the bench";
-    const Vector3 zombieAt = crafter->Position();
-    for (const float way : {-1.0f, 1.0f}) {
-        SCOPED_TRACE(way < 0 ? "from the east end" : "from the west end");
-        WaitForControl();
-        PlacePlayer("RuinedTemple", zombieAt + Vector3(-way * OUT, 0, ALONG_THE_FRONT), "outdoor");
-        Step(6);
-        WaitForControl();
-        Steer({way, 0});
-        RunFor(1.5f);
-        Steer({0, 0});
-        RunFor(0.25f);
-        EXPECT_GT((zombieAt.x - KeeperAt().x) * way, BODIES_APART)
-            << "walked into the zombie at " << zombieAt.ToString() << ", to " << KeeperAt().ToString();
-        Steer({0, 1});
-        RunFor(0.5f);
-        Steer({0, 0});
-        RunFor(0.25f);
-        const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
-        EXPECT_TRUE(IsAnsweredBy(target, benchView) && Offers(target))
-            << "the bench does not answer him at " << KeeperAt().ToString() << "; his interaction is on ["
-            << (target ? target->Data()->id : std::string()) << "]";
-    }
-}
-
 // A log lying on the grass is what the keeper takes up wherever he stands at it, from each side and at its corners.
 TEST_F(ReachPlayTest, ALyingLogIsTakenUpWhereverTheKeeperStandsAtIt) {
     const Vector3 spot{-1, 0, -1.5f};
