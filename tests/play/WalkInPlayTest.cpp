@@ -87,6 +87,9 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     {"chest", "west", "the sawmill stands against the chest", Vector2{12.1f, -11.7f}},
     {"conveyor_chest", "west", "the belt's station stands against the chest"},
     {"conveyor_transporter_station", "east", "the belt's chest stands against the station"},
+    {"zmb_organ_place", "east", "the organ stands against the chapel's east wall"},
+    {"lane_east_gate", "north", "the fence runs on from the gate's north post"},
+    {"lane_east_gate", "south", "the fence runs on from the gate's south post"},
     {"npc_town_barracks_mercenary_2", "north", TENT_BEHIND},
     {"npc_town_barracks_mercenary_3", "north", TENT_BEHIND},
 };

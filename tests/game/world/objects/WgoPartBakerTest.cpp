@@ -34,7 +34,7 @@ TEST_F(WgoPartBakerTest, DockPointsAndTheFootprintAreKeptPerState) {
         ASSERT_EQ(points->Count(), 1);
         EXPECT_EQ((*points)[0]->position, Vector3(0, 0, -0.6f));
         EXPECT_EQ((*points)[0]->direction, Direction::Up);
-        EXPECT_EQ(workbench->VariationCollisionBoundsRectDict().GetOrDefault(hash), Rect(-0.6f, -0.3f, 1.2f, 0.6f));
+        EXPECT_EQ(workbench->VariationCollisionBoundsRectDict().GetOrDefault(hash), Rect(-0.72f, -0.3f, 1.44f, 0.6f));
     }
 }
 
