@@ -50,6 +50,16 @@ const ConveyorLines::Pieces LINE_PIECES{.chest = "conveyor_chest",
 constexpr std::string_view YARD_SCENE =
     "{id: Yard, worldZones: [{id: conveyor, wholeZoneRect: [-100000, -100000, 200000, 200000]}]}";
 
+// A step's average over a feed period: the wares on cells and splitters, the pieces that moved one (which stay close to
+// each other only while the lines keep running), the pieces that may move something at the next step, and those that
+// the step entered.
+struct StepCounts {
+    double onBelts = 0;
+    double moves = 0;
+    double awake = 0;
+    double entered = 0;
+};
+
 // The conveyor zone covers the whole yard, and its pieces need no power.
 struct ConveyorYard {
     explicit ConveyorYard(int cellCount) {
@@ -99,6 +109,33 @@ struct ConveyorYard {
         return moves;
     }
 
+    // One step as the bench runs it, fed at every fifth, and what it let go of freed.
+    void Step(int step) const {
+        if (step % FEED_PERIOD == 0) FeedSources();
+        game->conveyorSystem->CustomUpdate(INTERVAL);
+        FreeUnreferenced();
+    }
+
+    // Untimed steps after those measured, one feed period of them, from where the measured steps stopped. What a
+    // single step moves depends on how long ago the sources were fed (at 50,000 cells from 18,000 to 25,000 wares), so
+    // the counts are a step's average over the period and come out alike however many steps were measured.
+    StepCounts CountOneFeedPeriod(int step) const {
+        StepCounts counts;
+        const ConveyorWalkGraph& graph = game->gameSave->conveyorSystemData->walkGraph;
+        for (int counted = 0; counted < FEED_PERIOD; ++counted) {
+            Step(step + counted);
+            counts.onBelts += ItemsOnBelts();
+            counts.moves += PiecesThatMovedAnItem();
+            counts.awake += graph.AwakeCount();
+            counts.entered += graph.EnteredInLastStep();
+        }
+        counts.onBelts /= FEED_PERIOD;
+        counts.moves /= FEED_PERIOD;
+        counts.awake /= FEED_PERIOD;
+        counts.entered /= FEED_PERIOD;
+        return counts;
+    }
+
     static constexpr int WARES_PER_FEED = 2;
     static constexpr int FEED_PERIOD = 5;
 
@@ -107,8 +144,11 @@ struct ConveyorYard {
     std::vector<Ref<ConveyorWgoData>> sources;
 };
 
-// A few steps before those measured: the walk learns its order and the lines settle.
-constexpr int WARM_UP_STEPS = 10;
+// The steps before those measured: the walk learns its order and the lines settle. The lines that end in a workbench
+// fill up behind it for some 160 steps, and the steps until then move up to 7% more wares than those after; a
+// large yard runs only a few hundred steps in a measurement, so it would be timed on more work a step than a small one
+// that runs tens of thousands. A whole count of feeds, so that the first measured step is fed as at every size.
+constexpr int WARM_UP_STEPS = 200;
 
 void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements) {
     ConveyorYard yard(static_cast<int>(state.range(0)));
@@ -116,11 +156,7 @@ void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements) 
     // The first step counts the power and lets each workbench find the zone's fuel holders, which they keep until
     // a piece joins or leaves; what is measured is the step of a line that runs.
     int step = 0;
-    for (; step < WARM_UP_STEPS; ++step) {
-        if (step % ConveyorYard::FEED_PERIOD == 0) yard.FeedSources();
-        yard.game->conveyorSystem->CustomUpdate(INTERVAL);
-        FreeUnreferenced();
-    }
+    for (; step < WARM_UP_STEPS; ++step) yard.Step(step);
     for (auto _ : state) {
         if (step++ % ConveyorYard::FEED_PERIOD == 0) {
             state.PauseTiming();
@@ -134,14 +170,11 @@ void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements) 
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(state.range(0));
-    // At the last step: the wares on cells and splitters, and the pieces that moved one, which stay close to each
-    // other only while the lines keep running.
-    state.counters["onBelts"] = yard.ItemsOnBelts();
-    state.counters["moves"] = yard.PiecesThatMovedAnItem();
-    // The pieces that may move something at the next step, and those that the last step entered.
-    const ConveyorWalkGraph& graph = yard.game->gameSave->conveyorSystemData->walkGraph;
-    state.counters["awake"] = graph.AwakeCount();
-    state.counters["entered"] = graph.EnteredInLastStep();
+    const StepCounts counts = yard.CountOneFeedPeriod(step);
+    state.counters["onBelts"] = counts.onBelts;
+    state.counters["moves"] = counts.moves;
+    state.counters["awake"] = counts.awake;
+    state.counters["entered"] = counts.entered;
     state.SetComplexityN(state.range(0));
 }
 
