@@ -261,6 +261,38 @@ TEST_F(SpeechPlayTest, AnArrowPressedWhileThePedlarsAnswersFadeInMovesTheirLight
     EXPECT_TRUE(options[firstGivable + 1]->Item()->IsFocused()) << "the Down pressed while they appeared moved on";
 }
 
+// A player who knows the pedlar presses Down while his question still stands, before any answer shows: once the
+// answers are shown the light stands on the second, and no later press is needed. A Down pressed during a talk
+// that asks nothing moves no light of a later question.
+TEST_F(SpeechPlayTest, AnArrowPressedWhileThePedlarsQuestionStandsMovesTheLightOfItsAnswers) {
+    const Ref<UISpeechBubble> question = AskThePedlar();
+    ASSERT_TRUE(question);
+    PressKey(KeyCode::DownArrow);
+    ASSERT_FALSE(UIMultiAnswer::IsShowing()) << "the Down fell while the question stood alone";
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().Last()->IsInteractable(); }, 15);
+    ASSERT_TRUE(UIMultiAnswer::IsShowing());
+    const List<Ref<UIMultiAnswerOption>>& options = UIMultiAnswer::Shown().Last()->AnswerOptions();
+    ASSERT_GE(options.Count(), 2);
+    EXPECT_EQ(options[1]->AnswerId(), "pedlar_offer_trade");
+    EXPECT_TRUE(options[1]->Item()->IsFocused()) << "the Down pressed during the line lit the second answer";
+    RunFor(0.5f);
+    EXPECT_TRUE(options[1]->Item()->IsFocused()) << "one Down moved the light once";
+
+    // "Just passing by." ends the talk with a last word; a Down then is lost with it, not kept for the next question.
+    PressKey(KeyCode::UpArrow);
+    PressKey(KeyCode::Return);
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+    RunUntil([&] { return UIDialogBubble::IsLastWordOnScreen(pedlar); }, 3);
+    PressKey(KeyCode::DownArrow);
+    RunUntil([&] { return !UIDialogBubble::IsSpeakerOnScreen(pedlar); }, 10);
+    RunFor(0.5f);
+    ASSERT_TRUE(AskThePedlar()) << "the pedlar asks again";
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().Last()->IsInteractable(); }, 15);
+    ASSERT_TRUE(UIMultiAnswer::IsShowing());
+    EXPECT_TRUE(UIMultiAnswer::Shown().Last()->AnswerOptions().First()->Item()->IsFocused())
+        << "the Down pressed over his last word lit an answer of the next question";
+}
+
 TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {
     int finishedPhrases = 0;
     const Callback<> onFinished{Unowned, [&] { ++finishedPhrases; }};

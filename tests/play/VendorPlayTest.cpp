@@ -277,6 +277,38 @@ TEST_F(VendorPlayTest, TheFootOfTheTradeStandsUnderItsFrameAtEverySize) {
     }
 }
 
+// Both sides of the trade hold six columns of cells; each cell, the last column's right border included, lies inside
+// the visible part of its list at a wide and at a small screen.
+TEST_F(VendorPlayTest, EveryCellOfBothSidesLiesWholeInsideItsListAtEverySize) {
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {800, 600}}) {
+        ApplyScreenSize(width, height);
+        RunFor(0.3f);
+        Canvas::ForceUpdateCanvases();
+        const std::string size = Format("{0}x{1}", width, height);
+        for (const Ref<MultiInventoryWidget>& side :
+             {window->PlayerInventoryWidget(), window->VendorInventoryWidget()}) {
+            const Rect shown =
+                RectTransform::Of(side->GetTransform()->Find("List/Viewport")->GetSceneObject())->WorldRect();
+            int cellsChecked = 0;
+            for (const Ref<InventoryWidget>& grid : side->DrawnInventories()) {
+                for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                    if (!cell->GetSceneObject()->IsActiveInHierarchy()) continue;
+                    const Rect drawn = cell->GetRectTransform()->WorldRect();
+                    EXPECT_GE(drawn.XMin(), shown.XMin()) << size << ": a cell at " << drawn.ToString()
+                                                          << " sticks out left of its list at " << shown.ToString();
+                    EXPECT_LE(drawn.XMax(), shown.XMax()) << size << ": a cell at " << drawn.ToString()
+                                                          << " is cut by its list's right edge at " << shown.ToString();
+                    ++cellsChecked;
+                }
+            }
+            EXPECT_GE(cellsChecked, 6) << size << ": a side shows a whole row of cells";
+        }
+        Screenshot("vendor-columns-" + size);
+    }
+}
+
 TEST_F(VendorPlayTest, ThePedlarsTradeMovesGoodsAndMoneyAsTheDealSaid) {
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->SetRes("money", 500);

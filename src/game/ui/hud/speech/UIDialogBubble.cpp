@@ -30,6 +30,7 @@
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
@@ -263,6 +264,7 @@ bool UIDialogBubble::IsSpeaking() const {
 }
 
 void UIDialogBubble::OnFrame() {
+    if (phraseData.talkWaitsForIt && !IsDisappearing()) UIMultiAnswer::KeepArrowsPressedBeforeTheQuestion();
     UISpeechBubble::OnFrame();
     if (hasPortraitAnimator || animationComponent) UpdateSpeakingAnimation();
 }

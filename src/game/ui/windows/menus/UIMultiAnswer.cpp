@@ -79,6 +79,7 @@ void UIMultiAnswer::ShowAnswers(List<Ref<AnswerVisualData>> answers, Ref<Transfo
         return;
     }
     copy->CreateOptions();
+    copy->arrowsPressedWhileAppearing = TakeArrowsPressedBeforeTheQuestion();
     copy->SetSortingOrder(isOverBlackout);
     copy->GetSceneObject()->SetActive(true);
     copy->ExitScrollMode();

@@ -45,6 +45,10 @@ public:
                             bool isMainMultianswer = false, bool isOverBlackout = false);
     static void ForceDisableAll();
     static const List<Ref<UIMultiAnswer>>& Shown() { return multiAnswers; }
+    // An arrow pressed while a line that leads on to a question stands moves the light of that question's answers
+    // once they show, as one pressed while they fade in does. Called every frame such a line is on screen; what was
+    // kept goes stale once a frame passes with no such line.
+    static void KeepArrowsPressedBeforeTheQuestion();
 
     void Init();
     void OnAnswerSelect(std::string answerId);
@@ -90,6 +94,7 @@ private:
     // An arrow pressed while the answers fade in moves the focus once they can be chosen, so that no press is lost.
     void KeepArrowsPressedWhileAppearing();
     void NavigateByKeptArrows();
+    static std::vector<GUIDirection> TakeArrowsPressedBeforeTheQuestion();
     bool ChooseByConfirmKey();
     bool ChooseByNumberKey();
     void FocusFirstGivableOption();
@@ -120,6 +125,8 @@ private:
 
     static inline Weak<UIMultiAnswer> instance;
     static inline List<Ref<UIMultiAnswer>> multiAnswers;
+    static inline std::vector<GUIDirection> arrowsPressedBeforeTheQuestion;
+    static inline int lastFrameBeforeTheQuestion = -1;
 
     float sideDisplayHorizontalOffset = 70;  // screen pixels
     Weak<UIMultiAnswerOption> optionTemplate;

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
@@ -69,6 +70,24 @@ void UIMultiAnswer::NavigateByKeptArrows() {
     for (const GUIDirection direction : std::exchange(arrowsPressedWhileAppearing, {})) {
         gamepadController->Navigate(direction);
     }
+}
+
+void UIMultiAnswer::KeepArrowsPressedBeforeTheQuestion() {
+    const int frame = Time::FrameCount();
+    if (frame == lastFrameBeforeTheQuestion) return;
+    if (frame > lastFrameBeforeTheQuestion + 1) arrowsPressedBeforeTheQuestion.clear();
+    lastFrameBeforeTheQuestion = frame;
+    for (const auto& [key, direction] : NAVIGATION_KEYS) {
+        if (MireInput::GetKeyDown(key)) arrowsPressedBeforeTheQuestion.push_back(direction);
+    }
+}
+
+// Only a question that follows straight on from its line takes the arrows pressed over it.
+std::vector<GUIDirection> UIMultiAnswer::TakeArrowsPressedBeforeTheQuestion() {
+    const bool followsTheLine = Time::FrameCount() <= lastFrameBeforeTheQuestion + 1;
+    std::vector<GUIDirection> kept = std::exchange(arrowsPressedBeforeTheQuestion, {});
+    if (!followsTheLine) kept.clear();
+    return kept;
 }
 
 bool UIMultiAnswer::ChooseByConfirmKey() {
