@@ -179,6 +179,53 @@ TEST_F(CustomizationPlayTest, TheArrowKeysWalkAndStepTheRowsAndReturnApplies) {
     EXPECT_EQ(Worn(PartType::Hair), "hrs_9004") << "Return on Apply wears them";
 }
 
+// Walking the mirror's rows by the arrows, only the lit row's caption is gold: each row goes back to its own colour
+// once the light leaves it, changed or not. On Apply and Cancel the foot names Return, the key that acts there.
+TEST_F(CustomizationPlayTest, OnlyTheLitRowIsGoldAndTheFootNamesTheKeyForTheLitControl) {
+    LookInTheMirror();
+    const Ref<UICustomizationWindow> window = Window();
+    const List<Ref<UICharacterOptionSwitcher>> rows{
+        window->Switcher(PartType::Hair),       window->Switcher(PartType::Beard),
+        window->Switcher(PartType::Body),       window->ColorSwitcher(ColorSlot::Hed),
+        window->ColorSwitcher(ColorSlot::Bdy1), window->ColorSwitcher(ColorSlot::Bdy2),
+        window->ColorSwitcher(ColorSlot::Bdy3)};
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const auto captionOf = [](const Ref<UICharacterOptionSwitcher>& row) {
+        return row->GetTransform()->Find("Label")->GetComponent<TextLabel>()->GetColor().ToHexRgb();
+    };
+    ASSERT_EQ(navigation->FocusedItem()->GetSceneObject(), rows[0]->GetSceneObject()) << "lit on Hair as it opens";
+    const std::string gold = captionOf(rows[0]);
+    const std::string unlit = captionOf(rows[1]);
+    ASSERT_NE(unlit, gold) << "the lit row stands out";
+    const auto foot = [&] { return window->ButtonTips()->GetComponent<TextLabel>()->Text(); };
+
+    for (int press = 0; press <= rows.Count(); ++press) {
+        const Ref<GamepadNavigationItem> lit = navigation->FocusedItem();
+        const std::string litName = lit ? lit->GetSceneObject()->Name() : "nothing";
+        SCOPED_TRACE("lit: " + litName);
+        for (const Ref<UICharacterOptionSwitcher>& row : rows) {
+            const bool isLit = lit && lit->GetSceneObject() == row->GetSceneObject();
+            EXPECT_EQ(captionOf(row), isLit ? gold : unlit) << row->GetSceneObject()->Name();
+        }
+        if (litName == "CoatColor") {
+            PressKey(KeyCode::RightArrow);  // a changed row is no different
+            EXPECT_EQ(captionOf(rows[4]), gold) << "the coat's row stays lit as it changes";
+        }
+        const bool onARow =
+            rows.Any([&](const auto& row) { return lit && lit->GetSceneObject() == row->GetSceneObject(); });
+        const std::string enter = "[Enter] " + Localized("tip_select");
+        if (onARow) {
+            EXPECT_NE(foot().find(Localized("tip_next")), std::string::npos) << foot();
+            EXPECT_EQ(foot().find(enter), std::string::npos) << "Return does nothing on a row: " << foot();
+        } else {
+            EXPECT_NE(foot().find(enter), std::string::npos) << "Return acts on " << litName << ": " << foot();
+            EXPECT_EQ(foot().find(Localized("tip_next")), std::string::npos) << foot();
+        }
+        PressKey(KeyCode::DownArrow);
+    }
+    Screenshot("customization-window-apply-lit");
+}
+
 // The coat's colour chosen at the mirror is the colour of the keeper's portrait in a station's window.
 TEST_F(CustomizationPlayTest, TheStationWindowsPortraitWearsTheCoatChosenAtTheMirror) {
     LookInTheMirror();

@@ -122,12 +122,15 @@ void UICharacterOptionSwitcher::OnGamepadFocus() { ApplyLabelStyle(switchLabelSt
 
 void UICharacterOptionSwitcher::OnGamepadUnFocus() { ApplyLabelStyle(switchLabelStyle); }
 
-// The caption's own colour would win over the component's style, so the style is laid on the label as well.
+// The caption's own colour would win over the component's style, so the style is laid on the label as well. The
+// unlit style names no colour of its own, so the caption takes back the colour it had before it was first lit.
 void UICharacterOptionSwitcher::ApplyLabelStyle(const Ref<TextStyle>& style) {
     const Ref<TextStyleComponent> component = switchLabelTextStyleComponent;
     if (!component || !style) return;
+    const Ref<TextLabel> label = component->GetComponent<TextLabel>();
+    if (label && !unlitCaptionColor) unlitCaptionColor = label->GetColor();
     component->SetTextStyle(style);
-    if (const Ref<TextLabel> label = component->GetComponent<TextLabel>()) style->ApplyStyle(label);
+    if (label) style->ApplyStyle(label, false, unlitCaptionColor);
 }
 
 }  // namespace hollowmere

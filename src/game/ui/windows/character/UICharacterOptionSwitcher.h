@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
@@ -56,6 +59,7 @@ private:
     List<Ref<Sprite>> spriteFields;
     Weak<SceneObject> notInteractableObj;
     Weak<UISwitchButton> uiSwitchButton;
+    std::optional<Color> unlitCaptionColor;  // the caption's colour as the row was made
 };
 
 }  // namespace hollowmere

@@ -10,6 +10,7 @@
 #include "game/player/customization/PlayerCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -165,8 +166,14 @@ bool UICustomizationWindow::StepLitRowOrMove(int delta, GameKey key, GUIDirectio
     return true;
 }
 
-void UICustomizationWindow::PrintTips() {
+void UICustomizationWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
+
+void UICustomizationWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
+    if (item && !item->GetComponent<UISwitchButton>()) {
+        mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
+        return;
+    }
     const bool withGamepad = MireInput::IsGamepadActive();
     mireButtonTips->Print({MireGameKeyTip::StepLeft(withGamepad ? GameKey::PrevSubTab : GameKey::Left, "tip_prev"),
                            MireGameKeyTip::StepRight(withGamepad ? GameKey::NextSubTab : GameKey::Right, "tip_next"),

@@ -42,6 +42,8 @@ public:
     void Open(Ref<UICustomizationWindowData> record) override;
     void Close() override;
     void PrintTips() override;
+    // On a row the foot names the arrows that step it; on a button, Return, which presses it.
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
 
     void OnApplyPressed();
     void OnBackPressed();
