@@ -8,6 +8,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
@@ -307,6 +308,47 @@ TEST_F(VendorPlayTest, EveryCellOfBothSidesLiesWholeInsideItsListAtEverySize) {
         }
         Screenshot("vendor-columns-" + size);
     }
+}
+
+// Carrot seeds come in lots of four: asked how many, the count window says so beside the seeds, and its
+// foot names the step its arrows take. Berries, sold one by one, say nothing of lots.
+TEST_F(VendorPlayTest, TheCountWindowSaysWhenAWareComesInLotsAndItsFootNamesTheStep) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->SetRes("money", 500);
+    keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 3));
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    const Ref<UIItemCountWindow> count = MireUI::GetWindow<UIItemCountWindow>();
+    const auto lotLine = [&]() -> std::string {
+        const Ref<SceneObject> lot = count->GetTransform()->Find("Frame/Content/Lot")->GetSceneObject();
+        return lot->IsActiveInHierarchy() ? lot->GetComponent<TextLabel>()->Text() : "";
+    };
+    const auto tips = [&] { return count->GetTransform()->Find("Frame/Tips")->GetComponent<TextLabel>()->Text(); };
+
+    const Ref<UIItemCell> seeds = CellShowing(window->VendorInventoryWidget(), "carrot_seed");
+    ASSERT_TRUE(seeds);
+    ClickAt(CenterOnScreen(seeds));
+    RunFor(0.4f);
+    ASSERT_TRUE(count->IsShown());
+    EXPECT_EQ(count->ChosenCount(), 4);
+    EXPECT_EQ(lotLine(), Format(MireLocBase::L("count_dialog_lot"), 4));
+    EXPECT_NE(tips().find("] +4"), std::string::npos) << tips();
+    EXPECT_NE(tips().find("] -4"), std::string::npos) << tips();
+    Screenshot("vendor-count-in-lots");
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(count->ChosenCount(), 8) << "the step the foot names";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+
+    const Ref<UIItemCell> berries = CellShowing(window->PlayerInventoryWidget(), "berries");
+    ASSERT_TRUE(berries);
+    ClickAt(CenterOnScreen(berries));
+    RunFor(0.4f);
+    ASSERT_TRUE(count->IsShown());
+    EXPECT_EQ(lotLine(), "") << "berries come one by one";
+    EXPECT_NE(tips().find("] +  "), std::string::npos) << tips();
+    EXPECT_EQ(tips().find("+4"), std::string::npos) << tips();
+    PressKey(KeyCode::Escape);
 }
 
 TEST_F(VendorPlayTest, ThePedlarsTradeMovesGoodsAndMoneyAsTheDealSaid) {

@@ -21,6 +21,8 @@ public:
               bool enableGameKeys = true, int keyStep = 1, int step = 1);
 
     int Value() const;
+    // The lot the count moves by: 1, or the step it was opened with where the most it can reach holds a whole lot.
+    int SnapStep() const { return snapStep; }
     void SetValue(int newValue, bool invokeCallback = true);
     void ChangeValue(int delta, bool playClickSound = true);
     bool IsButtonHoldActive() const;

@@ -30,6 +30,7 @@ REFLECT(UIItemCountWindow, MireWindowBase) {
     FIELD(backBtn);
     FIELD(moneyStyle);
     FIELD(price);
+    FIELD(lotLabel);
     FIELD(priceWindowSize);
     FIELD(noPriceWindowSize);
     FIELD(windowRect);
@@ -55,6 +56,7 @@ void UIItemCountWindow::Open(Ref<UIItemCountWindowData> record) {
     }
     onConfirm = record->onConfirm;
     DrawButtons();
+    DrawLot();
     RedrawPrice();
     UpdateGamepadDependentStuff();
     UIExtensions::RefreshContentFitter(GetSceneObject()->GetTransform());
@@ -86,6 +88,21 @@ void UIItemCountWindow::DrawButtons() {
     UIDialogWindowData::ButtonData back = *data->backBtnData;
     back.onPressed = {this, [this] { Close(); }};
     backBtn->Draw(back);
+}
+
+int UIItemCountWindow::LotSize() const { return slider ? slider->SnapStep() : 1; }
+
+void UIItemCountWindow::DrawLot() {
+    const Ref<TextLabel> label = lotLabel;
+    if (!label) return;
+    const int lot = LotSize();
+    label->GetSceneObject()->SetActive(lot > 1);
+    if (lot > 1) label->SetText(Format(MireLocBase::L("count_dialog_lot"), lot));
+}
+
+std::string UIItemCountWindow::StepText(char sign) const {
+    const int lot = LotSize();
+    return lot > 1 ? Format("{0}{1}", sign, lot) : std::string(1, sign);
 }
 
 int UIItemCountWindow::ChosenCount() const { return slider ? slider->Value() : 0; }
@@ -149,8 +166,8 @@ void UIItemCountWindow::PrintTips() {
     mireButtonTips->Print({
         MireGameKeyTip{GameKey::ItemCountWindow_Apply, "btn_ok", true, false},
         MireGameKeyTip{GameKey::ItemCountWindow_Cancel, "btn_cancel", true, false},
-        MireGameKeyTip::StepRight(pad ? GameKey::ItemCountWindow_Increase : GameKey::Right, "+", true, false),
-        MireGameKeyTip::StepLeft(pad ? GameKey::ItemCountWindow_Decrease : GameKey::Left, "-", true, false),
+        MireGameKeyTip::StepRight(pad ? GameKey::ItemCountWindow_Increase : GameKey::Right, StepText('+'), true, false),
+        MireGameKeyTip::StepLeft(pad ? GameKey::ItemCountWindow_Decrease : GameKey::Left, StepText('-'), true, false),
         MireGameKeyTip{GameKey::ItemCountWindow_IncreaseFast, "+10", true, false, false},
         MireGameKeyTip{GameKey::ItemCountWindow_DecreaseFast, "-10", true, false, false},
     });

@@ -63,6 +63,11 @@ private:
 
     void DrawItem(const Ref<Item>& item);
     void DrawButtons();
+    // How many pieces one step of the count moves: more than one for what comes only in lots.
+    int LotSize() const;
+    void DrawLot();
+    // "+" and "-", or "+4" and "-4" where the count steps by a lot of four.
+    std::string StepText(char sign) const;
 
     Weak<TextLabel> headerLabel;
     Weak<UIItemCell> itemCell;
@@ -71,6 +76,7 @@ private:
     Weak<UIDialogWindowButton> backBtn;
     Ref<TextStyle> moneyStyle;
     Weak<TextLabel> price;
+    Weak<TextLabel> lotLabel;
     float priceWindowSize = 150;
     float noPriceWindowSize = 124;
     Weak<RectTransform> windowRect;
