@@ -7,10 +7,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/TechDef.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/localization/MireLocBase.h"
+#include "game/mods/ModsBootstrap.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
@@ -122,6 +125,39 @@ protected:
         ASSERT_TRUE(Dialog()->IsShown());
     }
 };
+
+// The question to leave has a foot that names Return and Escape, as other windows' do, and stands alone: the pause
+// window's frame does not show round it. Answered No, the pause window is back whole.
+TEST_F(FirstKeyPlayTest, TheQuestionToLeaveNamesItsKeysAndHidesThePauseWindowBehindIt) {
+    StartVisibleGame();
+    const auto pauseFrameShows = [] {
+        const Ref<SceneObject> frame = Pause()->GetTransform()->Find("Frame")->GetSceneObject();
+        const Ref<CanvasGroup> group = frame->GetComponent<CanvasGroup>();
+        return frame->IsActiveInHierarchy() && (!group || group->Alpha() > 0);
+    };
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        GameSettings::Instance()->language = language;
+        ModsBootstrap::ReloadMods(false);
+        AskToLeave();
+        const Ref<SceneObject> tips = Dialog()->GetTransform()->Find("Tips")->GetSceneObject();
+        const std::string foot = tips->GetComponent<TextLabel>()->Text();
+        EXPECT_TRUE(tips->IsActiveInHierarchy()) << "the question has a foot";
+        EXPECT_NE(foot.find("] " + Localized("tip_select")), std::string::npos) << foot;
+        EXPECT_NE(foot.find("[Esc] " + Localized("tip_back")), std::string::npos) << foot;
+        EXPECT_FALSE(pauseFrameShows()) << "the pause window's frame peeks out round the question";
+        Screenshot(Format("leave_question_foot_{0}", language));
+
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        EXPECT_FALSE(Dialog()->IsShown()) << "Escape answers No";
+        EXPECT_TRUE(Pause()->IsShown());
+        EXPECT_TRUE(pauseFrameShows()) << "the pause window is back";
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+        ASSERT_FALSE(Pause()->IsShown());
+    }
+}
 
 TEST_F(FirstKeyPlayTest, TheQuestionToLeaveOpensOnNoAndTheFirstReturnKeepsTheGame) {
     StartVisibleGame();

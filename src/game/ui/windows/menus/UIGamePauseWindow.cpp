@@ -1,6 +1,7 @@
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -51,6 +52,7 @@ REFLECT(UIGamePauseWindow, MireWindowBase) {
     FIELD(goToMenuBtn);
     FIELD(restartBtn);
     FIELD(tutorialListBtn);
+    FIELD(frameGroup);
 }
 
 void UIGamePauseWindow::Init() {
@@ -92,7 +94,24 @@ void UIGamePauseWindow::Open(Ref<MireWidgetDataBase> record) {
     if (!LightTheRememberedButton()) LightPreferredItem();
 }
 
-void UIGamePauseWindow::Close() { MireWindow::Close(); }
+void UIGamePauseWindow::Close() {
+    MireWindow::Close();
+    ShowFrame(true);
+}
+
+void UIGamePauseWindow::OnBecameHiddenInStack() {
+    MireWindow::OnBecameHiddenInStack();
+    ShowFrame(false);
+}
+
+void UIGamePauseWindow::OnBecameVisibleInStack() {
+    MireWindow::OnBecameVisibleInStack();
+    ShowFrame(true);
+}
+
+void UIGamePauseWindow::ShowFrame(bool shown) {
+    if (const Ref<CanvasGroup> group = frameGroup) group->SetAlpha(shown ? 1.0f : 0.0f);
+}
 
 void UIGamePauseWindow::OnFrame() {
     if (!mireWindowInputController) return;

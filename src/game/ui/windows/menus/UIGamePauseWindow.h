@@ -2,6 +2,10 @@
 
 #include "game/ui/framework/windows/MireWindow.h"
 
+namespace engine {
+class CanvasGroup;
+}
+
 namespace hollowmere {
 
 // The menu of a running game: settings, controls, the tutorials seen so far and the way back to the main menu.
@@ -25,6 +29,10 @@ protected:
     void OnFrame() override;
     void OnDestroy() override;
     GameKeyDelegates GetGameKeyDelegates() override;
+    // A question asked over this window, such as whether to leave, stands alone: the menu's frame would show round
+    // its edges.
+    void OnBecameHiddenInStack() override;
+    void OnBecameVisibleInStack() override;
 
 private:
     REFLECTED(UIGamePauseWindow);
@@ -37,12 +45,14 @@ private:
     // False where no button was remembered, or it can't be lit again.
     bool LightTheRememberedButton();
     void GoToMainMenu();
+    void ShowFrame(bool shown);
 
     Weak<MireButton> settingsBtn;
     Weak<MireButton> controlsBtn;
     Weak<MireButton> goToMenuBtn;
     Weak<MireButton> restartBtn;  // always hidden
     Weak<MireButton> tutorialListBtn;
+    Weak<CanvasGroup> frameGroup;
     // The button the keys had lit when it opened the settings, the controls or the tutorials over this window.
     Weak<GamepadNavigationItem> buttonLitByKeys;
 };

@@ -15,6 +15,7 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/GenericWindowLayout.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -168,8 +169,16 @@ GameKeyDelegates UIDialogWindow::GetGameKeyDelegates() {
     return keys;
 }
 
+// A pad's buttons carry the pad's own button pictures, so its foot stays empty. At the keyboard the foot names Return
+// for the lit answer, and Escape where it answers too.
 void UIDialogWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Clear();
+    if (!mireButtonTips) return;
+    mireButtonTips->Clear();
+    if (MireInput::IsGamepadActive() || !data) return;
+    List<MireGameKeyTip> tips;
+    if (!activeButtons.IsEmpty()) tips.Add(MireGameKeyTip::Select(true, false));
+    if (HasButtonStandingForBack() || data->ShowCloseButton()) tips.Add(MireGameKeyTip::Back(true, false));
+    if (!tips.IsEmpty()) mireButtonTips->Print(tips);
 }
 
 void UIDialogWindow::TestDraw() {
