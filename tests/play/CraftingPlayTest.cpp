@@ -347,15 +347,14 @@ TEST_F(CraftingPlayTest, TheKeysStartAndQueueARecipeAndItsTipsNameThem) {
     player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 4));
     player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
     const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
-    // The first arrow lights the first recipe, which stays lit while the setup is open over the window.
+    // The window opens lit on the first recipe, which stays lit while the setup is open over the window.
     const auto openTheLitRecipe = [&] {
         PressKey(KeyCode::Return);
         RunFor(0.3f);
         return setup->IsShown();
     };
 
-    PressKey(KeyCode::RightArrow);
-    ASSERT_TRUE(openTheLitRecipe());
+    ASSERT_TRUE(openTheLitRecipe()) << "the first key acts on the recipe lit as the window opens";
     const std::string queueTip = FindShown("Content/AddToQueueTip")->GetComponent<TextLabel>()->Text();
     const std::string startTip = FindShown("Content/StartTip")->GetComponent<TextLabel>()->Text();
     EXPECT_NE(queueTip.find("[H] "), std::string::npos) << queueTip;
@@ -379,11 +378,10 @@ TEST_F(CraftingPlayTest, TheArrowKeysAndThePadQueueARecipe) {
     const Ref<UIBaseCraftWindowData> record = window->Record();
     player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 2));
 
-    PressKey(KeyCode::RightArrow);
     PressKey(KeyCode::Return);
     RunFor(0.1f);
     const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
-    ASSERT_TRUE(setup && setup->IsShown()) << "the keys open the focused recipe";
+    ASSERT_TRUE(setup && setup->IsShown()) << "the first key opens the recipe lit as the window opens";
     setup->Close();
     RunFor(0.1f);
 

@@ -146,7 +146,7 @@ TEST_F(KeysAlonePlayTest, ThePadsFocusIsOnSettingsAgainWhenTheyClose) {
 }
 
 // Each window that a player meets early takes its focus from the arrow keys, and a second key moves it on. The quest
-// page opens lit already, so that its first Return opens a quest.
+// page and the workbench open lit already, so that their first Return opens a quest or a recipe.
 TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
     StartInTheYard();
     const struct {
@@ -156,7 +156,7 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
     } windows[] = {
         {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
         {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }},
-        {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }},
+        {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, true},
         {"quest tree",
          [this] {
              PressKey(KeyCode::J);
@@ -198,9 +198,10 @@ TEST_F(KeysAlonePlayTest, ReturnSetsUpTheRecipeTheArrowsLitAtTheWorkbench) {
             return focused && recipe && recipe->ItemCellGamepadNavigationItem() == focused;
         });
     };
-    PressKey(KeyCode::DownArrow);
     const Ref<UICraftPreviewItemCell> first = litRecipe();
-    ASSERT_TRUE(first) << "the first arrow lights a recipe, not " << FocusedIn(bench);
+    ASSERT_TRUE(first) << "the bench opens lit on a recipe, not on " << FocusedIn(bench);
+    EXPECT_EQ(first, bench->GetComponentsInChildren<UICraftPreviewItemCell>().First()) << "the first recipe";
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(first->ItemCell()->GetRectTransform())) << "with its tooltip";
     PressKey(KeyCode::RightArrow);
     RunFor(0.3f);
     ASSERT_TRUE(litRecipe());
@@ -221,6 +222,51 @@ TEST_F(KeysAlonePlayTest, ReturnSetsUpTheRecipeTheArrowsLitAtTheWorkbench) {
     RunFor(0.3f);
     EXPECT_EQ(setup->Record()->CraftsCount, 2) << "the first W makes it two planks";
     Screenshot("keys_workbench_recipe_setup");
+}
+
+// The yard's three craft stations open lit on their first recipe with its tooltip, so the first Right moves on from
+// it. The last hand wins the tooltip: the pointer moved onto another recipe shows that one's, and a key after it the
+// lit recipe's again.
+TEST_F(KeysAlonePlayTest, TheCraftStationsOpenLitWithTheFirstRecipesTooltipAndTheLastHandWinsTheTooltip) {
+    StartInTheYard();
+    MoveMouse({2, 2});
+    for (const char* station : {"workbench", "furnace", "kitchen_oven"}) {
+        SCOPED_TRACE(station);
+        ASSERT_TRUE(OpenNearest<UICraftWindow>(station));
+        const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+        ASSERT_TRUE(window->IsShown());
+        const List<Ref<UICraftPreviewItemCell>> recipes = window->GetComponentsInChildren<UICraftPreviewItemCell>();
+        ASSERT_GE(recipes.Count(), 2);
+        const auto tooltipOn = [](const Ref<UICraftPreviewItemCell>& recipe) {
+            return UITooltip::IsTooltipShowingAtTarget(recipe->ItemCell()->GetRectTransform());
+        };
+        const auto litRecipe = [&]() -> Ref<UICraftPreviewItemCell> {
+            const Ref<GamepadNavigationItem> focused = Focused(window);
+            return recipes.Find([&](const Ref<UICraftPreviewItemCell>& recipe) {
+                return focused && recipe->ItemCellGamepadNavigationItem() == focused;
+            });
+        };
+        EXPECT_EQ(litRecipe(), recipes[0]) << "lit as it opens on " << FocusedIn(window);
+        RunFor(0.3f);
+        EXPECT_TRUE(tooltipOn(recipes[0])) << "the lit recipe explains itself";
+        Screenshot(Format("keys_{}_opens_lit", station));
+
+        MoveMouse(CenterOnScreen(recipes[0]->ItemCell()));
+        RunFor(0.5f);
+        EXPECT_TRUE(tooltipOn(recipes[0])) << "the pointer onto the lit recipe keeps its tooltip";
+        MoveMouse(CenterOnScreen(recipes[1]->ItemCell()));
+        RunFor(0.5f);
+        EXPECT_TRUE(tooltipOn(recipes[1])) << "the pointer's recipe";
+
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.5f);
+        const Ref<UICraftPreviewItemCell> lit = litRecipe();
+        ASSERT_TRUE(lit) << "the key lights a recipe, not " << FocusedIn(window);
+        EXPECT_TRUE(tooltipOn(lit)) << "the key's recipe, under the resting pointer";
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+        MoveMouse({2, 2});
+    }
 }
 
 // The pad's second action on a lit cell is G with the keyboard: the pockets' sticks go over into the chest.

@@ -144,9 +144,10 @@ void UIItemCell::OnGamepadOver() {
 }
 
 // The pointer moved onto another cell takes the lead from the keys: the cell they lit goes out without taking that
-// cell's tooltip with it.
+// cell's tooltip with it. Moved onto the lit cell itself, the pointer keeps it hovered with its tooltip.
 void UIItemCell::OnGamepadOut() {
     if (litByTheKeys == this) litByTheKeys = nullptr;
+    if (pointedAtByThePointer == this) return;
     Leave(!PointerHoversAnotherCell());
 }
 

@@ -81,10 +81,24 @@ void UICraftWindow::Init() {
     StoreBackMaskFullLayout();
 }
 
+// Opened by the keys, the first recipe is lit with its tooltip, so the first arrow already moves on from it.
 void UICraftWindow::Open(Ref<UIBaseCraftWindowData> record) {
     MireWindow::Open(record);
     isQueueSelectedOnGamepad = false;
-    if (MireInput::IsGamepadActive()) RefreshNavigation();
+    if (MireInput::IsGamepadActive()) {
+        RefreshNavigation();
+    } else {
+        LightPreferredItem();
+    }
+}
+
+// The first recipe in the list as the player reads it; a tab's header cell is no stop for the keys.
+Ref<GamepadNavigationItem> UICraftWindow::GetFocusedNavigationItem() {
+    if (!craftListContent) return nullptr;
+    for (const Ref<GamepadNavigationItem>& item : craftListContent->GetComponentsInChildren<GamepadNavigationItem>()) {
+        if (item->Active() && item->group == CRAFT_LIST_GROUP) return item;
+    }
+    return nullptr;
 }
 
 void UICraftWindow::RefreshNavigation() { GetGamepadNavigationController()->ReinitItems(true); }

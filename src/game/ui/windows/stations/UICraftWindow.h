@@ -83,6 +83,7 @@ public:
 protected:
     void OnFrame() override;
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UICraftWindow);
