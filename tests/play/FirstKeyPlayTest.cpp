@@ -518,8 +518,9 @@ TEST_F(FirstKeyPlayTest, AFullScreenStoredAtTheDesktopsSizeComesBackAfterARestar
 }
 
 // A full screen on a display that has no other size to give says why beside the window, in the player's language,
-// where the resolution row's two grey arrows alone read as a row that does not work. The note covers none of the
-// window, fits its box and the screen, and a window of that size says nothing of it.
+// where the resolution row's two grey arrows alone read as a row that does not work. The note stands only while the
+// player is at that row, lit by the keys or under the pointer; it covers none of the window, fits its box and the
+// screen, and a window of that size says nothing of it.
 TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysBesideTheSettingsThatItHasTheScreensSizeAlone) {
     struct Case {
         const char* language;
@@ -535,10 +536,16 @@ TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysBesideTheSettingsThatItHa
                                    R"("height": {}, "pixelSize": 2}}}})",
                                    expected.language, expected.width, expected.height));
         BootOnDesktop(expected.width, expected.height);
+        MoveMouse({2, 2});  // the pointer away from every row
         OpenSettingsByKeys();
         RunFor(1);
         EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(),
                   Format("{}x{}", expected.width, expected.height));
+        ASSERT_EQ(FocusedIn(Settings()), "Language");
+        EXPECT_FALSE(FindShown("WholeScreenNote")) << "the language row is lit, not the resolution row";
+        MoveFocusDownTo(Settings(), "Resolution");
+        RunFor(0.2f);
+        ASSERT_TRUE(FindShown("WholeScreenNote")) << "the resolution row is lit";
         const Ref<TextLabel> why = Shown<TextLabel>("WholeScreenNote/Label");
         EXPECT_EQ(why->Text(), expected.why);
         const Rect note = RectTransform::Of(FindShown("WholeScreenNote"))->WorldRect();
@@ -552,7 +559,16 @@ TEST_F(FirstKeyPlayTest, AFullScreenWithNoOtherSizeSaysBesideTheSettingsThatItHa
         Screenshot(Format("settings_whole_screen_note_{}_{}", expected.language, expected.width));
 
         MoveFocusDownTo(Settings(), "ScreenMode");
-        PressKey(KeyCode::RightArrow);  // on to a window
+        RunFor(0.2f);
+        EXPECT_FALSE(FindShown("WholeScreenNote")) << "the light has left the resolution row";
+        MoveMouse(CenterOnScreen(RectTransform::Of(FindShown("Rows/Resolution/Label"))));
+        RunFor(0.2f);
+        EXPECT_TRUE(FindShown("WholeScreenNote")) << "the pointer is on the resolution row";
+        MoveMouse({2, 2});
+        RunFor(0.2f);
+        EXPECT_FALSE(FindShown("WholeScreenNote")) << "the pointer has left the resolution row";
+        MoveFocusDownTo(Settings(), "ScreenMode");  // the mouse took the light away
+        PressKey(KeyCode::RightArrow);              // on to a window
         RunFor(0.5f);
         ASSERT_EQ(Shown<TextLabel>("Rows/ScreenMode/Field/Value")->Text(), Localized("ui_windowed"));
         EXPECT_FALSE(FindShown("WholeScreenNote")) << "a window can take other sizes";

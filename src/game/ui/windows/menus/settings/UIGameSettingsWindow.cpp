@@ -1,5 +1,6 @@
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 
+#include "engine/input/Input.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -326,10 +327,23 @@ void UIGameSettingsWindow::ShowSmallScreenNote() {
     if (smallScreenNote) smallScreenNote->SetActive(ResolutionConfig::GetUiScaleFactor() < 2);
 }
 
-// A full screen with one size greys both of the resolution row's arrows, and the note beside the window says why. It
-// stands clear of the rows, so it may stay while the player goes on.
+// A full screen with one size greys both of the resolution row's arrows, and the note beside the window says why,
+// while the player is at that row: lit by the keys or under the pointer.
 void UIGameSettingsWindow::ExplainTheResolutionRow() {
-    if (wholeScreenNote) wholeScreenNote->SetActive(HasOnlyTheScreensOwnSize());
+    if (!wholeScreenNote) return;
+    const bool atTheRow = IsResolutionRowLit() || IsResolutionRowHovered();
+    wholeScreenNote->SetActive(atTheRow && HasOnlyTheScreensOwnSize());
+}
+
+bool UIGameSettingsWindow::IsResolutionRowLit() {
+    const Ref<GamepadNavigationItem> lit = GetGamepadNavigationController()->FocusedItem();
+    if (!resolutionSwitch || !lit || !lit->IsFocused()) return false;
+    return lit->GetTransform()->IsChildOf(resolutionSwitch->GetTransform());
+}
+
+bool UIGameSettingsWindow::IsResolutionRowHovered() const {
+    if (!resolutionSwitch || MireInput::IsGamepadActive()) return false;
+    return RectTransform::Of(Ref<UISwitchButton>(resolutionSwitch))->ContainsScreenPoint(Input::MousePosition());
 }
 
 bool UIGameSettingsWindow::HasOnlyTheScreensOwnSize() const {

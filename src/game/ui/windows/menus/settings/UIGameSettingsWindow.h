@@ -87,6 +87,8 @@ private:
     int ResolutionRowPosition(const Ref<ResolutionConfig>& config) const;
     void ShowSmallScreenNote();
     bool HasOnlyTheScreensOwnSize() const;
+    bool IsResolutionRowLit();
+    bool IsResolutionRowHovered() const;
     void ExplainTheResolutionRow();
     void ChainTheFootsButtonsDownwards();
     void DrawOkButton();
