@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/core/text/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/ui/RectTransform.h"
@@ -268,6 +271,52 @@ TEST_P(BoardPlacesInEachLanguagePlayTest, TheFreeAndTheLockedPlacesShowTheirTool
     ASSERT_TRUE(locked);
     ExpectTheTooltipUnderThePointer(locked, "tt_order_slot_locked");
     Screenshot(Format("vendor-orders-locked-place-tooltip-{}", GetParam()));
+}
+
+// The body of a tooltip text, after its header line.
+std::string BodyOf(const std::string& text) { return text.substr(text.rfind('\n') + 1); }
+
+Ref<UIVendorOrderWidget> LitCard(const Ref<GamepadNavigationController>& keys) {
+    const Ref<GamepadNavigationItem> lit = keys->FocusedItem();
+    return lit ? lit->GetSceneObject()->GetComponentInParent<UIVendorOrderWidget>() : nullptr;
+}
+
+// A new player walks the board and the traders' lists by the arrows alone: the light stops on every locked place and
+// order, and each says what opens it, as the open ones do.
+TEST_P(BoardPlacesInEachLanguagePlayTest, TheArrowsStopOnEveryLockedPlaceAndOrderAndEachSaysWhatOpensIt) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    std::set<int> lockedPlacesLit;
+    for (int press = 0; press < VendorSystem::MaxOrderSlots + 1; ++press) {
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.3f);
+        const Ref<UIVendorOrderWidget> card = LitCard(window->GetGamepadNavigationController());
+        ASSERT_TRUE(card) << "Right number " << press + 1 << " lights a place of the board";
+        if (!card->Data()->IsPopulationLocked) continue;
+        lockedPlacesLit.insert(card->Data()->IndexInOrders);
+        EXPECT_TRUE(TooltipSays(BodyOf(Localized("tt_order_slot_locked")))) << "place " << card->Data()->IndexInOrders;
+    }
+    EXPECT_EQ(lockedPlacesLit, (std::set<int>{2, 3, 4})) << "a new game's board has three places still to open";
+    Screenshot(Format("vendor-orders-locked-place-by-keys-{}", GetParam()));
+
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    ASSERT_TRUE(Selection()->IsShown());
+    List<std::string> lockedOrdersLit;
+    for (int press = 0; press < 8; ++press) {
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.3f);
+        const Ref<UIVendorOrderWidget> card = LitCard(Selection()->GetGamepadNavigationController());
+        if (!card || !card->Data()->VendorOrderData) continue;
+        const Ref<VendorOrderData> order = card->Data()->VendorOrderData;
+        if (card->Data()->Vendor->curTier >= order->tier || lockedOrdersLit.Contains(order->id)) continue;
+        lockedOrdersLit.Add(order->id);
+        const std::string textId = Format("tt_order_locked_village_tier_{0}", order->tier);
+        EXPECT_TRUE(TooltipSays(BodyOf(Localized(textId))))
+            << order->id << " lit: " << Strings::Join(" | ", ShownTooltipTexts());
+        Screenshot(Format("vendor-orders-locked-order-{}-{}", order->id, GetParam()));
+    }
+    EXPECT_EQ(lockedOrdersLit, (List<std::string>{"iron_for_the_smithy", "planks_for_the_chapel"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BoardPlacesInEachLanguagePlayTest, testing::Values("en", "de", RTL_PACK_ID),

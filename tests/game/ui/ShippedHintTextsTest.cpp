@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "engine/assets/Assets.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
@@ -13,6 +14,8 @@
 #include "game/localization/MireLoc.h"
 #include "game/localization/MireLocBase.h"
 #include "game/ui/tooltips/TooltipLines.h"
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
+#include "game/world/data/WgoData.h"
 #include "game/world/interactions/CustomInteraction.h"
 #include "support/game/WindowTest.h"
 
@@ -135,6 +138,52 @@ TEST_F(ShippedHintTexts, EveryCraftHasANameForTheSignOverItsStation) {
             const Ref<OutputPreview> preview = craft->GetOutputPreview();
             const bool namedByWhatItMakes = preview && MireLocBase::HasL(preview->itemId);
             EXPECT_TRUE(MireLocBase::HasL(craft->id) || namedByWhatItMakes) << language << " " << craft->id;
+        }
+    }
+}
+
+// A recipe the keeper lacks the goods for names them in its tooltip, its queue line and its setup, rather than saying
+// that something is missing: every shipped recipe, at an empty station of its own, in English and in German.
+TEST_F(ShippedHintTexts, EveryRecipeShortOfGoodsNamesWhatItLacks) {
+    const std::string generic[] = {"Something it needs is missing", "Es fehlt etwas"};
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        for (const Ref<CraftDef>& craft : GameBalance::Me()->craftDefs) {
+            if (craft->needItems.IsEmpty() || craft->craftsIn.IsEmpty()) continue;
+            const auto station = New<WgoData>(craft->craftsIn.First(), Vector3());
+            const std::string why =
+                UICraftStatusInfoWidgetData::DescribeStatusFor(CraftStatus::NotEnoughResources, station, craft);
+            for (const std::string& vague : generic) EXPECT_NE(why, vague) << language << " " << craft->id;
+            for (const Ref<NeedItemData>& need : craft->needItems) {
+                EXPECT_TRUE(MireLocBase::HasL(need->id)) << language << " " << craft->id << " needs " << need->id;
+                const std::string named = Format("{0} \u00D7{1}", MireLocBase::L(need->id), need->GetCount(station));
+                EXPECT_NE(why.find(named), std::string::npos) << language << " " << craft->id << ": " << why;
+            }
+        }
+    }
+}
+
+// An area named after its station is spelt as the station's prompt and window spell it: "Belt store", not "Belt Store".
+TEST_F(ShippedHintTexts, AnAreaNamedAfterAThingSpellsItAsTheThingDoes) {
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        const Ref<MireLoc> table = Assets::Load<MireLoc>(Format("Locales/lng_{0}", language));
+        ASSERT_TRUE(table) << language;
+        OrderedMap<std::string, std::string> namesByLowered;
+        List<std::string> areaIds;
+        for (int index = 0; index < table->TextEntryCount(); ++index) {
+            const std::string id = table->GetTextIdAt(index);
+            if (id.starts_with("wz_")) {
+                areaIds.Add(id);
+            } else if (const std::string* text = table->FindStoredText(id)) {
+                namesByLowered.GetOrAdd(Lowered(*text)) = *text;
+            }
+        }
+        ASSERT_FALSE(areaIds.IsEmpty()) << language;
+        for (const std::string& id : areaIds) {
+            const std::string* area = table->FindStoredText(id);
+            const std::string* thing = area ? namesByLowered.Find(Lowered(*area)) : nullptr;
+            if (thing) EXPECT_EQ(*area, *thing) << language << " " << id;
         }
     }
 }

@@ -4,10 +4,13 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
+#include "engine/ui/text/TextLayout.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemType.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/localization/MireLoc.h"
+#include "game/localization/MireLocBase.h"
 #include "game/navigation/physics/DockPoint.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/hud/UIDockPointHint.h"
@@ -108,6 +111,46 @@ TEST_F(InteractionHintTest, ARowThatShowedAToolSpacesItsPartsAgainWithoutIt) {
     EXPECT_FALSE(IsShown(hint, "Row1/Tool"));
     EXPECT_TRUE(IsShown(hint, "Row1/Custom"));
     EXPECT_EQ(spacingOfTheFirstRow(hint), spaced);
+}
+
+// The words of each line the label was broken into, in order.
+List<int> WordsPerLine(const Ref<TextLabel>& label) {
+    const std::string text = label->Text();
+    List<int> words;
+    int line = -1;
+    bool inWord = false;
+    for (const CharacterInfo& character : label->Characters()) {
+        if (character.line != line) {
+            line = character.line;
+            words.Add(0);
+            inWord = false;
+        }
+        const bool isSpace =
+            character.sourceIndex < static_cast<int>(text.size()) && text[character.sourceIndex] == ' ';
+        if (!isSpace && !inWord) ++words[words.Count() - 1];
+        inWord = !isSpace;
+    }
+    return words;
+}
+
+// A hint too long for one line breaks into lines of even length: the orders board's "board" never stands alone, in
+// English, where the board's hint takes two lines, nor in German, where it takes one.
+TEST_F(InteractionHintTest, ABrokenHintLeavesNoWordAloneOnALine) {
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        const std::string board =
+            Format("[E] {0}: {1}", MireLocBase::L("hint_read_orders"), MireLocBase::L("town_chalk_board"));
+        for (const std::string& text :
+             {board, std::string("[E] Put the zombie to work: Embalming table of the morgue")}) {
+            const Ref<UIInteractionHintWidget> hint = ShowHint({Row(InteractionInfo(text))});
+            Step();
+            const Ref<TextLabel> label = hint->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>();
+            const List<int> words = WordsPerLine(label);
+            for (int line = 0; line < words.Count(); ++line)
+                EXPECT_GT(words[line], 1) << language << " " << text << ": line " << line + 1;
+        }
+    }
+    MireLoc::LoadLanguageResource("en");
 }
 
 TEST_F(InteractionHintTest, OneRowHidesTheSecondAndThreeRowsShowTwo) {

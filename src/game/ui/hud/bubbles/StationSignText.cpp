@@ -8,6 +8,7 @@
 #include "game/crafting/ICraftable.h"
 #include "game/crafting/Orders.h"
 #include "game/definitions/CraftDefBase.h"
+#include "game/definitions/ItemDef.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
 #include "game/items/OutputItems.h"
@@ -32,20 +33,39 @@ std::string CraftName(const Ref<CraftComponent>& craft, const Ref<CraftElementBa
     return MireLocBase::L("sign_this_work");
 }
 
-// "Log ×5, Coal ×1": what the station and the hands it draws from still lack for one run.
 std::string MissingGoods(const Ref<CraftComponent>& craft, const Ref<CraftElementBase>& element) {
-    const Ref<WgoData> station = StationOf(craft);
     const Ref<ICraftable> host = craft->Craftable();
     const Ref<MultiInventory> stores = host ? host->GetCraftableMultiInventory(false) : nullptr;
+    return MissingGoodsOf(element->Requirements(), 1, stores, StationOf(craft));
+}
+
+// A group is held in any of its items.
+int HeldOf(const Ref<NeedItemData>& need, const Ref<MultiInventory>& stores) {
+    if (!stores) return 0;
+    if (!need->IsGroup()) return stores->GetTotalCount(need->id);
+    List<Ref<ItemDef>> members;
+    if (!need->TryGetGroupItemDefs(members)) return 0;
+    int held = 0;
+    for (const Ref<ItemDef>& member : members) held += stores->GetTotalCount(member->id);
+    return held;
+}
+
+}  // namespace
+
+std::string MissingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const Ref<MultiInventory>& stores,
+                           const Ref<WgoData>& station) {
     std::string missing;
-    for (const auto& [itemId, needed] : NeedItemData::SumById(element->Requirements(), 1, station)) {
-        const int lacking = needed - (stores ? stores->GetTotalCount(itemId) : 0);
+    for (const auto& [itemId, needed] : NeedItemData::SumById(needs, runs, station)) {
+        const Ref<NeedItemData> need = needs.Find([&](const Ref<NeedItemData>& each) { return each->id == itemId; });
+        const int lacking = needed - HeldOf(need, stores);
         if (lacking <= 0) continue;
         if (!missing.empty()) missing += ", ";
         missing += Format("{0} \u00D7{1}", MireLocBase::L(itemId), lacking);
     }
     return missing;
 }
+
+namespace {
 
 std::string ForMissingGoods(const Ref<CraftComponent>& craft, const Ref<CraftElementBase>& element) {
     const std::string missing = MissingGoods(craft, element);

@@ -9,6 +9,8 @@ class MireWidgetDataBase;
 namespace hollowmere {
 
 class CraftComponent;
+class MultiInventory;
+class NeedItemData;
 class OrderBase;
 class WgoData;
 enum class CraftStatus;
@@ -24,6 +26,9 @@ bool IsZombieResourceCraft(std::string_view craftId);
 // The delivery, start and finish orders of the station's zone that aim at it; the highest priority, the first on ties.
 Ref<OrderBase> CurrentWorkbenchOrder(const Ref<WgoData>& station);
 
+// "Log ×5, Coal ×1": what the stores still lack of the needs for that many runs; empty when nothing is short.
+std::string MissingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const Ref<MultiInventory>& stores,
+                           const Ref<WgoData>& station);
 // What the craft hint over the station waits for; empty while it shows none.
 std::string ForCraft(const Ref<CraftComponent>& craft);
 // Why a craft in that state cannot go on; empty for `OK`.

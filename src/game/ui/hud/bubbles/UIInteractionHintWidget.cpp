@@ -15,6 +15,25 @@
 namespace hollowmere {
 namespace {
 
+// The narrowest width at which the text still takes no more lines than at the widest, so that its lines come out of
+// even length and no word stands alone on the last one.
+float BalancedWidth(const Ref<TextLabel>& label, float widest) {
+    const float height = label->PreferredSize(widest).y;
+    constexpr float HEIGHT_SLACK = 0.5f;
+    constexpr int STEPS = 10;
+    float narrow = 0;
+    float wide = widest;
+    for (int step = 0; step < STEPS; ++step) {
+        const float middle = (narrow + wide) / 2;
+        if (label->PreferredSize(middle).y <= height + HEIGHT_SLACK) {
+            wide = middle;
+        } else {
+            narrow = middle;
+        }
+    }
+    return wide;
+}
+
 Ref<UIInteractionHintRowWidgetData> SampleRow() {
     return New<UIInteractionHintRowWidgetData>(InteractionInfo(MireLocBase::L("hint_interaction")));
 }
@@ -64,7 +83,7 @@ void UIInteractionHintRow::FitLabel() {
     const bool tooWide = label->PreferredSize().x > widestLabel;
     label->SetWrap(tooWide);
     // Broken into lines, the box fits the longest of them rather than the width a line may reach.
-    const Vector2 wrapped = label->PreferredSize(widestLabel);
+    const Vector2 wrapped = label->PreferredSize(tooWide ? BalancedWidth(label, widestLabel) : widestLabel);
     labelLayoutElement->SetPreferredWidth(tooWide ? Math::Ceil(wrapped.x) : -1);
     const float height = tooWide ? wrapped.y : lineHeight;
     labelLayoutElement->SetPreferredHeight(std::max(height, lineHeight));

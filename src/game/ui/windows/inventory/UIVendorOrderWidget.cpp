@@ -7,6 +7,7 @@
 #include "game/definitions/VendorDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/saves/GameSave.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyleComponent.h"
@@ -239,7 +240,8 @@ void UIVendorOrderWidget::DrawPopulationLocked() {
     rewardLabel->SetText("");
     SetShown(plusObj, false);
     SetShown(itemCell, false);
-    SetSlotNavigationEnabled(false);
+    // The keys stop on a locked place too, so that its tooltip can say what opens it.
+    SetSlotNavigationEnabled(true);
     if (!populationLockLabel) return;
     SetShown(populationLockLabel, true);
     populationLockLabel->SetText(Format("{0}\n{1}/{2}", UIExtensions::FontIcon("reputation-citizens"),
@@ -291,7 +293,17 @@ void UIVendorOrderWidget::OnOver() {
         UIMouseTooltip::TryShow(GetRectTransform(), "tt_order_slot_free", {}, {});
         return;
     }
+    if (IsTierLocked()) {
+        UIMouseTooltip::TryShow(GetRectTransform(), TierLockTextId(), {}, {});
+        return;
+    }
     if (OffersTooltip()) UITooltip::ShowOrderWidget(this);
+}
+
+// Each tier of a trader has its own text for what brings it; a tier without one falls back to the plain words.
+std::string UIVendorOrderWidget::TierLockTextId() const {
+    const std::string perTier = Format("tt_order_locked_{0}_tier_{1}", data->Vendor->id, data->VendorOrderData->tier);
+    return MireLocBase::HasL(perTier) ? perTier : std::string("tt_order_locked");
 }
 
 void UIVendorOrderWidget::OnOut() {

@@ -77,6 +77,7 @@ private:
     void SetButtonsInteractable(bool interactable);
     bool IsTierLocked() const;
     bool OffersTooltip() const;
+    std::string TierLockTextId() const;
     int DeliveredCount() const;
 
     Weak<MireButton> btnGrey;

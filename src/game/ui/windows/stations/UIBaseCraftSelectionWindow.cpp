@@ -111,8 +111,11 @@ void UIBaseCraftSelectionWindow::DeInit() {
 
 void UIBaseCraftSelectionWindow::ExplainLockedStart() {
     if (!data || data->StartStatus == CraftStatus::OK || data->StartStatus == CraftStatus::Other) return;
-    UITooltip::ShowSimpleInfo(Ref<MireButton>(startCraftButton),
-                              UICraftStatusInfoWidgetData::DescribeStatus(data->StartStatus));
+    const bool isShortOfGoods = data->StartStatus == CraftStatus::NotEnoughResources;
+    const std::string why = isShortOfGoods ? UICraftStatusInfoWidgetData::DescribeMissingGoods(
+                                                 data->WgoData, data->CurrentNeedItems, data->CraftsCount)
+                                           : UICraftStatusInfoWidgetData::DescribeStatus(data->StartStatus);
+    UITooltip::ShowSimpleInfo(Ref<MireButton>(startCraftButton), why);
 }
 
 void UIBaseCraftSelectionWindow::HideLockedStartExplanation() {

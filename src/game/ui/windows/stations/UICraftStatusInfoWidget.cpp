@@ -4,9 +4,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/definitions/CraftDefBase.h"
+#include "game/items/MultiInventory.h"
 #include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/hud/bubbles/StationSignText.h"
 #include "game/ui/windows/character/ZombieWorkNeedText.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -35,9 +38,18 @@ std::string UICraftStatusInfoWidgetData::DescribeStatus(CraftStatus status) {
     }
 }
 
+std::string UICraftStatusInfoWidgetData::DescribeMissingGoods(const Ref<WgoData>& station,
+                                                              const List<Ref<NeedItemData>>& needs, int runs) {
+    const Ref<MultiInventory> stores = station ? station->GetCraftableMultiInventory(false) : nullptr;
+    const std::string missing = StationSignText::MissingGoodsOf(needs, runs, stores, station);
+    if (missing.empty()) return DescribeStatus(CraftStatus::NotEnoughResources);
+    return MireLocBase::L("ui_craft_status_missing_goods", missing);
+}
+
 // A zombie at the station is told what it lacks in words that say how the keeper gives it that.
 std::string UICraftStatusInfoWidgetData::DescribeStatusFor(CraftStatus status, const Ref<WgoData>& station,
                                                            const Ref<CraftDefBase>& craft) {
+    if (status == CraftStatus::NotEnoughResources && craft) return DescribeMissingGoods(station, craft->needItems, 1);
     const bool asksOfTheWorker =
         status == CraftStatus::NotEnoughMastery || status == CraftStatus::DoesntHaveRequiredTool;
     const Ref<ZombieWgoData> zombie = station && asksOfTheWorker ? As<ZombieWgoData>(station->Worker()) : nullptr;

@@ -15,6 +15,7 @@ class TextStyle;
 namespace hollowmere {
 
 class CraftDefBase;
+class NeedItemData;
 class WgoData;
 enum class CraftStatus;
 
@@ -30,7 +31,11 @@ public:
 
     // What the player reads for a craft that cannot start for that reason, in the current language.
     static std::string DescribeStatus(CraftStatus status);
-    // The same for that craft at that station, in the words of its worker's need where a zombie works it.
+    // "Missing: Stone ×2": what the station's stores lack of the needs for that many runs.
+    static std::string DescribeMissingGoods(const Ref<WgoData>& station, const List<Ref<NeedItemData>>& needs,
+                                            int runs);
+    // The same for that craft at that station, naming the goods it lacks, in the words of its worker's need where a
+    // zombie works it.
     static std::string DescribeStatusFor(CraftStatus status, const Ref<WgoData>& station,
                                          const Ref<CraftDefBase>& craft);
 };

@@ -8,6 +8,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/town/VendorSystem.h"
@@ -23,6 +24,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/WgoPartBakedDataCollection.h"
+#include "support/game/WindowParts.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -206,13 +208,14 @@ TEST_F(VendorOrderCardTest, AnEmptySlotShowsThePlusAndForgetsTheOrderBefore) {
     EXPECT_TRUE(Button("BtnGrey")->Interactable());
 }
 
-TEST_F(VendorOrderCardTest, APopulationLockedSlotShowsThePopulationAndTakesNoFocus) {
+TEST_F(VendorOrderCardTest, APopulationLockedSlotShowsThePopulationAndTakesTheKeysLight) {
     Show(card, New<UIVendorOrderWidgetData>(3, 25, 40));
     EXPECT_EQ(ShownParts(card), "BtnGrey DecorTop DecorBot PopulationLock");
     EXPECT_EQ(Part(card, "PopulationLock")->GetComponent<TextLabel>()->Text(),
               UIExtensions::FontIcon("reputation-citizens") + "\n25/40");
     EXPECT_FALSE(Button("BtnGrey")->Interactable());
-    EXPECT_FALSE(Part(card, "BtnGrey")->GetComponent<GamepadNavigationItem>()->IsAvailable());
+    EXPECT_TRUE(Part(card, "BtnGrey")->GetComponent<GamepadNavigationItem>()->IsAvailable())
+        << "the keys stop on it, so that its tooltip says what opens it";
 
     Show(card, Record(Order("planks_for_roofs", 1)));
     EXPECT_FALSE(Part(card, "PopulationLock")->IsActiveSelf());
@@ -255,7 +258,7 @@ TEST_F(VendorOrderCardTest, APressRunsTheRecordsActionEvenWhenItRedrawsTheCard) 
     EXPECT_EQ(pressCount, 2) << "a locked slot has no action";
 }
 
-TEST_F(VendorOrderCardTest, HoveringAnOpenOrderExplainsItATierLockedOneSaysNothingAndALockedPlaceSaysWhatOpensIt) {
+TEST_F(VendorOrderCardTest, HoveringAnOpenOrderExplainsItAndALockedOrderOrPlaceSaysWhatOpensIt) {
     Show(card, Record(Order("stone_for_the_well", 1)));
     Button("BtnGrey")->ForceOnEnter();
     Step();
@@ -267,7 +270,9 @@ TEST_F(VendorOrderCardTest, HoveringAnOpenOrderExplainsItATierLockedOneSaysNothi
     Show(card, Record(Order("stone_for_the_well", 2)));
     Button("BtnGrey")->ForceOnEnter();
     Step();
-    EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(card->GetRectTransform())) << "tier-locked";
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(card->GetRectTransform())) << "tier-locked";
+    const std::string tierText = MireLocBase::L("tt_order_locked_village_tier_2");
+    EXPECT_TRUE(TooltipSays(tierText.substr(tierText.rfind('\n') + 1))) << testing::PrintToString(ShownTooltipTexts());
 
     Show(card, New<UIVendorOrderWidgetData>(3, 25, 40));
     Button("BtnGrey")->ForceOnEnter();
