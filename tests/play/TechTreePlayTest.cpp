@@ -2,10 +2,13 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TechDef.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/localization/MireLocBase.h"
+#include "game/mods/ModsBootstrap.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
@@ -14,6 +17,7 @@
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/MireScrollRect.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -376,6 +380,47 @@ TEST_F(TechTreePlayTest, TheArrowsReachEveryCardOfEveryTabAndReturnAsksIt) {
     RunFor(0.2f);
     EXPECT_FALSE(Popup()->IsShown()) << "the lit OK closes it";
     EXPECT_FALSE(Knows("crop_lore"));
+}
+
+// In German at 1280x720 the cards' tooltips are tall: lit by the arrows, each leaves the window's foot readable, with
+// the keys it names, by standing above or beside its card.
+TEST_F(TechTreePlayTest, InGermanAt1280x720NoLitCardsTooltipCoversTheWindowsFoot) {
+    ApplyScreenSize(1280, 720);
+    GameSettings::Instance()->language = "de";
+    ModsBootstrap::ReloadMods(false);
+    StartNewGameAndLiftTheFade();
+    Progression::Player()->SetNPCRep("village_REP", 5);
+    OpenTheTechPage();
+    const Ref<MireButtonTipsStr> foot = Window()->ButtonTips();
+    ASSERT_TRUE(foot && !foot->IsEmpty());
+    const Rect footRect = RectTransform::Of(foot->GetSceneObject())->WorldRect();
+    int tooltipsSeen = 0;
+    for (const TechTreeTab tab : {TechTreeTab::Building, TechTreeTab::Farming, TechTreeTab::Anatomy}) {
+        while (Page()->CurrentTab() != tab) PressKey(KeyCode::V);
+        RunFor(0.2f);
+        for (int press = 0; press < 3; ++press) PressKey(KeyCode::UpArrow);
+        for (int row = 0; row < 3; ++row) {
+            for (const KeyCode along : {KeyCode::RightArrow, KeyCode::LeftArrow}) {
+                for (int press = 0; press < 4; ++press) {
+                    PressKey(along);
+                    RunFor(0.2f);
+                    if (LitTech().empty() || ShownTooltipTexts().IsEmpty()) continue;
+                    ++tooltipsSeen;
+                    const Rect tooltip = ShownTooltip();
+                    EXPECT_FALSE(tooltip.Overlaps(footRect)) << LitTech() << "'s tooltip at " << tooltip.ToString()
+                                                             << ", the foot at " << footRect.ToString();
+                    const Ref<GamepadNavigationItem> lit = Window()->GetGamepadNavigationController()->FocusedItem();
+                    const Rect card = RectTransform::Of(lit->GetSceneObject())->WorldRect();
+                    EXPECT_FALSE(tooltip.Overlaps(card)) << LitTech() << "'s tooltip at " << tooltip.ToString()
+                                                         << " covers its card at " << card.ToString();
+                    if (LitTech() == "good_neighbour") Screenshot("tech-card-tooltip-german-1280");
+                }
+            }
+            PressKey(KeyCode::DownArrow);
+        }
+    }
+    EXPECT_GT(tooltipsSeen, 0) << "the lit cards show their tooltips";
+    GameSettings::Instance()->language = "en";
 }
 
 // A tech still hidden names the quest that brings it to light, and so does the blue one beyond it, which that quest

@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -101,7 +102,8 @@ Rect UITooltip::GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor) {
     return Rect::FromMinMax(min + shift, max + shift);
 }
 
-// A tab or a title bar under the bubble could no longer be read; an element inside one may still be explained over it.
+// A tab, a title bar or the window's foot under the bubble could no longer be read; an element inside one may still be
+// explained over it.
 void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     keptClear.Clear();
     explained = element;
@@ -110,6 +112,9 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
         if (area->KeepsClearOf(element->GetTransform())) keptClear.Add(area->GetRectTransform());
     }
+    // The window's foot names the keys that act on what the bubble explains.
+    const Ref<MireButtonTipsStr> foot = window->ButtonTips();
+    if (foot && !foot->IsEmpty()) keptClear.Add(RectTransform::Of(foot->GetSceneObject()));
 }
 
 bool UITooltip::IsCandidateClear(const Rect& candidate, const Rect& bounds) const {
@@ -132,7 +137,7 @@ bool UITooltip::TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCo
         const bool toTheRight = corner == LeftUp || corner == LeftDown;
         Vector3 anchor{toTheRight ? shown.XMax() : shown.XMin(), height, element->Position().z};
         Rect candidate = GetCandidateRect(corner, anchor);
-        if (!IsCandidateClear(candidate, bounds)) {
+        if (!IsCandidateClear(candidate, bounds) || candidate.Overlaps(shown)) {
             // The tail stands in from the bubble's corner; moved out by as much, the bubble clears the element's side.
             anchor.x += toTheRight ? shown.XMax() - candidate.XMin() : shown.XMin() - candidate.XMax();
             candidate = GetCandidateRect(corner, anchor);
