@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
@@ -11,10 +14,13 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerView.h"
 #include "game/player/work/PlayerWorkComponent.h"
 #include "game/player/work/ToolComponent.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UISpeechBubble.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -164,12 +170,18 @@ TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
     RunFor(0.5f);
     EXPECT_EQ(player->GetPlayerData()->GetResInt("prayed_at_altar"), 1);
     EXPECT_LT(player->GetPlayerData()->GetRes("insanity"), 30) << "the prayer eases the mind";
-    const bool said = Scenes::FindComponents<TextLabel>().Any([](const Ref<TextLabel>& label) {
-        return label->GetSceneObject()->IsActiveInHierarchy() && label->Text() == Localized("altar_prayed");
-    });
-    EXPECT_TRUE(said) << "and the screen says so";
+    // The words stand by the keeper who prayed, in his bubble with its tail, not in a box at the screen's edge.
+    const Ref<UISpeechBubble> said = UISpeechBubble::ActiveBubbles().Values().FindLast(
+        [](const Weak<UISpeechBubble>& bubble) { return bubble && bubble->IsActiveAndEnabled(); });
+    ASSERT_TRUE(said) << "and the keeper says so";
+    EXPECT_NE(said->TextToDisplay().find(Localized("altar_prayed")), std::string::npos) << said->TextToDisplay();
     SetDrawing(Drawing::On);
-    RunFor(0.2f);
+    RunFor(1.0f);
+    const Rect box = said->RootTransform()->WorldRect();
+    const Vector3 head = CameraSystem::WorldToScreenPoint(player->View()->BubbleDrawablePosition());
+    constexpr float BESIDE = 40;
+    EXPECT_TRUE(head.x >= box.XMin() - BESIDE && head.x <= box.XMax() + BESIDE && std::abs(box.YMin() - head.y) < 80)
+        << "the words at " << box.ToString() << ", the keeper's head at " << head.x << ", " << head.y;
     Screenshot("altar_prayed");
     EXPECT_FALSE(handler->HasInteraction(player)) << "the altar asks for one prayer";
 }

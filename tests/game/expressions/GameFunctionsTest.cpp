@@ -218,6 +218,7 @@ constexpr const char* GAME_FUNCTIONS[] = {
     "CloseUIWindow",
     "IsShownUIWindow",
     "ShowTextNotification",
+    "PlayerThink",
     "ResetVendors",
     "ClearTownPalettes",
     "AddOrderSlot",
