@@ -108,7 +108,9 @@ bool ConveyorChestComponent::TryGetItemIdToGive(const Ref<ConveyorComponent>& re
     const Ref<ConveyorChestSlotData> slot = FindSlotOf(receiverOwner->UniqueId());
     if (!slot) return false;
 
-    const Ref<Inventory> inventory = owner->GetInventory();
+    // The walk graph keeps the chest's inventory; the record would look up its definition to find it.
+    const Ref<Inventory> inventory = OwnInventory();
+    if (!inventory) return false;
     if (slot->slotItemId.empty()) {
         const List<Ref<Item>>& items = inventory->Data()->GetInventory();
         if (items.IsEmpty()) return false;
@@ -178,8 +180,8 @@ void ConveyorChestComponent::TakeFromParentsInGraph() {
         if (place >= std::ssize(parents)) return;
         if (graph->GiverHasNothingToGive(*this, place)) continue;
         const ConveyorWalkGraph::Parent& parent = parents[place];
-        // The records live at least until the frame ends.
-        TakeFromParent(*parent.owner, *parent.component, parent.direction);
+        // The components live at least until the frame ends.
+        TakeFromParent(*parent.component, parent.direction);
     }
 }
 
@@ -191,17 +193,18 @@ void ConveyorChestComponent::TakeFromParentsInTable(int firstPlace) {
         if (!parentComponent) continue;
         Direction direction = Direction::Down;
         TryGetParentConnectionDirection(parent.UniqueId(), direction);
-        TakeFromParent(parent, *parentComponent, direction);
+        TakeFromParent(*parentComponent, direction);
     }
 }
 
-void ConveyorChestComponent::TakeFromParent(ConveyorWgoData& parent, ConveyorComponent& parentComponent,
-                                            Direction direction) {
+void ConveyorChestComponent::TakeFromParent(ConveyorComponent& parentComponent, Direction direction) {
     const Type parentType = parentComponent.ElementType();
     if (parentType != Type::Cell && parentType != Type::Splitter) return;
     if (!parentComponent.CanGiveItem(this)) return;
 
-    const Ref<Inventory> parentInventory = parent.GetInventory();
+    // The walk graph keeps the giver's inventory; its record would look up its definition to find it.
+    const Ref<Inventory> parentInventory = parentComponent.OwnInventory();
+    if (!parentInventory) return;
     const List<Ref<Item>>& parentItems = parentInventory->Data()->GetInventory();
     if (parentItems.IsEmpty()) return;
     const std::string itemId = parentItems.First()->id;

@@ -46,7 +46,7 @@ private:
     void TakeFromParentsInGraph();
     // Through a copy of the live parents in table order, from the one at that place on.
     void TakeFromParentsInTable(int firstPlace);
-    void TakeFromParent(ConveyorWgoData& parent, ConveyorComponent& parentComponent, Direction direction);
+    void TakeFromParent(ConveyorComponent& parentComponent, Direction direction);
     void TakeOnePieceFromParent(OnePieceMove& move, ConveyorComponent& parentComponent, Direction direction,
                                 std::string_view itemId);
     void TakeFromParentByRules(Inventory& parentInventory, ConveyorComponent& parentComponent, Direction direction,

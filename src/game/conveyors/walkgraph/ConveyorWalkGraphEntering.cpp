@@ -177,7 +177,9 @@ void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
 void ConveyorWalkGraph::EnterPlainElement(int slot) {
     const std::size_t base = climbed.size();
     for (;;) {
-        climbed.push_back({slot, nullptr});
+        // Written in place: a piece built aside and copied in whole is read back before both its halves are stored,
+        // a wait at every piece of a long belt.
+        climbed.emplace_back().slot = slot;
         EnterAndTake(slot);
         const int giver = GiverToClimbTo(slot);
         if (giver < 0) break;
