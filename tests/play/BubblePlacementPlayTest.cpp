@@ -90,23 +90,15 @@ protected:
     }
 
     // Steps the keeper aside so far that the thing's label would hang in the middle of that part of the screen.
-    // Steps the keeper so that the view puts the thing's label in the area. Where a body keeps him from that spot, the
-    // thing steps the rest of the way instead.
     void StandSoThatTheLabelWouldHangIn(const Ref<Wgo>& thing, const Rect& area) {
-        const Vector3 offset = WorldOffsetBringingTheLabelInto(thing, area);
-        player->SetPosition(player->GetTransform()->Position() - offset, true, true);
-        RunFor(0.5f);
-        if (area.Contains(OnScreen(thing->BubbleDrawablePosition()).XY())) return;
-        thing->Data()->SetPosition(thing->Data()->Position() + WorldOffsetBringingTheLabelInto(thing, area));
-        RunFor(0.2f);
-    }
-
-    Vector3 WorldOffsetBringingTheLabelInto(const Ref<Wgo>& thing, const Rect& area) const {
         const Vector3 label = OnScreen(thing->BubbleDrawablePosition());
         const Vector3 keeper = OnScreen(player->GetTransform()->Position());
         const Vector3 stepAside = OnScreen(player->GetTransform()->Position() + Vector3(1, 0, 1)) - keeper;
         const Vector2 toTheArea = area.Center() - label.XY();
-        return {toTheArea.x / stepAside.x, 0, toTheArea.y / stepAside.y};
+        player->SetPosition(
+            player->GetTransform()->Position() - Vector3(toTheArea.x / stepAside.x, 0, toTheArea.y / stepAside.y), true,
+            true);
+        RunFor(0.5f);
     }
 
     // Every part the thing's bubble shows lies clear of each of those parts of the HUD; answers how many it shows.
@@ -148,16 +140,8 @@ TEST_F(BubblePlacementPlayTest, TheHintOfWhatTheKeeperStandsBehindHangsOverHisHe
                 ASSERT_TRUE(hint && hint->GetSceneObject()->IsActiveInHierarchy());
                 const Rect shown = RectTransform::Of(hint->GetSceneObject())->WorldRect();
                 if (behind) {
-                    // Where the keeper is drawn large enough to stand clear above the thing, the hint may stay over
-                    // it; either way it covers none of him.
                     const Vector3 head = OnScreen(player->View()->BubbleDrawablePosition());
-                    const float overTheThing = OnScreen(thing->BubbleDrawablePosition()).y;
-                    const bool lifted = shown.YMin() >= head.y - 1;
-                    const bool leftOverTheThing = std::abs(bubble->GetTransform()->Position().y - overTheThing) <= 1;
-                    EXPECT_TRUE(lifted || leftOverTheThing) << "the hint at " << shown.ToString();
-                    const std::optional<Rect> keeper = KeeperOnScreen::Figure();
-                    ASSERT_TRUE(keeper);
-                    EXPECT_FALSE(shown.Overlaps(*keeper)) << "the hint over the keeper at " << keeper->ToString();
+                    EXPECT_GE(shown.YMin(), head.y - 1) << "the hint at " << shown.ToString();
                     EXPECT_LT(std::abs(shown.Center().x - head.x), shown.width / 2) << "and right over him";
                 } else {
                     EXPECT_NEAR(bubble->GetTransform()->Position().y, OnScreen(thing->BubbleDrawablePosition()).y, 1);

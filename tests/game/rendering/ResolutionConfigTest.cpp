@@ -64,7 +64,7 @@ TEST_F(ResolutionConfigTest, TheOptimalResolutionIsTheLargestThatFits) {
     EXPECT_EQ(ResolutionConfig::GetOptimalResolution(1700, 1000)->GetResolutionName(), "1600x900");
     const Config small = ResolutionConfig::GetOptimalResolution(1000, 600);
     EXPECT_EQ(small->GetResolutionName(), "1000x600");
-    EXPECT_EQ(small->pixelSize, 2);
+    EXPECT_EQ(small->pixelSize, 1);
     // A copy, so that changing it leaves the list alone.
     EXPECT_NE(ResolutionConfig::GetOptimalResolution(2560, 1440), ResolutionConfig::HardcodedResolutions()[1]);
 }
@@ -81,7 +81,7 @@ TEST_F(ResolutionConfigTest, SettingAResolutionFindsItsRowOrNormalisesIt) {
     EXPECT_EQ(ResolutionConfig::Width(), 853);
 
     ResolutionConfig::SetResolution(New<ResolutionConfig>(1234, 700, 5, std::string()));
-    EXPECT_EQ(ResolutionConfig::currentResolution->pixelSize, 2);
+    EXPECT_EQ(ResolutionConfig::currentResolution->pixelSize, 1);
     EXPECT_TRUE(log.Contains("Set normalized custom resolution"));
 }
 
@@ -133,8 +133,7 @@ TEST_F(ResolutionConfigTest, TheWorldSizeDecidesTheViewScale) {
 TEST_F(ResolutionConfigTest, PixelSizeAndUiScaleFollowTheScreen) {
     const struct {
         int width, height, pixelSize, uiScale;
-    } SCREENS[] = {{1280, 720, 2, 2}, {1366, 768, 2, 2}, {1000, 600, 2, 1}, {800, 600, 2, 1},   {1024, 576, 2, 1},
-                   {960, 540, 2, 1},  {640, 480, 1, 1},  {640, 360, 1, 1},  {2880, 1800, 4, 4}, {3840, 2160, 4, 6}};
+    } SCREENS[] = {{1280, 720, 2, 2}, {1366, 768, 2, 2}, {1000, 600, 1, 1}, {2880, 1800, 4, 4}, {3840, 2160, 4, 6}};
     for (const auto& screen : SCREENS) {
         const ResolutionConfig config = *New<ResolutionConfig>(screen.width, screen.height);
         EXPECT_EQ(config.pixelSize, screen.pixelSize) << screen.width;

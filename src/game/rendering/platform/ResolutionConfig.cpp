@@ -120,13 +120,8 @@ const List<Ref<ResolutionConfig>>& ResolutionConfig::Resolutions() {
     return availableResolutions.IsEmpty() ? HardcodedResolutions() : availableResolutions;
 }
 
-// Below 720 rows the world takes the pixel size that shows about as much of it as 1280x720 does (360 art rows), so
-// that an 800x600 screen does not draw the keeper half as large as every other size.
 int ResolutionConfig::GetPixelSize(int, int screenHeight) {
-    if (screenHeight < MIN_SCREEN_HEIGHT) {
-        const float artRowsAtTheSmallestScale = static_cast<float>(SMALL_UI_MIN_HEIGHT);
-        return Math::Max(1, Math::RoundToInt(static_cast<float>(screenHeight) / artRowsAtTheSmallestScale));
-    }
+    if (screenHeight < MIN_SCREEN_HEIGHT) return 1;
     if (screenHeight <= 1440) return 2;
     return Math::CeilToInt(static_cast<float>(screenHeight) / 540.0f);
 }
