@@ -337,6 +337,13 @@ TEST_F(VendorPlayTest, TheCountWindowSaysWhenAWareComesInLotsAndItsFootNamesTheS
     Screenshot("vendor-count-in-lots");
     PressKey(KeyCode::RightArrow);
     EXPECT_EQ(count->ChosenCount(), 8) << "the step the foot names";
+    // The fast keys move three lots, the whole lots nearest ten, and the foot says so.
+    EXPECT_NE(tips().find("] +12"), std::string::npos) << tips();
+    EXPECT_NE(tips().find("] -12"), std::string::npos) << tips();
+    PressKey(KeyCode::PageUp);
+    EXPECT_EQ(count->ChosenCount(), 20);
+    PressKey(KeyCode::PageDown);
+    EXPECT_EQ(count->ChosenCount(), 8);
     PressKey(KeyCode::Escape);
     RunFor(0.3f);
 
@@ -348,6 +355,7 @@ TEST_F(VendorPlayTest, TheCountWindowSaysWhenAWareComesInLotsAndItsFootNamesTheS
     EXPECT_EQ(lotLine(), "") << "berries come one by one";
     EXPECT_NE(tips().find("] +  "), std::string::npos) << tips();
     EXPECT_EQ(tips().find("+4"), std::string::npos) << tips();
+    EXPECT_NE(tips().find("] +10"), std::string::npos) << tips();
     PressKey(KeyCode::Escape);
 }
 

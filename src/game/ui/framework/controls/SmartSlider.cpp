@@ -83,6 +83,11 @@ void SmartSlider::Open(int value, int minValue, int maxValue, Callback<void(int)
     inputField->SetTextWithoutNotify(ToString(Value()));
 }
 
+int SmartSlider::FastStep() const {
+    const int lots = (GAMEPAD_FAST_SLIDER_CHANGE_VALUE + snapStep / 2) / snapStep;
+    return Math::Max(lots, 1) * snapStep;
+}
+
 int SmartSlider::Value() const { return min + Math::RoundToInt(slider->Value()); }
 
 int SmartSlider::ClampToRange(int value) const {
@@ -195,10 +200,10 @@ void SmartSlider::TickSteps(int direction, bool isFreshPress) {
 }
 
 void SmartSlider::TickFastSteps() {
-    fastHoldRepeat.InitialStep = GAMEPAD_FAST_SLIDER_CHANGE_VALUE;
+    fastHoldRepeat.InitialStep = FastStep();
     fastHoldRepeat.ChangeValueTime = changeValueTime;
     fastHoldRepeat.HoldHighChangeValueTime = 0;
-    fastHoldRepeat.HighSpeedChangeValue = GAMEPAD_FAST_SLIDER_CHANGE_VALUE;
+    fastHoldRepeat.HighSpeedChangeValue = FastStep();
     fastHoldRepeat.Tick(gameKeysEnabled ? FastKeyDirection() : 0, {this, &SmartSlider::OnHoldStep});
 }
 

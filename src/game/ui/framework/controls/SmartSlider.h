@@ -23,6 +23,8 @@ public:
     int Value() const;
     // The lot the count moves by: 1, or the step it was opened with where the most it can reach holds a whole lot.
     int SnapStep() const { return snapStep; }
+    // What the fast keys move the count by: about ten, in whole lots where the count comes in lots.
+    int FastStep() const;
     void SetValue(int newValue, bool invokeCallback = true);
     void ChangeValue(int delta, bool playClickSound = true);
     bool IsButtonHoldActive() const;

@@ -105,6 +105,10 @@ std::string UIItemCountWindow::StepText(char sign) const {
     return lot > 1 ? Format("{0}{1}", sign, lot) : std::string(1, sign);
 }
 
+std::string UIItemCountWindow::FastStepText(char sign) const {
+    return Format("{0}{1}", sign, slider ? slider->FastStep() : SmartSlider::GAMEPAD_FAST_SLIDER_CHANGE_VALUE);
+}
+
 int UIItemCountWindow::ChosenCount() const { return slider ? slider->Value() : 0; }
 
 void UIItemCountWindow::OnConfirm() {
@@ -168,8 +172,8 @@ void UIItemCountWindow::PrintTips() {
         MireGameKeyTip{GameKey::ItemCountWindow_Cancel, "btn_cancel", true, false},
         MireGameKeyTip::StepRight(pad ? GameKey::ItemCountWindow_Increase : GameKey::Right, StepText('+'), true, false),
         MireGameKeyTip::StepLeft(pad ? GameKey::ItemCountWindow_Decrease : GameKey::Left, StepText('-'), true, false),
-        MireGameKeyTip{GameKey::ItemCountWindow_IncreaseFast, "+10", true, false, false},
-        MireGameKeyTip{GameKey::ItemCountWindow_DecreaseFast, "-10", true, false, false},
+        MireGameKeyTip{GameKey::ItemCountWindow_IncreaseFast, FastStepText('+'), true, false, false},
+        MireGameKeyTip{GameKey::ItemCountWindow_DecreaseFast, FastStepText('-'), true, false, false},
     });
 }
 

@@ -68,6 +68,8 @@ private:
     void DrawLot();
     // "+" and "-", or "+4" and "-4" where the count steps by a lot of four.
     std::string StepText(char sign) const;
+    // "+10" and "-10", or the whole lots nearest ten, such as "+12" for lots of four.
+    std::string FastStepText(char sign) const;
 
     Weak<TextLabel> headerLabel;
     Weak<UIItemCell> itemCell;
