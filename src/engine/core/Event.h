@@ -59,6 +59,9 @@ public:
     class LoneCall {
     public:
         [[gnu::always_inline]] explicit LoneCall(const ListenerList& list) : body(*list.LoneBody()) {}
+        // Spelled out so that the path a throwing listener takes puts the count back in place too: left to the
+        // compiler, that path called the destructor, so every raise kept the whole call on the stack for it.
+        [[gnu::always_inline]] ~LoneCall() = default;
 
         CallbackBody& Body() const { return body; }
 

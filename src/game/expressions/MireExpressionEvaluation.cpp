@@ -28,9 +28,14 @@ namespace {
 
 const Callback<> NO_CALLBACK;  // for the forms that take none, so that no evaluation makes and drops one
 
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNotFinite(float number) {
+    throw OverflowException(Format("The result is {0}.", number));
+}
+
+// The test stays in the evaluation and the throw out of it, so that a fraction's result needs no call.
 float FiniteNumber(float number) {
     if (!std::isfinite(number)) [[unlikely]]
-        throw OverflowException(Format("The result is {0}.", number));
+        ThrowNotFinite(number);
     return number;
 }
 

@@ -31,7 +31,9 @@ public:
         }
         Opening(const Opening&) = delete;
         Opening& operator=(const Opening&) = delete;
-        ~Opening() {
+        // Written out on the path a throwing rule takes as well, so that the evaluation keeps the scope it found in
+        // registers rather than on the stack for a destructor called there.
+        [[gnu::always_inline]] ~Opening() {
             if (reads == READS_WHOLE_SCOPE) End();
             lentWgoData = lentBefore;
             lentWorldObjectValues = lentValuesBefore;

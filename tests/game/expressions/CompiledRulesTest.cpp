@@ -209,6 +209,13 @@ TEST_F(CompiledRules, SetUpOnlyWhatTheyReadOfTheScopeAndPutItBack) {
     EXPECT_EQ(Parse("@heat + 5 mod 0")->EvaluateFloat(furnace), 0);
     EXPECT_EQ(scope.wgoData, kiln);
     EXPECT_EQ(scope.deltaValue, 4);
+    // One that fails while it reads only the world object, in its steps or at its result, gives the lent one back.
+    log.ExpectError("The result is");
+    for (const char* failing : {"@heat + 5 mod 0", "@heat / 0"}) {
+        EXPECT_EQ(Parse(failing)->EvaluateFloat(furnace), 0) << failing;
+        EXPECT_EQ(MireExpressionEvaluationScope::lentWgoData, nullptr) << failing;
+        EXPECT_EQ(MireExpressionEvaluationScope::lentWorldObjectValues, nullptr) << failing;
+    }
 
     scope.wgoData = nullptr;
     EXPECT_EQ(Parse("@heat")->EvaluateFloat(kiln), 8);
