@@ -7,6 +7,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
+#include "game/localization/MireLoc.h"
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -139,6 +140,38 @@ TEST_F(GravePlayTest, AFullGraveTakesNoCrossAndItsPlaceSaysWhy) {
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason->GetComponent<TextLabel>()->Text(), MireLocBase::L("ui_craft_status_NotEnoughSpaceInWgo"));
     Screenshot("grave-window-no-room");
+}
+
+// A cross that is gone from the keeper's stock while the picker still shows it (taken from under the open picker, so
+// it is not redrawn): the tombstone's place names what is lacking, as a recipe short of goods does, in English and in
+// German.
+TEST_F(GravePlayTest, APartTheKeeperNoLongerHasIsNamedWhereHePickedIt) {
+    ASSERT_TRUE(GoToGrave());
+    const Ref<Inventory> stock = MainGame::GetPlayerData()->GetInventory();
+    const std::string shipped = MireLoc::CurrentLang();
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        stock->AddItemToInventory(New<Item>("tombstone_wood", 1));
+        const Ref<UIGraveWindow> window = OpenWindow();
+        ASSERT_TRUE(window) << language;
+        Click("Tombstone/Insert/Cell");
+        RunFor(0.2f);
+        ASSERT_TRUE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown()) << language;
+        stock->Data()->RemoveItemFromInventoryById("tombstone_wood", 1);
+        PressInThePicker("tombstone_wood", "the picker still shows the cross it opened with");
+
+        EXPECT_FALSE(Grave()->GetCraftComponent()->IsStarted()) << language;
+        EXPECT_TRUE(window->IsShown()) << language << ": the window stays to say why";
+        const Ref<SceneObject> reason = FindShown("Tombstone/Description");
+        ASSERT_TRUE(reason) << language;
+        const std::string lacking = Format("{0} \u00D7{1}", MireLocBase::L("tombstone_wood"), 1);
+        EXPECT_EQ(reason->GetComponent<TextLabel>()->Text(), MireLocBase::L("ui_craft_status_missing_goods", lacking))
+            << language;
+        Screenshot("grave-window-part-missing-" + language);
+        window->Close();
+        RunFor(0.2f);
+    }
+    MireLoc::LoadLanguageResource(shipped);
 }
 
 TEST_F(GravePlayTest, WithoutACertificateTheDialogOnlyTellsWhatIsMissing) {

@@ -148,7 +148,7 @@ void UIGraveElementWidgetData::OnGraveItemSelected(Ref<UIItemCell> cell) {
         const auto element = New<CraftElement>(setUp, params);
         const CraftStatus status = craft->GetStartCraftStatus(element, nullptr);
         if (status != CraftStatus::OK) {
-            RefusePart(status);
+            RefusePart(status, setUp);
             return;
         }
         craft->TryStartCraft(element);
@@ -156,8 +156,8 @@ void UIGraveElementWidgetData::OnGraveItemSelected(Ref<UIItemCell> cell) {
     CloseGraveWindow();
 }
 
-void UIGraveElementWidgetData::RefusePart(CraftStatus status) {
-    RefusalText = UICraftStatusInfoWidgetData::DescribeStatus(status);
+void UIGraveElementWidgetData::RefusePart(CraftStatus status, const Ref<CraftDefBase>& setUp) {
+    RefusalText = UICraftStatusInfoWidgetData::DescribeStatusFor(status, grave->Data(), setUp);
     if (const Ref<UIGraveWindow> window = MireUI::GetWindow<UIGraveWindow>()) window->RedrawParts();
 }
 

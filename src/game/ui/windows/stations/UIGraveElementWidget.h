@@ -16,6 +16,7 @@ class TextStyle;
 namespace hollowmere {
 
 class CraftDef;
+class CraftDefBase;
 enum class CraftStatus;
 class CraftElement;
 class CraftParamsData;
@@ -62,7 +63,7 @@ private:
     REFLECTED(UIGraveElementWidgetData);
 
     void OpenPartPicker();
-    void RefusePart(CraftStatus status);
+    void RefusePart(CraftStatus status, const Ref<CraftDefBase>& setUp);
 
     GraveElementType graveElementType = GraveElementType::Top;
 };
