@@ -152,6 +152,48 @@ TEST_F(ModsWindowPlayTest, APackWhoseLanguageJsonDoesNotParseIsNamedWithItsReaso
     Screenshot(Format("mods-window-broken-pack-{}", MireLoc::CurrentLang()));
 }
 
+// A pack that reads but holds lines the game cannot show as written is still offered, and its tile names those lines
+// with what was done to them, in the player's language: not only the log.
+TEST_F(ModsWindowPlayTest, APackWithLinesShownOtherThanWrittenNamesThemInItsTile) {
+    BootToMenu();
+    const std::string folder = Path::Combine(ModsPaths::LanguagesRoot(), "sloppy");
+    Folder::Create(folder);
+    File::WriteText(Path::Combine(folder, "language.json"), R"({"name": "Sloppy"})");
+    File::WriteText(Path::Combine(folder, "strings.csv"), "key,value\nui_new_game,New <b>game\nui_credits," +
+                                                              std::string(5000, 'x') +
+                                                              "\nui_settings,Settings [\n"
+                                                              "ui_exit_game,Quit <b>now</b>\n");
+    for (const char* language : {"en", "de"}) {
+        GameSettings::Instance()->language = language;
+        ModsBootstrap::ReloadMods(false);
+        Step(2);
+        Click("ModsButton");
+        Step(2);
+        const Ref<UICodeModsWindow> window = ShownWindow();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(TileNames(window).First(), "Language_sloppy");
+        EXPECT_NE(TileText(window, 0, "Meta").find(CodeModLoc::PackLinesMended()), std::string::npos)
+            << TileText(window, 0, "Meta");
+        const std::string reason = TileText(window, 0, "Reason");
+        const PackLineProblem tags{PackLineFault::UndrawnTags, 2, "\"<b>\""};
+        const PackLineProblem length{PackLineFault::FarLongerThanEnglish, 3, "5000"};
+        const PackLineProblem unclosed{PackLineFault::UnclosedMarkup, 4, "\"[\""};
+        for (const PackLineProblem& problem : {tags, length, unclosed}) {
+            EXPECT_NE(reason.find(CodeModLoc::FormatLineProblem(problem)), std::string::npos) << reason;
+        }
+        EXPECT_NE(reason.find(CodeModLoc::MoreLineProblems(1)), std::string::npos) << "line 5 is counted: " << reason;
+        EXPECT_EQ(CodeModLoc::PackLinesMended(),
+                  std::string(language == std::string("en") ? "Offered, some lines changed"
+                                                            : "Angeboten, einige Zeilen geändert"));
+        SetDrawing(Drawing::On);
+        Step(2);
+        Screenshot(Format("mods-window-pack-lines-mended-{}", language));
+        SetDrawing(Drawing::Skipped);
+        PressKey(KeyCode::Escape);
+        Step(2);
+    }
+}
+
 TEST_F(ModsWindowPlayTest, APackDroppedInWhileTheGameRunsIsOfferedInTheSettingsAndTranslatesTheMenu) {
     BootToMenu();
     RunFor(1);

@@ -93,8 +93,9 @@ private:
     void CreateCodeTile(const Ref<CodeModRecord>& record);
     void CreateBrokenCodeTile(const Ref<CodeModRecord>& record);
     // A tile with room for the whole reason why its mod cannot be used.
+    static constexpr int REASON_LINES = 2;
     void CreateBrokenTile(const std::string& name, const std::string& title, const std::string& meta,
-                          const std::string& reasonText, uint64_t workshopId);
+                          const std::string& reasonText, uint64_t workshopId, int reasonLines = REASON_LINES);
     void CreateInfoTile(const std::string& name, const std::string& title, const std::string& meta,
                         uint64_t workshopId);
     Ref<RectTransform> AddListLine(const std::string& name, const std::string& text, const Ref<TextLabel>& style,

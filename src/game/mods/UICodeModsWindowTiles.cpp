@@ -36,7 +36,19 @@ namespace {
 constexpr float TILE_HEIGHT_WITH_BUTTONS = 50;
 constexpr float TILE_HEIGHT = 40;
 constexpr float META_TOP = 20;
-constexpr int REASON_LINES = 2;  // of a broken mod's tile
+constexpr int SHOWN_LINE_PROBLEMS = 3;  // of a language pack's, the rest counted
+
+// The first of the lines the game could not show as written, one to a row, and how many more there are.
+std::string DescribeLineProblems(const List<PackLineProblem>& problems) {
+    std::string described;
+    const int shown = Math::Min(problems.Count(), SHOWN_LINE_PROBLEMS);
+    for (int index = 0; index < shown; ++index) {
+        if (index > 0) described += "\n";
+        described += CodeModLoc::FormatLineProblem(problems[index]);
+    }
+    if (problems.Count() > shown) described += "\n" + CodeModLoc::MoreLineProblems(problems.Count() - shown);
+    return described;
+}
 constexpr float SECTION_MARGIN = 2;
 constexpr float BUTTON_SPACING = 4;
 constexpr Vector2 BUTTON_ROW_POSITION{-6, -20};
@@ -176,7 +188,15 @@ void UICodeModsWindow::FillLanguageSection(const List<SteamWorkshopInstalledItem
         std::string source;
         const uint64_t workshopId = DescribeSource(pack.directory, workshopItems, source);
         const std::string title = pack.displayName.empty() ? pack.id : pack.displayName;
-        CreateInfoTile("Language_" + pack.id, title, JoinMeta({pack.id, source}), workshopId);
+        if (pack.lineProblems.IsEmpty()) {
+            CreateInfoTile("Language_" + pack.id, title, JoinMeta({pack.id, source}), workshopId);
+            continue;
+        }
+        // Offered all the same, but its author learns here which lines the game changed or left out.
+        const std::string status = Colorize(CodeModLoc::PackLinesMended(), WarningColor);
+        const int shown = Math::Min(pack.lineProblems.Count(), SHOWN_LINE_PROBLEMS);
+        CreateBrokenTile("Language_" + pack.id, title, JoinMeta({pack.id, status, source}),
+                         DescribeLineProblems(pack.lineProblems), workshopId, shown + 2);
     }
     // A pack that cannot be read is not offered in the settings; here the player learns why.
     for (const BrokenPackInfo& pack : broken) {
@@ -249,11 +269,11 @@ void UICodeModsWindow::CreateBrokenCodeTile(const Ref<CodeModRecord>& record) {
 }
 
 void UICodeModsWindow::CreateBrokenTile(const std::string& name, const std::string& title, const std::string& meta,
-                                        const std::string& reasonText, uint64_t workshopId) {
+                                        const std::string& reasonText, uint64_t workshopId, int reasonLines) {
     CreateInfoTile(name, title, meta, workshopId);
     ModTile& tile = tiles.Last();
     const float reasonTop = META_TOP + LineHeight;
-    const float reasonHeight = LineHeight * REASON_LINES;
+    const float reasonHeight = LineHeight * reasonLines;
     const Ref<TextLabel> reason = CreateLabel(tile.rect, "Reason", reasonText, Alignment::TopLeft, bodyTemplate);
     reason->SetWrap(true);
     PlaceFromTop(RectTransform::Of(reason), reasonTop, reasonHeight, TileInset);

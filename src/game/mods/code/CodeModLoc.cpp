@@ -45,6 +45,36 @@ std::string CodeModLoc::Close() { return L("btn_close", "Close"); }
 std::string CodeModLoc::Empty() { return L("ui_mods_empty", "No code mods found."); }
 std::string CodeModLoc::RestartHint() { return L("ui_mods_restart_hint", "Changes apply after you restart the game."); }
 std::string CodeModLoc::PackUnreadable() { return L("ui_mods_pack_unreadable", "Cannot be read: not offered"); }
+
+std::string CodeModLoc::PackLinesMended() { return L("ui_mods_pack_lines_mended", "Offered, some lines changed"); }
+
+std::string CodeModLoc::FormatLineProblem(const PackLineProblem& problem) {
+    switch (problem.fault) {
+        case PackLineFault::UnclosedMarkup:
+            return Format(L("ui_mods_line_unclosed", "Line {0} leaves {1} unclosed: shown without it."), problem.line,
+                          problem.detail);
+        case PackLineFault::UndrawnTags:
+            return Format(L("ui_mods_line_undrawn_tags",
+                            "Line {0} holds {1}, which the game does not draw: shown "
+                            "without it."),
+                          problem.line, problem.detail);
+        case PackLineFault::FarLongerThanEnglish:
+            return Format(L("ui_mods_line_too_long",
+                            "Line {0} is {1} characters long, far longer than the English: "
+                            "cut to its box."),
+                          problem.line, problem.detail);
+        case PackLineFault::UnclosedQuote:
+            return Format(L("ui_mods_line_unclosed_quote", "Line {0} opens a quote that is never closed."),
+                          problem.line);
+        case PackLineFault::LeftOut: break;
+    }
+    return Format(L("ui_mods_line_left_out", "Line {0} ('{1}') cannot be read and is left out."), problem.line,
+                  problem.detail);
+}
+
+std::string CodeModLoc::MoreLineProblems(int count) {
+    return Format(L("ui_mods_line_more", "... and {0} more."), count);
+}
 std::string CodeModLoc::TileActions() { return L("ui_mods_tip_actions", "Actions"); }
 
 std::string CodeModLoc::FormatKind(CodeModKind kind) {

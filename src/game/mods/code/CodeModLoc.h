@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/mods/code/CodeModKind.h"
 #include "game/mods/code/CodeModRecord.h"
+#include "game/mods/languages/LanguageModLoader.h"
 
 namespace MirelightTechnology {
 
@@ -31,6 +32,11 @@ public:
     static std::string Empty();
     static std::string RestartHint();
     static std::string PackUnreadable();
+    static std::string PackLinesMended();
+    // What the game did with one line of a pack's texts, in a sentence.
+    static std::string FormatLineProblem(const PackLineProblem& problem);
+    // "... and 3 more lines."
+    static std::string MoreLineProblems(int count);
     static std::string TileActions();
 
     static std::string FormatKind(CodeModKind kind);

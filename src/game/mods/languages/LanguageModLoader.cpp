@@ -64,21 +64,25 @@ std::string QuotedList(const List<std::string>& openers) {
 }
 
 // A text that leaves markup open is shown without it, and its line is named.
-std::string WithoutUnclosedMarkup(std::string_view packId, const std::string& text, int line) {
+std::string WithoutUnclosedMarkup(std::string_view packId, const std::string& text, int line,
+                                  List<PackLineProblem>& problems) {
     UnclosedMarkup::Mended mended = UnclosedMarkup::Mend(text);
     if (mended.openers.IsEmpty()) return text;
     Log::Warning("{}'{}' strings.csv: line {} leaves {} unclosed; its text is shown without that markup.", LOG_TAG,
                  ModsPaths::ForLog(packId), line, QuotedList(mended.openers));
+    problems.Add({PackLineFault::UnclosedMarkup, line, QuotedList(mended.openers)});
     return std::move(mended.text);
 }
 
 // So is a text with tags that the game does not draw.
-std::string WithoutUndrawnTags(std::string_view packId, const std::string& text, int line) {
+std::string WithoutUndrawnTags(std::string_view packId, const std::string& text, int line,
+                               List<PackLineProblem>& problems) {
     UndrawnTags::Stripped stripped = UndrawnTags::Strip(text);
     if (stripped.tags.IsEmpty()) return text;
     Log::Warning(
         "{}'{}' strings.csv: line {} holds {}, which the game does not draw; its text is shown without that markup.",
         LOG_TAG, ModsPaths::ForLog(packId), line, QuotedList(stripped.tags));
+    problems.Add({PackLineFault::UndrawnTags, line, QuotedList(stripped.tags)});
     return std::move(stripped.text);
 }
 
@@ -86,7 +90,8 @@ const MarkupMap& EnglishMarkup() { return LanguageModState::Get().shippedMarkupC
 
 // A translation many times the length of its English text is a slip: it is kept, and each box cuts it to its size,
 // but the author hears of it.
-void WarnIfFarLongerThanEnglish(std::string_view packId, std::string_view key, const std::string& text, int line) {
+void WarnIfFarLongerThanEnglish(std::string_view packId, std::string_view key, const std::string& text, int line,
+                                List<PackLineProblem>& problems) {
     constexpr int SHORTEST_WARNED = 400;
     constexpr int TIMES_ENGLISH = 8;
     const int length = Unicode::CodePointCount(text);
@@ -97,32 +102,40 @@ void WarnIfFarLongerThanEnglish(std::string_view packId, std::string_view key, c
         "{}'{}' strings.csv: line {} is {} characters long, far longer than its English text; windows cut it "
         "to their boxes.",
         LOG_TAG, ModsPaths::ForLog(packId), line, length);
+    problems.Add({PackLineFault::FarLongerThanEnglish, line, ToString(length)});
 }
 
-std::string ShowableText(std::string_view packId, std::string_view key, const std::string& text, int line) {
-    WarnIfFarLongerThanEnglish(packId, key, text, line);
-    return WithoutUndrawnTags(packId, WithoutUnclosedMarkup(packId, text, line), line);
+std::string ShowableText(std::string_view packId, std::string_view key, const std::string& text, int line,
+                         List<PackLineProblem>& problems) {
+    WarnIfFarLongerThanEnglish(packId, key, text, line, problems);
+    return WithoutUndrawnTags(packId, WithoutUnclosedMarkup(packId, text, line, problems), line, problems);
 }
 
 MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
     constexpr int SHOWN_KEY_LENGTH = 64;
     ModsCsv::FileLines lines;
     const MarkupMap read = ModsCsv::ReadKeyValueFile(path, lines);
+    List<PackLineProblem> problems;
     for (const int line : lines.unclosedQuotes) {
         Log::Warning("{}'{}' strings.csv: line {} opens a quote that is never closed; its text ends with the line.",
                      LOG_TAG, ModsPaths::ForLog(packId), line);
+        problems.Add({PackLineFault::UnclosedQuote, line, {}});
     }
     MarkupMap texts;
     for (const auto& [key, text] : read) {
+        const int line = lines.ofKeys.GetOrDefault(key, 0);
         const std::string fault = FaultOf(key, text);
         if (fault.empty()) {
-            texts.Set(key, ShowableText(packId, key, text, lines.ofKeys.GetOrDefault(key, 0)));
+            texts.Set(key, ShowableText(packId, key, text, line, problems));
             continue;
         }
         const std::string shownKey = Unicode::FirstCodePoints(Unicode::ToUtf8(Unicode::ToUtf32(key)), SHOWN_KEY_LENGTH);
         Log::Warning("{}'{}' strings.csv: the line of '{}' {} and is left out.", LOG_TAG, ModsPaths::ForLog(packId),
                      shownKey, fault);
+        problems.Add({PackLineFault::LeftOut, line, shownKey});
     }
+    problems.Sort([](const PackLineProblem& a, const PackLineProblem& b) { return a.line < b.line; });
+    LanguageModState::Get().lineProblems.Set(std::string(packId), std::move(problems));
     return texts;
 }
 
@@ -372,6 +385,7 @@ void ForgetOldPacks() {
     state.resolvedMarkupCache.Clear();
     state.sources.Clear();
     state.brokenPacks.Clear();
+    state.lineProblems.Clear();
 }
 
 }  // namespace
@@ -480,7 +494,8 @@ List<LoadedPackInfo> LanguageModLoader::GetLoadedPacks() {
     for (int index = 0; index < state.packs.Count(); ++index) {
         const PackedLanguage& pack = state.packs.ValueAt(index);
         if (CodeModLoader::IsHiddenLanguage(pack.id)) continue;
-        loaded.Add({pack.id, pack.displayName, pack.directory});
+        const List<PackLineProblem>* problems = state.lineProblems.Find(pack.id);
+        loaded.Add({pack.id, pack.displayName, pack.directory, problems ? *problems : List<PackLineProblem>{}});
     }
     return loaded;
 }

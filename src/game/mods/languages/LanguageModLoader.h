@@ -13,11 +13,28 @@ namespace MirelightTechnology {
 
 class TextStyle;
 
+// What the game did with a line of a pack's "strings.csv" that it could not show as written.
+enum class PackLineFault {
+    UnclosedMarkup,        // shown without the markup it leaves open
+    UndrawnTags,           // shown without the tags the game does not draw
+    FarLongerThanEnglish,  // kept, and cut to each box
+    UnclosedQuote,         // its text ends with the line
+    LeftOut,               // not valid UTF-8, or too long to keep
+};
+
+struct PackLineProblem {
+    PackLineFault fault = PackLineFault::LeftOut;
+    int line = 0;
+    // The markup or tags named, the length in characters, or the key of a line left out.
+    std::string detail;
+};
+
 // What the mods window lists of a language pack.
 struct LoadedPackInfo {
     std::string id;
     std::string displayName;
     std::string directory;
+    List<PackLineProblem> lineProblems;  // in the order of the lines
 };
 
 // A pack whose "language.json" could not be read: the mods window names it with the reason.

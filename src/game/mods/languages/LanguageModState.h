@@ -54,6 +54,8 @@ struct LanguageModState {
     OrderedMap<std::string, MarkupMap> resolvedMarkupCache;
     List<PackSource> sources;          // of the scan that is running
     List<BrokenPackInfo> brokenPacks;  // of the last scan
+    // The lines of each pack's "strings.csv" that could not be shown as written, by the pack's id.
+    OrderedMap<std::string, List<PackLineProblem>> lineProblems;
     // Lower-case preprocessor name -> its type, or null when none has that name; kept while the program runs.
     OrderedMap<std::string, const TypeInfo*> preprocessorTypeCache;
     // The preprocessors that packs put on labels, so that only those are taken off again.
