@@ -85,6 +85,27 @@ TEST_F(SaveSlotsTest, ChoosingASlotContinuesItAndTheNewSaveElementStartsANewGame
     EXPECT_EQ(MainGame::Instance()->saveSlotData->slotName, older);
 }
 
+// At the keyboard the list opens lit on the newest game, so that the first Return loads it; with no game yet it is
+// lit on the new game's row, and the first Return starts one.
+TEST_F(SaveSlotsTest, ByKeysTheListOpensLitOnTheNewestGameAndTheFirstReturnTakesIt) {
+    BootToMenu();
+    RunFor(1);
+    Click("Column/Load");
+    Step();
+    PressKey(KeyCode::Return);
+    RunUntil([] { return MainGame::Instance()->GetGameState() == GameState::InGame; }, 30);
+    ASSERT_EQ(MainGame::Instance()->GetGameState(), GameState::InGame) << "with no game, Return starts a new one";
+    ReturnToMenu();
+
+    SaveTwoGames();
+    Click("Column/Load");
+    Step();
+    PressKey(KeyCode::Return);
+    RunUntil([] { return MainGame::Instance()->GetGameState() == GameState::InGame; }, 30);
+    ASSERT_EQ(MainGame::Instance()->GetGameState(), GameState::InGame) << "the first Return loads the lit game";
+    EXPECT_EQ(MainGame::Instance()->saveSlotData->slotName, newer);
+}
+
 TEST_F(SaveSlotsTest, BackReturnsToTheMainMenu) {
     BootToMenu();
     RunFor(1);

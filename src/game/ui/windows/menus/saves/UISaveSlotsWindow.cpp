@@ -56,11 +56,23 @@ void UISaveSlotsWindow::Open(Ref<MireWidgetDataBase> record) {
     UIExtensions::ResetPosition(scroll);
     newSaveSlot->GetSceneObject()->SetActive(true);
     UIExtensions::RefreshContentFitter(GetTransform());
-    FocusFirstWithGamepad();
+    LightFirstChoice();
 }
 
-void UISaveSlotsWindow::FocusFirstWithGamepad() {
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+// With a pad the first row is lit. At the keyboard the newest game is, or the new game's row when there is none, so
+// that the first Return loads what the player came to load.
+void UISaveSlotsWindow::LightFirstChoice() {
+    if (MireInput::IsGamepadActive()) {
+        GetGamepadNavigationController()->ReinitItems(true);
+    } else {
+        LightPreferredItem();
+    }
+}
+
+Ref<GamepadNavigationItem> UISaveSlotsWindow::GetFocusedNavigationItem() {
+    const Ref<UISaveSlot> newest =
+        showingSlotsElements.IsEmpty() ? Ref<UISaveSlot>(newSaveSlot) : showingSlotsElements.First();
+    return newest ? newest->NavigationItem() : nullptr;
 }
 
 void UISaveSlotsWindow::ReadSlotsAndDisplay() {
@@ -123,7 +135,7 @@ void UISaveSlotsWindow::DeleteSlot(Ref<UISaveSlot> widget, Ref<SaveSlotData> slo
     SaveSlotWidgets::Release(uiSaveSlotsElementPool, widget);
     if (!slot->isDemoSave) ReleaseBackupsOf(slot);
     UIExtensions::RefreshContentFitter(GetTransform());
-    FocusFirstWithGamepad();
+    LightFirstChoice();
 }
 
 // A deleted game takes its backups along, so their entries go too.

@@ -32,6 +32,7 @@ public:
     const List<Ref<UISaveSlot>>& ShowingSlotsElements() const { return showingSlotsElements; }
 
 protected:
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
     void InitCloseButton(Ref<MireButton> button) override;
 
 private:
@@ -42,7 +43,7 @@ private:
     void DeleteSlot(Ref<UISaveSlot> widget, Ref<SaveSlotData> slot);
     void ReleaseBackupsOf(const Ref<SaveSlotData>& slot);
     void CloseAndReturn();
-    void FocusFirstWithGamepad();
+    void LightFirstChoice();
 
     Weak<ScrollRect> scroll;
     Weak<UISaveSlot> uiSaveSlotTemplate;
