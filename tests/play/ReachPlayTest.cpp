@@ -493,6 +493,53 @@ TEST_F(ReachPlayTest, ZombiesAtWorkAnswerWhereverTheKeeperStandsAtThem) {
     WalkUpTo(walkedUp);
 }
 
+// The zombie set to work at the workbench stands in front of it with a body of its own: walked at it by the keys from
+// the west, the east and the south, the keeper stops at it instead of walking into it and through it, so that he is
+// never drawn inside its picture. Beside it he still crafts at the bench, walked up to it from the south.
+TEST_F(ReachPlayTest, TheZombieAtTheWorkbenchStopsTheKeeperWhoWalksAtItFromEachSide) {
+    struct Side {
+        const char* name;
+        Vector2 keys;
+    };
+    constexpr float OUT = 1.0f;
+    constexpr float ALONG_THE_FRONT = 0.1f;  // north of the zombie's feet, where he walked through it
+    constexpr float BODIES_APART = 0.25f;    // the least that the zombie's body and his keep their middles apart
+    const Side sides[] = {{"from the west", {1, 0}}, {"from the east", {-1, 0}}, {"from the south", {0, 1}}};
+    PutAZombieAt("workbench");
+    RunFor(2);
+    const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
+    const Ref<Wgo> benchView = StreamIn("RuinedTemple", bench);
+    Ref<ZombieWgoData> crafter;
+    for (const Ref<DockPointData>& dock : bench->MainWgoPartData()->GetDockPoints())
+        if (!crafter) crafter = MainGame::GetZombieSystemData()->GetZombie(dock->OccupiedBy());
+    ASSERT_TRUE(crafter) << "a zombie works at the bench";
+    const Vector3 zombieAt = crafter->Position();
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        const Vector3 along = Vector3::FromXZ(side.keys, 0);
+        const Vector3 across = side.keys.y == 0 ? Vector3(0, 0, ALONG_THE_FRONT) : Vector3::ZERO;
+        WaitForControl();
+        PlacePlayer("RuinedTemple", zombieAt - along * OUT + across, "outdoor");
+        Step(6);
+        WaitForControl();
+        Steer(side.keys);
+        RunFor(1.5f);
+        Steer({0, 0});
+        RunFor(0.25f);
+        EXPECT_GT(Vector3::Dot(zombieAt - KeeperAt(), along), BODIES_APART)
+            << "walked into the zombie at " << zombieAt.ToString() << ", to " << KeeperAt().ToString();
+        if (side.keys.y != 0) continue;
+        Steer({0, 1});
+        RunFor(0.5f);
+        Steer({0, 0});
+        RunFor(0.25f);
+        const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+        EXPECT_TRUE(IsAnsweredBy(target, benchView) && Offers(target))
+            << "the bench does not answer him at " << KeeperAt().ToString() << "; his interaction is on ["
+            << (target ? target->Data()->id : std::string()) << "]";
+    }
+}
+
 // A log lying on the grass is what the keeper takes up wherever he stands at it, from each side and at its corners.
 TEST_F(ReachPlayTest, ALyingLogIsTakenUpWhereverTheKeeperStandsAtIt) {
     const Vector3 spot{-1, 0, -1.5f};

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <source_location>
 
 #include "engine/input/KeyCode.h"
@@ -277,9 +278,13 @@ protected:
         const Ref<WgoData> record = RecordOf(wgoId);
         ASSERT_TRUE(record);
         const Vector3 middle = record->Position();
-        sides.Sort([&](const Side& a, const Side& b) {
-            return DistanceTo(middle + a.offset) < DistanceTo(middle + b.offset);
-        });
+        // Sides within a few centimetres of the nearest count as near as it, and the first listed of them is taken:
+        // a walk a hair longer or shorter than the last run's never sends him round to the far side of a tree.
+        constexpr float ABOUT_AS_FAR = 0.05f;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Side& side : sides) nearest = Math::Min(nearest, DistanceTo(middle + side.offset));
+        sides.SortBy(
+            [&](const Side& side) { return Math::Max(DistanceTo(middle + side.offset), nearest + ABOUT_AS_FAR); });
         for (const Side& side : sides) {
             const Vector3 spot = middle + side.offset;
             if (!TryWalkTo(spot.x, spot.z)) continue;
