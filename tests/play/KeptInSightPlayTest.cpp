@@ -157,6 +157,34 @@ TEST_F(KeptInSightPlayTest, InTheChapelsNaveTheKeeperIsNeverHiddenNorDrawnOutsid
     }
 }
 
+// Walked by the keys to either side wall of the cellar under the prison, near its front, its middle and its back, the
+// keeper stops at the wall and is drawn inside the hall, never out over the wall's top into the dark beyond it.
+TEST_F(KeptInSightPlayTest, InTheCellarTheKeeperStopsAtItsSideWallsAndStaysInsideThem) {
+    constexpr float WEST_OF_THE_HALL = 86.0f;
+    constexpr float EAST_OF_THE_HALL = 110.96f;
+    constexpr float WALL = 0.24f;
+    SetDrawing(Drawing::On);
+    EmptyTheKeepersHands();
+    for (const Vector2Int screen : {Vector2Int{800, 600}, Vector2Int{1280, 720}}) {
+        ApplyScreenSize(screen.x, screen.y);
+        for (const float z : {-2.5f, 0.5f, 3.5f}) {
+            for (const float way : {-1.0f, 1.0f}) {
+                SCOPED_TRACE(Format("{} along z {}, {}x{}", way < 0 ? "west" : "east", z, screen.x, screen.y));
+                WaitForControl();
+                PlacePlayer("Prison", {way < 0 ? 88.5f : 108.5f, 0, z}, "dungeons");
+                Step(6);
+                WaitForControl();
+                WalkLooking({way, 0});
+                ExpectInsideTheRoom("WestWall", "EastWall");
+                EXPECT_GT(KeeperAt().x, WEST_OF_THE_HALL + WALL) << "in the west wall, at " << KeeperAt().ToString();
+                EXPECT_LT(KeeperAt().x, EAST_OF_THE_HALL - WALL) << "in the east wall, at " << KeeperAt().ToString();
+                ExpectNeverOutOfSight("up to the cellar's wall");
+            }
+        }
+        Screenshot(Format("cellar_east_wall_{}", screen.x));
+    }
+}
+
 // Come down the lane by the keys to its east gate, the keeper stops at the gate in sight, with its hint over him, and
 // walked round the gate's end he finds no way on behind it and nothing there that swallows him.
 TEST_F(KeptInSightPlayTest, AtTheLanesEastGateTheKeeperStaysInSightAndOnTheLane) {
@@ -197,6 +225,32 @@ TEST_F(KeptInSightPlayTest, AtTheLanesEastGateTheKeeperStaysInSightAndOnTheLane)
         Screenshot(Format("lane_gate_{}", way < 0 ? "south" : "north"));
         EXPECT_LT(KeeperAt().x, gate->Data()->Position().x) << "got behind the gate, to " << KeeperAt().ToString();
         ExpectNeverOutOfSight("round the gate's end");
+    }
+}
+
+// Walked by the keys up into the lane's north-east corner, between the fir and the fence where the woods begin, the
+// keeper's head and shoulders still show.
+TEST_F(KeptInSightPlayTest, InTheLanesNorthEastCornerHisHeadShowsOverTheWoods) {
+    SetDrawing(Drawing::On);
+    EmptyTheKeepersHands();
+    struct Walk {
+        const char* name;
+        Vector3 from;
+        std::vector<Vector2> keys;
+    };
+    const Walk walks[] = {
+        {"up beside the fence", {14.0f, 0, 102.6f}, {{0, 1}}},
+        {"up past the fir and east along the woods", {12.6f, 0, 102.6f}, {{0, 1}, {1, 0}}},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        WaitForControl();
+        PlacePlayer("NorthRuinedTemple", walk.from, "outdoor");
+        Step(6);
+        WaitForControl();
+        for (const Vector2 keys : walk.keys) WalkLooking(keys);
+        Screenshot(Format("lane_corner_{}", Math::ToInt(walk.from.x * 10)));
+        ExpectNeverOutOfSight(walk.name);
     }
 }
 

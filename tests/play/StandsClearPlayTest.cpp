@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/SceneGroundMap.h"
+#include "game/streaming/chunks/ChunkableObjectComponent.h"
+
 namespace hollowmere {
 namespace {
 
@@ -152,6 +156,17 @@ TEST_F(StandsClearPlayTest, ThePathFromTheYardToTheAlchemistsCornerLeadsThroughT
     }
 }
 
+// Of him, what a thing he stands close behind may hide: his legs, never his chest.
+constexpr float MOST_HIDDEN_BEHIND = 0.35f;
+constexpr float MOST_OF_THE_HEAD_HIDDEN_BEHIND = 0.1f;
+
+// Whether the keeper's feet at `at` stand where his body is among the leaves of a bush whose foot is at `bush`.
+bool IsInTheLeaves(Vector3 at, Vector2 bush) {
+    constexpr float HALF_A_BUSH = 0.4f;
+    return std::abs(at.x - bush.x) < HALF_A_BUSH - WalkUpPlayTest::BODY_REACH_SIDEWAYS &&
+           at.z > bush.y - WalkUpPlayTest::BODY_REACH_NORTH && at.z < bush.y + HALF_A_BUSH;
+}
+
 // Spots of the yard where the keeper was found swallowed by a picture: behind the well and a bush, and inside a bush
 // walked into from its side.
 struct SwallowingSpot {
@@ -169,10 +184,6 @@ constexpr SwallowingSpot INTO_A_BUSH_FROM_THE_WEST{
     "into a red bush from the west", "bush_red", {18.94f, 15.13f}, {17.25f, 15.25f}, {1, 0}};
 
 TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBushIsWalkedInto) {
-    // Of him, what a thing he stands close behind may hide: his legs, never his chest.
-    constexpr float MOST_HIDDEN_BEHIND = 0.35f;
-    constexpr float MOST_OF_THE_HEAD_HIDDEN_BEHIND = 0.1f;
-    constexpr float HALF_A_BUSH = 0.4f;
     SetDrawing(Drawing::On);
     scene = "RuinedTemple";
     for (const SwallowingSpot& spot : BEHIND_TALL_PICTURES) {
@@ -195,12 +206,89 @@ TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBush
     Steer(bush.keys);
     for (int frame = 0; frame < 2 * FRAMES_PER_SECOND; ++frame) {
         Step();
-        const Vector3 at = KeeperAt();
-        const bool inTheLeaves = std::abs(at.x - bush.at.x) < HALF_A_BUSH - BODY_REACH_SIDEWAYS &&
-                                 at.z > bush.at.y - BODY_REACH_NORTH && at.z < bush.at.y + HALF_A_BUSH;
-        ASSERT_FALSE(inTheLeaves) << "walked into the bush: " << at.ToString();
+        ASSERT_FALSE(IsInTheLeaves(KeeperAt(), bush.at)) << "walked into the bush: " << KeeperAt().ToString();
     }
     Steer({0, 0});
+}
+
+// A bush of the scenery as the world places it: where its foot stands, and its picture and body.
+struct PlacedBush {
+    std::string name;
+    Vector2 at;
+    Ref<SpriteRenderer> picture;
+    Ref<Collider> body;
+};
+
+// Each bush of the yard and the lane, walked up to by the keys: from behind, the keeper stops with his head and
+// shoulders over its leaves; from its west side he stops at it or slides round it, but never stands in its leaves.
+class BushesPlayTest : public StandsClearPlayTest {
+protected:
+    static constexpr float WALKED_FROM = 1.2f;
+
+    // Every bush of a scene: those it streams in with its chunks, whether in view or not, and those it always shows.
+    // The woods and the scrub that its ground map plants round the edge stand beyond the ground he walks on.
+    static List<PlacedBush> BushesOfTheScene(std::string_view sceneId) {
+        List<Ref<SpriteRenderer>> pictures;
+        for (const Ref<GameScene>& scene : Scenes::FindComponents<GameScene>()) {
+            if (scene->Id() != sceneId) continue;
+            for (const Weak<ChunkableObjectComponent>& piece : scene->chunkComponents)
+                if (piece) pictures.AddUnique(piece->GetComponent<SpriteRenderer>());
+        }
+        for (const Ref<SpriteRenderer>& picture : Scenes::FindComponents<SpriteRenderer>()) {
+            const Ref<GameScene> scene = picture->GetComponentInParent<GameScene>();
+            if (picture->GetComponentInParent<SceneGroundMap>()) continue;
+            if (scene && scene->Id() == sceneId) pictures.AddUnique(picture);
+        }
+        List<PlacedBush> bushes;
+        for (const Ref<SpriteRenderer>& picture : pictures) {
+            if (!picture || !picture->sprite || !picture->sprite->Name().starts_with("bush_")) continue;
+            const Vector3 at = picture->GetTransform()->Position();
+            const Ref<Collider> body = picture->GetComponent<Collider>();
+            bushes.Add({picture->GetSceneObject()->Path(),
+                        {at.x, at.z},
+                        picture,
+                        body && StopsTheKeeper(body) ? body : nullptr});
+        }
+        return bushes;
+    }
+
+    void WalkUpToTheBush(const PlacedBush& bush) {
+        SCOPED_TRACE(Format("{} at ({}, {})", bush.name, bush.at.x, bush.at.y));
+        EXPECT_TRUE(bush.body) << "a bush without a body";
+        if (!bush.body) return;
+        EmptyHandedAt(bush.at + Vector2{0, WALKED_FROM});
+        WalkUntilStill({0, -1});
+        EXPECT_GT(KeeperAt().z, bush.at.y) << "walked through it from the north, to " << KeeperAt().ToString();
+        const Coverage hidden = HiddenOfTheKeeper(List<Ref<Renderer>>{bush.picture});
+        EXPECT_LE(hidden.Share(), MOST_HIDDEN_BEHIND) << "from the north he stops at " << KeeperAt().ToString();
+        EXPECT_LE(hidden.HeadShare(), MOST_OF_THE_HEAD_HIDDEN_BEHIND)
+            << "from the north he stops at " << KeeperAt().ToString();
+        EmptyHandedAt(bush.at + Vector2{-WALKED_FROM, 0.1f});
+        Steer({1, 0});
+        for (int frame = 0; frame < FRAMES_PER_SECOND; ++frame) {
+            Step();
+            ASSERT_FALSE(IsInTheLeaves(KeeperAt(), bush.at))
+                << "walked into it from the west: " << KeeperAt().ToString();
+        }
+        Steer({0, 0});
+    }
+};
+
+TEST_F(BushesPlayTest, EveryBushOfTheWorldStopsTheKeeperWithHisHeadOverItsLeaves) {
+    constexpr int BUSHES_OF_THE_YARD_AND_THE_LANE = 30;
+    SetDrawing(Drawing::On);
+    int walkedUpTo = 0;
+    for (const char* sceneId : {"RuinedTemple", "NorthRuinedTemple"}) {
+        scene = sceneId;
+        EmptyHandedAt({0, 0});
+        // Among the fallen stones a short scene takes the keeper's steps over: the bush there is walked up to as any.
+        if (const Ref<SceneObject> zone = Scenes::FindObject("FallenStones")) zone->SetActive(false);
+        for (const PlacedBush& bush : BushesOfTheScene(sceneId)) {
+            WalkUpToTheBush(bush);
+            ++walkedUpTo;
+        }
+    }
+    EXPECT_EQ(walkedUpTo, BUSHES_OF_THE_YARD_AND_THE_LANE);
 }
 
 INSTANTIATE_TEST_SUITE_P(StandsClearPlayTest, StandsClearShareTest, testing::Range(0, StandsClearPlayTest::SHARES));
