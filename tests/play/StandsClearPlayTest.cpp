@@ -167,17 +167,21 @@ bool IsInTheLeaves(Vector3 at, Vector2 bush) {
            at.z > bush.y - WalkUpPlayTest::BODY_REACH_NORTH && at.z < bush.y + HALF_A_BUSH;
 }
 
-// Spots of the yard where the keeper was found swallowed by a picture: behind the well and a bush, and inside a bush
-// walked into from its side.
+// Spots of the yard where the keeper was found swallowed by a picture: behind the well, the furnace and a bush, and
+// inside a bush walked into from its side.
 struct SwallowingSpot {
     const char* name;
     const char* object;  // a placed object's id, or the sprite of a piece of scenery standing at `at`
     Vector2 at;
     Vector2 start;
     Vector2 keys;
+    // Of him, what the thing he stands close behind may hide: his legs, never his chest; behind the furnace's
+    // chimney, which stands a head taller than its dome, his head and face show with the chimney's top at his shoulder.
+    float mostHidden = MOST_HIDDEN_BEHIND;
 };
 constexpr SwallowingSpot BEHIND_TALL_PICTURES[] = {
     {"behind the well", "well", {7.5f, 6.5f}, {7.48f, 9.0f}, {0, -1}},
+    {"behind the furnace", "furnace", {-2.0f, 1.0f}, {-2.01f, 3.2f}, {0, -1}, 0.5f},
     {"behind a red bush", "bush_red", {18.94f, 15.13f}, {19.03f, 16.35f}, {0, -1}},
 };
 constexpr SwallowingSpot INTO_A_BUSH_FROM_THE_WEST{
@@ -186,18 +190,22 @@ constexpr SwallowingSpot INTO_A_BUSH_FROM_THE_WEST{
 TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBushIsWalkedInto) {
     SetDrawing(Drawing::On);
     scene = "RuinedTemple";
-    for (const SwallowingSpot& spot : BEHIND_TALL_PICTURES) {
-        SCOPED_TRACE(spot.name);
-        const Ref<Wgo> station = StationOrNone(spot);
-        const List<Ref<Renderer>> figures = station ? FiguresOf(station) : SceneryPictureAt(spot);
-        ASSERT_FALSE(figures.IsEmpty());
-        EmptyHandedAt(spot.start);
-        WalkUntilStill(spot.keys);
-        EXPECT_GT(KeeperAt().z, spot.at.y) << "nothing stopped him: " << KeeperAt().ToString();
-        const Coverage hidden = HiddenOfTheKeeper(figures);
-        EXPECT_LE(hidden.Share(), MOST_HIDDEN_BEHIND) << "stops at " << KeeperAt().ToString();
-        EXPECT_LE(hidden.HeadShare(), MOST_OF_THE_HEAD_HIDDEN_BEHIND) << "stops at " << KeeperAt().ToString();
-        if (station) EXPECT_TRUE(AnswersTheKeeper(station)) << "stops at " << KeeperAt().ToString();
+    // The smaller the window, the bigger each art pixel is on the ground: he is measured at both sizes.
+    for (const Vector2Int screen : {Vector2Int{800, 600}, Vector2Int{1280, 720}}) {
+        ApplyScreenSize(screen.x, screen.y);
+        for (const SwallowingSpot& spot : BEHIND_TALL_PICTURES) {
+            SCOPED_TRACE(Format("{}, {}x{}", spot.name, screen.x, screen.y));
+            const Ref<Wgo> station = StationOrNone(spot);
+            const List<Ref<Renderer>> figures = station ? FiguresOf(station) : SceneryPictureAt(spot);
+            ASSERT_FALSE(figures.IsEmpty());
+            EmptyHandedAt(spot.start);
+            WalkUntilStill(spot.keys);
+            EXPECT_GT(KeeperAt().z, spot.at.y) << "nothing stopped him: " << KeeperAt().ToString();
+            const Coverage hidden = HiddenOfTheKeeper(figures);
+            EXPECT_LE(hidden.Share(), spot.mostHidden) << "stops at " << KeeperAt().ToString();
+            EXPECT_LE(hidden.HeadShare(), MOST_OF_THE_HEAD_HIDDEN_BEHIND) << "stops at " << KeeperAt().ToString();
+            if (station) EXPECT_TRUE(AnswersTheKeeper(station)) << "stops at " << KeeperAt().ToString();
+        }
     }
     // Walked into from its side, he stops at the bush or slides round it, but never stands in its leaves.
     const SwallowingSpot& bush = INTO_A_BUSH_FROM_THE_WEST;
