@@ -52,7 +52,8 @@ protected:
 };
 
 // A tile lit by the keys keeps its picture: the lit cell's light lies under the extension's picture, as it does under
-// a recipe's.
+// a recipe's. The tile is seen unlit with the light on its neighbour, since the window opens lit on its first recipe,
+// whose tooltip may lie over the tile.
 TEST_F(WorkbenchTilesByKeysPlayTest, ATileLitByTheArrowsStillShowsItsExtension) {
     OpenTheWorkbench();
     const Ref<UICraftPreviewItemCell> tile = ExtensionTile();
@@ -61,13 +62,16 @@ TEST_F(WorkbenchTilesByKeysPlayTest, ATileLitByTheArrowsStillShowsItsExtension) 
         tile->GetTransform()->Find("TileButton")->GetComponent<GamepadNavigationItem>();
     const Rect picture = RectTransform::Of(tile->GetTransform()->Find("TileIcon"))->WorldRect();
     SetDrawing(Drawing::On);
-    RunFor(0.3f);
-    const Picture unlit = Graphics::CaptureScreen();
-
-    PressKey(KeyCode::DownArrow);
     for (int press = 0; press < 4 && Lit() != tileKey; ++press) PressKey(KeyCode::DownArrow);
     for (int press = 0; press < 16 && Lit() != tileKey; ++press) PressKey(KeyCode::RightArrow);
     ASSERT_EQ(Lit(), tileKey) << "the arrows reach the extension's tile";
+    PressKey(KeyCode::RightArrow);
+    ASSERT_NE(Lit(), tileKey) << "the tile has a neighbour to its right";
+    RunFor(0.3f);
+    const Picture unlit = Graphics::CaptureScreen();
+
+    PressKey(KeyCode::LeftArrow);
+    ASSERT_EQ(Lit(), tileKey);
     RunFor(0.3f);
     const Picture lit = Screenshot("workbench_extension_tile_lit");
     EXPECT_LT(MeanDifference(unlit, lit, MiddleHalfOf(picture)), 12) << "the extension's picture shows while lit";
