@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/platform/Preferences.h"
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/GameSettings.h"
@@ -20,7 +21,8 @@ namespace {
 // running game: a fixture without a booted game names a game object and a bare keeper of its own as the running ones,
 // which the next test must not find. The resolution: tests choose one, or write it, with no game running, and
 // no run's stop takes it back; a window test after one of them laid its windows out at that resolution's scale, off
-// its own screen.
+// its own screen. The clock: a test may fix the date it runs on, and a later test would run on that date, years off
+// the dates its files are given.
 class GameStatePerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { balanceBefore = GameBalance::Current(); }
 
@@ -33,6 +35,7 @@ class GameStatePerTest : public testing::EmptyTestEventListener {
         MainGame::SetPlayerData(nullptr);
         MainGame::SetInstance(nullptr);
         ResolutionConfig::ForgetAvailableResolutions();
+        DateTime::SetNow(std::nullopt);
     }
 
     Ref<GameBalance> balanceBefore;
