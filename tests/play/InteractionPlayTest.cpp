@@ -53,6 +53,25 @@ protected:
     }
 
     Ref<ToolComponent> Tool() const { return player->GetPlayerWorkComponent()->GetToolComponent(); }
+
+    static Ref<UISpeechBubble> ShownBubble() {
+        return UISpeechBubble::ActiveBubbles().Values().FindLast(
+            [](const Weak<UISpeechBubble>& bubble) { return bubble && bubble->IsActiveAndEnabled(); });
+    }
+
+    // A reader takes in about fifteen letters a second; the bubble has been up for the given seconds already.
+    void ExpectReadToTheEnd(const Ref<UISpeechBubble>& bubble, const std::string& textId, float shownFor) {
+        constexpr float LETTERS_A_SECOND = 15;
+        const float reading = static_cast<float>(Localized(textId).size()) / LETTERS_A_SECOND;
+        RunFor(std::max(reading - shownFor, 0.1f));
+        EXPECT_TRUE(bubble->IsActiveAndEnabled()) << textId << " was gone before " << reading << " s";
+        float left = 0;
+        while (bubble->IsActiveAndEnabled() && left < 30) {
+            RunFor(0.25f);
+            left += 0.25f;
+        }
+        EXPECT_FALSE(bubble->IsActiveAndEnabled()) << textId << " stays on and on";
+    }
 };
 
 // Of two chests side by side the keeper's key opens the one he stands nearer to, whichever that is.
@@ -155,7 +174,9 @@ TEST_F(InteractionPlayTest, TheKeyAtTheWoodpileStacksTheCarriedLogAndLeavesTheOn
     EXPECT_EQ(LyingLogs(), logsLying) << "the other log still lies there";
 }
 
-TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
+// The prayer's words stand by the keeper who prayed, in his bubble with its tail, long enough to be read to the
+// end; the altar gives its peace once, and a second prayer is told so.
+TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnceAndSaysWhyNotAgain) {
     const Ref<Wgo> altar = ViewOf("temple_altar");
     ASSERT_TRUE(altar);
     WalkUpTo(altar);
@@ -169,10 +190,9 @@ TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
     PressKey(KeyCode::E);
     RunFor(0.5f);
     EXPECT_EQ(player->GetPlayerData()->GetResInt("prayed_at_altar"), 1);
-    EXPECT_LT(player->GetPlayerData()->GetRes("insanity"), 30) << "the prayer eases the mind";
-    // The words stand by the keeper who prayed, in his bubble with its tail, not in a box at the screen's edge.
-    const Ref<UISpeechBubble> said = UISpeechBubble::ActiveBubbles().Values().FindLast(
-        [](const Weak<UISpeechBubble>& bubble) { return bubble && bubble->IsActiveAndEnabled(); });
+    const float eased = player->GetPlayerData()->GetRes("insanity");
+    EXPECT_LT(eased, 30) << "the prayer eases the mind";
+    const Ref<UISpeechBubble> said = ShownBubble();
     ASSERT_TRUE(said) << "and the keeper says so";
     EXPECT_NE(said->TextToDisplay().find(Localized("altar_prayed")), std::string::npos) << said->TextToDisplay();
     SetDrawing(Drawing::On);
@@ -183,7 +203,20 @@ TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
     EXPECT_TRUE(head.x >= box.XMin() - BESIDE && head.x <= box.XMax() + BESIDE && std::abs(box.YMin() - head.y) < 80)
         << "the words at " << box.ToString() << ", the keeper's head at " << head.x << ", " << head.y;
     Screenshot("altar_prayed");
-    EXPECT_FALSE(handler->HasInteraction(player)) << "the altar asks for one prayer";
+    SetDrawing(Drawing::Skipped);
+    ExpectReadToTheEnd(said, "altar_prayed", 1.5f);
+
+    ASSERT_TRUE(handler->HasInteraction(player)) << "a second prayer is answered, not met with silence";
+    EXPECT_TRUE(handler->GetInteractionInfos().list.First().text.ends_with(Localized("hint_pray")));
+    PressKey(KeyCode::E);
+    RunFor(0.5f);
+    EXPECT_EQ(player->GetPlayerData()->GetResInt("prayed_at_altar"), 1);
+    EXPECT_FLOAT_EQ(player->GetPlayerData()->GetRes("insanity"), eased) << "the altar eases the mind once";
+    const Ref<UISpeechBubble> refused = ShownBubble();
+    ASSERT_TRUE(refused) << "the keeper is told why the altar gives no more";
+    EXPECT_NE(refused->TextToDisplay().find(Localized("altar_prayed_already")), std::string::npos)
+        << refused->TextToDisplay();
+    ExpectReadToTheEnd(refused, "altar_prayed_already", 0.5f);
 }
 
 TEST_F(InteractionPlayTest, AFurnaceShowsItsWoodWhileItHoldsSome) {

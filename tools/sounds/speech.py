@@ -43,6 +43,8 @@ SPOKEN_LINES = {
     "answer_why_not_now": 140,
     "zombie_treadwheel_full": 140,
     "use_item_nothing_to_gain": 140,
+    "altar_prayed": 140,
+    "altar_prayed_already": 140,
 }
 
 VOICES = {"low": 115, "middle": 165, "high": 260}

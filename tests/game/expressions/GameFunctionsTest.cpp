@@ -218,7 +218,6 @@ constexpr const char* GAME_FUNCTIONS[] = {
     "CloseUIWindow",
     "IsShownUIWindow",
     "ShowTextNotification",
-    "PlayerThink",
     "ResetVendors",
     "ClearTownPalettes",
     "AddOrderSlot",

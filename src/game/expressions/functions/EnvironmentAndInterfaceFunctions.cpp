@@ -6,7 +6,6 @@
 #include "game/expressions/functions/FunctionHelpers.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
-#include "game/progression/PhraseData.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/camera/MainCamera.h"
 #include "game/saves/GameSave.h"
@@ -15,7 +14,6 @@
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/windows/IUIWindowCustomOperable.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -92,12 +90,6 @@ ExpressionValue ShowTextNotification(const Arguments& args) {
     return true;
 }
 
-// Words that belong to something the keeper does stand by him, in his thought bubble with its tail.
-ExpressionValue PlayerThink(const Arguments& args) {
-    Bubble::Talk(PhraseData{.isPlayer = true, .text = args.Text(0), .speechType = SpeechBubbleType::Think});
-    return true;
-}
-
 ExpressionValue ResetVendors(const Arguments&) {
     Save()->townSystem->ResetVendors();
     return true;
@@ -149,7 +141,6 @@ void RegisterEnvironmentAndInterfaceFunctions(FunctionContext& functions) {
     functions.Register("CloseUIWindow", CloseUIWindow);
     functions.Register("IsShownUIWindow", IsShownUIWindow);
     functions.Register("ShowTextNotification", ShowTextNotification);
-    functions.Register("PlayerThink", PlayerThink);
     functions.Register("ResetVendors", ResetVendors);
     functions.Register("ClearTownPalettes", ClearTownPalettes);
     functions.Register("AddOrderSlot", AddOrderSlot);
