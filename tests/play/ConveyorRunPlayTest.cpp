@@ -347,6 +347,13 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
         MoveMouse(CenterOnScreen(widget));
         RunFor(1);
         EXPECT_TRUE(ShowsIn(UITooltip::Instance(), words)) << "in the tooltip: " << words;
+        // The number on the sign counts the planks one run makes, and the tooltip says so beside what it lacks.
+        const Ref<TextLabel> count = widget->GetComponentsInChildren<TextLabel>().Find([](const Ref<TextLabel>& label) {
+            return label->GetSceneObject()->Name() == "Count" && label->GetSceneObject()->IsActiveInHierarchy();
+        });
+        ASSERT_TRUE(count) << "the sign shows how many planks a run makes";
+        const std::string planks = Format("{0} \u00D7{1}", Localized("plank"), count->Text());
+        EXPECT_TRUE(ShowsIn(UITooltip::Instance(), planks)) << "in the tooltip: " << planks;
     }
     Screenshot("conveyor_saw_bench_waits_for_logs");
 

@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -103,6 +104,43 @@ TEST_F(RestingPointerPlayTest, TheFirstDownInThePocketsGoesToTheRowBelowTheCellT
     EXPECT_NEAR(to.x, from.x, 1) << lit->GetSceneObject()->Path();
     EXPECT_LT(to.y, from.y) << "the lit cell lies under the one the pointer lit";
     Screenshot("pockets_down_from_the_hovered_cell");
+}
+
+// Two marks never show at once: the pointer moved or clicked takes the light from the keys, and a key takes it back.
+TEST_F(RestingPointerPlayTest, InThePocketsThePointerAndTheKeysTakeTheLightFromEachOther) {
+    PressKey(KeyCode::I);
+    RunFor(0.5f);
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    ASSERT_TRUE(window->IsShown());
+    const List<Ref<UIItemCell>> cells = window->GetComponentsInChildren<UIItemCell>();
+    ASSERT_GE(cells.Count(), 3);
+    const auto keysLightAnotherCell = [&](const Ref<UIItemCell>& hovered) {
+        PressKey(KeyCode::DownArrow);
+        RunFor(0.3f);
+        const Ref<GamepadNavigationItem> lit = LitIn(window);
+        ASSERT_TRUE(lit) << "the key lights a cell";
+        ASSERT_NE(lit->GetSceneObject(), hovered->GetSceneObject());
+        EXPECT_FALSE(EventSystem::HoveredObject()) << "the cell under the resting pointer gives its light up";
+    };
+    const auto onlyThePointerLights = [&](const Ref<UIItemCell>& hovered, const char* how) {
+        RunFor(0.3f);
+        const Ref<SceneObject> under = EventSystem::HoveredObject();
+        EXPECT_TRUE(under && under->GetComponentInParent<UIItemCell>() == hovered)
+            << how << ": the pointer hovers " << (under ? under->Path() : std::string("nothing"));
+        const Ref<GamepadNavigationItem> lit = LitIn(window);
+        EXPECT_FALSE(lit && window->GetGamepadNavigationController()->IsEnabled())
+            << how << ": the keys' frame stays on " << lit->GetSceneObject()->Path();
+    };
+
+    RestThePointerOn(cells[1]);
+    keysLightAnotherCell(cells[1]);
+    RestThePointerOn(cells[2]);
+    onlyThePointerLights(cells[2], "moved");
+
+    keysLightAnotherCell(cells[2]);
+    PressKey(KeyCode::Mouse1);  // a click where the pointer lies, with no move
+    onlyThePointerLights(cells[2], "clicked");
+    Screenshot("pockets_pointer_takes_the_light_back");
 }
 
 }  // namespace

@@ -26,16 +26,24 @@ void PostKey(const SDL_KeyboardEvent& event) {
 // Where the pointer last lay on the desktop. It stays put there while the window moves or changes its size beneath it.
 std::optional<std::pair<int, int>> lastPointerOnDesktop;
 
-bool IsPointerStillOnTheDesktop() {
-    std::pair<int, int> pointer;
-    SDL_GetGlobalMouseState(&pointer.first, &pointer.second);
+// The window's corner plus the pointer's place in it. The window system's own idea of the pointer is no use here: it
+// may be a copy taken at the last hand movement, older than a pointer that was set down elsewhere.
+std::pair<int, int> PointerOnDesktop(const SDL_MouseMotionEvent& event) {
+    std::pair<int, int> corner{0, 0};
+    SDL_Window* window = SDL_GetWindowFromID(event.windowID);
+    if (window) SDL_GetWindowPosition(window, &corner.first, &corner.second);
+    return {corner.first + event.x, corner.second + event.y};
+}
+
+bool IsPointerStillOnTheDesktop(const SDL_MouseMotionEvent& event) {
+    const std::pair<int, int> pointer = PointerOnDesktop(event);
     const bool isStill = lastPointerOnDesktop == pointer;
     lastPointerOnDesktop = pointer;
     return isStill;
 }
 
 void PostMouseMotion(const SDL_MouseMotionEvent& event) {
-    PostDeviceEvent(MouseMoved{Window::ToScreenPoint(event.x, event.y), IsPointerStillOnTheDesktop()});
+    PostDeviceEvent(MouseMoved{Window::ToScreenPoint(event.x, event.y), IsPointerStillOnTheDesktop(event)});
 }
 
 void PostMouseButton(const SDL_MouseButtonEvent& event) {

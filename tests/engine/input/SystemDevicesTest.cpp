@@ -58,6 +58,20 @@ TEST_F(SystemDevicesTest, TheMouseCountsFromTheBottomLeft) {
     EXPECT_TRUE(Input::WasPressed(KeyCode::Mouse1));
 }
 
+// A pointer set down elsewhere by the window system, not moved by hand, still moves: the hover follows it.
+TEST_F(SystemDevicesTest, EveryMotionOfThePointerCountsAsAMove) {
+    const auto moveTo = [](int x, int y) { Deliver({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); };
+    moveTo(10, 10);
+    for (const auto& [x, y] : {std::pair{30, 10}, std::pair{30, 50}, std::pair{2, 7}}) {
+        const Vector2 before = Input::MousePosition();
+        moveTo(x, y);
+        EXPECT_EQ(Input::MousePosition(), Vector2(x, 359 - y));
+        EXPECT_EQ(Input::MouseDelta(), Input::MousePosition() - before) << x << ", " << y;
+    }
+    moveTo(2, 7);
+    EXPECT_EQ(Input::MouseDelta(), Vector2::ZERO) << "a report of where it lies is no move";
+}
+
 TEST_F(SystemDevicesTest, APadIsPluggedInUsedAndUnplugged) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SystemDevices::OpenPads();

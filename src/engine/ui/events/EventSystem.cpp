@@ -151,17 +151,17 @@ void Scroll() {
     Send(NearestHandler<IScrollHandler>(event.hoveredObject), &IScrollHandler::OnScroll, event);
 }
 
-bool HasPointerActed() {
-    const bool isPressed =
-        std::ranges::any_of(gestures, [](const Gesture& gesture) { return Input::WasPressed(gesture.key); });
-    return isPressed || Input::MouseDelta() != Vector2::ZERO || Input::WheelDelta() != Vector2::ZERO;
-}
-
 }  // namespace
 
 bool IsPointerOverUI() { return HoveredObject() || DevGui::WantsPointer(); }
 
 Ref<SceneObject> HoveredObject() { return hovered.FirstOrDefault(); }
+
+bool HasPointerActed() {
+    const bool isPressed =
+        std::ranges::any_of(gestures, [](const Gesture& gesture) { return Input::WasPressed(gesture.key); });
+    return isPressed || Input::MouseDelta() != Vector2::ZERO || Input::WheelDelta() != Vector2::ZERO;
+}
 
 Ref<SceneObject> ObjectAt(Vector2 screenPoint) {
     Graphic* const hit = FrontmostGraphicHitAt(screenPoint);

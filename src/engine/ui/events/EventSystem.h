@@ -9,6 +9,9 @@ namespace engine::EventSystem {
 bool IsPointerOverUI();
 Ref<SceneObject> HoveredObject();
 
+// The mouse moved, was pressed or turned its wheel this frame.
+bool HasPointerActed();
+
 // The object of the topmost graphic that takes hits at a screen point.
 Ref<SceneObject> ObjectAt(Vector2 screenPoint);
 

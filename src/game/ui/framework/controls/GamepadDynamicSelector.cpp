@@ -58,9 +58,11 @@ void GamepadDynamicSelector::OnFrame() {
     }
 }
 
-// The keys give a focus too, once an arrow key has moved it, and it is framed as the pad's is.
+// The keys give a focus too, once an arrow key has moved it, and it is framed as the pad's is. A focus given up to the
+// pointer, in a menu whose keys stay ready for the next arrow, leaves no frame behind.
 bool GamepadDynamicSelector::MayShow() const {
-    return CanFrame(currentItem) && currentItem->GetSceneObject()->IsActiveInHierarchy() && onUpdateCheckActivity();
+    return CanFrame(currentItem) && currentItem->IsFocused() && currentItem->GetSceneObject()->IsActiveInHierarchy() &&
+           onUpdateCheckActivity();
 }
 
 Vector2 GamepadDynamicSelector::EndSize() const {

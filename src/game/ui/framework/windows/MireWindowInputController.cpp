@@ -107,13 +107,14 @@ void MireWindowInputController::LightPreferredItem() {
     if (preferred) gamepadNavigationController->SetFocusedItem(preferred);
 }
 
-void MireWindowInputController::DropKeyboardFocusOnMouseMove() {
-    if (MireInput::IsGamepadActive() || Input::MouseDelta() == Vector2::ZERO) return;
+// Whatever brings the pointer's hover back takes the keys' light, so that one thing looks lit.
+void MireWindowInputController::DropKeyboardFocusWhenThePointerActs() {
+    if (MireInput::IsGamepadActive() || !EventSystem::HasPointerActed()) return;
     if (gamepadNavigationController->FocusedItem()) gamepadNavigationController->Disable();
 }
 
 void MireWindowInputController::Update() {
-    if (isActive) DropKeyboardFocusOnMouseMove();
+    if (isActive) DropKeyboardFocusWhenThePointerActs();
     for (const auto& [key, handler] : gameKeyDelegates) {
         if (!isActive) return;
         if (MireInput::GetKeyDown(key) && handler()) MireInput::ClearKeyDown(key);

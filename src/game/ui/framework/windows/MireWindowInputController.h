@@ -36,7 +36,7 @@ private:
     void AddNavigationKey(GameKey key, GUIDirection direction);
     // With the keyboard the focus lights up at the first arrow key and goes out when the mouse moves, so that the
     // pointer's hover and the keys' focus never show at once.
-    void DropKeyboardFocusOnMouseMove();
+    void DropKeyboardFocusWhenThePointerActs();
     // And the other way round: a control under a pointer lying still gives its hover look and tooltip up to the
     // control that the keys light, until the mouse acts again.
     void SetTheRestingPointersHoverAside();

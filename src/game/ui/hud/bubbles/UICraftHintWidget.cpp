@@ -231,7 +231,16 @@ void UICraftHintWidget::ShowWhatItWaitsFor() {
     if (text.empty()) return;
     const Ref<WgoData> station = data->craftComponent ? StationOf(data->craftComponent) : nullptr;
     const std::string header = station && MireLocBase::HasL(station->id) ? MireLocBase::L(station->id) : std::string();
-    UITooltip::ShowSimpleInfo(GetRectTransform(), text, {}, header);
+    UITooltip::ShowSimpleInfo(GetRectTransform(), WhatItMakes() + text, {}, header);
+}
+
+// The number on the sign counts what one run makes, not what it lacks: the tooltip names both.
+std::string UICraftHintWidget::WhatItMakes() const {
+    const Ref<CraftComponent> component = data->craftComponent;
+    const Ref<OutputPreview> preview = component && showingElement ? PreviewOf(component, showingElement) : nullptr;
+    if (!preview || preview->count <= 1 || !MireLocBase::HasL(preview->itemId)) return {};
+    const std::string goods = Format("{0} \u00D7{1}", MireLocBase::L(preview->itemId), preview->count);
+    return MireLocBase::L("sign_makes", goods) + "\n";
 }
 
 // A pocket extraction shows the first item that the player chose.

@@ -66,6 +66,7 @@ private:
     void OnZombieSubTicksChanged(int subTicks);
     // Under the pointer: what the station waits for.
     void ShowWhatItWaitsFor();
+    std::string WhatItMakes() const;
     void RedrawTheKeyHintWhenTheWaitChanged(const Ref<CraftComponent>& component);
     Ref<OutputPreview> PreviewOf(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element) const;
     void DrawStatusIcon(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element);

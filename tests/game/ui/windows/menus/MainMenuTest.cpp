@@ -18,7 +18,6 @@
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
-#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
@@ -135,17 +134,24 @@ TEST_F(MainMenuTest, TheKeysAndTheMouseNeverLightTwoButtonsAtOnce) {
         }
         return lit;
     };
+    // The keys' frame round a button is a mark of its own, beside the button's light.
+    const auto isKeysFrameShown = [] { return static_cast<bool>(FindShown("Focus/Frame")); };
     EXPECT_EQ(litButtons(), (List<std::string>{"NewGame"})) << "the menu opens lit where the keys begin";
+    EXPECT_TRUE(isKeysFrameShown());
     MoveMouse(Vector2(5, 5));  // the pointer's first report only says where it lies
     Hover("Column/Settings");
+    RunFor(0.3f);
     EXPECT_EQ(litButtons(), (List<std::string>{"Settings"})) << "moving the mouse takes the light from the keys";
+    EXPECT_FALSE(isKeysFrameShown()) << "and their frame";
 
     PressKey(KeyCode::DownArrow);
     EXPECT_EQ(litButtons(), (List<std::string>{"Credits"}))
         << "the keys take the light from the pointer, moving on from the button it lit";
 
     MoveMouse(Input::MousePosition() + Vector2(2, 0));
+    RunFor(0.3f);
     EXPECT_EQ(litButtons(), (List<std::string>{"Settings"})) << "and moving the mouse takes it back";
+    EXPECT_FALSE(isKeysFrameShown()) << "with the keys' frame";
 }
 
 TEST_F(MainMenuTest, ThePadWalksTheColumnAndPressesWithA) {
