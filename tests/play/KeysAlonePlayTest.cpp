@@ -14,6 +14,8 @@
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -25,6 +27,7 @@
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
@@ -154,7 +157,7 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
         std::function<Ref<MireWindowBase>()> open;
         bool opensLit = false;
     } windows[] = {
-        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
+        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }, true},
         {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }},
         {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, true},
         {"quest tree",
@@ -269,6 +272,54 @@ TEST_F(KeysAlonePlayTest, TheCraftStationsOpenLitWithTheFirstRecipesTooltipAndTh
     }
 }
 
+// The yard's windows that the keys move in open lit, each where the player's first key acts, and their foot names
+// the keys that work there: the chest and the pockets on a cell, the tutorials on their newest row, which the first
+// Return opens, and a tutorial's page names Return besides Escape.
+TEST_F(KeysAlonePlayTest, TheYardsWindowsOpenLitAndTheirFootNamesTheirKeys) {
+    StartInTheYard();
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("stick", 2));
+    const struct {
+        const char* name;
+        std::function<Ref<MireWindowBase>()> open;
+    } windows[] = {
+        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
+        {"pockets", [this] { return OpenByKey<CharacterWindow>(KeyCode::I); }},
+        {"tutorials", [this] { return OpenTheTutorialList(); }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const Ref<MireWindowBase> shown = window.open();
+        ASSERT_TRUE(shown && shown->IsShown());
+        RunFor(0.3f);
+        const Ref<GamepadNavigationItem> lit = Focused(shown);
+        EXPECT_TRUE(lit && lit->IsAvailable()) << "lit as it opens on " << FocusedIn(shown);
+        const Ref<UIItemCell> cell = lit ? lit->GetComponent<UIItemCell>() : nullptr;
+        if (cell && cell->DisplayingItem() && !cell->DisplayingItem()->IsEmpty()) {
+            EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(cell->GetRectTransform()))
+                << "the lit cell explains itself";
+        }
+        ASSERT_TRUE(shown->ButtonTips());
+        EXPECT_TRUE(shown->ButtonTips()->GetSceneObject()->IsActiveInHierarchy()) << "a foot";
+        EXPECT_EQ(KeysWithoutATip(shown), "");
+        Screenshot(std::string("keys_opens_lit_") + window.name);
+        if (std::string_view(window.name) == "tutorials") break;
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+    }
+
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    const Ref<UITutorialWindow> page = MireUI::GetWindow<UITutorialWindow>();
+    ASSERT_TRUE(page->IsShown()) << "the first Return opens the lit tutorial";
+    const auto footNames = [&](GameKey key) {
+        const std::optional<List<MireGameKeyTip>>& tips = page->ButtonTips()->CachedTips();
+        return tips && tips->Any([&](const MireGameKeyTip& tip) { return tip.key == key && !tip.ToString().empty(); });
+    };
+    EXPECT_TRUE(footNames(GameKey::Select)) << "Return presses the lit OK";
+    EXPECT_TRUE(footNames(GameKey::Back));
+    Screenshot("keys_tutorial_page_foot");
+}
+
 // The pad's second action on a lit cell is G with the keyboard: the pockets' sticks go over into the chest.
 TEST_F(KeysAlonePlayTest, GDoesTheSecondActionOfTheLitCellOfTheChestWindow) {
     StartInTheYard();
@@ -276,7 +327,6 @@ TEST_F(KeysAlonePlayTest, GDoesTheSecondActionOfTheLitCellOfTheChestWindow) {
     pockets->AddItemToInventory(New<Item>("stick", 2));
     const Ref<MireWindowBase> chest = OpenNearest<UIChestWindow>("chest");
     ASSERT_TRUE(chest && chest->IsShown());
-    PressKey(KeyCode::DownArrow);
     PressKey(KeyCode::G);
     RunFor(0.3f);
     if (MireUI::GetWindow<UIItemCountWindow>()->IsShown()) PressKey(KeyCode::Return);
@@ -362,7 +412,6 @@ TEST_F(KeysAlonePlayTest, TheHammerIsTakenFromTheChestByKeysAlone) {
         const Ref<UIItemCell> cell = focused ? focused->GetComponent<UIItemCell>() : nullptr;
         return cell && cell->DisplayingItem() ? cell->DisplayingItem()->id : "";
     };
-    PressKey(KeyCode::DownArrow);
     for (int press = 0; press < 12 && focusedItemId() != "hammer"; ++press) PressKey(KeyCode::RightArrow);
     ASSERT_EQ(focusedItemId(), "hammer");
     Screenshot("keys_chest_hammer_focused");
@@ -386,7 +435,6 @@ TEST_F(KeysAlonePlayTest, AKeyLitPocketStackOffersHToStoreItsKindAndItsTooltipLe
     pockets->AddItemToInventory(New<Item>("stick", 3));
     const Ref<MireWindowBase> chest = OpenNearest<UIChestWindow>("chest");
     ASSERT_TRUE(chest && chest->IsShown());
-    PressKey(KeyCode::DownArrow);
     RunFor(0.6f);
     const Ref<GamepadNavigationItem> focused = Focused(chest);
     const Ref<UIItemCell> stack = focused ? focused->GetComponent<UIItemCell>() : nullptr;

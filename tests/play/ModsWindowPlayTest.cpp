@@ -17,6 +17,9 @@
 #include "game/mods/code/CodeModLoc.h"
 #include "game/mods/workshop/FolderWorkshopStore.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "support/LogCapture.h"
@@ -75,6 +78,10 @@ protected:
         return object ? object->GetComponent<TextLabel>()->Text() : "<not shown>";
     }
 
+    static bool IsFocused(const Ref<GamepadNavigationController>& navigation, std::string_view name) {
+        const Ref<GamepadNavigationItem> focused = navigation->FocusedItem();
+        return focused && focused->GetSceneObject()->Name() == name;
+    }
     static Ref<GamepadNavigationItem> Focused(const Ref<UICodeModsWindow>& window) {
         return window->GetGamepadNavigationController()->FocusedItem();
     }
@@ -396,7 +403,7 @@ TEST_F(ModsWindowCodeModPlayTest, AModWithAProblemLightsTheBadgeAndIsSwitchedOff
     EXPECT_TRUE(ShownWindow()) << "a click on the dimmed screen keeps the window";
 }
 
-TEST_F(ModsWindowCodeModPlayTest, WithTheKeyboardTheFirstArrowLightsTheFirstTile) {
+TEST_F(ModsWindowCodeModPlayTest, WithTheKeyboardTheWindowOpensLitOnTheFirstTile) {
     BootToMenu();
     AddModMissingADependency("Lantern");
     CodeModHost::RunStartup();
@@ -404,8 +411,30 @@ TEST_F(ModsWindowCodeModPlayTest, WithTheKeyboardTheFirstArrowLightsTheFirstTile
     Step(2);
     const Ref<UICodeModsWindow> window = ShownWindow();
     ASSERT_TRUE(window);
-    PressKey(KeyCode::DownArrow);
     EXPECT_EQ(Focused(window), window->Tiles()[0].item);
+    PressKey(KeyCode::DownArrow);
+    EXPECT_TRUE(Focused(window)) << "the first arrow moves on from the tile";
+}
+
+// Reached from the menu by the keys alone, the window opens lit on its first pack, and its foot names the keys.
+TEST_F(ModsWindowPlayTest, ReachedByTheKeysTheWindowOpensLitOnItsFirstPack) {
+    BootWithPacks();
+    const Ref<GamepadNavigationController> menu =
+        MireUI::GetWindow<UIMainMenuWindow>()->GetGamepadNavigationController();
+    for (int press = 0; press < 4 && !IsFocused(menu, "ModsButton"); ++press) PressKey(KeyCode::LeftArrow);
+    ASSERT_TRUE(IsFocused(menu, "ModsButton"));
+    PressKey(KeyCode::Return);
+    Step(2);
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Focused(window), window->Tiles()[0].item) << "lit on the first pack";
+    const Ref<MireButtonTipsStr> foot = window->ButtonTips();
+    ASSERT_TRUE(foot && foot->CachedTips());
+    EXPECT_TRUE(foot->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(foot->CachedTips()->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Back; }));
+    SetDrawing(Drawing::On);
+    Step(2);
+    Screenshot("mods-window-opens-lit");
 }
 
 TEST_F(ModsWindowCodeModPlayTest, ClosingTheWindowPutsTheBadgeOutUntilANewProblemArises) {

@@ -280,7 +280,7 @@ TEST_F(TooltipPlayTest, OpeningAWindowHidesTheTooltip) {
     Step(2);
     ASSERT_TRUE(IsShown());
     ASSERT_TRUE(OpenTheChestWithFoodAToolAndAnIngredient());
-    EXPECT_FALSE(IsShown());
+    EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(probe)) << "the window's own lit cell may show one of its own";
 }
 
 TEST_F(TooltipPlayTest, TechRewardChipsExplainACraftABuildingAndAPerk) {

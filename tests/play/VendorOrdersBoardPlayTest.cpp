@@ -19,6 +19,8 @@
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIVendorOrderWidget.h"
@@ -194,6 +196,8 @@ TEST_F(VendorOrdersBoardPlayTest, ALockedBoardOnlyShowsAndTheTradersButtonOnlyBr
 }
 
 TEST_F(VendorOrdersBoardPlayTest, ALockedPlaceSaysWhatOpensItUnderThePointer) {
+    // The pointer lies somewhere before the board opens, so that moving it onto the place is a move of the mouse.
+    MoveMouse({2, 2});
     const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
     ASSERT_TRUE(window);
     Ref<UIVendorOrderWidget> locked;
@@ -342,11 +346,7 @@ TEST_F(VendorOrdersBoardPlayTest, ThePickedOrdersTooltipLeavesTheTradersButtonUn
     SetDrawing(Drawing::On);
     PressKey(KeyCode::Return);
     RunFor(0.3f);
-    PressKey(KeyCode::Return);
-    RunFor(0.3f);
     ASSERT_TRUE(Selection()->IsShown()) << "Return on the lit free place opens the traders' orders";
-    PressKey(KeyCode::RightArrow);
-    RunFor(0.3f);
     PressKey(KeyCode::Return);
     RunFor(0.5f);
     ASSERT_FALSE(Selection()->IsShown());
@@ -358,6 +358,40 @@ TEST_F(VendorOrdersBoardPlayTest, ThePickedOrdersTooltipLeavesTheTradersButtonUn
     EXPECT_FALSE(tooltip.Overlaps(traders)) << tooltip.ToString() << " over the traders at " << traders.ToString();
     Screenshot("vendor-orders-picked-by-keys");
     SetDrawing(Drawing::Skipped);
+    window->Close();
+}
+
+// The board opens lit on its first free place and the traders on their first order with its tooltip, so that the
+// first key acts on what shows lit; each foot names the keys that work.
+TEST_F(VendorOrdersBoardPlayTest, TheBoardAndTheTradersOpenLitWithTheirFootNamingTheKeys) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    const auto lit = [](const Ref<MireWindowBase>& shown) {
+        return shown->GetGamepadNavigationController()->FocusedItem();
+    };
+    const auto footNamesEveryKey = [](const Ref<MireWindowBase>& shown) {
+        const Ref<MireButtonTipsStr> foot = shown->ButtonTips();
+        if (!foot || !foot->CachedTips() || !foot->GetSceneObject()->IsActiveInHierarchy()) return false;
+        return foot->CachedTips()->All([](const MireGameKeyTip& tip) { return !tip.ToString().empty(); });
+    };
+    ASSERT_TRUE(Slot(0));
+    EXPECT_EQ(lit(window), Slot(0)->GetComponentInChildren<GamepadNavigationItem>()) << "the first free place";
+    EXPECT_TRUE(footNamesEveryKey(window));
+    SetDrawing(Drawing::On);
+    Screenshot("vendor-orders-board-opens-lit");
+
+    PressKey(KeyCode::H);
+    RunFor(0.5f);
+    ASSERT_TRUE(Selection()->IsShown());
+    const Ref<GamepadNavigationItem> order = lit(Selection());
+    ASSERT_TRUE(order && order->IsAvailable()) << "the traders open lit";
+    EXPECT_TRUE(order->GetComponentInParent<UIVendorOrderWidget>()) << "on an order";
+    EXPECT_FALSE(ShownTooltipTexts().IsEmpty()) << "which explains itself";
+    EXPECT_TRUE(footNamesEveryKey(Selection()));
+    Screenshot("vendor-orders-traders-open-lit");
+    SetDrawing(Drawing::Skipped);
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
     window->Close();
 }
 

@@ -67,7 +67,10 @@ void UICodeModsWindow::Open(Ref<MireWidgetDataBase> record) {
     UIWindowBuiltInCode::Open(record);
     if (ModsFeatures::LocalDataOnly()) ModsBootstrap::ReloadMods(true);
     Refresh();
-    if (!UsesGamepadNavigation()) return;
+    if (!UsesGamepadNavigation()) {
+        LightFirstItemWithKeyboard();
+        return;
+    }
     ReinitNavigation();
     if (listAutoScroll) listAutoScroll->SetSkipNextAutoscroll(true);
     GetGamepadNavigationController()->FocusOnFirstActive(TilesGroup);

@@ -58,7 +58,8 @@ protected:
 
     void ChangeTipsState(bool active);
     void FitFootToItsTips();
-    // For a window whose buttons take Return themselves: the first Return lights its first item where nothing is lit.
+    // Lights the first item at the keyboard where the keys hold no light: for a window whose buttons take Return
+    // themselves, at the first Return; for a window the keys move in, as it opens, so the first key acts on it.
     bool LightFirstItemWithKeyboard();
     // For a window that asks something: it opens with its preferred item lit, the safe one where an answer loses
     // something, so that the first Return answers what the screen shows.

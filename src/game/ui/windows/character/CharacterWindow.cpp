@@ -214,7 +214,7 @@ void CharacterWindow::SwitchPage(CharPage page, bool checkCurrent) {
     SetLastOpenedPage(page);
     if (page == CharPage::Inspiration) data->UpdateHasAvailableActionOnInspirationPageStatus();
     if (page != CharPage::TechTree) FocusFirstActiveItemWithGamepad();
-    if (page == CharPage::TechTree || page == CharPage::QuestTree) LightThePageForTheKeys();
+    if (page != CharPage::Map) LightThePageForTheKeys();
     OnTabChanged(page);
     if (page == CharPage::Inspiration) TryShowInspirationTutorial();
 }
@@ -277,8 +277,9 @@ Ref<GamepadNavigationItem> CharacterWindow::GetFocusedNavigationItem() {
     return nullptr;
 }
 
-// The tech and quest pages open lit on a card, so that the first Return opens the card that shows the keys' light and
-// the first arrow moves on from it. The pad has its own light, which the page sets as it is drawn.
+// A page opens lit, the tech and quest pages on a card and the pockets on their first cell, so that the first Return
+// acts on what shows the keys' light and the first arrow moves on from it. The map's arrows pan it, so it stays
+// unlit. The pad has its own light, which the page sets as it is drawn.
 void CharacterWindow::LightThePageForTheKeys() {
     if (!MireInput::IsGamepadActive()) LightPreferredItem();
 }

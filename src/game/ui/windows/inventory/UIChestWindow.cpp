@@ -257,6 +257,8 @@ void UIBaseChestWindow::Open(Ref<UIBaseChestWindowData> record) {
     ShowPlayerIcon();
     if (headerLeft) headerLeft->SetText(MireLocBase::L("ui_player"));
     if (headerRight) headerRight->SetText(MireLocBase::L("ui_storage"));
+    // Opened by the keys, the pockets' first cell is lit, so the first key acts on it.
+    LightFirstItemWithKeyboard();
 }
 
 void UIBaseChestWindow::ShowPlayerIcon() {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/VendorDef.h"
@@ -306,9 +307,16 @@ std::string UIVendorOrderWidget::TierLockTextId() const {
     return MireLocBase::HasL(perTier) ? perTier : std::string("tt_order_locked");
 }
 
+// The keys' light going out takes no tooltip of a card that the pointer rests on, this one or the next.
 void UIVendorOrderWidget::OnOut() {
+    if (IsUnderThePointer()) return;
     UIMouseTooltip::HideIfShowingAt(GetRectTransform(), false);
-    UITooltip::Hide();
+    if (UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) UITooltip::Hide();
+}
+
+bool UIVendorOrderWidget::IsUnderThePointer() const {
+    const Ref<SceneObject> hovered = EventSystem::HoveredObject();
+    return hovered && hovered->GetComponentInParent<UIVendorOrderWidget>() == this;
 }
 
 void UIVendorOrderWidget::OnDisable() {

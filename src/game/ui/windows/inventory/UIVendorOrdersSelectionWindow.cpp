@@ -178,6 +178,12 @@ void UIVendorOrdersSelectionWindow::Init() {
         SmoothMouseWheelScroll::EnsureForItem(other, WHEEL_ITEM_SIZE);
 }
 
+// Opened by the keys, the first order is lit with its tooltip, so the first Return takes it.
+void UIVendorOrdersSelectionWindow::Open(Ref<UIVendorOrdersSelectionWindowData> record) {
+    MireWindow::Open(record);
+    LightFirstItemWithKeyboard();
+}
+
 void UIVendorOrdersSelectionWindow::Redraw() {
     MireWindow::Redraw();
     ReleaseDrawnWidgets();

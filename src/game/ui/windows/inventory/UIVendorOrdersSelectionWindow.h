@@ -85,6 +85,8 @@ private:
 // The orders of every town vendor, vendor by vendor; a pick fills the board's slot.
 class UIVendorOrdersSelectionWindow : public MireWindow<UIVendorOrdersSelectionWindowData> {
 public:
+    using MireWindow::Open;
+    void Open(Ref<UIVendorOrdersSelectionWindowData> record) override;
     void Init() override;
     void Redraw() override;
     void Close() override;

@@ -89,6 +89,12 @@ void UIVendorOrdersWindow::Init() {
     if (cardTemplate) cardTemplate->GetSceneObject()->SetActive(false);
 }
 
+// Opened by the keys, the first place is lit, so the first Return picks an order for it.
+void UIVendorOrdersWindow::Open(Ref<UIVendorOrdersWindowData> record) {
+    MireWindow::Open(record);
+    LightFirstItemWithKeyboard();
+}
+
 void UIVendorOrdersWindow::ShowWindow() {
     MireWindow::ShowWindow();
     if (isSubscribedToQuality) TownSystem::OnQualityChanged.Remove({this, &UIVendorOrdersWindow::OnTownQualityChanged});

@@ -27,6 +27,8 @@ private:
 // town to grow.
 class UIVendorOrdersWindow : public MireWindow<UIVendorOrdersWindowData> {
 public:
+    using MireWindow::Open;
+    void Open(Ref<UIVendorOrdersWindowData> record) override;
     void Init() override;
     void ShowWindow() override;
     void HideWindow() override;

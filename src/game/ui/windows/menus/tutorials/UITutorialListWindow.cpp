@@ -90,6 +90,13 @@ void UITutorialListWindow::Init() {
 
 void UITutorialListWindow::TestDraw() { Open(New<UITutorialListWindowData>(UITutorialListOpenSource::HUD)); }
 
+// Opened by the keys, the first row is lit, so the first Return reads its tutorial; back from one, the list is lit
+// again.
+void UITutorialListWindow::Open(Ref<UITutorialListWindowData> record) {
+    MireWindow::Open(record);
+    LightFirstItemWithKeyboard();
+}
+
 void UITutorialListWindow::Redraw() {
     MireWindow::Redraw();
     DrawItems();

@@ -56,6 +56,8 @@ private:
 // Every tutorial seen so far, in the order of first viewing; any of them opens again from here.
 class UITutorialListWindow : public MireWindow<UITutorialListWindowData> {
 public:
+    using MireWindow::Open;
+    void Open(Ref<UITutorialListWindowData> record) override;
     void Init() override;
     void Redraw() override;
     void Hide() override;

@@ -138,10 +138,10 @@ void UITutorialWindow::UpdateButtons() {
     }
     ApplyVerticalLayoutPadding(arrowsObj->IsActiveSelf());
     mireButton->Draw(btnData);
-    if (MireInput::IsGamepadActive()) {
-        GetGamepadNavigationController()->ReinitItems(true);
-        PrintTips();
-    }
+    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    // A page turned at the keyboard may gray an arrow or free the OK, and the foot follows.
+    PrintTips();
+    FitFootToItsTips();
 }
 
 void UITutorialWindow::ApplyVerticalLayoutPadding(bool hasArrows) {
@@ -209,6 +209,8 @@ void UITutorialWindow::PrintTips() {
         tips.Add(MireGameKeyTip::StepRight(GameKey::DpadRight, "tip_next", nextButton->Interactable()));
     if (prevButton->GetSceneObject()->IsActiveSelf())
         tips.Add(MireGameKeyTip::StepLeft(GameKey::DpadLeft, "tip_prev", prevButton->Interactable()));
+    // Return presses the lit OK or arrow.
+    tips.Add(MireGameKeyTip::Select(true, false));
     tips.Add(MireGameKeyTip::Back(isOkBtnAvailable, false));
     mireButtonTips->Print(tips);
 }
