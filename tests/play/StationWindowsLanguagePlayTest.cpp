@@ -10,12 +10,16 @@
 #include "game/localization/MireLoc.h"
 #include "game/mods/ModsBootstrap.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/WorldZoneWidget.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIEmbalmWindow.h"
+#include "game/ui/windows/stations/UIGraveWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/RightToLeftPack.h"
@@ -137,6 +141,27 @@ TEST_F(StationWindowsLanguagePlayTest, AWindowBuiltInEnglishShowsTheLanguageChos
         Screenshot(Format("station-window-after-the-switch-{}", station.wgoId));
         CloseAll();
     }
+}
+
+// The old graveyard's grave window and the HUD, with the name of the zone the keeper stands in, read in German once
+// the player has chosen it in the settings, although all of them were drawn in English first.
+TEST_F(StationWindowsLanguagePlayTest, TheGraveWindowAndTheHudShowTheLanguageChosenAfterwards) {
+    const Station grave{"grave_body", Opener<UIGraveWindow>()};
+    ASSERT_TRUE(OpenAt(grave)) << "the grave opens in English";
+    CloseAll();
+    const Ref<SceneObject> zone = GUIElements::Instance()->GetWorldZoneWidget()->GetSceneObject();
+    ASSERT_TRUE(zone->IsActiveInHierarchy()) << "the zone's name shows";
+    const OrderedMap<std::string, std::string> englishById = EveryEnglishText();
+
+    TurnToGermanInTheSettings();
+
+    const EnglishOnlyTexts english = TheTextsTheNewLanguageSaysOtherwise(englishById);
+    EXPECT_EQ(LabelsStillInEnglish(MireUI::Get<HUD>()->GetSceneObject(), english), List<std::string>{}) << "the HUD";
+    EXPECT_EQ(LabelsStillInEnglish(zone, english), List<std::string>{}) << "the zone's name";
+    const Ref<SceneObject> window = OpenAt(grave);
+    ASSERT_TRUE(window) << "the grave opens in German";
+    EXPECT_EQ(LabelsStillInEnglish(window, english), List<std::string>{}) << "the grave window";
+    Screenshot("grave-window-after-the-switch");
 }
 
 // A window built and shown in a pack written right to left, and hidden when the player turns to German, reads left to
