@@ -3,12 +3,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/localization/MireLoc.h"
 #include "game/localization/MireLocBase.h"
+#include "game/mods/ModsBootstrap.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AchievementsSystem.h"
@@ -37,6 +39,12 @@ protected:
     Ref<Wgo> GoToGrave() { return GoUpTo("grave_body"); }
 
     Ref<UIGraveWindow> OpenWindow() { return OpenWithTheKey<UIGraveWindow>(); }
+
+    // As the settings switch it: the texts, and the labels of the windows already built.
+    static void SwitchTo(const std::string& language) {
+        GameSettings::Instance()->language = language;
+        ModsBootstrap::ReloadMods(false);
+    }
 
     // The keeper works the grave's craft with his hands to its end.
     void WorkToTheEnd() {
@@ -148,9 +156,9 @@ TEST_F(GravePlayTest, AFullGraveTakesNoCrossAndItsPlaceSaysWhy) {
 TEST_F(GravePlayTest, APartTheKeeperNoLongerHasIsNamedWhereHePickedIt) {
     ASSERT_TRUE(GoToGrave());
     const Ref<Inventory> stock = MainGame::GetPlayerData()->GetInventory();
-    const std::string shipped = MireLoc::CurrentLang();
+    const std::string shipped = GameSettings::Instance()->language;
     for (const std::string language : {"en", "de"}) {
-        MireLoc::LoadLanguageResource(language);
+        SwitchTo(language);
         stock->AddItemToInventory(New<Item>("tombstone_wood", 1));
         const Ref<UIGraveWindow> window = OpenWindow();
         ASSERT_TRUE(window) << language;
@@ -171,7 +179,7 @@ TEST_F(GravePlayTest, APartTheKeeperNoLongerHasIsNamedWhereHePickedIt) {
         window->Close();
         RunFor(0.2f);
     }
-    MireLoc::LoadLanguageResource(shipped);
+    SwitchTo(shipped);
 }
 
 TEST_F(GravePlayTest, WithoutACertificateTheDialogOnlyTellsWhatIsMissing) {

@@ -293,6 +293,48 @@ TEST_F(SpeechPlayTest, AnArrowPressedWhileThePedlarsQuestionStandsMovesTheLightO
         << "the Down pressed over his last word lit an answer of the next question";
 }
 
+// Whenever the Down falls while the pedlar's line stands, from its first letters to its last frame, held over frames or
+// tapped within one, as a quick key is, it lights his second answer once they show, talk after talk.
+TEST_F(SpeechPlayTest, ADownAtAnyMomentOfThePedlarsLineLightsHisSecondAnswer) {
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+    ASSERT_TRUE(pedlar);
+    const auto answersShow = [] {
+        return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().Last()->IsInteractable();
+    };
+    const auto passBy = [&] {
+        PressKey(KeyCode::Alpha1);
+        RunUntil([&] { return !UIDialogBubble::IsSpeakerOnScreen(pedlar); }, 10);
+        RunFor(0.5f);
+    };
+    ASSERT_TRUE(AskThePedlar());
+    int lineFrames = 0;
+    for (; !UIMultiAnswer::IsShowing() && lineFrames < 1000; ++lineFrames) Step();
+    ASSERT_GT(lineFrames, 10) << "the line stands before the answers";
+    RunUntil(answersShow, 5);
+    passBy();
+
+    const int moments[] = {0, 1, 20, 45, 78, lineFrames - 2, lineFrames - 1};
+    for (const int frames : moments) {
+        for (const bool tapped : {false, true}) {
+            SCOPED_TRACE(
+                Format("{} of {} frames into the line, {}", frames, lineFrames, tapped ? "tapped" : "pressed"));
+            ASSERT_TRUE(AskThePedlar());
+            Step(frames);
+            ASSERT_FALSE(UIMultiAnswer::IsShowing()) << "the line still stands";
+            if (tapped) {
+                TapKey(KeyCode::DownArrow);
+            } else {
+                PressKey(KeyCode::DownArrow);
+            }
+            RunUntil(answersShow, 15);
+            const List<Ref<UIMultiAnswerOption>>& options = UIMultiAnswer::Shown().Last()->AnswerOptions();
+            ASSERT_GE(options.Count(), 2);
+            EXPECT_TRUE(options[1]->Item()->IsFocused()) << "the Down lit the second answer";
+            passBy();
+        }
+    }
+}
+
 TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {
     int finishedPhrases = 0;
     const Callback<> onFinished{Unowned, [&] { ++finishedPhrases; }};
