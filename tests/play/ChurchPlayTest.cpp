@@ -307,6 +307,14 @@ TEST_F(ChurchPlayTest, TooFewParishionersSaysThatTheyComeForTheVillagesHappiness
         ASSERT_TRUE(why) << "the reason is shown";
         EXPECT_EQ(why->GetComponent<TextLabel>()->Text(), Localized("ui_parishioners_come_for_happiness"));
         EXPECT_FALSE(PrayWindow()->StartButton()->Interactable());
+        // The preaching key, refused, says why at the grey button instead of doing nothing.
+        PressKey(KeyCode::G);
+        RunFor(0.3f);
+        EXPECT_TRUE(PrayWindow()->IsShown());
+        EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(PrayWindow()->StartButton()->GetRectTransform()));
+        EXPECT_TRUE(TooltipSays(Localized("ui_not_enough_parishioners")))
+            << testing::PrintToString(ShownTooltipTexts());
+        EXPECT_TRUE(TooltipSays(Localized("ui_parishioners_come_for_happiness")));
         SetDrawing(Drawing::On);
         Step(2);
         Screenshot("pray-window-too-few-" + LanguageIdOf(language));

@@ -4,16 +4,23 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/ICraftable.h"
 #include "game/definitions/CraftDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -28,10 +35,12 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/ui/windows/stations/UIBaseCraftWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {
@@ -225,6 +234,54 @@ TEST_F(KeysAlonePlayTest, ReturnSetsUpTheRecipeTheArrowsLitAtTheWorkbench) {
     RunFor(0.3f);
     EXPECT_EQ(setup->Record()->CraftsCount, 2) << "the first W makes it two planks";
     Screenshot("keys_workbench_recipe_setup");
+}
+
+// At the unlit furnace the nails lack its fuel: the recipe's tooltip names it, and G on the grey Craft button of its
+// setup says why it starts nothing instead of doing nothing.
+TEST_F(KeysAlonePlayTest, AtTheUnlitFurnaceTheNailsNameTheFuelAndAGRefusedSaysWhy) {
+    StartInTheYard();
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("iron_ore", 4));
+    ASSERT_TRUE(OpenNearest<UICraftWindow>("furnace"));
+    const Ref<UICraftWindow> furnace = MireUI::GetWindow<UICraftWindow>();
+    ASSERT_TRUE(furnace->IsShown());
+    const Ref<ICraftable> station = furnace->Record()->CraftComponent->Craftable();
+    ASSERT_EQ(New<MultiInventory>(station->CraftableObjectInventory())->GetTotalCount("fire"), 0) << "starts unlit";
+    const std::string missingFuel =
+        MireLocBase::L("ui_craft_status_missing_goods", MireLocBase::L("fire") + " \u00D72");
+    const auto litCraftId = [&]() -> std::string {
+        const Ref<GamepadNavigationItem> focused = Focused(furnace);
+        const Ref<UICraftPreviewItemCell> lit =
+            furnace->CraftPreviewItemCells().Find([&](const Weak<UICraftPreviewItemCell>& recipe) {
+                return focused && recipe && recipe->ItemCellGamepadNavigationItem() == focused;
+            });
+        return lit && lit->Data()->CraftDef ? lit->Data()->CraftDef->id : std::string();
+    };
+    for (int press = 0; press < 16 && litCraftId() != "nails"; ++press) PressKey(KeyCode::RightArrow);
+    ASSERT_EQ(litCraftId(), "nails");
+    RunFor(0.3f);
+    // The line names the fuel with no sack beside it, which would read as one more thing it lacks.
+    EXPECT_TRUE(ShownTooltipTexts().Contains(missingFuel)) << testing::PrintToString(ShownTooltipTexts());
+    const Ref<UICraftPreviewItemCell> nails = furnace->CraftPreviewItemCells().Find(
+        [](const Weak<UICraftPreviewItemCell>& recipe) { return recipe && recipe->Data()->CraftDef->id == "nails"; });
+    const Ref<Transform> notNow = nails->GetSceneObject()->GetTransform()->Find("CannotStart");
+    const Ref<Transform> unlearnt = nails->GetSceneObject()->GetTransform()->Find("Unknown/Lock");
+    ASSERT_TRUE(notNow && notNow->GetSceneObject()->IsActiveInHierarchy()) << "the recipe is marked as not startable";
+    EXPECT_NE(notNow->GetComponent<Image>()->GetSprite()->Name(), unlearnt->GetComponent<Image>()->GetSprite()->Name())
+        << "not with the padlock of a recipe still to be learnt";
+    Screenshot("keys_furnace_nails_without_fuel");
+
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(setup->IsShown());
+    ASSERT_FALSE(setup->StartCraftButton()->Interactable()) << "nothing to burn, no start";
+    PressKey(KeyCode::G);
+    RunFor(0.3f);
+    EXPECT_TRUE(setup->IsShown()) << "a refused G leaves the setup open";
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(setup->StartCraftButton()->GetRectTransform()))
+        << "the refusal is told at the grey button";
+    EXPECT_TRUE(TooltipSays(missingFuel)) << testing::PrintToString(ShownTooltipTexts());
+    Screenshot("keys_furnace_nails_refused_g");
 }
 
 // The yard's three craft stations open lit on their first recipe with its tooltip, so the first Right moves on from

@@ -132,6 +132,10 @@ TEST_F(VendorOrdersBoardPlayTest, TheBoardTakesAnOrderIntoASlotAndPaysItsRewardO
     ASSERT_TRUE(SlottedOrder(0));
     EXPECT_EQ(SlottedOrder(0)->id, "flour_every_week");
     EXPECT_EQ(Slot(0)->Data()->VendorOrderData, SlottedOrder(0));
+    MoveMouse(CenterOnScreen(Slot(0)));
+    RunFor(0.4f);
+    EXPECT_TRUE(TooltipSays(Localized("flour_d"))) << testing::PrintToString(ShownTooltipTexts());
+    EXPECT_TRUE(TooltipSays(Localized("ui_vendor_order_renewable_mark"))) << "the arrows of a weekly order";
 
     // The slot's order is no longer on offer for the other slot.
     Press(Slot(1));
@@ -148,7 +152,10 @@ TEST_F(VendorOrdersBoardPlayTest, TheBoardTakesAnOrderIntoASlotAndPaysItsRewardO
     RunFor(0.1f);
     MoveMouse(CenterOnScreen(Slot(0)));
     RunFor(0.4f);
-    EXPECT_TRUE(TooltipSays(Localized("ui_vendor_order_done_mark"))) << "the tick is explained";
+    // Named for the keys too: the card is taken with the key that the window's foot names.
+    EXPECT_TRUE(TooltipSays(MireLocBase::L("ui_vendor_order_done_mark", "[Enter]")))
+        << "the tick is explained: " << testing::PrintToString(ShownTooltipTexts());
+    EXPECT_TRUE(TooltipSays("[Enter]")) << "with its key";
     const Ref<AchievementsSystem> achievements = AchievementsSystem::Instance();
     const int ordersDone = achievements->GetCountProgress("ach_orders_25");
     const float happiness = keeper->GetRes("happiness");

@@ -143,21 +143,30 @@ TEST_F(ShippedHintTexts, EveryCraftHasANameForTheSignOverItsStation) {
 }
 
 // A recipe the keeper lacks the goods for names them in its tooltip, its queue line and its setup, rather than saying
-// that something is missing: every shipped recipe, at an empty station of its own, in English and in German.
+// that something is missing: every shipped recipe, at an empty station of its own, in English and in German. What it
+// takes from the station itself, the furnace's fuel, is named too: an unlit furnace's nails are "Missing: Iron ore
+// ×1, Fuel ×2".
 TEST_F(ShippedHintTexts, EveryRecipeShortOfGoodsNamesWhatItLacks) {
     const std::string generic[] = {"Something it needs is missing", "Es fehlt etwas"};
     for (const std::string language : {"en", "de"}) {
         MireLoc::LoadLanguageResource(language);
         for (const Ref<CraftDef>& craft : GameBalance::Me()->craftDefs) {
-            if (craft->needItems.IsEmpty() || craft->craftsIn.IsEmpty()) continue;
+            const bool needsSomething = !craft->needItems.IsEmpty() || !craft->needItemsFromWgo.IsEmpty();
+            if (!needsSomething || craft->craftsIn.IsEmpty()) continue;
             const auto station = New<WgoData>(craft->craftsIn.First(), Vector3());
             const std::string why =
                 UICraftStatusInfoWidgetData::DescribeStatusFor(CraftStatus::NotEnoughResources, station, craft);
+            const std::string setup =
+                UICraftStatusInfoWidgetData::DescribeMissingGoods(station, craft, craft->needItems, 1);
+            EXPECT_EQ(setup, why) << language << " " << craft->id;
             for (const std::string& vague : generic) EXPECT_NE(why, vague) << language << " " << craft->id;
-            for (const Ref<NeedItemData>& need : craft->needItems) {
-                EXPECT_TRUE(MireLocBase::HasL(need->id)) << language << " " << craft->id << " needs " << need->id;
-                const std::string named = Format("{0} \u00D7{1}", MireLocBase::L(need->id), need->GetCount(station));
-                EXPECT_NE(why.find(named), std::string::npos) << language << " " << craft->id << ": " << why;
+            for (const auto* needs : {&craft->needItems, &craft->needItemsFromWgo}) {
+                for (const Ref<NeedItemData>& need : *needs) {
+                    EXPECT_TRUE(MireLocBase::HasL(need->id)) << language << " " << craft->id << " needs " << need->id;
+                    const std::string named =
+                        Format("{0} \u00D7{1}", MireLocBase::L(need->id), need->GetCount(station));
+                    EXPECT_NE(why.find(named), std::string::npos) << language << " " << craft->id << ": " << why;
+                }
             }
         }
     }

@@ -21,6 +21,7 @@
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/tooltips/GameResDisplayConfig.h"
 #include "game/ui/tooltips/ItemEffectRanges.h"
 #include "game/ui/tooltips/TooltipLines.h"
@@ -419,6 +420,13 @@ Ref<ItemDef> ShownOutputItem(const Ref<CraftDefBase>& craft) {
     return found;
 }
 
+// The key that chooses a lit card, as the window's foot names it: "[Enter]", or the pad's button.
+std::string SelectKeyName() {
+    std::string name = MireGameKeyTip::Get(GameKey::Select, {}, true, false, false);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
 }  // namespace
 
 void UITooltip::ShowCraftOutputCell(const Ref<UIItemCell>& cell) {
@@ -468,15 +476,21 @@ void UITooltip::ShowOrderWidget(const Ref<UIVendorOrderWidget>& card) {
             Format("{0}: {1}+{2}", L("ui_vendor_order_reward_tooltip"), Icon("happiness"),
                    definition->happinessReward->EvaluateInt()),
             &UITooltip::descriptionTextStyle);
-    // The card's marks are explained in words: the tick of a filled order and the warning mark of an urgent one.
+    // The card's marks are explained in words: the tick of a filled order, the warning mark of an urgent one and the
+    // arrows of one wanted every week.
     if (order->state == VendorOrderState::Finished) {
-        AddLine(records, L("ui_vendor_order_done_mark"), &UITooltip::descriptionTextStyle);
+        AddLine(records, MireLocBase::L("ui_vendor_order_done_mark", SelectKeyName()),
+                &UITooltip::descriptionTextStyle);
     } else if (order->IsFinishedThisWeek()) {
         AddLine(records, L("ui_vendor_order_done_this_week"), &UITooltip::descriptionTextStyle);
     } else if (definition->isUrgent) {
         AddLine(records, L("ui_vendor_order_urgent_tooltip") + ": " + Icon("day_pride"),
                 &UITooltip::descriptionTextStyle);
         AddLine(records, L("ui_vendor_order_urgent_mark"), &UITooltip::descriptionTextStyle);
+    }
+    const bool isOpen = order->state != VendorOrderState::Finished && !order->IsFinishedThisWeek();
+    if (definition->isRenewable && isOpen) {
+        AddLine(records, L("ui_vendor_order_renewable_mark"), &UITooltip::descriptionTextStyle);
     }
     ShowRecordsAt(std::move(records), card->GetRectTransform());
 }

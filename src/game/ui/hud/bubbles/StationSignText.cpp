@@ -34,9 +34,7 @@ std::string CraftName(const Ref<CraftComponent>& craft, const Ref<CraftElementBa
 }
 
 std::string MissingGoods(const Ref<CraftComponent>& craft, const Ref<CraftElementBase>& element) {
-    const Ref<ICraftable> host = craft->Craftable();
-    const Ref<MultiInventory> stores = host ? host->GetCraftableMultiInventory(false) : nullptr;
-    return MissingGoodsOf(element->Requirements(), 1, stores, StationOf(craft));
+    return MissingGoodsOfCraft(element->Def(), element->Requirements(), 1, StationOf(craft));
 }
 
 // A group is held in any of its items.
@@ -63,6 +61,18 @@ std::string MissingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const
         missing += Format("{0} \u00D7{1}", MireLocBase::L(itemId), lacking);
     }
     return missing;
+}
+
+std::string MissingGoodsOfCraft(const Ref<CraftDefBase>& craft, const List<Ref<NeedItemData>>& needs, int runs,
+                                const Ref<WgoData>& station) {
+    const Ref<MultiInventory> stores = station ? station->GetCraftableMultiInventory(false) : nullptr;
+    std::string missing = MissingGoodsOf(needs, runs, stores, station);
+    if (!craft || craft->needItemsFromWgo.IsEmpty() || !station) return missing;
+    // What the station holds itself is counted once per start, as the start itself counts it.
+    const auto own = New<MultiInventory>(station->CraftableObjectInventory());
+    const std::string fromStation = MissingGoodsOf(craft->needItemsFromWgo, 1, own, station);
+    if (fromStation.empty()) return missing;
+    return missing.empty() ? fromStation : missing + ", " + fromStation;
 }
 
 namespace {

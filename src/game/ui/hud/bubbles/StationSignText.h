@@ -9,6 +9,7 @@ class MireWidgetDataBase;
 namespace hollowmere {
 
 class CraftComponent;
+class CraftDefBase;
 class MultiInventory;
 class NeedItemData;
 class OrderBase;
@@ -29,6 +30,10 @@ Ref<OrderBase> CurrentWorkbenchOrder(const Ref<WgoData>& station);
 // "Log ×5, Coal ×1": what the stores still lack of the needs for that many runs; empty when nothing is short.
 std::string MissingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const Ref<MultiInventory>& stores,
                            const Ref<WgoData>& station);
+// The same for a craft at its station: the goods its stores lack, and what it burns or takes from the station
+// itself (a furnace's fuel) that the station lacks.
+std::string MissingGoodsOfCraft(const Ref<CraftDefBase>& craft, const List<Ref<NeedItemData>>& needs, int runs,
+                                const Ref<WgoData>& station);
 // What the craft hint over the station waits for; empty while it shows none.
 std::string ForCraft(const Ref<CraftComponent>& craft);
 // Why a craft in that state cannot go on; empty for `OK`.

@@ -97,7 +97,7 @@ void UIBaseCraftSelectionWindow::Init() {
         UIMouseTooltip::Attach(cells->Parent()->GetSceneObject(), "tt_craft_ticks", {}, true, true);
     if (!startCraftButton) return;
     startCraftButton->onClick.Add(this, [this] { OnStartCraftPressed(); });
-    startCraftButton->onNotInteractableEnter.Add(this, &UIBaseCraftSelectionWindow::ExplainLockedStart);
+    startCraftButton->onNotInteractableEnter.Add(this, [this] { ExplainLockedStart(); });
     startCraftButton->onNotInteractableExit.Add(this, &UIBaseCraftSelectionWindow::HideLockedStartExplanation);
 }
 
@@ -109,13 +109,15 @@ void UIBaseCraftSelectionWindow::DeInit() {
     startCraftButton->onNotInteractableExit.Clear();
 }
 
-void UIBaseCraftSelectionWindow::ExplainLockedStart() {
-    if (!data || data->StartStatus == CraftStatus::OK || data->StartStatus == CraftStatus::Other) return;
+bool UIBaseCraftSelectionWindow::ExplainLockedStart() {
+    if (!data || data->StartStatus == CraftStatus::OK || data->StartStatus == CraftStatus::Other) return false;
     const bool isShortOfGoods = data->StartStatus == CraftStatus::NotEnoughResources;
-    const std::string why = isShortOfGoods ? UICraftStatusInfoWidgetData::DescribeMissingGoods(
-                                                 data->WgoData, data->CurrentNeedItems, data->CraftsCount)
-                                           : UICraftStatusInfoWidgetData::DescribeStatus(data->StartStatus);
+    const std::string why = isShortOfGoods
+                                ? UICraftStatusInfoWidgetData::DescribeMissingGoods(
+                                      data->WgoData, data->CraftDefinition, data->CurrentNeedItems, data->CraftsCount)
+                                : UICraftStatusInfoWidgetData::DescribeStatus(data->StartStatus);
     UITooltip::ShowSimpleInfo(Ref<MireButton>(startCraftButton), why);
+    return true;
 }
 
 void UIBaseCraftSelectionWindow::HideLockedStartExplanation() {
@@ -375,7 +377,9 @@ void UIBaseCraftSelectionWindow::OnStartCraftPressed() {
 }
 
 bool UIBaseCraftSelectionWindow::OnStartCraft() {
-    if (!startCraftButton || !startCraftButton->Interactable()) return false;
+    if (!startCraftButton) return false;
+    // A refused key is told why, as the pointer over the grey button is.
+    if (!startCraftButton->Interactable()) return ExplainLockedStart();
     OnStartCraftPressed();
     return true;
 }

@@ -109,7 +109,8 @@ protected:
     // Takes a queued element off the station: the current one only while it has not started.
     void RemoveFromQueue(Ref<CraftElementBase> element);
     // The greyed start button tells, under the pointer, what keeps the craft from starting.
-    void ExplainLockedStart();
+    // Shows at the grey Craft button why it is grey; false when there is nothing to tell.
+    bool ExplainLockedStart();
     void HideLockedStartExplanation();
 
     Callback<> onAddToCraftQueuePressed;

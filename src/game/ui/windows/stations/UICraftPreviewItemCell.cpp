@@ -175,9 +175,13 @@ Ref<UICraftStatusInfoWidgetData> UICraftPreviewItemCell::WhyItCannotStart() cons
     if (!data->CraftDef || !data->WgoData || !data->WgoData->GetCraftComponent()) return nullptr;
     const auto [status, tool] = CraftDefExtensions::WhyCraftCannotStart(data->CraftDef, data->WgoData);
     if (status == CraftStatus::OK || status == CraftStatus::Other) return nullptr;
-    const Ref<Sprite> icon = CraftStatusIconHelper::GetCraftStatusIcon(
-        status, status == CraftStatus::DoesntHaveRequiredTool ? tool : ItemType::None,
-        data->WgoData->Definition()->talent);
+    // Missing goods are named in the line and drawn with their counts above it: a sack beside it would be read as
+    // one more thing that is missing.
+    const Ref<Sprite> icon = status == CraftStatus::NotEnoughResources
+                                 ? nullptr
+                                 : CraftStatusIconHelper::GetCraftStatusIcon(
+                                       status, status == CraftStatus::DoesntHaveRequiredTool ? tool : ItemType::None,
+                                       data->WgoData->Definition()->talent);
     const std::string reason = UICraftStatusInfoWidgetData::DescribeStatusFor(status, data->WgoData, data->CraftDef);
     return New<UICraftStatusInfoWidgetData>(reason, Alignment::Center, Ref<TextStyle>(), icon);
 }

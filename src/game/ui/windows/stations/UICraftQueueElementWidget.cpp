@@ -357,9 +357,12 @@ void UICraftQueueElementWidget::ShowTooltip(Ref<UIItemCell> cell) {
     const Ref<Image> statusIcon = cell->StatusIcon();
     const bool iconShown = statusIcon && statusIcon->GetSprite() &&
                            statusIcon->GetSceneObject()->IsActiveInHierarchy() && statusIcon->IsActiveAndEnabled();
-    if (iconShown && element->GetCraftStatus() != CraftStatus::Other) {
+    const CraftStatus status = element->GetCraftStatus();
+    if (iconShown && status != CraftStatus::Other) {
+        // The goods it lacks are named in the line itself; the sack of the cell's corner is not repeated beside it.
+        const Ref<Sprite> lineIcon = status == CraftStatus::NotEnoughResources ? nullptr : statusIcon->GetSprite();
         statusLine = New<UICraftStatusInfoWidgetData>(DefineDescriptionForCraftStatus(), Alignment::Center,
-                                                      Ref<TextStyle>(), statusIcon->GetSprite());
+                                                      Ref<TextStyle>(), lineIcon);
     }
     MireAudio::PlayAndForget("gui_hover_light");
     UITooltip::ShowCraftInfo(cell, data->WgoData, As<CraftDef>(element->Def()), element->Requirements(),

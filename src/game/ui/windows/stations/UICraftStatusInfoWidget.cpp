@@ -39,9 +39,9 @@ std::string UICraftStatusInfoWidgetData::DescribeStatus(CraftStatus status) {
 }
 
 std::string UICraftStatusInfoWidgetData::DescribeMissingGoods(const Ref<WgoData>& station,
+                                                              const Ref<CraftDefBase>& craft,
                                                               const List<Ref<NeedItemData>>& needs, int runs) {
-    const Ref<MultiInventory> stores = station ? station->GetCraftableMultiInventory(false) : nullptr;
-    const std::string missing = StationSignText::MissingGoodsOf(needs, runs, stores, station);
+    const std::string missing = StationSignText::MissingGoodsOfCraft(craft, needs, runs, station);
     if (missing.empty()) return DescribeStatus(CraftStatus::NotEnoughResources);
     return MireLocBase::L("ui_craft_status_missing_goods", missing);
 }
@@ -49,7 +49,8 @@ std::string UICraftStatusInfoWidgetData::DescribeMissingGoods(const Ref<WgoData>
 // A zombie at the station is told what it lacks in words that say how the keeper gives it that.
 std::string UICraftStatusInfoWidgetData::DescribeStatusFor(CraftStatus status, const Ref<WgoData>& station,
                                                            const Ref<CraftDefBase>& craft) {
-    if (status == CraftStatus::NotEnoughResources && craft) return DescribeMissingGoods(station, craft->needItems, 1);
+    if (status == CraftStatus::NotEnoughResources && craft)
+        return DescribeMissingGoods(station, craft, craft->needItems, 1);
     const bool asksOfTheWorker =
         status == CraftStatus::NotEnoughMastery || status == CraftStatus::DoesntHaveRequiredTool;
     const Ref<ZombieWgoData> zombie = station && asksOfTheWorker ? As<ZombieWgoData>(station->Worker()) : nullptr;

@@ -31,9 +31,10 @@ public:
 
     // What the player reads for a craft that cannot start for that reason, in the current language.
     static std::string DescribeStatus(CraftStatus status);
-    // "Missing: Stone ×2": what the station's stores lack of the needs for that many runs.
-    static std::string DescribeMissingGoods(const Ref<WgoData>& station, const List<Ref<NeedItemData>>& needs,
-                                            int runs);
+    // "Missing: Stone ×2, Fuel ×2": what the station's stores lack of the craft's needs for that many runs, and what
+    // the station itself lacks of what the craft takes from it.
+    static std::string DescribeMissingGoods(const Ref<WgoData>& station, const Ref<CraftDefBase>& craft,
+                                            const List<Ref<NeedItemData>>& needs, int runs);
     // The same for that craft at that station, naming the goods it lacks, in the words of its worker's need where a
     // zombie works it.
     static std::string DescribeStatusFor(CraftStatus status, const Ref<WgoData>& station,

@@ -2,6 +2,9 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/definitions/CraftDefBase.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/SermonDef.h"
@@ -16,8 +19,10 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
 #include "game/world/data/WorldData.h"
 
 namespace hollowmere {
@@ -68,7 +73,11 @@ REFLECT(UIPrayWindow, MireWindowBase) {
 
 void UIPrayWindow::Init() {
     MireWindow::Init();
-    if (const Ref<MireButton> button = startButton) button->onDown.Add(this, &UIPrayWindow::OnStartButtonPress);
+    if (const Ref<MireButton> button = startButton) {
+        button->onDown.Add(this, &UIPrayWindow::OnStartButtonPress);
+        button->onNotInteractableEnter.Add(this, [this] { ExplainRefusedPreaching(); });
+        button->onNotInteractableExit.Add(this, &UIPrayWindow::HideRefusalExplanation);
+    }
     AttachTooltip(churchQualityLabel, "tt_pray_1");
     AttachTooltip(smilesCountLabel, "tt_town_happiness");
     AttachTooltip(resultVisitorsLabel, "tt_pray_3");
@@ -132,13 +141,16 @@ void UIPrayWindow::DrawChosenSermon() {
 // falls short, and how to raise it.
 void UIPrayWindow::DrawWhyTooFew(bool enough) {
     SetShown(howToGetParishionersLabel, !enough);
-    if (enough) return;
+    if (!enough) SetText(howToGetParishionersLabel, WhyTooFew());
+}
+
+std::string UIPrayWindow::WhyTooFew() const {
     const bool chapelTooSmall = data->ChurchQuality < data->SermonDef->minParishioners;
     const bool villageTooGlum = data->Happiness < data->SermonDef->minParishioners;
     std::string why;
     if (villageTooGlum) why = MireLocBase::L("ui_parishioners_come_for_happiness");
     if (chapelTooSmall) why += (why.empty() ? "" : " ") + MireLocBase::L("ui_parishioners_need_room");
-    SetText(howToGetParishionersLabel, why);
+    return why;
 }
 
 void UIPrayWindow::DrawNoSermon() {
@@ -159,7 +171,44 @@ void UIPrayWindow::SetAllActive(const List<Weak<SceneObject>>& objects, bool act
 
 void UIPrayWindow::CheckCraftCanStart() {
     if (const Ref<MireButton> button = startButton) button->SetInteractable(data && data->CanStartCraft());
+    if (data && data->SermonDef && data->EnoughParishioners()) DrawWhySermonCannotStart();
     PrintTips();
+}
+
+// Enough parishioners would come, but the sermon still asks for something: the line under the chance says what.
+void UIPrayWindow::DrawWhySermonCannotStart() {
+    const CraftStatus status = data->SermonStartStatus();
+    const bool refused = status != CraftStatus::OK;
+    SetShown(howToGetParishionersLabel, refused);
+    if (refused) SetText(howToGetParishionersLabel, WhyPreachingIsRefused());
+}
+
+std::string UIPrayWindow::WhyPreachingIsRefused() const {
+    if (!data || !data->SermonDef) return MireLocBase::L("ui_choose_pray");
+    if (!data->EnoughParishioners()) {
+        const std::string why = WhyTooFew();
+        const std::string header = MireLocBase::L("ui_not_enough_parishioners");
+        return why.empty() ? header : header + "\n\n" + why;
+    }
+    const CraftStatus status = data->SermonStartStatus();
+    if (status == CraftStatus::OK) return {};
+    if (status == CraftStatus::Other) return MireLocBase::L("sign_cannot_start");
+    const Ref<CraftDefBase> sermon = data->CraftQueueElement ? data->CraftQueueElement->Def() : nullptr;
+    return UICraftStatusInfoWidgetData::DescribeStatusFor(status, data->PrayingStand, sermon);
+}
+
+// The grey Preach button says why it is grey, under the pointer and to a refused key alike.
+bool UIPrayWindow::ExplainRefusedPreaching() {
+    const Ref<MireButton> button = startButton;
+    const std::string why = WhyPreachingIsRefused();
+    if (!button || why.empty()) return false;
+    UITooltip::ShowSimpleInfo(button, why);
+    return true;
+}
+
+void UIPrayWindow::HideRefusalExplanation() {
+    const Ref<MireButton> button = startButton;
+    if (button && UITooltip::IsTooltipShowingAtTarget(button->GetRectTransform())) UITooltip::Hide();
 }
 
 // Choosing and starting
@@ -176,7 +225,8 @@ void UIPrayWindow::OnStartButtonPress() {
 
 bool UIPrayWindow::OnPrayStartPress() {
     const Ref<MireButton> button = startButton;
-    if (!button || !button->Interactable()) return false;
+    if (!button) return false;
+    if (!button->Interactable()) return ExplainRefusedPreaching();
     OnStartButtonPress();
     return true;
 }

@@ -14,6 +14,7 @@ class TextStyle;
 namespace hollowmere {
 
 class CraftElementSermon;
+enum class CraftStatus;
 class Item;
 class MultiInventory;
 class PerkWidgetData;
@@ -38,6 +39,8 @@ public:
     static bool CanUsePray(const Ref<Item>& item);
     void CreateCraftElementForChosenSermon(Ref<hollowmere::SermonDef> sermonDef);
     bool CanStartCraft() const;
+    // Why the chosen sermon cannot be preached though enough parishioners would come; `OK` when it can.
+    CraftStatus SermonStartStatus() const;
     bool EnoughParishioners() const;
     void EraseNonStartedCraft();
     void StartCraft(int parishionersCount, int chance);
@@ -104,6 +107,11 @@ private:
     void DrawChosenSermon();
     void DrawNoSermon();
     void DrawWhyTooFew(bool enough);
+    std::string WhyTooFew() const;
+    void DrawWhySermonCannotStart();
+    std::string WhyPreachingIsRefused() const;
+    bool ExplainRefusedPreaching();
+    void HideRefusalExplanation();
     static void SetAllActive(const List<Weak<SceneObject>>& objects, bool active);
 
     Weak<UIFixedTypeItemCell> prayInsertionCell;

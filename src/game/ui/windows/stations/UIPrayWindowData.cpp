@@ -90,9 +90,13 @@ void UIPrayWindowData::CreateCraftElementForChosenSermon(Ref<hollowmere::SermonD
 bool UIPrayWindowData::EnoughParishioners() const { return SermonDef && ResultVisitors >= SermonDef->minParishioners; }
 
 bool UIPrayWindowData::CanStartCraft() const {
+    return EnoughParishioners() && CraftQueueElement && SermonStartStatus() == CraftStatus::OK;
+}
+
+CraftStatus UIPrayWindowData::SermonStartStatus() const {
     const Ref<CraftComponent> crafts = PrayingStand ? PrayingStand->GetCraftComponent() : nullptr;
-    return EnoughParishioners() && CraftQueueElement && crafts &&
-           crafts->GetStartCraftStatus(CraftQueueElement, PlayerMultiInventory) == CraftStatus::OK;
+    if (!crafts || !CraftQueueElement) return CraftStatus::Other;
+    return crafts->GetStartCraftStatus(CraftQueueElement, PlayerMultiInventory);
 }
 
 void UIPrayWindowData::EraseNonStartedCraft() {

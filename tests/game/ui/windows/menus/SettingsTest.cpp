@@ -1,12 +1,16 @@
+#include "engine/input/KeyCode.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/localization/MireLocBase.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -207,12 +211,26 @@ TEST_P(SettingsOnADesktopTest, AStoredResolutionIsTheOneDrawnAfterARestart) {
 
 class SettingsOnAnyDesktopTest : public SettingsOnADesktopTest {};
 
-// Below 1280x720 the windows are drawn at their smallest scale, or they would not fit; the settings say so there.
+// Below 1280x720 the windows are drawn at their smallest scale, or they would not fit; the settings say so there, at
+// the resolution row, and not under whatever other row is lit.
 TEST_P(SettingsOnAnyDesktopTest, OnlyBelow1280x720TheSettingsSayThatLargerScreensDrawTheInterfaceTwiceAsLarge) {
     const Desktop desktop = GetParam();
     OpenFromMenu(desktop.width, desktop.height);
     const bool isSmall = desktop.width < 1280 || desktop.height < 720;
     EXPECT_EQ(ResolutionConfig::GetUiScaleFactor() < 2, isSmall);
+    const Ref<Transform> resolutionRow = Shown<UISwitchButton>("Resolution")->GetTransform();
+    const auto isResolutionRowLit = [&] {
+        const Ref<GamepadNavigationItem> lit = Window()->GetGamepadNavigationController()->FocusedItem();
+        return lit && lit->GetTransform()->IsChildOf(resolutionRow);
+    };
+    ASSERT_FALSE(isResolutionRowLit()) << "the settings open lit on another row";
+    EXPECT_FALSE(FindShown("SmallScreenNote/Label")) << "the note waits for the resolution row";
+    for (int press = 0; press < 12 && !isResolutionRowLit(); ++press) {
+        PressKey(KeyCode::DownArrow);
+        Step();
+    }
+    ASSERT_TRUE(isResolutionRowLit());
+    Step();
     const Ref<SceneObject> note = FindShown("SmallScreenNote/Label");
     EXPECT_EQ(static_cast<bool>(note), isSmall);
     if (note) {

@@ -322,9 +322,12 @@ void UIGameSettingsWindow::OnAfterFrame() {
     ExplainTheResolutionRow();
 }
 
-// The interface is drawn at its smallest scale below 1280x720, since the windows would not fit there at the next.
+// The interface is drawn at its smallest scale below 1280x720, since the windows would not fit there at the next. The
+// note is about the resolution, so it stands while the player is at that row, as the full screen's note does.
 void UIGameSettingsWindow::ShowSmallScreenNote() {
-    if (smallScreenNote) smallScreenNote->SetActive(ResolutionConfig::GetUiScaleFactor() < 2);
+    if (!smallScreenNote) return;
+    const bool atTheRow = IsResolutionRowLit() || IsResolutionRowHovered();
+    smallScreenNote->SetActive(atTheRow && ResolutionConfig::GetUiScaleFactor() < 2);
 }
 
 // A full screen with one size greys both of the resolution row's arrows, and the note beside the window says why,
