@@ -1,6 +1,9 @@
 #include <cmath>
+#include <limits>
 
 #include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -21,6 +24,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -52,7 +56,33 @@ protected:
             .Count();
     }
 
+    static Vector3 KeeperAt() { return MainGame::GetPlayerData()->Position(); }
     Ref<ToolComponent> Tool() const { return player->GetPlayerWorkComponent()->GetToolComponent(); }
+
+    // Where the top of what an object's standing pictures show lies on the screen, its shadow left out.
+    static float PictureTopOnScreen(const Ref<Wgo>& view) {
+        float top = std::numeric_limits<float>::lowest();
+        for (const Ref<SpriteRenderer>& picture : view->GetSceneObject()->GetComponentsInChildren<SpriteRenderer>()) {
+            if (!picture->sprite || picture->pose == SpritePose::Ground) continue;
+            const Bounds bounds = picture->GetBounds();
+            const float shownTop = bounds.Min().y + picture->sprite->VisibleShare().YMax() * bounds.Size().y;
+            const Vector3 topMiddle{bounds.center.x, shownTop, bounds.center.z};
+            top = std::max(top, CameraSystem::WorldToScreenPoint(topMiddle).y);
+        }
+        return top;
+    }
+
+    void ExpectTheRangeAnswers(const Ref<Wgo>& range) {
+        RunFor(0.4f);
+        EXPECT_EQ(Target(), range) << "at " << KeeperAt().ToString();
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+        EXPECT_TRUE(window && window->IsShown()) << "E at " << KeeperAt().ToString();
+        if (!window || !window->IsShown()) return;
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+    }
 
     static Ref<UISpeechBubble> ShownBubble() {
         return UISpeechBubble::ActiveBubbles().Values().FindLast(
@@ -217,6 +247,42 @@ TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnceAndSaysWhyNo
     EXPECT_NE(refused->TextToDisplay().find(Localized("altar_prayed_already")), std::string::npos)
         << refused->TextToDisplay();
     ExpectReadToTheEnd(refused, "altar_prayed_already", 0.5f);
+}
+
+// Walked at from the north, the keeper's feet reach the top of the kitchen range's picture about 0.7 m before its
+// body stops him: to a player he stands against it there, whichever way he faces. Where he first looks so, where he
+// is stopped, and along its back from either side to where he looks so, the range offers its craft and E opens it.
+TEST_F(InteractionPlayTest, TheKitchenRangeAnswersTheKeeperBehindItAsSoonAsHeLooksAgainstIt) {
+    const Ref<Wgo> range = ViewOf("kitchen_oven");
+    ASSERT_TRUE(range);
+    const Vector3 middle = range->Data()->Position();
+    const auto feetOnItsTop = [&] {
+        return CameraSystem::WorldToScreenPoint(KeeperAt()).y <= PictureTopOnScreen(range);
+    };
+    for (const float across : {-0.4f, 0.17f, 0.4f}) {
+        for (const bool toTheBody : {false, true}) {
+            SCOPED_TRACE(Format("from the north {} m east of its middle, {}", across,
+                                toTheBody ? "until it stops him" : "until he looks against it"));
+            StandBeside(range, {across, 0, 2.5f});
+            HoldKey(KeyCode::S);
+            RunUntil(feetOnItsTop, 5);
+            if (toTheBody) RunFor(1.5f);
+            ReleaseKey(KeyCode::S);
+            ExpectTheRangeAnswers(range);
+        }
+    }
+    // Where a player stood, at (-0.03, 0.58), come along its back from the west.
+    constexpr float LOOKS_AGAINST = 1.38f;
+    for (const bool fromTheWest : {true, false}) {
+        SCOPED_TRACE(fromTheWest ? "along its back from the west" : "along its back from the east");
+        StandBeside(range, {fromTheWest ? -1.6f : 1.6f, 0, LOOKS_AGAINST});
+        const KeyCode key = fromTheWest ? KeyCode::D : KeyCode::A;
+        HoldKey(key);
+        RunUntil([&] { return std::abs(KeeperAt().x - middle.x - 0.17f) < 0.1f; }, 5);
+        ReleaseKey(key);
+        ASSERT_TRUE(feetOnItsTop()) << "he looks against it at " << KeeperAt().ToString();
+        ExpectTheRangeAnswers(range);
+    }
 }
 
 TEST_F(InteractionPlayTest, AFurnaceShowsItsWoodWhileItHoldsSome) {
