@@ -32,9 +32,12 @@ REFLECT(Item, DefinitionLink) {
     FIELD(inventoryFillSize);
     FIELD(properties);
     READ_WITH(ReadShortForm);
+    AFTER_LOAD(ForgetLonePieceRule);
+    AFTER_FIELD_SET(ForgetLonePieceRule);
 }
 
 void Item::Construct(std::string itemId, int pieces) {
+    ForgetLonePieceRule();
     id = std::move(itemId);
     count = pieces;
     uniqueId = SGuid::NewGuid();
@@ -45,6 +48,7 @@ void Item::Construct(std::string itemId, int pieces) {
 }
 
 void Item::Construct(const ItemDef& kind, int pieces) {
+    ForgetLonePieceRule();
     if (NamesNothing(kind.id)) return Construct(kind.id, pieces);
     LinkFreshTo(kind);
     count = pieces;
@@ -171,18 +175,25 @@ int Item::GetCraftStartTicksBonusValue(const List<Ref<Item>>& items) {
 
 void Item::ClonePropertiesOf(const Item& other) {
     for (const auto& [className, property] : other.properties) properties.Set(className, property->Clone());
+    ForgetLonePieceRule();
 }
 
 void Item::StoreProperty(const std::type_info& type, const Ref<SerializedItemProperty>& property) {
     const std::string& className = TypeOf(type).Name();
     if (!properties.TryAdd(className, property)) Log::Warning("Item already has property of type {0}", className);
+    ForgetLonePieceRule();
 }
 
 Ref<SerializedItemProperty> Item::FindProperty(const std::type_info& type) const {
     return properties.IsEmpty() ? nullptr : properties.GetOrDefault(TypeOf(type).Name());
 }
 
-bool Item::EraseProperty(const std::type_info& type) { return properties.Remove(TypeOf(type).Name()); }
+bool Item::EraseProperty(const std::type_info& type) {
+    ForgetLonePieceRule();
+    return properties.Remove(TypeOf(type).Name());
+}
+
+void Item::OnIdChanged() { ForgetLonePieceRule(); }
 
 int Item::CanAddItemCount(const Ref<Item>& sourceItem, int countToAdd) const {
     if (!sourceItem || sourceItem->IsEmpty() || sourceItem->id != id || !Definition()) return 0;

@@ -148,7 +148,9 @@ public:
     // nothing changed, otherwise.
     bool TryTakeLonePiece(Item& source);
     // Whether, while it holds nothing, this container takes any lone piece that is no bag: it has a slot, no filter,
-    // does not grow by itself and is no bag itself.
+    // does not grow by itself and is no bag itself. All but the slot is kept from the first ask until a property is
+    // added or taken away, the id is changed through `SetId` or the item is read from a document, so that a belt's
+    // notices read no more of the container than its entries.
     bool TakesAnyLonePiece() const;
     // `TryTakeLonePiece` for a caller that knows the piece and both containers' rules: the only entry of `source` is a
     // single piece of a known kind that is no bag, and this container `TakesAnyLonePiece`. Neither the piece nor the
@@ -233,9 +235,15 @@ private:
     void StoreProperty(const std::type_info& type, const Ref<SerializedItemProperty>& property);
     Ref<SerializedItemProperty> FindProperty(const std::type_info& type) const;
     bool EraseProperty(const std::type_info& type);
+    void OnIdChanged() override;
+    void ForgetLonePieceRule() { lonePieceRule = LonePieceRule::Unknown; }
+    bool HasLonePieceRule() const;
+
+    enum class LonePieceRule : std::uint8_t { Unknown, TakesAny, Refuses };
 
     int count = -1;
     SGuid uniqueId;
+    mutable LonePieceRule lonePieceRule = LonePieceRule::Unknown;  // in the gap before the entries, read with them
     List<Ref<Item>> inventory;  // by sort order, id and falling count, as they stood when each was inserted
     int inventorySize = 0;
     int inventoryFillSize = NOT_COUNTED;

@@ -502,7 +502,14 @@ bool Item::TryTakeLonePiece(Item& source) {
 }
 
 bool Item::TakesAnyLonePiece() const {
-    if (inventorySize < 1 || GrowsByItself(*this) || IsBag()) return false;
+    if (inventorySize < 1) return false;
+    if (lonePieceRule == LonePieceRule::Unknown)
+        lonePieceRule = HasLonePieceRule() ? LonePieceRule::TakesAny : LonePieceRule::Refuses;
+    return lonePieceRule == LonePieceRule::TakesAny;
+}
+
+bool Item::HasLonePieceRule() const {
+    if (GrowsByItself(*this) || IsBag()) return false;
     return !HasProperty<WhiteListFilterSerializedItemProperty>() &&
            !HasProperty<BlackListFilterSerializedItemProperty>();
 }

@@ -332,6 +332,49 @@ TEST_F(ItemsTest, ALonePieceMovesAsATakeAndAnAddWouldMoveIt) {
     }
 }
 
+// Once asked, a container answers from what it kept of its rules: every change of them after that is seen, though
+// nothing it holds changes.
+TEST_F(ItemsTest, WhetherAContainerTakesAnyLonePieceFollowsEveryChangeOfItsRules) {
+    const auto whiteList = [] {
+        const auto filter = New<WhiteListItemFilter>();
+        filter->itemsIds.Add("nail");
+        return New<WhiteListFilterSerializedItemProperty>(filter);
+    };
+    const auto blackList = [] {
+        const auto filter = New<BlackListItemFilter>();
+        filter->itemsIds.Add("stone");
+        return New<BlackListFilterSerializedItemProperty>(filter);
+    };
+    const struct {
+        const char* name;
+        std::function<Ref<Item>()> container;
+        std::function<void(Item&)> change;
+        bool takesAnyBefore;
+    } cases[] = {
+        {"a white list added", [] { return Inventory::Create(1)->Data(); },
+         [&](Item& item) { item.AddProperty(whiteList()); }, true},
+        {"a black list added", [] { return Inventory::Create(1)->Data(); },
+         [&](Item& item) { item.AddProperty(blackList()); }, true},
+        {"made to grow", [] { return Inventory::Create(1)->Data(); },
+         [](Item& item) { item.AddProperty(New<AutoExpandSerializedItemProperty>()); }, true},
+        {"given a bag's id", [] { return Inventory::Create(1)->Data(); }, [](Item& item) { item.SetId("pouch"); },
+         true},
+        {"its slot taken away", [] { return Inventory::Create(1)->Data(); },
+         [](Item& item) { item.SetInventorySize(0); }, true},
+        {"its white list taken away", [] { return OnlyFor("nail", 1)->Data(); },
+         [](Item& item) { item.RemoveProperty<WhiteListFilterSerializedItemProperty>(); }, false},
+        {"its white list dropped as its definition has none", [] { return OnlyFor("nail", 1)->Data(); },
+         [](Item& item) { New<Inventory>(Ref<Item>(&item))->SyncWhiteList({}); }, false},
+    };
+    for (const auto& [name, container, change, takesAnyBefore] : cases) {
+        const Ref<Item> item = container();
+        ASSERT_EQ(item->TakesAnyLonePiece(), takesAnyBefore) << name;
+        change(*item);
+        EXPECT_EQ(item->TakesAnyLonePiece(), !takesAnyBefore) << name;
+        EXPECT_EQ(Item::Copy(item)->TakesAnyLonePiece(), !takesAnyBefore) << name << ", copied";
+    }
+}
+
 // A container that says it takes any lone piece must take every one the checked move would, and the move that trusts
 // that answer must leave both containers as the checked move does.
 TEST_F(ItemsTest, AKnownLonePieceMovesAsTheCheckedMoveDoes) {
