@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/hud/HUDKeepClear.h"
 #include "support/game/StandsClearPlayTest.h"
 
 namespace hollowmere {
@@ -182,6 +183,36 @@ TEST_F(KeptInSightPlayTest, InTheCellarTheKeeperStopsAtItsSideWallsAndStaysInsid
             }
         }
         Screenshot(Format("cellar_east_wall_{}", screen.x));
+    }
+}
+
+// In the cellar's far corners the view stops at the walls; walked into either corner he is drawn clear of the day wheel
+// and of the bars, which would otherwise stand over his head.
+TEST_F(KeptInSightPlayTest, InTheCellarsFarCornersTheHudStandsClearOfTheKeeper) {
+    SetDrawing(Drawing::On);
+    EmptyTheKeepersHands();
+    for (const Vector2Int screen : {Vector2Int{800, 600}, Vector2Int{1280, 720}}) {
+        ApplyScreenSize(screen.x, screen.y);
+        for (const float way : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(Format("the {} corner, {}x{}", way < 0 ? "north-west" : "north-east", screen.x, screen.y));
+            WaitForControl();
+            PlacePlayer("Prison", {way < 0 ? 88.5f : 108.5f, 0, 3.5f}, "dungeons");
+            Step(6);
+            WaitForControl();
+            WalkLooking({way, 0});
+            WalkLooking({0, 1});
+            RunFor(0.5f);
+            const std::optional<Rect> keeper = DrawnRectOf(FiguresOf(player->View()));
+            ASSERT_TRUE(keeper);
+            const std::vector<HUDPieceOnScreen> hud = HUDKeepClear::ShownWheelAndBars();
+            ASSERT_EQ(hud.size(), 2u) << "the wheel and the bars are shown";
+            for (const HUDPieceOnScreen& piece : hud) {
+                EXPECT_FALSE(keeper->Overlaps(piece.area)) << "standing at " << KeeperAt().ToString() << ", drawn at "
+                                                           << keeper->ToString() << " under " << piece.area.ToString();
+            }
+            worst = {};
+        }
+        Screenshot(Format("cellar_north_east_corner_{}", screen.x));
     }
 }
 

@@ -1,15 +1,27 @@
 #include "game/rendering/camera/RoomCameraFraming.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
 #include "game/environment/IndoorAreaData.h"
 #include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/MainGame.h"
 #include "game/rendering/camera/CameraRigCustomConfiner.h"
+#include "game/ui/hud/HUDKeepClear.h"
 
 namespace hollowmere {
 namespace {
 
 constexpr float FLOOR_HALF_THICKNESS = 0.005f;
+
+// Where a point of the world is drawn on the screen, in pixels from its bottom left, by a view in that state.
+Vector2 OnScreen(const CameraState& state, float pixelsPerUnit, Vector3 point) {
+    const Quaternion orientation = state.CorrectedOrientation();
+    const Vector3 fromCentre = point - state.CorrectedPosition();
+    return {
+        static_cast<float>(Screen::Width()) / 2 +
+            Vector3::Dot(fromCentre, orientation * Vector3::RIGHT) * pixelsPerUnit,
+        static_cast<float>(Screen::Height()) / 2 + Vector3::Dot(fromCentre, orientation * Vector3::UP) * pixelsPerUnit};
+}
 
 }  // namespace
 
@@ -17,6 +29,8 @@ REFLECT(RoomCameraFraming, RigExtension) {
     FIELD(applyOnStage);
     FIELD(farWallHeight);
     FIELD(nearWallDepth);
+    FIELD(figureHeight);
+    FIELD(figureHalfWidth);
 }
 
 void RoomCameraFraming::AfterStage(Ref<VirtualCamera> camera, RigStage stage, CameraState& state, float) {
@@ -28,6 +42,28 @@ void RoomCameraFraming::AfterStage(Ref<VirtualCamera> camera, RigStage stage, Ca
     if (!room || room->bounds.IsEmpty()) return;
     const Bounds floor = RoomFloor(*room, point.y);
     state.positionCorrection += CameraRigCustomConfiner::CorrectionOnto(state, floor);
+    state.positionCorrection += CorrectionClearOfTheHud(state, point);
+}
+
+// Only the wheel and the bars count: the name of the place and a character's card come and go, and the view would
+// jump with them.
+Vector3 RoomCameraFraming::CorrectionClearOfTheHud(const CameraState& state, Vector3 feet) const {
+    if (state.lens.orthographicSize <= 0 || Screen::Height() <= 0) return {};
+    const float pixelsPerUnit = static_cast<float>(Screen::Height()) / (2 * state.lens.orthographicSize);
+    const Quaternion orientation = state.CorrectedOrientation();
+    const Vector2 low = OnScreen(state, pixelsPerUnit, feet - orientation * Vector3::RIGHT * figureHalfWidth);
+    const Vector2 high = OnScreen(state, pixelsPerUnit,
+                                  feet + Vector3::UP * figureHeight + orientation * Vector3::RIGHT * figureHalfWidth);
+    Rect figure = Rect::FromMinMax(Vector2::Min(low, high), Vector2::Max(low, high));
+    Vector3 correction;
+    for (const HUDPieceOnScreen& piece : HUDKeepClear::ShownWheelAndBars()) {
+        const Vector3 shift = HUDKeepClear::ShiftOutOf(figure, piece);
+        if (shift == Vector3::ZERO) continue;
+        figure.x += shift.x;
+        figure.y += shift.y;
+        correction -= (orientation * Vector3::RIGHT * shift.x + orientation * Vector3::UP * shift.y) / pixelsPerUnit;
+    }
+    return correction;
 }
 
 Bounds RoomCameraFraming::RoomFloor(const IndoorAreaData& room, float groundY) const {

@@ -63,6 +63,17 @@ std::vector<HUDPieceOnScreen> HUDKeepClear::ShownCorners() {
     return corners;
 }
 
+std::vector<HUDPieceOnScreen> HUDKeepClear::ShownWheelAndBars() {
+    std::vector<HUDPieceOnScreen> corners;
+    if (!MireUI::Has<HUD>()) return corners;
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    if (const std::optional<Rect> wheel = ShownAreaOf(hud->Wheel())) corners.push_back({*wheel, true});
+    const std::optional<Rect> bars =
+        ShownAreaOfAll({ShownAreaOf(hud->EnergySanityBar()), ShownAreaOf(hud->HappinessLabel())});
+    if (bars) corners.push_back({*bars, false});
+    return corners;
+}
+
 std::vector<HUDPieceOnScreen> HUDKeepClear::ShownCornersAndNotices() {
     std::vector<HUDPieceOnScreen> pieces = ShownCorners();
     const Ref<UINotificator> notices = UINotificator::Instance();

@@ -19,6 +19,8 @@ public:
     // The day wheel at the right, and the energy and panic bars with the happiness counter at the left: only those
     // shown and laid out on the screen.
     static std::vector<HUDPieceOnScreen> ShownCorners();
+    // The day wheel and the bars alone, without what hangs under them for a while.
+    static std::vector<HUDPieceOnScreen> ShownWheelAndBars();
     // The corners and the column of notices that hang under the day wheel.
     static std::vector<HUDPieceOnScreen> ShownCornersAndNotices();
 
