@@ -167,7 +167,7 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
         bool opensLit = false;
     } windows[] = {
         {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }, true},
-        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }},
+        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }, true},
         {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, true},
         {"quest tree",
          [this] {
@@ -330,8 +330,8 @@ TEST_F(KeysAlonePlayTest, TheCraftStationsOpenLitWithTheFirstRecipesTooltipAndTh
 }
 
 // The yard's windows that the keys move in open lit, each where the player's first key acts, and their foot names
-// the keys that work there: the chest and the pockets on a cell, the tutorials on their newest row, which the first
-// Return opens, and a tutorial's page names Return besides Escape.
+// the keys that work there: the chest and the pockets on a cell, the build desk on a building, the tutorials on their
+// newest row, which the first Return opens, and a tutorial's page names Return besides Escape.
 TEST_F(KeysAlonePlayTest, TheYardsWindowsOpenLitAndTheirFootNamesTheirKeys) {
     StartInTheYard();
     MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("stick", 2));
@@ -340,6 +340,7 @@ TEST_F(KeysAlonePlayTest, TheYardsWindowsOpenLitAndTheirFootNamesTheirKeys) {
         std::function<Ref<MireWindowBase>()> open;
     } windows[] = {
         {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
+        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }},
         {"pockets", [this] { return OpenByKey<CharacterWindow>(KeyCode::I); }},
         {"tutorials", [this] { return OpenTheTutorialList(); }},
     };
@@ -443,7 +444,6 @@ TEST_F(KeysAlonePlayTest, HUnfoldsTheCostOfTheLitBuildingAndFoldsItBack) {
     StartInTheYard();
     const Ref<MireWindowBase> desk = OpenNearest<UIBuildingWindow>("build_desk");
     ASSERT_TRUE(desk && desk->IsShown());
-    PressKey(KeyCode::DownArrow);
     PressKey(KeyCode::DownArrow);
     const Ref<GamepadNavigationItem> building = Focused(desk);
     ASSERT_TRUE(building);

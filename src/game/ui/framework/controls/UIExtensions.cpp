@@ -1,7 +1,9 @@
 #include "game/ui/framework/controls/UIExtensions.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
@@ -128,5 +130,10 @@ bool IsRectTransformFullyInsideOtherRectTransform(const Ref<RectTransform>& oute
 std::string FontIcon(std::string_view iconName) { return Format("<sprite name=\"{}\">", iconName); }
 
 std::string NOBR(std::string_view text) { return Format("<nobr>{}</nobr>", text); }
+
+bool IsUnderThePointer(const Ref<Transform>& control) {
+    const Ref<SceneObject> hovered = EventSystem::HoveredObject();
+    return control && hovered && hovered->GetTransform()->IsChildOf(control);
+}
 
 }  // namespace MirelightTechnology::UIExtensions

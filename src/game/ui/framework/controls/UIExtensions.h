@@ -36,6 +36,9 @@ Rect GetWorldRect(const Ref<RectTransform>& rectTransform);
 // Touching is not overlapping.
 bool IsRectTransformOverlapsOtherRectTransform(const Ref<RectTransform>& first, const Ref<RectTransform>& second);
 bool IsRectTransformFullyInsideOtherRectTransform(const Ref<RectTransform>& outer, const Ref<RectTransform>& inner);
+// Whether the pointer rests on the control or on a part of it: the keys' light going out of a control leaves the
+// pointer's hover on it alone.
+bool IsUnderThePointer(const Ref<Transform>& control);
 
 // Tags for labels: an icon inside the text, and a run that stays on one line.
 std::string FontIcon(std::string_view iconName);

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/VendorDef.h"
@@ -309,14 +308,9 @@ std::string UIVendorOrderWidget::TierLockTextId() const {
 
 // The keys' light going out takes no tooltip of a card that the pointer rests on, this one or the next.
 void UIVendorOrderWidget::OnOut() {
-    if (IsUnderThePointer()) return;
+    if (UIExtensions::IsUnderThePointer(GetTransform())) return;
     UIMouseTooltip::HideIfShowingAt(GetRectTransform(), false);
     if (UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) UITooltip::Hide();
-}
-
-bool UIVendorOrderWidget::IsUnderThePointer() const {
-    const Ref<SceneObject> hovered = EventSystem::HoveredObject();
-    return hovered && hovered->GetComponentInParent<UIVendorOrderWidget>() == this;
 }
 
 void UIVendorOrderWidget::OnDisable() {

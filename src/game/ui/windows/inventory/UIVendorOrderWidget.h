@@ -58,7 +58,6 @@ public:
     void OnPress();
     void OnOver();
     void OnOut();
-    bool IsUnderThePointer() const;
 
     Ref<MireButton> BtnGrey() const { return btnGrey; }
     Ref<UIVendorOrderWidgetData> Data() const { return data; }

@@ -7,6 +7,7 @@
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
@@ -81,7 +82,9 @@ void UIBuildEntryWidget::OnOver() {
     if (onOver) onOver();
 }
 
+// The keys' light going out leaves the frame of an entry that the pointer rests on.
 void UIBuildEntryWidget::OnOut() {
+    if (UIExtensions::IsUnderThePointer(GetTransform())) return;
     if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
     if (onOut) onOut();
 }

@@ -111,6 +111,12 @@ std::string UIBuildingWindow::DeskDefinitionId() const {
     return desk && desk->Data() ? desk->Data()->id : std::string();
 }
 
+// Opened by the keys, the first building is lit, so the first key acts on it.
+void UIBuildingWindow::Open(Ref<UIBuildingWindowData> record) {
+    MireWindow::Open(record);
+    LightFirstItemWithKeyboard();
+}
+
 // Drawing
 
 void UIBuildingWindow::Redraw() {

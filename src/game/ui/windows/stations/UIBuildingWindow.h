@@ -26,6 +26,8 @@ class UIBuildingWindow : public MireWindow<UIBuildingWindowData> {
 public:
     static constexpr std::string_view TEST_DESK_ID = "builder_zezovivez";
 
+    using MireWindow::Open;
+    void Open(Ref<UIBuildingWindowData> record) override;
     void Init() override;
     void Redraw() override;
     void Hide() override;
