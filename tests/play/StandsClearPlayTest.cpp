@@ -190,23 +190,7 @@ constexpr SwallowingSpot INTO_A_BUSH_FROM_THE_WEST{
 TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBushIsWalkedInto) {
     SetDrawing(Drawing::On);
     scene = "RuinedTemple";
-    // The smaller the window, the bigger each art pixel is on the ground: he is measured at both sizes.
-    for (const Vector2Int screen : {Vector2Int{800, 600}, Vector2Int{1280, 720}}) {
-        ApplyScreenSize(screen.x, screen.y);
-        for (const SwallowingSpot& spot : BEHIND_TALL_PICTURES) {
-            SCOPED_TRACE(Format("{}, {}x{}", spot.name, screen.x, screen.y));
-            const Ref<Wgo> station = StationOrNone(spot);
-            const List<Ref<Renderer>> figures = station ? FiguresOf(station) : SceneryPictureAt(spot);
-            ASSERT_FALSE(figures.IsEmpty());
-            EmptyHandedAt(spot.start);
-            WalkUntilStill(spot.keys);
-            EXPECT_GT(KeeperAt().z, spot.at.y) << "nothing stopped him: " << KeeperAt().ToString();
-            const Coverage hidden = HiddenOfTheKeeper(figures);
-            EXPECT_LE(hidden.Share(), spot.mostHidden) << "stops at " << KeeperAt().ToString();
-            EXPECT_LE(hidden.HeadShare(), MOST_OF_THE_HEAD_HIDDEN_BEHIND) << "stops at " << KeeperAt().ToString();
-            if (station) EXPECT_TRUE(AnswersTheKeeper(station)) << "stops at " << KeeperAt().ToString();
-        }
-    }
+    WalkUpBehindAtEverySize(BEHIND_TALL_PICTURES, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
     // Walked into from its side, he stops at the bush or slides round it, but never stands in its leaves.
     const SwallowingSpot& bush = INTO_A_BUSH_FROM_THE_WEST;
     ASSERT_FALSE(SceneryPictureAt(bush).IsEmpty());
@@ -217,6 +201,19 @@ TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBush
         ASSERT_FALSE(IsInTheLeaves(KeeperAt(), bush.at)) << "walked into the bush: " << KeeperAt().ToString();
     }
     Steer({0, 0});
+}
+
+// Low things of the yard that he was found swallowed behind, his head alone showing over them.
+constexpr SwallowingSpot BEHIND_LOW_THINGS[] = {
+    {"behind the yard's chest", "chest", {-4.2f, 2.2f}, {-4.15f, 3.4f}, {0, -1}},
+    {"behind the armoury chest", "chest", {12.1f, -11.7f}, {12.13f, -10.5f}, {0, -1}},
+    {"behind the alchemy table", "alchemy_workbench", {6.4f, -6.0f}, {6.38f, -4.6f}, {0, -1}},
+};
+
+TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShouldersShow) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(BEHIND_LOW_THINGS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
 // A bush of the scenery as the world places it: where its foot stands, and its picture and body.

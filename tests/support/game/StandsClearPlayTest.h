@@ -269,10 +269,19 @@ protected:
         WaitForControl();
     }
 
-    // The placed object a spot names, streamed in, or none where it names a piece of scenery.
+    // The placed object a spot names, the one of its kind standing nearest the spot, streamed in, or none where it
+    // names a piece of scenery.
     Ref<Wgo> StationOrNone(const auto& spot) {
-        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(spot.object);
-        return record ? StreamIn(scene, record) : nullptr;
+        Ref<WgoData> nearest;
+        float nearestDistance = 0;
+        for (const Ref<WgoData>& record : *MainGame::GetWorldData()->GetWgoDataList(spot.object)) {
+            const Vector3 its = record->Position();
+            const float distance = Vector2::Distance({its.x, its.z}, spot.at);
+            if (nearest && distance >= nearestDistance) continue;
+            nearest = record;
+            nearestDistance = distance;
+        }
+        return nearest ? StreamIn(scene, nearest) : nullptr;
     }
 
     // The picture of the piece of scenery that a spot names, by its sprite and where it stands.
@@ -287,6 +296,36 @@ protected:
             if (isIt && Vector2::Distance({its.x, its.z}, spot.at) < SAME_SPOT) pictures.Add(picture);
         }
         return pictures;
+    }
+
+    // Each spot walked up to from behind by the keys, at both window sizes, since the smaller the window, the bigger
+    // each art pixel is on the ground: he is stopped short of the thing, which hides no more of him than the spot
+    // allows, and a station answers him there.
+    template <typename Spot, size_t COUNT>
+    void WalkUpBehindAtEverySize(const Spot (&spots)[COUNT], float mostOfTheHeadHidden) {
+        for (const Vector2Int screen : {Vector2Int{800, 600}, Vector2Int{1280, 720}}) {
+            ApplyScreenSize(screen.x, screen.y);
+            for (const Spot& spot : spots) {
+                SCOPED_TRACE(Format("{}, {}x{}", spot.name, screen.x, screen.y));
+                WalkUpBehind(spot, mostOfTheHeadHidden);
+            }
+        }
+    }
+
+    template <typename Spot>
+    void WalkUpBehind(const Spot& spot, float mostOfTheHeadHidden) {
+        const Ref<Wgo> station = StationOrNone(spot);
+        const List<Ref<Renderer>> scenery = station ? List<Ref<Renderer>>{} : SceneryPictureAt(spot);
+        EmptyHandedAt(spot.start);
+        WalkUntilStill(spot.keys);
+        // A station's pictures are taken once he stands at it, where they are drawn.
+        const List<Ref<Renderer>> figures = station ? FiguresOf(station) : scenery;
+        ASSERT_FALSE(figures.IsEmpty());
+        EXPECT_GT(KeeperAt().z, spot.at.y) << "nothing stopped him: " << KeeperAt().ToString();
+        const Coverage hidden = HiddenOfTheKeeper(figures);
+        EXPECT_LE(hidden.Share(), spot.mostHidden) << "stops at " << KeeperAt().ToString();
+        EXPECT_LE(hidden.HeadShare(), mostOfTheHeadHidden) << "stops at " << KeeperAt().ToString();
+        if (station) EXPECT_TRUE(AnswersTheKeeper(station)) << "stops at " << KeeperAt().ToString();
     }
 
     static bool IsAWayIn(const Ref<WgoData>& record) {
