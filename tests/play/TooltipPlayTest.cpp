@@ -160,10 +160,11 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
     EXPECT_EQ(Tooltip()->Target(), RectTransform::Of(insanity));
     EXPECT_EQ(ShownTooltipLines()[0], Localized("insanity"));
 
-    // In the open of the yard, a stride and more from the kitchen range and a stride from the end of the workbench's
-    // answer, the keeper has nothing in reach for the pad's button to open.
+    // In the open of the yard, a stride behind the back of the kitchen range (which answers from where his feet meet
+    // the top of its picture) and a stride from the end of the workbench's answer, the keeper has nothing in reach for
+    // the pad's button to open.
     const Ref<PlayerController> player = MainGame::GetPlayerController();
-    player->SetPosition({0.0f, 0, 0.6f}, true, true);
+    player->SetPosition({0.0f, 0, 1.5f}, true, true);
     RunFor(0.4f);
     ASSERT_FALSE(player->GetPlayerInteractionComponent()->WgoUnderInteraction()) << "nothing is in his reach";
     ConnectPad();
