@@ -111,10 +111,12 @@ std::string UIBuildingWindow::DeskDefinitionId() const {
     return desk && desk->Data() ? desk->Data()->id : std::string();
 }
 
-// Opened by the keys, the first building is lit, so the first key acts on it.
+// Opened by the keys, the first building is lit, so the first key acts on it. Back from placing a piece the list
+// stays scrolled where the keeper had it, and lighting the first building would scroll it away again.
 void UIBuildingWindow::Open(Ref<UIBuildingWindowData> record) {
     MireWindow::Open(record);
-    LightFirstItemWithKeyboard();
+    constexpr float LIST_AT_ITS_TOP = 0.99f;
+    if (ListPosition() >= LIST_AT_ITS_TOP) LightFirstItemWithKeyboard();
 }
 
 // Drawing
