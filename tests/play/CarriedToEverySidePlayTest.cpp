@@ -13,7 +13,6 @@ struct Approach {
     Vector2 keys;
     float along = 0;
     bool shortStep = false;  // the keys let go a short step from it, as a player does who sees the hint come up
-    bool stepBack = false;   // come to it, he takes a short step back, turning his back to it
 };
 
 // Aimed at a side's end, his middle stands this far in from the corner, so that he does not just brush it.
@@ -21,22 +20,18 @@ constexpr float END_INSET = 0.15f;
 constexpr Approach APPROACHES[] = {
     {"from the south", {0, 1}},
     {"from the south, a short step away", {0, 1}, 0, true},
-    {"from the south, then a short step back", {0, 1}, 0, false, true},
     {"from the south at its west end", {0, 1}, -1},
     {"from the south at its east end", {0, 1}, 1},
     {"from the north", {0, -1}},
     {"from the north, a short step away", {0, -1}, 0, true},
-    {"from the north, then a short step back", {0, -1}, 0, false, true},
     {"from the north at its west end", {0, -1}, -1},
     {"from the north at its east end", {0, -1}, 1},
     {"from the west", {1, 0}},
     {"from the west, a short step away", {1, 0}, 0, true},
-    {"from the west, then a short step back", {1, 0}, 0, false, true},
     {"from the west at its south end", {1, 0}, -1},
     {"from the west at its north end", {1, 0}, 1},
     {"from the east", {-1, 0}},
     {"from the east, a short step away", {-1, 0}, 0, true},
-    {"from the east, then a short step back", {-1, 0}, 0, false, true},
     {"from the east at its south end", {-1, 0}, -1},
     {"from the east at its north end", {-1, 0}, 1},
     {"on the diagonal to its south-west corner", {1, 1}},
@@ -70,9 +65,6 @@ constexpr int STILL_FRAMES = 8;
 constexpr float AT_IT = 0.35f;
 // A short step: where the hint comes up and a player lets go of the keys.
 constexpr float SHORT_STEP = 0.25f;
-// The step back that a player takes from where he stopped, before he turns again or presses the key.
-constexpr float STEP_BACK = 0.15f;
-constexpr int MOST_STEP_BACK_FRAMES = 30;
 
 // Every station of the shipped world that takes a thing the keeper carries (a zombie, a body or a log) is walked up
 // to by the keys from each side, at its middle and near both ends, and on each diagonal, with that thing in his arms.
@@ -198,18 +190,6 @@ protected:
         return reached;
     }
 
-    // Holds the opposite keys until he has gone a short step back, then lets go.
-    void StepBack(Vector2 keys) {
-        const Vector3 stoppedAt = KeeperAt();
-        Steer(-keys);
-        for (int frame = 0; frame < MOST_STEP_BACK_FRAMES; ++frame) {
-            Step();
-            if (Vector3::Distance(KeeperAt(), stoppedAt) >= STEP_BACK) break;
-        }
-        Steer({0, 0});
-        RunFor(0.25f);
-    }
-
     static int DroppedAnywhere(std::string_view itemId) {
         int count = 0;
         for (const char* scene : WORLD_SCENES) {
@@ -243,20 +223,15 @@ protected:
         if (!stood && reached)
             return Format("slides round it and on to {}, with [{}] in reach", KeeperAt().ToString(), TargetId());
         if (!stood) return {};
-        if (approach.stepBack) StepBack(approach.keys);
         const bool answered = AnswersTheKeeper(view);
         const std::string target = TargetId();
         PressKey(KeyCode::E);
         RunFor(0.5f);
-        // Stepped back against a neighbour that he now faces, that one answers him; the ground still gets nothing.
-        const bool neighbourAnswers = approach.stepBack && !target.empty();
         std::string failure;
-        if (!answered && !neighbourAnswers)
-            failure = Format("no hint of its own at {}, {} cm from it, with [{}] in reach; ", KeeperAt().ToString(),
-                             Math::ToInt(DistanceTo(outline) * 100), target);
+        if (!answered) failure = Format("no hint of its own with [{}] in reach; ", target);
         if (DroppedAnywhere(carriedId) > droppedBefore)
-            failure += Format("E drops the [{}] on the ground at {}", carriedId, KeeperAt().ToString());
-        else if (MainGame::GetPlayerData()->HasOverheadItem() && !neighbourAnswers)
+            failure += Format("E drops the [{}] on the ground", carriedId);
+        else if (MainGame::GetPlayerData()->HasOverheadItem())
             failure += "E leaves the thing in his arms";
         return failure;
     }

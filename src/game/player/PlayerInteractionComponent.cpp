@@ -10,7 +10,6 @@
 #include "game/items/drops/DropView.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
-#include "game/player/PlayerPhysicalBody.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/interactions/IInteractionHandler.h"
@@ -38,12 +37,6 @@ constexpr float BEHIND_TOLERANCE = 0.02f;
 // A thing whose reach comes this near his feet, on the side he faces or beside him, is at hand before what his back
 // touches: about the short step that a player takes to it.
 constexpr float AHEAD_AT_HAND = 0.25f;
-// Carrying something and standing still, a station that takes it is in his hands this far round his feet, whichever
-// way he faces: a player who stopped at a grave or a bench and stepped back from it, turning round, still stands at it.
-constexpr float TAKER_REACH_AROUND = 0.6f;
-// Belt cells and the reaches of neighbours crowd round a station; his load's taker must not be crowded out.
-constexpr int AROUND_COLLIDERS_LIMIT_COUNT = 32;
-constexpr int INTERACTABLE_LAYER_MASK = 1 << 6;
 
 int LayersThatStop(int bodyLayer) {
     int mask = 0;
@@ -95,11 +88,6 @@ Ref<Wgo> PlayerInteractionComponent::WgoUnderInteraction() const {
     return HasWgoUnderInteraction() ? wgoUnderInteraction.Get() : nullptr;
 }
 
-Ref<Wgo> PlayerInteractionComponent::WgoUnderInteractionAhead() const {
-    const Ref<Wgo> target = WgoUnderInteraction();
-    return target && !IsOnlyRoundHim(target) ? target : nullptr;
-}
-
 Ref<DropView> PlayerInteractionComponent::BigDropUnderInteraction() const {
     return hasBigDropUnderInteraction ? bigDropUnderInteraction.Get() : nullptr;
 }
@@ -145,19 +133,6 @@ void PlayerInteractionComponent::QueryBox() {
     interactionTargets = Physics::OverlapBox(GetTransform()->Position(), halfExtents, {},
                                              {INTERACTION_MASK, Triggers::Collide, COLLIDERS_LIMIT_COUNT});
     QueryTouched();
-    QueryAround();
-}
-
-// Only where he has come to rest: walking past a station or away from it, he is not at it.
-void PlayerInteractionComponent::QueryAround() {
-    aroundColliders.Clear();
-    const Ref<PlayerController> owner = keeper.Get();
-    const Ref<PlayerPhysicalBody> walker = owner ? owner->PhysicalBody() : nullptr;
-    if (!playerData->HasOverheadItem() || (walker && !walker->IsAtRest())) return;
-    const Vector3 feet = ReachOrigin();
-    const Vector3 halfExtents{TAKER_REACH_AROUND, TOUCH_HALF_HEIGHT, TAKER_REACH_AROUND};
-    const QueryFilter reaches(INTERACTABLE_LAYER_MASK, Triggers::Collide, AROUND_COLLIDERS_LIMIT_COUNT);
-    aroundColliders = Physics::OverlapBox(feet, halfExtents, {}, reaches);
 }
 
 // Standing against a thing's side or corner, the player is at it even with his back to it, where the box ahead of him
@@ -216,8 +191,7 @@ bool PlayerInteractionComponent::TryInteractWithDropView(const Ref<DropView>& dr
 }
 
 // Empty-handed, what his body touches is at hand whichever way he faces. Carrying something, he puts it down where he
-// faces, so a thing at his back does not take the key from him: only what stands ahead of him or beside him does, or
-// a station close round him that takes what he carries, which he would otherwise lay on the ground at its foot.
+// faces, so a thing at his back does not take the key from him: only what stands ahead of him or beside him does.
 void PlayerInteractionComponent::CollectWgoTargets() {
     wgoTargets.Clear();
     for (const Ref<Collider>& collider : interactionTargets) CollectWgoTarget(collider);
@@ -226,7 +200,6 @@ void PlayerInteractionComponent::CollectWgoTargets() {
         return;
     }
     wgoTargets.RemoveAll([&](const Ref<Wgo>& wgo) { return StandsBehindHim(wgo); });
-    CollectTakersAround();
 }
 
 // Judged by the thing's body where it has one, since its reach may take in the ground under him; else by its reach.
@@ -251,28 +224,16 @@ bool PlayerInteractionComponent::StandsBehindHim(const Ref<Wgo>& wgo) const {
     return true;
 }
 
-// He puts down what he carries on the ground only where nothing close at hand would take it.
-void PlayerInteractionComponent::CollectTakersAround() {
-    for (const Ref<Collider>& collider : aroundColliders) {
-        const Ref<Wgo> wgo = collider ? collider->GetComponentInParent<Wgo>() : nullptr;
-        if (!IsCandidate(wgo) || wgoTargets.Contains(wgo)) continue;
-        if (DistanceToReachAround(wgo) <= TAKER_REACH_AROUND && TakesCarried(wgo)) wgoTargets.Add(wgo);
-    }
-}
-
 void PlayerInteractionComponent::CollectWgoTarget(const Ref<Collider>& collider) {
-    const Ref<Wgo> wgo = collider ? collider->GetComponentInParent<Wgo>() : nullptr;
-    if (IsCandidate(wgo) && !wgoTargets.Contains(wgo)) wgoTargets.Add(wgo);
+    if (!collider) return;
+    const Ref<Wgo> wgo = collider->GetComponentInParent<Wgo>();
+    if (!wgo || wgo->IsDespawning() || wgoTargets.Contains(wgo)) return;
+    if (!wgo->Data() || !wgo->Data()->IsInteractable()) return;
+    if (IsConveyorCellWithNothingToDo(wgo)) return;
+    wgoTargets.Add(wgo);
 }
 
-bool PlayerInteractionComponent::IsCandidate(const Ref<Wgo>& wgo) const {
-    if (!wgo || wgo->IsDespawning()) return false;
-    if (!wgo->Data() || !wgo->Data()->IsInteractable()) return false;
-    return !IsConveyorCellWithNothingToDo(wgo);
-}
-
-// An object that offers the player something comes before one that offers nothing, what is in the box or touched
-// before a station only close round him that would take his load, what he faces before the rest,
+// An object that offers the player something comes before one that offers nothing, what he faces before the rest,
 // what is at hand before him or beside him before what stands at his back, what his body touches before what it does
 // not, and among those the one whose reach lies nearest to the player: an object's own position may lie far from the
 // side that the player stands at, behind a smaller neighbour. Equal reaches go by the objects' positions, ties to the
@@ -280,16 +241,10 @@ bool PlayerInteractionComponent::IsCandidate(const Ref<Wgo>& wgo) const {
 bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
     Nearness best;
     for (const Ref<Wgo>& wgo : wgoTargets) {
-        const bool onlyRoundHim = IsOnlyRoundHim(wgo);
-        const float reach = onlyRoundHim ? DistanceToReachAround(wgo) : DistanceToReachOf(wgo);
+        const float reach = DistanceToReachOf(wgo);
         const bool aheadAtHand = reach <= AHEAD_AT_HAND && !StandsBehindHim(wgo);
-        const Nearness nearness{OffersSomething(wgo),
-                                !onlyRoundHim,
-                                wgo == facedWgo,
-                                aheadAtHand,
-                                IsTouched(wgo),
-                                reach,
-                                DistanceTo(wgo->Data()->Position())};
+        const Nearness nearness{OffersSomething(wgo), wgo == facedWgo, aheadAtHand,
+                                IsTouched(wgo),       reach,           DistanceTo(wgo->Data()->Position())};
         if (closest && !nearness.IsBetterThan(best)) continue;
         closest = wgo;
         best = nearness;
@@ -299,7 +254,6 @@ bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
 
 bool PlayerInteractionComponent::Nearness::IsBetterThan(const Nearness& other) const {
     if (offers != other.offers) return offers;
-    if (atHand != other.atHand) return atHand;
     if (faced != other.faced) return faced;
     if (aheadAtHand != other.aheadAtHand) return aheadAtHand;
     if (touched != other.touched) return touched;
@@ -376,20 +330,6 @@ float PlayerInteractionComponent::DistanceToReachOf(const std::function<bool(con
         nearest = std::min(nearest, Vector3::Distance(origin, collider->ClosestPoint(origin)));
     }
     return nearest;
-}
-
-float PlayerInteractionComponent::DistanceToReachAround(const Ref<Wgo>& wgo) const {
-    const Vector3 origin = ReachOrigin();
-    float nearest = std::numeric_limits<float>::max();
-    for (const Ref<Collider>& collider : aroundColliders) {
-        if (!collider || collider->GetComponentInParent<Wgo>() != wgo) continue;
-        nearest = std::min(nearest, Vector3::Distance(origin, collider->ClosestPoint(origin)));
-    }
-    return nearest;
-}
-
-bool PlayerInteractionComponent::IsOnlyRoundHim(const Ref<Wgo>& wgo) const {
-    return DistanceToReachOf(wgo) == std::numeric_limits<float>::max() && !IsTouched(wgo);
 }
 
 // The keepers of the other machines of a networked game stand in this world too, but what is at their hands is for

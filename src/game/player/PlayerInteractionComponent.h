@@ -22,8 +22,7 @@ class WgoData;
 enum class PlayerInteractionPauseType { ByControl, ByBuild, ByLadder, ByWork };
 
 // Keeps what the player can interact with: the closest world object or big drop in a box in front of the player, or,
-// with nothing in his arms, a world object that his body touches, or, with something in them, a world object close
-// round him that takes it.
+// with nothing in his arms, a world object that his body touches.
 // It tells the old and new targets' handlers when the target changes, so that they show and hide their hints.
 class PlayerInteractionComponent : public Behaviour {
 public:
@@ -47,8 +46,6 @@ public:
 
     bool HasWgoUnderInteraction() const;
     Ref<Wgo> WgoUnderInteraction() const;
-    // The target, unless it is a station that he has turned his back on or walked past and that only takes his load.
-    Ref<Wgo> WgoUnderInteractionAhead() const;
     Ref<DropView> BigDropUnderInteraction() const;
     // The object has an interaction for the player now, or events that its use raises.
     bool OffersSomething(const Ref<Wgo>& wgo) const;
@@ -59,7 +56,6 @@ private:
     // How near a candidate object is, for choosing the one in reach.
     struct Nearness {
         bool offers = false;
-        bool atHand = false;       // in the box ahead of him or touched, not only close round him
         bool faced = false;        // the first thing straight ahead of the player
         bool aheadAtHand = false;  // in reach on the side he faces or beside him, not wholly at his back
         bool touched = false;      // his body touches it
@@ -74,16 +70,12 @@ private:
     void RefreshTargets();
     void QueryBox();
     void QueryTouched();
-    void QueryAround();
     Ref<DropView> ClosestDrop() const;
     bool TryInteractWithDropView(const Ref<DropView>& drop);
     void CollectWgoTargets();
     void CollectWgoTarget(const Ref<Collider>& collider);
-    bool IsCandidate(const Ref<Wgo>& wgo) const;
     // The whole of the thing lies behind the middle of his body, against the way he faces.
     bool StandsBehindHim(const Ref<Wgo>& wgo) const;
-    // Carrying something, a station close round him that takes it, his back to it or not.
-    void CollectTakersAround();
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
     void FindFaced(const Ref<DropView>& drop);
     bool MayEnter(const Ref<Wgo>& wgo) const;
@@ -92,8 +84,6 @@ private:
     bool IsTouched(const Ref<Wgo>& wgo) const;
     float DistanceToReachOf(const Ref<Wgo>& wgo) const;
     float DistanceToReachOf(const std::function<bool(const Ref<Collider>&)>& isOfIt) const;
-    float DistanceToReachAround(const Ref<Wgo>& wgo) const;
-    bool IsOnlyRoundHim(const Ref<Wgo>& wgo) const;
     bool IsFacedBefore(const Ref<Wgo>& wgo, const Ref<DropView>& drop) const;
     // The object would take the item that the player carries, or do something else with it in hand.
     bool TakesCarried(const Ref<Wgo>& wgo) const;
@@ -110,7 +100,6 @@ private:
     Vector3 initialLocalPosition;
     List<Ref<Collider>> interactionTargets;  // the last box query, at most eight
     List<Ref<Collider>> touchedColliders;    // the solid things of world objects that his body touches
-    List<Ref<Collider>> aroundColliders;     // carrying, the reaches of world objects close round him
     List<Ref<Wgo>> wgoTargets;
     Weak<Wgo> facedWgo;       // of the candidates, the one straight ahead of the player, if any
     float facedDistance = 0;  // from the middle of the player's body to it

@@ -247,13 +247,6 @@ void PlayerPhysicalBody::UpdateShadowCaster() {
 
 // Walking
 
-bool PlayerPhysicalBody::IsAtRest() const {
-    constexpr float RESTING_SPEED = 0.05f;
-    if (!rb) return true;
-    const Vector3 velocity = rb->Velocity();
-    return Vector2{velocity.x, velocity.z}.Magnitude() < RESTING_SPEED;
-}
-
 void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     if (!physicsConfig || MainGame::IsGamePaused()) return;
     UpdatePhysics();
@@ -295,12 +288,11 @@ Vector3 PlayerPhysicalBody::WithSidestep(Vector3 walkingChange) const {
 }
 
 // Only a thing that offers him something holds him at it: an empty pallet or an idle station that happens to be his
-// target is walked round like any other obstacle, or he would stand at it with nothing to do. A station at his back
-// that would take his load leads his walk nowhere.
+// target is walked round like any other obstacle, or he would stand at it with nothing to do.
 Ref<Transform> PlayerPhysicalBody::ThingInReach() const {
     const Ref<PlayerController> controller = GetComponent<PlayerController>();
     const Ref<PlayerInteractionComponent> reach = controller ? controller->GetPlayerInteractionComponent() : nullptr;
-    const Ref<Wgo> thing = reach ? reach->WgoUnderInteractionAhead() : nullptr;
+    const Ref<Wgo> thing = reach ? reach->WgoUnderInteraction() : nullptr;
     return thing && reach->OffersSomething(thing) ? thing->GetTransform() : nullptr;
 }
 
@@ -308,7 +300,7 @@ Ref<Transform> PlayerPhysicalBody::ThingInReach() const {
 Ref<Transform> PlayerPhysicalBody::StationForHisLoad() const {
     const Ref<PlayerController> controller = GetComponent<PlayerController>();
     const Ref<PlayerInteractionComponent> reach = controller ? controller->GetPlayerInteractionComponent() : nullptr;
-    const Ref<Wgo> thing = reach ? reach->WgoUnderInteractionAhead() : nullptr;
+    const Ref<Wgo> thing = reach ? reach->WgoUnderInteraction() : nullptr;
     const Ref<PlayerData> data = controller ? controller->GetPlayerData() : nullptr;
     if (!thing || !data || !data->HasOverheadItem()) return nullptr;
     const Ref<IWGOInteractionHandler> handler = thing->InteractionHandler();

@@ -125,8 +125,6 @@ public:
 
     // Muting hides the body from zone triggers for two physics steps.
     bool IsMuted() const override { return isMuted; }
-    // He stands still, his keys let go or something stopping him.
-    bool IsAtRest() const;
     void Mute(Callback<> onUnmuted = {}) override;
     void CancelMute();
 

@@ -141,8 +141,7 @@ bool WGOInteractionHandlerBase::TryGetInsertableZombieOverhead(Ref<Item>& zombie
     zombieItem = nullptr;
     const Ref<WgoData> data = Data();
     const Ref<WGODef> definition = Definition();
-    // Asked by the keeper's reach before it makes the station his target, so not bound to the one targeting it now.
-    if (!assignedWgo || !data || !definition) return false;
+    if (!interactor || !assignedWgo || !data || !definition) return false;
     if (!definition->canInsertZombie || data->Worker()) return false;
     const List<Weak<DockPoint>>* dockPoints = assignedWgo->DockPoints();
     if (!dockPoints || dockPoints->IsEmpty()) return false;
