@@ -31,6 +31,7 @@ constexpr BarredEnd BARRED_ENDS[] = {
     {"grave_empty", "south", -1, "the next grave lies beside it"},
     {"grave_empty", "south", 1, "a pile of skulls lies behind the last grave's east end", Vector2{28.2f, 9.8f}},
     {"crow_nest", "west", 1, "the broken bench stands against the nest, so past its north end the way is shut"},
+    {"conveyor_power_source", "east", 1, "a rock lies just past its north-east corner, where he would step round"},
 };
 
 bool IsBarred(const Ref<WgoData>& record, const Side& side, float end) {
