@@ -445,6 +445,13 @@ TEST_F(ChurchPlayTest, TheFirstReturnsChooseTheSermonAndTheReportSaysWhatHappine
         return window->GetGamepadNavigationController()->FocusedItem();
     };
     EXPECT_EQ(lit(PrayWindow()), PrayWindow()->PrayInsertionCell()->GetGamepadNavigationItem()) << "lit on the slot";
+    const Ref<SceneObject> hint = FindShown("Sermon/Hint");
+    ASSERT_TRUE(hint) << "the empty slot says how to choose a sermon";
+    const Ref<TextLabel> hintLabel = hint->GetComponent<TextLabel>();
+    EXPECT_NE(hintLabel->Text().find("[Enter]"), std::string::npos)
+        << "naming the key that works: " << hintLabel->Text();
+    EXPECT_LE(hintLabel->PreferredWidth(), RectTransform::Of(hint)->Size().x) << "whole on its line";
+    Screenshot("pray-window-empty-slot-names-its-key");
 
     PressKey(KeyCode::Return);
     RunFor(0.3f);
@@ -477,6 +484,10 @@ TEST_F(ChurchPlayTest, TheFirstReturnsChooseTheSermonAndTheReportSaysWhatHappine
     ASSERT_TRUE(spent) << "the report says where the happiness went";
     EXPECT_EQ(spent->GetComponent<TextLabel>()->Text(),
               MireLocBase::L("ui_pray_happiness_spent", Format("{0}3", UIExtensions::FontIcon("happiness"))));
+    const Ref<MireButtonTipsStr> foot = Report()->ButtonTips();
+    ASSERT_TRUE(foot && foot->GetSceneObject()->IsActiveInHierarchy()) << "the report has a foot at the keyboard";
+    EXPECT_NE(foot->GetComponent<TextLabel>()->Text().find("[Enter] " + MireLocBase::L("btn_ok")), std::string::npos)
+        << foot->GetComponent<TextLabel>()->Text();
     Screenshot("pray-report-happiness-spent");
     PressKey(KeyCode::Return);
     RunFor(0.3f);

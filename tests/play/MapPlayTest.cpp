@@ -26,6 +26,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -397,6 +398,81 @@ TEST_P(MapEdgeTest, DraggedOrTurnedToTheNorthTheViewEndsAtTheMapsEdge) {
     EXPECT_LT(RimShareAt(Edge::North, ShotName("north_wheel")), 0.05f);
     EXPECT_LT(RimShareAt(Edge::South, ShotName("north_wheel")), 0.05f);
 }
+
+// Where the text of a name is drawn on the screen, as its layout wrote it.
+Rect WrittenRect(const Ref<TextLabel>& label) {
+    const Ref<RectTransform> rect = RectTransform::Of(label);
+    const Vector2 written = label->RenderedSize();
+    const Vector3 onScreen = rect->TransformVector({written.x, written.y, 0});
+    return Rect::FromCenter(rect->WorldRect().Center(), {Math::Abs(onScreen.x), Math::Abs(onScreen.y)});
+}
+
+class MapNamesTest : public MapEdgeTest {
+protected:
+    // Every name the map shows lies whole inside the view, clear of the keeper's pin and of the other names; returns
+    // those shown.
+    List<std::string> ExpectNamesWholeAndClear(const Ref<MapPageWidget>& page, const std::string& when) {
+        Step(2);
+        Canvas::ForceUpdateCanvases();
+        Screenshot(Format("map_names_{0}_{1}x{2}", when, GetParam().width, GetParam().height));
+        const Rect view = View().Expanded(0.5f);
+        const Rect pin = page->PlayerIcon()->WorldRect();
+        List<std::string> shown;
+        List<Rect> written;
+        for (const Weak<UIMapZone>& zone : page->Zones().Values()) {
+            for (const Ref<TextLabel>& label : zone->NameLabels()) {
+                if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
+                shown.Add(label->Text());
+                const Rect text = WrittenRect(label);
+                for (int other = 0; other < written.Count(); ++other) {
+                    EXPECT_FALSE(text.Overlaps(written[other]))
+                        << when << ": \"" << label->Text() << "\" runs into \"" << shown[other] << "\"";
+                }
+                written.Add(text);
+                EXPECT_TRUE(view.Contains(text.Min()) && view.Contains(text.Max() - Vector2(0.01f, 0.01f)))
+                    << when << ": \"" << label->Text() << "\" at " << text.ToString() << " in the view "
+                    << view.ToString();
+                EXPECT_FALSE(text.Overlaps(pin)) << when << ": the pin covers \"" << label->Text() << "\"";
+            }
+        }
+        return shown;
+    }
+};
+
+// Opened by the graves, where the German names are long and the keeper's pin stands on his half's name, and panned
+// a step and then to every edge: a name shows whole, slid in from the edge, or not at all, and never under the pin or
+// another name.
+TEST_P(MapNamesTest, OpenedAtTheGraveyardInGermanEveryNameShowsWholeInsideTheViewAndClearOfThePinAndTheOthers) {
+    ApplyScreenSize(GetParam().width, GetParam().height);
+    PlayIn(PlayLanguage::German);
+    for (const char* place : {"temple_yard", "zezovivez", "morgue", "warehouse"})
+        Progression::Knowledge()->visitedWorldZones.Add(place);
+    player->SetPosition({24.6f, 0, 8.6f}, true, true);
+    RunFor(0.4f);
+    const Ref<MapPageWidget> page = OpenTheWholeMap();
+    ASSERT_TRUE(page);
+    const List<std::string> opened = ExpectNamesWholeAndClear(page, "opened");
+    EXPECT_TRUE(opened.Contains(MireLoc::L("wz_quarry_fields"))) << "the name of the half he stands in shows";
+    EXPECT_TRUE(opened.Contains(MireLoc::L("wz_zezovivez"))) << "the name of the place he stands in shows";
+
+    HoldKey(KeyCode::LeftArrow);
+    RunFor(0.15f);
+    ReleaseKey(KeyCode::LeftArrow);
+    ExpectNamesWholeAndClear(page, "one_left");
+    struct Push {
+        KeyCode key;
+        const char* name;
+    };
+    for (const Push push :
+         {Push{KeyCode::A, "west"}, Push{KeyCode::W, "north"}, Push{KeyCode::D, "east"}, Push{KeyCode::S, "south"}}) {
+        HoldKey(push.key);
+        RunFor(2);
+        ReleaseKey(push.key);
+        EXPECT_FALSE(ExpectNamesWholeAndClear(page, push.name).IsEmpty()) << push.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapNamesTest, testing::Values(MapScreen{800, 600}, MapScreen{1280, 720}));
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapEdgeTest,
                          testing::Values(MapScreen{800, 600}, MapScreen{1280, 720}, MapScreen{1920, 1080}));

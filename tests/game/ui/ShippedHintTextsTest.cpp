@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <regex>
 
 #include "engine/assets/Assets.h"
 #include "game/crafting/CraftComponent.h"
@@ -194,6 +195,31 @@ TEST_F(ShippedHintTexts, AnAreaNamedAfterAThingSpellsItAsTheThingDoes) {
             const std::string* thing = area ? namesByLowered.Find(Lowered(*area)) : nullptr;
             if (thing) EXPECT_EQ(*area, *thing) << language << " " << id;
         }
+    }
+}
+
+// "Fuel left: 3. Load more before it runs out" reads as cut short: a text of two sentences or more ends as the first
+// one does. A one-line status such as "Waits for a zombie" may go without.
+TEST_F(ShippedHintTexts, ATextOfMoreThanOneSentenceEndsWithItsStop) {
+    const std::regex markup("<[^>]*>");
+    const std::regex sentenceBreak("[.!?] +[^ ]");
+    const std::regex finished("([.!?…:)\"»“”]|%[0-9])$");
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        const Ref<MireLoc> table = Assets::Load<MireLoc>(Format("Locales/lng_{0}", language));
+        ASSERT_TRUE(table) << language;
+        int sentences = 0;
+        for (int index = 0; index < table->TextEntryCount(); ++index) {
+            const std::string id = table->GetTextIdAt(index);
+            const std::string* stored = table->FindStoredText(id);
+            if (!stored) continue;
+            std::string text = std::regex_replace(*stored, markup, "");
+            while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+            if (!std::regex_search(text, sentenceBreak)) continue;
+            ++sentences;
+            EXPECT_TRUE(std::regex_search(text, finished)) << language << " " << id << ": \"" << text << "\"";
+        }
+        EXPECT_GT(sentences, 20) << language;
     }
 }
 

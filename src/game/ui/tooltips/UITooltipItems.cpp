@@ -420,13 +420,6 @@ Ref<ItemDef> ShownOutputItem(const Ref<CraftDefBase>& craft) {
     return found;
 }
 
-// The key that chooses a lit card, as the window's foot names it: "[Enter]", or the pad's button.
-std::string SelectKeyName() {
-    std::string name = MireGameKeyTip::Get(GameKey::Select, {}, true, false, false);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
-}
-
 }  // namespace
 
 void UITooltip::ShowCraftOutputCell(const Ref<UIItemCell>& cell) {
@@ -479,7 +472,7 @@ void UITooltip::ShowOrderWidget(const Ref<UIVendorOrderWidget>& card) {
     // The card's marks are explained in words: the tick of a filled order, the warning mark of an urgent one and the
     // arrows of one wanted every week.
     if (order->state == VendorOrderState::Finished) {
-        AddLine(records, MireLocBase::L("ui_vendor_order_done_mark", SelectKeyName()),
+        AddLine(records, MireLocBase::L("ui_vendor_order_done_mark", MireGameKeyTip::KeyName(GameKey::Select)),
                 &UITooltip::descriptionTextStyle);
     } else if (order->IsFinishedThisWeek()) {
         AddLine(records, L("ui_vendor_order_done_this_week"), &UITooltip::descriptionTextStyle);

@@ -76,6 +76,12 @@ std::string MireGameKeyTip::Get(GameKey key, std::string text, bool active, bool
     return MireGameKeyTip{key, std::move(text), active, gamepadOnly, translate}.ToString();
 }
 
+std::string MireGameKeyTip::KeyName(GameKey key) {
+    std::string name = Get(key, {}, true, false, false);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
 std::string MireGameKeyTip::GetIcon(GameKey key, GameKeyIconType iconType) {
     return ControllerIconLibrary::GetIconId(key, iconType, false);
 }

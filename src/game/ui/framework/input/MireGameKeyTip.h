@@ -36,6 +36,8 @@ public:
     static std::string Get(GameKey key, std::string text, bool active = true, bool gamepadOnly = true,
                            bool translate = true);
     static std::string GetIcon(GameKey key, GameKeyIconType iconType);
+    // The key alone, as a sentence names it: "[Enter]" at the keyboard, the button's picture with a pad.
+    static std::string KeyName(GameKey key);
 
     // In a row that reads from the right, marks keep each key before its caption and the tips in reading order.
     std::string ToString(bool rightToLeft = false) const;

@@ -142,6 +142,7 @@ void MapPageWidget::InitZones() {
     for (const Weak<UISortComponent>& piece : sortComponentsOtherMap) {
         if (piece && target) piece->GetTransform()->SetParent(target, Keep::World);
     }
+    CollectNameMarks();
 }
 
 void MapPageWidget::OnEnable() {

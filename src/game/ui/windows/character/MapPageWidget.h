@@ -10,6 +10,7 @@ namespace engine {
 class RectTransform;
 class ScrollRect;
 class Sprite;
+class TextLabel;
 }  // namespace engine
 
 namespace hollowmere {
@@ -33,6 +34,12 @@ public:
 
 private:
     REFLECTED(MapPageWidgetData);
+};
+
+// A name written on the map, and where the page's template puts it before it is slid into the view.
+struct MapNameMark {
+    Weak<TextLabel> label;
+    Vector2 home;
 };
 
 // A place on the map for a world zone that lies outside the mapped ground, such as a room indoors.
@@ -89,6 +96,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
 
 private:
     REFLECTED(MapPageWidget);
@@ -102,6 +110,11 @@ private:
     void DrawZones();
     void DrawFightIcons();
     Ref<UIMapMilestone> TakeMilestoneMarker(const std::string& wgoId);
+
+    // Names kept whole inside the view and clear of the keeper's pin (MapPageWidgetNames.cpp)
+    void CollectNameMarks();
+    void KeepNamesInView();
+    void FitNameInView(const MapNameMark& mark, const Rect& view, List<Rect>& taken);
 
     // Panning (MapPageWidgetPanning.cpp)
     bool HasScrollParts() const;
@@ -122,6 +135,7 @@ private:
     float gamepadPanSpeed = 350;
     Weak<MapVirtualCursor> mapVirtualCursor;
     List<WorldZonePoint> worldZonePoints;
+    List<MapNameMark> nameMarks;
     List<UIMapMilestoneData> milestonesData;
     List<Weak<SceneObject>> mapFightIcons;  // each named after its fight icon id
     Ref<Sprite> fightIconBlue;

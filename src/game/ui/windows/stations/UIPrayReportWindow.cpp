@@ -223,10 +223,11 @@ GameKeyDelegates UIPrayReportWindow::GetGameKeyDelegates() {
     return keys;
 }
 
+// The foot names the key that closes the report, at the keyboard as with a pad; the line above it is left empty so
+// that a pad's button is not named twice.
 void UIPrayReportWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print(List<MireGameKeyTip>());
-    if (const Ref<TextLabel> label = gameKeyTipLabel)
-        label->SetText(MireGameKeyTip::Get(GameKey::Select, "btn_ok", true, true, true));
+    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip{GameKey::Select, "btn_ok", true, false, true}});
+    if (const Ref<TextLabel> label = gameKeyTipLabel) label->SetText({});
 }
 
 // Previews of the chapel's sermon with sample numbers, without a close action.

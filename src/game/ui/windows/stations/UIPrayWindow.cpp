@@ -62,6 +62,7 @@ REFLECT(UIPrayWindow, MireWindowBase) {
     FIELD(notEnoughParishionersLabel);
     FIELD(howToGetParishionersLabel);
     FIELD(topLabel);
+    FIELD(pickHintLabel);
     FIELD(gameKeyTipLabel);
     FIELD(activateWhenNoPray);
     FIELD(activateWhenYesPray);
@@ -248,6 +249,8 @@ void UIPrayWindow::PrintTips() {
                                MireGameKeyTip::Back(true, false)});
     }
     SetText(gameKeyTipLabel, MireGameKeyTip::Get(GameKey::PrayStart, "ui_pray_start", canStart, false, true));
+    // The key that opens the empty slot follows the device in use.
+    SetText(pickHintLabel, MireLocBase::L("ui_pray_pick_hint", MireGameKeyTip::KeyName(GameKey::Select)));
 }
 
 void UIPrayWindow::Hide() {

@@ -122,6 +122,7 @@ private:
     Weak<TextLabel> notEnoughParishionersLabel;
     Weak<TextLabel> howToGetParishionersLabel;  // under the sermon: what would bring more of them
     Weak<TextLabel> topLabel;
+    Weak<TextLabel> pickHintLabel;  // under an empty slot: how to choose a sermon, naming the key
     Weak<TextLabel> gameKeyTipLabel;
     List<Weak<SceneObject>> activateWhenNoPray;
     List<Weak<SceneObject>> activateWhenYesPray;

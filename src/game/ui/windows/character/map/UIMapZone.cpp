@@ -54,6 +54,15 @@ void UIMapZone::Init() {
     if (cloudObject) cloudObject->SetActive(true);
 }
 
+List<Ref<TextLabel>> UIMapZone::NameLabels() const {
+    List<Ref<TextLabel>> labels;
+    if (label) labels.Add(label);
+    for (const Weak<UIMapWorldZone>& place : worldZones) {
+        if (place && place->Label()) labels.Add(place->Label());
+    }
+    return labels;
+}
+
 void UIMapZone::Draw(bool hidden) {
     isHidden = hidden;
     GetSceneObject()->SetActive(true);

@@ -34,6 +34,9 @@ public:
     const List<Weak<UISortComponent>>& SortComponents() const { return sortComponents; }
     // Hidden and not marked as always seen.
     bool CountsAsHidden() const { return isHidden && !alwaysVisible; }
+    // The zone's own name, then those of its places.
+    List<Ref<TextLabel>> NameLabels() const;
+    Ref<TextLabel> NameLabel() const { return label; }
 
 private:
     REFLECTED(UIMapZone);
