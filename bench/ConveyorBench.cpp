@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "BenchVillage.h"
@@ -150,17 +153,41 @@ struct ConveyorYard {
 // that runs tens of thousands. A whole count of feeds, so that the first measured step is fed as at every size.
 constexpr int WARM_UP_STEPS = 200;
 
-void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements) {
+// In the game a step comes once a second, after some sixty frames whose other work (the world, the zombies, the
+// drawing) has long pushed the belts out of the processor's caches. Run back to back, the steps of a small yard find
+// all of it still there, and those of a large one do not. Reading a buffer larger than the last cache between two
+// steps makes every size start as the game's step does.
+class CacheFlusher {
+public:
+    void Flush() {
+        std::uint64_t sum = 0;
+        for (std::size_t at = 0; at < buffer.size(); at += LINE) sum += buffer[at];
+        benchmark::DoNotOptimize(sum);
+    }
+
+private:
+    static constexpr std::size_t LINE = 64;
+    static constexpr std::size_t SIZE = 96 * 1024 * 1024;  // three times the machine's last cache
+    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(SIZE, 1);
+};
+
+enum class StepStart { AsLeft, Cold };
+
+void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements, StepStart start = StepStart::AsLeft) {
     ConveyorYard yard(static_cast<int>(state.range(0)));
     yard.game->conveyorSystem->walksOnlyAwakeElements = walksOnlyAwakeElements;
+    std::optional<CacheFlusher> flusher;
+    if (start == StepStart::Cold) flusher.emplace();
     // The first step counts the power and lets each workbench find the zone's fuel holders, which they keep until
     // a piece joins or leaves; what is measured is the step of a line that runs.
     int step = 0;
     for (; step < WARM_UP_STEPS; ++step) yard.Step(step);
     for (auto _ : state) {
-        if (step++ % ConveyorYard::FEED_PERIOD == 0) {
+        const bool isFed = step++ % ConveyorYard::FEED_PERIOD == 0;
+        if (isFed || flusher) {
             state.PauseTiming();
-            yard.FeedSources();
+            if (isFed) yard.FeedSources();
+            if (flusher) flusher->Flush();
             state.ResumeTiming();
         }
         yard.game->conveyorSystem->CustomUpdate(INTERVAL);
@@ -187,6 +214,16 @@ void ConveyorWholeWalkStep(benchmark::State& state) { MeasureTransferSteps(state
 BENCHMARK(ConveyorWholeWalkStep)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(ConveyorTransferStep)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The same steps, each after the caches were filled with other memory, as the game's steps come. No goal of its own:
+// it tells how much of the rise from 5,000 to 50,000 cells above is the small yard's steps finding it all cached.
+void ConveyorTransferStepFromCold(benchmark::State& state) { MeasureTransferSteps(state, true, StepStart::Cold); }
+BENCHMARK(ConveyorTransferStepFromCold)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(400);
 
 // The goal is under 1 s at 50,000 cells: a stored layout read and laid out in place of the one in the world.
 void ConveyorPresetLayout(benchmark::State& state) {
