@@ -28,6 +28,7 @@
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
@@ -685,6 +686,28 @@ TEST_F(FirstKeyPlayTest, TheCharacterWindowNamesTheKeysThatTurnItsTabsAndItsTech
     PressKey(KeyCode::Z);
     RunFor(0.3f);
     EXPECT_EQ(window->LastOpenedPage(), CharPage::Main) << "the key named at the left end takes the tab before";
+}
+
+// Reached by the keys, the map page's foot names only the keys that work there: its arrows pan the map, and nothing
+// on it takes Return.
+TEST_F(FirstKeyPlayTest, ReachedByTheKeysTheMapPagesFootNamesOnlyKeysThatWorkThere) {
+    StartVisibleGame();
+    Progression::Knowledge()->UnlockCharTab(CharPage::Map);
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    PressKey(KeyCode::I);
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShown());
+    for (int press = 0; press < 4 && window->LastOpenedPage() != CharPage::Map; ++press) {
+        PressKey(KeyCode::X);
+        RunFor(0.3f);
+    }
+    ASSERT_EQ(window->LastOpenedPage(), CharPage::Map);
+    const std::optional<List<MireGameKeyTip>>& tips = window->ButtonTips()->CachedTips();
+    ASSERT_TRUE(tips);
+    EXPECT_FALSE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; }))
+        << "the foot names Return: " << window->ButtonTips()->GetComponent<TextLabel>()->Text();
+    EXPECT_TRUE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Back; }));
+    Screenshot("map_page_by_keys_foot");
 }
 
 // The quest page opens lit, as the tech page does: the first Return opens the quest that shows the keys' light, and

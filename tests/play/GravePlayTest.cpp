@@ -14,6 +14,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AchievementsSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -180,6 +182,43 @@ TEST_F(GravePlayTest, APartTheKeeperNoLongerHasIsNamedWhereHePickedIt) {
         RunFor(0.2f);
     }
     SwitchTo(shipped);
+}
+
+// Opened by E at the keyboard, the tombstone's place is lit where the first-visit hint points; each key acts at once:
+// Return opens the tombstone picker, Down steps to the fence, Left to Exhume, and Return there asks to exhume.
+TEST_F(GravePlayTest, ByTheKeysTheWindowOpensLitOnTheTombstoneAndEachKeyActsAtOnce) {
+    ASSERT_TRUE(GoToGrave());
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("tombstone_wood", 1));
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("exhume_certificate", 1));
+    const Ref<UIGraveWindow> window = OpenWindow();
+    ASSERT_TRUE(window);
+    const Ref<GamepadNavigationController> keys = window->GetGamepadNavigationController();
+    const auto litPath = [&] {
+        const Ref<GamepadNavigationItem> lit = keys->FocusedItem();
+        if (!keys->IsEnabled() || !lit) return std::string("nothing");
+        for (const char* path : {"Tombstone/Insert/Cell", "Fence/Insert/Cell", "Corpse/Take"}) {
+            const Ref<SceneObject> shown = FindShown(path);
+            if (shown && shown->GetComponent<GamepadNavigationItem>() == lit) return std::string(path);
+        }
+        return lit->GetSceneObject()->Name();
+    };
+    EXPECT_EQ(litPath(), "Tombstone/Insert/Cell") << "lit as it opens";
+    Screenshot("grave-window-opens-lit");
+
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_TRUE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown()) << "the first Return opens the picker";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShownAndTop());
+
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(litPath(), "Fence/Insert/Cell");
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_EQ(litPath(), "Corpse/Take");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_TRUE(MireUI::GetWindow<UIDialogWindow>()->IsShown()) << "Return on Exhume asks to exhume";
 }
 
 TEST_F(GravePlayTest, WithoutACertificateTheDialogOnlyTellsWhatIsMissing) {

@@ -11,16 +11,21 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UIGraveWindow.h"
 #include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
 #include "game/ui/windows/stations/UIPrayWindow.h"
+#include "game/ui/windows/stations/UITownBuildingWindow.h"
 #include "support/game/KeysAlonePlayTest.h"
 #include "support/game/Localized.h"
 
@@ -91,6 +96,36 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         // The tutorials were reached through the pause, which they give back to.
         if (MireUI::GetWindow<UIGamePauseWindow>()->IsShown()) PressKey(Escape);
         RunFor(0.5f);
+    }
+}
+
+// Every station window the keeper opens by E on the shipped grounds opens lit at the keyboard, so that the first key
+// acts on what the screen shows lit.
+TEST_F(KeysAlonePlayTest, TheStationWindowsOfTheGroundsOpenLitAtTheKeyboard) {
+    StartInTheYard();
+    const struct {
+        const char* name;
+        std::function<Ref<MireWindowBase>()> open;
+    } windows[] = {
+        {"grave", [this] { return OpenIn<UIGraveWindow>("RuinedTemple", "grave_body", "outdoor"); }},
+        {"town building", [this] { return OpenIn<UITownBuildingWindow>("RuinedTemple", "town_signboard", "outdoor"); }},
+        {"panic machine",
+         [this] { return OpenIn<UIPanicReductionMachineWindow>("RuinedTemple", "pr_machine_1", "outdoor"); }},
+        {"folio stand", [this] { return OpenIn<UIAlchemyFolioWindow>("RuinedTemple", "alchemy_folio", "outdoor"); }},
+        {"prayer stand", [this] { return OpenIn<UIPrayWindow>("RuinedTemple", "prayer_stand", "indoor"); }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const Ref<MireWindowBase> shown = window.open();
+        ASSERT_TRUE(shown && shown->IsShown());
+        RunFor(0.3f);
+        const Ref<GamepadNavigationItem> lit = Focused(shown);
+        EXPECT_TRUE(shown->GetGamepadNavigationController()->IsEnabled() && lit && lit->IsAvailable())
+            << "lit as it opens on " << FocusedIn(shown);
+        Screenshot(std::string("keys_station_opens_lit_") + window.name);
+        PressKey(KeyCode::Escape);
+        RunFor(0.5f);
+        EXPECT_FALSE(shown->IsShown());
     }
 }
 

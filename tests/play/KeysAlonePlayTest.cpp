@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/building/BuildData.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/ICraftable.h"
 #include "game/definitions/CraftDef.h"
@@ -36,6 +37,7 @@
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/ui/windows/stations/UIBaseCraftWindow.h"
+#include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
@@ -165,9 +167,10 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
         const char* name;
         std::function<Ref<MireWindowBase>()> open;
         bool opensLit = false;
+        KeyCode onward = KeyCode::RightArrow;  // the build desk's list is one column: nothing lies beside an entry
     } windows[] = {
         {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }, true},
-        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }, true},
+        {"build desk", [this] { return OpenNearest<UIBuildingWindow>("build_desk"); }, true, KeyCode::DownArrow},
         {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }, true},
         {"quest tree",
          [this] {
@@ -185,7 +188,7 @@ TEST_F(KeysAlonePlayTest, TheArrowKeysMoveTheFocusOfTheWindowsOfTheFirstDays) {
         PressKey(KeyCode::DownArrow);
         const Ref<GamepadNavigationItem> first = Focused(shown);
         EXPECT_TRUE(first);
-        PressKey(KeyCode::RightArrow);
+        PressKey(window.onward);
         RunFor(0.3f);
         EXPECT_TRUE(Focused(shown));
         EXPECT_NE(Focused(shown), first);
@@ -376,6 +379,42 @@ TEST_F(KeysAlonePlayTest, TheYardsWindowsOpenLitAndTheirFootNamesTheirKeys) {
     EXPECT_TRUE(footNames(GameKey::Select)) << "Return presses the lit OK";
     EXPECT_TRUE(footNames(GameKey::Back));
     Screenshot("keys_tutorial_page_foot");
+}
+
+// The build desk's list is one column with Move and Remove in a row under it: the sideways keys in the list have
+// no neighbour to go to, and in the row they step between its two.
+TEST_F(KeysAlonePlayTest, AtTheBuildDeskTheSidewaysKeysGoOnlyWhereTheScreenShowsANeighbour) {
+    StartInTheYard();
+    const Ref<MireWindowBase> desk = OpenNearest<UIBuildingWindow>("build_desk");
+    ASSERT_TRUE(desk && desk->IsShown());
+    const auto litEntry = [&] {
+        const Ref<GamepadNavigationItem> lit = Focused(desk);
+        const Ref<UIBuildingWidget> entry = lit ? lit->GetComponent<UIBuildingWidget>() : nullptr;
+        if (!entry) return std::string("nothing");
+        const Ref<BuildData> build = entry->Data()->BuildData;
+        if (build->IsMoveSelection()) return std::string("Move");
+        if (build->BuildingMode() == BuildingDef::BuildingMode::Remove) return std::string("Remove");
+        return entry->Data()->Name;
+    };
+    const std::string first = litEntry();
+    for (const KeyCode key : {KeyCode::RightArrow, KeyCode::LeftArrow}) {
+        PressKey(key);
+        EXPECT_EQ(litEntry(), first) << "nothing stands beside the entry";
+    }
+    PressKey(KeyCode::DownArrow);
+    const std::string second = litEntry();
+    EXPECT_NE(second, first);
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(litEntry(), second);
+
+    const std::string move = "Move";
+    for (int press = 0; press < 16 && litEntry() != move; ++press) PressKey(KeyCode::DownArrow);
+    ASSERT_EQ(litEntry(), move);
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(litEntry(), "Remove") << "Remove stands right of Move";
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_EQ(litEntry(), move);
+    Screenshot("build_desk_keys_move_row");
 }
 
 // The pad's second action on a lit cell is G with the keyboard: the pockets' sticks go over into the chest.

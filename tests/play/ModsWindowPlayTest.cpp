@@ -435,6 +435,12 @@ TEST_F(ModsWindowPlayTest, ReachedByTheKeysTheWindowOpensLitOnItsFirstPack) {
     SetDrawing(Drawing::On);
     Step(2);
     Screenshot("mods-window-opens-lit");
+
+    PressKey(KeyCode::Escape);
+    Step(2);
+    EXPECT_FALSE(ShownWindow());
+    EXPECT_TRUE(IsFocused(MireUI::GetWindow<UIMainMenuWindow>()->GetGamepadNavigationController(), "ModsButton"))
+        << "back in the menu the keys find the row that opened the window";
 }
 
 TEST_F(ModsWindowCodeModPlayTest, ClosingTheWindowPutsTheBadgeOutUntilANewProblemArises) {

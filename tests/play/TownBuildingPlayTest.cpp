@@ -18,6 +18,8 @@
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
@@ -198,6 +200,20 @@ TEST_F(TownBuildingPlayTest, TheBrokenBenchAsksFirstAndIsMendedOnceTheKeeperHasT
     EXPECT_EQ(Held("plank"), 0);
     EXPECT_EQ(Keeper()->GetResInt("money"), 30) << "the requirement is shown, not taken";
     EXPECT_EQ(Keeper()->GetNPCRep("village_REP"), 5) << "the village thanks the keeper for it";
+}
+
+// Opened by E at the keyboard, the first building is lit with the foot naming its keys, so the first key acts on it.
+TEST_F(TownBuildingPlayTest, ByTheKeysTheWindowOpensLitOnItsFirstBuilding) {
+    ASSERT_TRUE(OpenAtTheSignboard());
+    const Ref<GamepadNavigationController> keys = Window()->GetGamepadNavigationController();
+    ASSERT_FALSE(Window()->DisplayedBuildItems().IsEmpty());
+    EXPECT_TRUE(keys->IsEnabled());
+    EXPECT_EQ(keys->FocusedItem(), Window()->DisplayedBuildItems()[0]->GetComponent<GamepadNavigationItem>())
+        << "lit as it opens";
+    const std::optional<List<MireGameKeyTip>>& tips = Window()->ButtonTips()->CachedTips();
+    ASSERT_TRUE(tips);
+    EXPECT_TRUE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; }));
+    Screenshot("town-building-window-opens-lit");
 }
 
 TEST_F(TownBuildingPlayTest, ThePadReachesTheCostCellsOnlyAfterFold) {

@@ -215,6 +215,8 @@ void CharacterWindow::SwitchPage(CharPage page, bool checkCurrent) {
     if (page == CharPage::Inspiration) data->UpdateHasAvailableActionOnInspirationPageStatus();
     if (page != CharPage::TechTree) FocusFirstActiveItemWithGamepad();
     if (page != CharPage::Map) LightThePageForTheKeys();
+    // The foot names the keys of the page now shown: the map lights nothing, so nothing else would reprint it.
+    RefreshGamepadTips();
     OnTabChanged(page);
     if (page == CharPage::Inspiration) TryShowInspirationTutorial();
 }

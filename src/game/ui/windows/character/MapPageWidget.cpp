@@ -337,8 +337,12 @@ void MapPageWidget::OnExitMapMilestone(Ref<UIMapMilestone> milestone) {
     if (currentSelected.Get() == milestone) currentSelected = {};
 }
 
+bool MapPageWidget::CanTravelTo(const Ref<UIMapMilestone>& milestone) {
+    return milestone && milestone->IsInteractable() && milestone->WgoData();
+}
+
 void MapPageWidget::OnPressMapMilestone(Ref<UIMapMilestone> milestone) {
-    if (!milestone || !milestone->IsInteractable() || !milestone->WgoData()) return;
+    if (!CanTravelTo(milestone)) return;
     if (const Ref<UIMapWindow> window = MireUI::GetWindow<UIMapWindow>(); window && window->IsShown()) window->Close();
     const UIMapMilestoneData& target = milestone->MilestoneData();
     const Ref<GDPointData> point = milestone->WgoData()->GetGDPointData(TELEPORT_POINT);

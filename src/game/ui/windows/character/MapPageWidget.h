@@ -65,6 +65,8 @@ public:
     void OnEnterMapMilestone(Ref<UIMapMilestone> milestone);
     void OnExitMapMilestone(Ref<UIMapMilestone> milestone);
     void OnPressMapMilestone(Ref<UIMapMilestone> milestone);
+    // Whether pressing the milestone takes the keeper there: one he may travel to, with a place in the world.
+    static bool CanTravelTo(const Ref<UIMapMilestone>& milestone);
     Ref<UIMapMilestone> CurrentSelected() const { return currentSelected; }
 
     void CenterMapVirtualCursor();

@@ -49,12 +49,13 @@ void UIMapWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
 }
 
-// The keyboard's foot names Return and Escape as the pad's names its buttons.
+// The keyboard's foot names Return and Escape as the pad's names its buttons; Return only while it takes the keeper
+// somewhere.
 void UIMapWindow::PrintTips() {
     const Ref<MireButtonTipsStr> tips = ShowTheFootOfItsSize();
     if (!tips) return;
     const Ref<hollowmere::MapPageWidget> page = mapPageWidget;
-    if (page && page->CurrentSelected()) {
+    if (page && hollowmere::MapPageWidget::CanTravelTo(page->CurrentSelected())) {
         tips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
     } else {
         tips->Print(MireGameKeyTip::Back(true, false));

@@ -102,6 +102,12 @@ void UIPrefightWindow::Init() {
         UIMouseTooltip::Attach(squads, "tt_prefight_1");
 }
 
+// Opened by the keys, the first thing to choose is lit, so the first key acts on it.
+void UIPrefightWindow::Open(Ref<UIPrefightWindowData> record) {
+    MireWindow::Open(std::move(record));
+    LightFirstItemWithKeyboard();
+}
+
 void UIPrefightWindow::Redraw() {
     MireWindow::Redraw();
     UpdateCloseButtonState();

@@ -73,7 +73,10 @@ public:
     static constexpr float REASON_PULSE_SECONDS = 0.18f;
     static constexpr int REASON_PULSE_SWELLS = 2;
 
+    using MireWindow::Open;
+
     void Init() override;
+    void Open(Ref<UIPrefightWindowData> record) override;
     void Redraw() override;
     void TestDraw() override {}
     bool OnPressedBack() override;

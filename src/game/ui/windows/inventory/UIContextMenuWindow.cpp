@@ -77,6 +77,12 @@ void UIContextMenuWindow::Init() {
     }
 }
 
+// Opened by the keys, the first choice is lit, so the first Return takes it.
+void UIContextMenuWindow::Open(Ref<UIContextMenuWindowData> record) {
+    MireWindow::Open(std::move(record));
+    LightFirstItemWithKeyboard();
+}
+
 void UIContextMenuWindow::Redraw() {
     MireWindow::Redraw();
     if (!pool || !content) return;

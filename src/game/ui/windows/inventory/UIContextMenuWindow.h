@@ -63,7 +63,10 @@ private:
 // A small list of actions shown at a place of the screen. A press beside it closes it.
 class UIContextMenuWindow : public MireWindow<UIContextMenuWindowData> {
 public:
+    using MireWindow::Open;
+
     void Init() override;
+    void Open(Ref<UIContextMenuWindowData> record) override;
     void Redraw() override;
     void TestDraw() override;
     void Close() override;

@@ -216,26 +216,26 @@ void UIMainMenuWindow::OnConsolesGameButtonClicked() {
 }
 
 void UIMainMenuWindow::OnGameSettingsButtonClicked() {
-    const bool hadFocus = IsFocusedOn(gameSettingsButton);
+    const Ref<GamepadNavigationItem> settingsRow = gameSettingsButton->GetComponent<GamepadNavigationItem>();
+    const bool hadFocus = IsFocusedOn(settingsRow);
     Close();
     const Ref<UIGameSettingsWindow> settings = MireUI::GetWindow<UIGameSettingsWindow>();
-    settings->SetOnClosed({this, [this, hadFocus] { ReturnFromSettings(hadFocus); }});
+    settings->SetOnClosed({this, [this, settingsRow, hadFocus] { ReturnToTheRow(settingsRow, hadFocus); }});
     settings->Open(nullptr);
 }
 
-// Back from the settings the focus stays where it was: on Settings for the pad, and for the keys if they had it there.
-void UIMainMenuWindow::ReturnFromSettings(bool hadFocus) {
+// Back from a window that a row opened the focus stays where it was: on that row for the pad, and for the keys if
+// they had it there.
+void UIMainMenuWindow::ReturnToTheRow(const Ref<GamepadNavigationItem>& row, bool hadFocus) {
     Open(nullptr);
-    if (hadFocus || MireInput::IsGamepadActive()) FocusOn(gameSettingsButton);
+    if (hadFocus || MireInput::IsGamepadActive()) FocusOn(row);
 }
 
-bool UIMainMenuWindow::IsFocusedOn(const Ref<MireButton>& button) {
-    const Ref<GamepadNavigationItem> focused = GetGamepadNavigationController()->FocusedItem();
-    return button && focused && focused->GetSceneObject() == button->GetSceneObject();
+bool UIMainMenuWindow::IsFocusedOn(const Ref<GamepadNavigationItem>& row) {
+    return row && GetGamepadNavigationController()->FocusedItem() == row;
 }
 
-void UIMainMenuWindow::FocusOn(const Ref<MireButton>& button) {
-    const Ref<GamepadNavigationItem> item = button ? button->GetComponent<GamepadNavigationItem>() : nullptr;
+void UIMainMenuWindow::FocusOn(const Ref<GamepadNavigationItem>& item) {
     if (!item) return;
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     if (!navigation->IsEnabled()) {
@@ -247,11 +247,14 @@ void UIMainMenuWindow::FocusOn(const Ref<MireButton>& button) {
 
 // The mods window is wide enough to reach the makers' names in the corner, so they make way while it is open.
 void UIMainMenuWindow::OnModsButtonClicked() {
+    // The row the keys or the pad lit, which is Mods unless the pointer pressed it.
+    const Ref<GamepadNavigationItem> lit = GetGamepadNavigationController()->FocusedItem();
+    const bool hadFocus = static_cast<bool>(lit);
     MainGame::Instance()->SetMainMenuInfoPanelEnabled(false);
     Close();
-    UICodeModsWindow::OpenWindow({this, [this] {
+    UICodeModsWindow::OpenWindow({this, [this, lit, hadFocus] {
                                       MainGame::Instance()->SetMainMenuInfoPanelEnabled(true);
-                                      Open(nullptr);
+                                      ReturnToTheRow(lit, hadFocus);
                                   }});
 }
 

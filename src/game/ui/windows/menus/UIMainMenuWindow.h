@@ -66,9 +66,9 @@ private:
     using ButtonRest = std::pair<Weak<RectTransform>, Vector2>;
 
     void UpdateDemoDependentStuff();
-    void ReturnFromSettings(bool hadFocus);
-    bool IsFocusedOn(const Ref<MireButton>& button);
-    void FocusOn(const Ref<MireButton>& button);
+    void ReturnToTheRow(const Ref<GamepadNavigationItem>& row, bool hadFocus);
+    bool IsFocusedOn(const Ref<GamepadNavigationItem>& row);
+    void FocusOn(const Ref<GamepadNavigationItem>& item);
     void BindColumnButtons();
     void ShowColumnButtons();
 

@@ -71,6 +71,8 @@ void UIAlchemyBoostsWindow::Open(Ref<UIAlchemyBoostsWindowData> record) {
         scroll->SetVerticalNormalizedPosition(1);
     }
     if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    // Opened by the keys, the first boost is lit, so the first Return chooses it.
+    LightFirstItemWithKeyboard();
 }
 
 Ref<MultiInventory> UIAlchemyBoostsWindow::MakePaymentStore() const {

@@ -107,6 +107,8 @@ void UIAlchemyFolioWindow::Open(Ref<UIAlchemyFolioWindowData> record) {
         tab->GetTransform()->SetAsLastSibling();
     }
     if (hasPages) DisplayTab(GetInitialTab());
+    // Opened by the keys, the page's first entry is lit, so the first key acts on it.
+    LightFirstItemWithKeyboard();
 }
 
 List<Ref<UIFolioWindowTab>> UIAlchemyFolioWindow::GetVisibleTabs() const {

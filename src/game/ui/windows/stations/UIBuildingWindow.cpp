@@ -218,8 +218,8 @@ void UIBuildingWindow::DrawTab(int index) {
     if (MireInput::IsGamepadActive()) {
         if (const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController())
             navigation->ReinitItems(true);
-        LinkMoveRemoveNavigation();
     }
+    LinkMoveRemoveNavigation();
     if (const Ref<ScrollRect> scroll = scrollRect) {
         scroll->StopMovement();
         scroll->SetVerticalNormalizedPosition(1);

@@ -18,6 +18,11 @@
 namespace hollowmere {
 namespace {
 
+// Move and Remove are a row of their own under the list: the sideways keys in the list find nothing there, and the
+// row is reached by the links below.
+constexpr int BUILDING_LIST_GROUP = 0;
+constexpr int MOVE_REMOVE_ROW_GROUP = 2;
+
 Ref<GamepadNavigationItem> NavigationOf(const Ref<UIBuildingWidget>& entry) {
     return entry ? entry->GetComponent<GamepadNavigationItem>() : nullptr;
 }
@@ -83,8 +88,11 @@ void UIBuildingWindow::LinkMoveRemoveNavigation() {
     const Ref<Transform> row = moveRemoveCraftsContainer;
     Ref<UIBuildingWidget> firstMoveRemove, lastMoveRemove, firstBuilding, lastBuilding;
     for (const Ref<UIBuildingWidget>& entry : displayedBuildItemGUIs) {
-        if (const Ref<GamepadNavigationItem> item = NavigationOf(entry)) item->ResetCustomDirections();
         const bool inRow = row && entry->GetTransform()->Parent() == row;
+        if (const Ref<GamepadNavigationItem> item = NavigationOf(entry)) {
+            item->ResetCustomDirections();
+            item->group = inRow ? MOVE_REMOVE_ROW_GROUP : BUILDING_LIST_GROUP;
+        }
         if (inRow) {
             if (!firstMoveRemove) {
                 firstMoveRemove = entry;

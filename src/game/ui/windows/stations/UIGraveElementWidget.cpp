@@ -211,4 +211,9 @@ void UIGraveElementWidget::StartItemCellSelectionBlinking() {
     if (cell) cell->StartSelectionBlinking();
 }
 
+Ref<GamepadNavigationItem> UIGraveElementWidget::NavigationItem() const {
+    const Ref<UIItemCell> cell = insertItemCell ? insertItemCell->ItemCell() : nullptr;
+    return cell ? cell->GetGamepadNavigationItem() : nullptr;
+}
+
 }  // namespace hollowmere

@@ -9,6 +9,7 @@ class TextLabel;
 }  // namespace engine
 
 namespace MirelightTechnology {
+class GamepadNavigationItem;
 class MireButton;
 class TextStyle;
 }  // namespace MirelightTechnology
@@ -73,6 +74,8 @@ public:
     void Redraw() override;
     void TestDraw() override {}
     void StartItemCellSelectionBlinking();
+    // The keys' stop of this decoration: its place, empty or filled.
+    Ref<GamepadNavigationItem> NavigationItem() const;
 
 private:
     REFLECTED(UIGraveElementWidget);

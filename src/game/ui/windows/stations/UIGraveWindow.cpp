@@ -98,6 +98,12 @@ void UIGraveWindow::Open(Ref<UIGraveWindowData> record) {
     }
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     if (MireInput::IsGamepadActive() && navigation) navigation->ReinitItems(true);
+    // Opened by the keys, the tombstone's place is lit, where the window's hint points, so the first key acts.
+    LightFirstItemWithKeyboard();
+}
+
+Ref<GamepadNavigationItem> UIGraveWindow::GetFocusedNavigationItem() {
+    return tombstoneWidget ? tombstoneWidget->NavigationItem() : nullptr;
 }
 
 void UIGraveWindow::Close() {

@@ -68,6 +68,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIGraveWindow);

@@ -75,6 +75,17 @@ void UIPanicReductionMachineWindow::SetStyledText(const Weak<TextLabel>& label, 
 
 // Drawing
 
+// Opened by the keys, the load cell is lit, as the pad finds it.
+void UIPanicReductionMachineWindow::Open(Ref<UIPanicReductionMachineWindowData> record) {
+    MireWindow::Open(std::move(record));
+    LightFirstItemWithKeyboard();
+}
+
+Ref<GamepadNavigationItem> UIPanicReductionMachineWindow::GetFocusedNavigationItem() {
+    const Ref<UIItemCell> cell = loadCell;
+    return cell ? cell->GetGamepadNavigationItem() : nullptr;
+}
+
 void UIPanicReductionMachineWindow::Redraw() {
     MireWindow::Redraw();
     if (!data) return;

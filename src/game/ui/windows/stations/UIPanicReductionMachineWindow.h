@@ -78,9 +78,11 @@ private:
 // The machine's window: the load cell, the days left, and the upgrade with its cost.
 class UIPanicReductionMachineWindow : public MireWindow<UIPanicReductionMachineWindowData> {
 public:
+    using MireWindow::Open;
     using MireWindow::PrintTips;
 
     void Init() override;
+    void Open(Ref<UIPanicReductionMachineWindowData> record) override;
     void Redraw() override;
     void Hide() override;
     void UpdateGamepadDependentStuff() override;
@@ -97,6 +99,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIPanicReductionMachineWindow);

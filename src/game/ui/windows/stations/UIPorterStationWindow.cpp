@@ -117,6 +117,12 @@ std::string UIPorterStationWindow::StationIcon() const {
     return std::string(FALLBACK_ICON);
 }
 
+// Opened by the keys, the first item's cell is lit, so the first key ticks it or moves on.
+void UIPorterStationWindow::Open(Ref<UIPorterStationWindowData> record) {
+    MireWindow::Open(std::move(record));
+    LightFirstItemWithKeyboard();
+}
+
 void UIPorterStationWindow::Redraw() {
     MireWindow::Redraw();
     ReleaseCells();

@@ -59,7 +59,10 @@ private:
 
 class UIPorterStationWindow : public MireWindow<UIPorterStationWindowData> {
 public:
+    using MireWindow::Open;
+
     void Init() override;
+    void Open(Ref<UIPorterStationWindowData> record) override;
     void Redraw() override;
     void Hide() override;
     void TestDraw() override;

@@ -75,6 +75,8 @@ void UITownBuildingWindow::Open(Ref<UITownBuildingWindowData> record) {
         scroll->StopMovement();
         scroll->SetVerticalNormalizedPosition(1);
     }
+    // Opened by the keys, the first building is lit, so the first key acts on it.
+    LightFirstItemWithKeyboard();
 }
 
 // Drawing
