@@ -46,17 +46,23 @@ private:
     // Each side's batch is a function of its own that starts on a line of code, so that where the linker happens to
     // lay it, which any change elsewhere in the program moves, does not move how the processor fetches its loop: laid
     // anywhere, a loop over four listeners or four function objects ran a fifth slower or faster from one build to the
-    // next.
+    // next. Our side's memory count is taken around its function, so that the count does not keep a register of our
+    // loop that the peer's loop has free.
     template <class Call>
-    [[gnu::noinline, gnu::aligned(CODE_LINE)]] void TimeOurs(Call& call) {
+    void TimeOurs(Call& call) {
         const uint64_t allocationsBefore = AllocationCount();
-        oursSeconds += SecondsOfBatch(call);
+        oursSeconds += TimeBatch(call);
         oursAllocations += AllocationCount() - allocationsBefore;
     }
 
     template <class Call>
-    [[gnu::noinline, gnu::aligned(CODE_LINE)]] void TimePeer(Call& call) {
-        peerSeconds += SecondsOfBatch(call);
+    [[gnu::noinline, gnu::aligned(CODE_LINE)]] double TimeBatch(Call& call) const {
+        return SecondsOfBatch(call);
+    }
+
+    template <class Call>
+    void TimePeer(Call& call) {
+        peerSeconds += TimeBatch(call);
     }
 
     int64_t callsPerBatch;

@@ -18,16 +18,16 @@ void CallbackBody::SetOwner(Object* object) {
 }
 
 void CallbackBody::LetGoOfLastHold() {
-    if (LoneCall::callsUnderWay == 0) {
+    if (ClosureCall::callsUnderWay == 0) {
         delete this;
         return;
     }
-    nextLetGo = LoneCall::letGoMeanwhile;
-    LoneCall::letGoMeanwhile = this;
+    nextLetGo = ClosureCall::letGoMeanwhile;
+    ClosureCall::letGoMeanwhile = this;
 }
 
 // Freeing one may let go of more, which are freed too: no call is under way any longer.
-void CallbackBody::LoneCall::FreeLetGoMeanwhile() {
+void CallbackBody::ClosureCall::FreeLetGoMeanwhile() {
     while (CallbackBody* body = std::exchange(letGoMeanwhile, nullptr)) {
         while (body) Free(std::exchange(body, body->nextLetGo));
     }

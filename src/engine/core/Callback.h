@@ -50,20 +50,22 @@ public:
     ErasedCall Caller() const { return call; }
     const bool* AliveFlag() const { return alive; }
 
-    // An event calls its lone listener without taking a hold on it. It counts the lone calls under way on its thread
-    // instead: a body whose last holder lets go while any is under way is not freed but put aside, with the others
-    // let go meanwhile, until the outermost lone call ends. A call writes only the count, never the body, so that the
-    // event may go during the call and one raise does not wait for what the last one wrote to the body.
-    class LoneCall {
+    // A closure's body holds what the closure captured, and its function reads that while it runs; yet an event calls
+    // its lone listener without taking a hold on it, and the listener may drop the event meanwhile. So a closure counts
+    // the closure calls under way on its thread: a body whose last holder lets go while any is under way is not freed
+    // but put aside, with the others let go meanwhile, until the outermost closure call ends. A method or a function
+    // is read from its body before it is called and the body is never read again, so those calls count nothing and
+    // their raise writes nothing at all.
+    class ClosureCall {
     public:
-        [[gnu::always_inline]] LoneCall() : count(CountOfThisThread()), callsAround(*count) {
+        [[gnu::always_inline]] ClosureCall() : count(CountOfThisThread()), callsAround(*count) {
             *count = callsAround + 1;
         }
-        LoneCall(const LoneCall&) = delete;
-        LoneCall& operator=(const LoneCall&) = delete;
-        // Written out where the raise ends, should the call throw too. Calls end in the order they began, so each
+        ClosureCall(const ClosureCall&) = delete;
+        ClosureCall& operator=(const ClosureCall&) = delete;
+        // Written out where the call ends, should the closure throw too. Calls end in the order they began, so each
         // puts back the count it found rather than reading it anew after the call.
-        [[gnu::always_inline]] ~LoneCall() {
+        [[gnu::always_inline]] ~ClosureCall() {
             *count = callsAround;
             if (callsAround == 0 && letGoMeanwhile) [[unlikely]]
                 FreeLetGoMeanwhile();
@@ -73,7 +75,7 @@ public:
         friend class CallbackBody;
 
         // The count is reached through a plain pointer, taken once: read and written through the thread's segment at
-        // every raise, it made most runs of a raise of one listener slower by a third.
+        // every call, it made most raises of a lone listener slower by a third.
         [[gnu::always_inline]] static int* CountOfThisThread() {
             int* threadCount = &callsUnderWay;
             asm("" : "+r"(threadCount));
@@ -109,7 +111,7 @@ private:
     static constexpr bool ALWAYS = true;
     static constexpr bool NEVER = false;
 
-    // The last holder let go: the body goes now, or once the lone calls under way on this thread have ended.
+    // The last holder let go: the body goes now, or once the closure calls under way on this thread have ended.
     void LetGoOfLastHold();
     static void Free(CallbackBody* body);
 
@@ -165,7 +167,13 @@ template <class Function, class R, class... Args>
 struct FunctionBody final : Invocable<R, Args...> {
     explicit FunctionBody(Function function) : Invocable<R, Args...>(&Call), function(std::move(function)) {}
     static R Call(Invocable<R, Args...>& body, Args... args) {
-        return static_cast<R>(static_cast<FunctionBody&>(body).function(static_cast<Args&&>(args)...));
+        auto& self = static_cast<FunctionBody&>(body);
+        if constexpr (std::is_pointer_v<Function>) {
+            return static_cast<R>(self.function(static_cast<Args&&>(args)...));
+        } else {
+            const CallbackBody::ClosureCall running;
+            return static_cast<R>(self.function(static_cast<Args&&>(args)...));
+        }
     }
     bool TryGetAddress([[maybe_unused]] CallbackBody::Address& address) const override {
         if constexpr (std::is_pointer_v<Function>) {

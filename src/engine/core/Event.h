@@ -54,21 +54,10 @@ public:
 
     bool IsLone() const { return (word & LONE) != 0; }
 
-    // The only listener of a list that holds one (`IsLone`), called as such: the call is counted rather than the body
-    // held, so that a raise of it writes nothing to the body.
-    class LoneCall {
-    public:
-        [[gnu::always_inline]] explicit LoneCall(const ListenerList& list) : body(*list.LoneBody()) {}
-        // Spelled out so that the path a throwing listener takes puts the count back in place too: left to the
-        // compiler, that path called the destructor, so every raise kept the whole call on the stack for it.
-        [[gnu::always_inline]] ~LoneCall() = default;
-
-        CallbackBody& Body() const { return body; }
-
-    private:
-        CallbackBody& body;
-        const CallbackBody::LoneCall call;
-    };
+    // The only listener of a list that holds one (`IsLone`). A raise calls it without a hold on it, so that the raise
+    // writes nothing: the body of a closure keeps itself while it runs, and that of a method or function is not read
+    // again once it is called.
+    CallbackBody& LoneListener() const { return *LoneBody(); }
 
     // The listeners of a shared record as they were when a raise began, for a list that holds several (neither empty
     // nor `IsLone`). Walks over one record nest, as raises do, so only the outermost clears the mark again. It writes
@@ -166,8 +155,7 @@ public:
     // raise, where the caller has mostly done so already.
     [[gnu::always_inline]] void operator()(Args... args) const {
         if (listeners.IsLone()) [[likely]] {
-            const detail::ListenerList::LoneCall lone(listeners);
-            CallIfAlive(lone.Body(), args...);
+            CallIfAlive(listeners.LoneListener(), args...);
         } else if (!listeners.IsEmpty()) [[unlikely]] {
             const detail::ListenerList::Walk walk(listeners);
             for (const detail::ListenerList::Listed& listener : walk) CallIfAlive(listener, args...);

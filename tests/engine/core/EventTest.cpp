@@ -19,7 +19,14 @@ struct Journal : Object {
         return [this, entry] { Write(entry); };
     }
 
+    // Writes 'm', then does what a test asks of a listener that leaves its event.
+    void Leave() {
+        Write('m');
+        leave();
+    }
+
     std::string text;
+    std::function<void()> leave;
 };
 
 struct Crier : Object {
@@ -142,6 +149,44 @@ TEST(Event, ALoneListenerMayChangeOrDropItsEventWhileItRuns) {
     FreeUnreferenced();
     (*event)(2);
     EXPECT_EQ(journal->text, "111");
+}
+
+// The event may go while its lone listener runs, and nothing holds the listener then: a closure still has all it
+// captured until it returns, and a method, read before it was called, is called once and never read again.
+TEST(Event, ALoneListenerThatLetsGoOfItsEventRunsToItsEnd) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    std::optional<Event<>> event;
+    const std::function<void()> meddlings[] = {
+        [&] { event->RemoveAll(journal); },
+        [&] { event->Clear(); },
+        [&] { event.reset(); },
+    };
+    const auto raise = [&] {
+        if (event) (*event)();
+    };
+    for (const std::function<void()>& meddle : meddlings) {
+        event.emplace();
+        event->Add(journal, [&, captured = token] {
+            meddle();
+            // The test's own token and the captured copy: one alone would mean the closure was freed under way.
+            journal->Write(token.use_count() == 2 ? 'c' : 'x');
+        });
+        raise();
+        raise();
+        EXPECT_EQ(token.use_count(), 1);
+
+        event.emplace();
+        journal->leave = meddle;
+        event->Add(journal, Method<&Journal::Leave>);
+        raise();
+        raise();
+        event.emplace();
+        event->Add(journal, &Journal::Leave);
+        raise();
+        raise();
+    }
+    EXPECT_EQ(journal->text, "cmmcmmcmm");
 }
 
 // A lone listener that raises its own event is called again by the inner raise, and what the inner raise changes
