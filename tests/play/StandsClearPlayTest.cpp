@@ -167,8 +167,8 @@ bool IsInTheLeaves(Vector3 at, Vector2 bush) {
            at.z > bush.y - WalkUpPlayTest::BODY_REACH_NORTH && at.z < bush.y + HALF_A_BUSH;
 }
 
-// Spots of the yard where the keeper was found swallowed by a picture: behind the well, the furnace and a bush, and
-// inside a bush walked into from its side.
+// Spots of the yard where the keeper was found swallowed by a picture: behind the well, the furnace, a bush and the
+// mine, and inside a bush walked into from its side.
 struct SwallowingSpot {
     const char* name;
     const char* object;  // a placed object's id, or the sprite of a piece of scenery standing at `at`
@@ -183,6 +183,7 @@ constexpr SwallowingSpot BEHIND_TALL_PICTURES[] = {
     {"behind the well", "well", {7.5f, 6.5f}, {7.48f, 9.0f}, {0, -1}},
     {"behind the furnace", "furnace", {-2.0f, 1.0f}, {-2.01f, 3.2f}, {0, -1}, 0.5f},
     {"behind a red bush", "bush_red", {18.94f, 15.13f}, {19.03f, 16.35f}, {0, -1}},
+    {"behind the mine", "mine_ore_coal_crafter", {-11.0f, 7.5f}, {-11.0f, 9.5f}, {0, -1}},
 };
 constexpr SwallowingSpot INTO_A_BUSH_FROM_THE_WEST{
     "into a red bush from the west", "bush_red", {18.94f, 15.13f}, {17.25f, 15.25f}, {1, 0}};

@@ -325,7 +325,12 @@ protected:
         const Coverage hidden = HiddenOfTheKeeper(figures);
         EXPECT_LE(hidden.Share(), spot.mostHidden) << "stops at " << KeeperAt().ToString();
         EXPECT_LE(hidden.HeadShare(), mostOfTheHeadHidden) << "stops at " << KeeperAt().ToString();
-        if (station) EXPECT_TRUE(AnswersTheKeeper(station)) << "stops at " << KeeperAt().ToString();
+        if (!station) return;
+        // Where he stops, a station that wants something in his arms is offered it: the mine a zombie to put to work.
+        EXPECT_TRUE(CarryWhatItTakes(station)) << "takes nothing he can carry";
+        RunFor(0.25f);
+        EXPECT_TRUE(AnswersTheKeeper(station)) << "stops at " << KeeperAt().ToString();
+        EmptyTheKeepersHands();
     }
 
     static bool IsAWayIn(const Ref<WgoData>& record) {
