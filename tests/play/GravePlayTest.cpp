@@ -221,6 +221,31 @@ TEST_F(GravePlayTest, ByTheKeysTheWindowOpensLitOnTheTombstoneAndEachKeyActsAtOn
     EXPECT_TRUE(MireUI::GetWindow<UIDialogWindow>()->IsShown()) << "Return on Exhume asks to exhume";
 }
 
+// With no cross or fence in his pockets, the picker that the keeper opens by the keys tells him where to get one
+// instead of showing his pockets without a word.
+TEST_F(GravePlayTest, WithoutAPartThePickerSaysWhereToGetOne) {
+    ASSERT_TRUE(GoToGrave());
+    const Ref<UIGraveWindow> window = OpenWindow();
+    ASSERT_TRUE(window);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    for (const auto& [key, textId] : {std::pair{KeyCode::Return, "ui_tombstone_none_carried"},
+                                      std::pair{KeyCode::DownArrow, "ui_fence_none_carried"}}) {
+        SCOPED_TRACE(textId);
+        if (key != KeyCode::Return) PressKey(key);
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        ASSERT_TRUE(picker->IsShown());
+        const Ref<TextLabel> note = picker->NothingToPickLabel();
+        ASSERT_TRUE(note);
+        EXPECT_TRUE(note->GetSceneObject()->IsActiveInHierarchy());
+        EXPECT_EQ(note->Text(), MireLocBase::L(textId));
+        Screenshot(std::string("grave-picker-") + textId);
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        ASSERT_TRUE(window->IsShownAndTop());
+    }
+}
+
 TEST_F(GravePlayTest, WithoutACertificateTheDialogOnlyTellsWhatIsMissing) {
     ASSERT_TRUE(GoToGrave());
     ASSERT_TRUE(OpenWindow());

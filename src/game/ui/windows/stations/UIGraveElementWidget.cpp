@@ -70,6 +70,10 @@ std::string_view UIGraveElementWidgetData::EmptyTextOf(GraveElementType type) {
     return type == GraveElementType::Top ? "ui_tombstone_empty" : "ui_fence_empty";
 }
 
+std::string_view UIGraveElementWidgetData::NothingToPickTextOf(GraveElementType type) {
+    return type == GraveElementType::Top ? "ui_tombstone_none_carried" : "ui_fence_none_carried";
+}
+
 // The record
 
 void UIGraveElementWidgetData::Construct() {}
@@ -114,10 +118,13 @@ void UIGraveElementWidgetData::OpenGravePartRemoveWindow() {
     MireUI::GetWindow<UICraftSelectionWindow>()->Open(setup);
 }
 
+// Without a part of this kind in his pockets the picker tells the keeper where to get one.
 void UIGraveElementWidgetData::OpenPartPicker() {
-    MireUI::GetWindow<UIMultiInventoryWindow>()->Open(New<UIMultiInventoryWindowData>(
+    const Ref<UIMultiInventoryWindowData> picker = New<UIMultiInventoryWindowData>(
         MainGame::GetPlayerData(), ItemCellAction{this, &UIGraveElementWidgetData::OnGraveItemSelected},
-        ItemCondition{this, &UIGraveElementWidgetData::IsGraveItem}, true));
+        ItemCondition{this, &UIGraveElementWidgetData::IsGraveItem}, true);
+    picker->SetNothingToPickTextId(std::string(NothingToPickTextOf(graveElementType)));
+    MireUI::GetWindow<UIMultiInventoryWindow>()->Open(picker);
 }
 
 bool UIGraveElementWidgetData::IsGraveItem(Ref<Item> item) const {

@@ -59,6 +59,8 @@ public:
     // The item group of a decoration's parts, and the text of its empty place.
     static std::string_view GroupOf(GraveElementType type);
     static std::string_view EmptyTextOf(GraveElementType type);
+    // What the part picker says when the keeper carries no part of that kind.
+    static std::string_view NothingToPickTextOf(GraveElementType type);
 
 private:
     REFLECTED(UIGraveElementWidgetData);
