@@ -278,6 +278,15 @@ TEST_F(KeysAlonePlayTest, AtTheUnlitFurnaceTheNailsNameTheFuelAndAGRefusedSaysWh
     const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
     ASSERT_TRUE(setup->IsShown());
     ASSERT_FALSE(setup->StartCraftButton()->Interactable()) << "nothing to burn, no start";
+    // Lit on the count, the nails' tooltip leaves in sight the cell it explains, the arrow to it and the squares.
+    RunFor(0.2f);
+    ASSERT_TRUE(UITooltip::IsTooltipShowingAtTarget(setup->OutputItem()->GetUIItemCell()->GetRectTransform()));
+    const Rect bubble = ShownTooltip();
+    for (const char* part : {"Content/Output", "Content/Makes", "Content/Ticks"}) {
+        EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(FindShown(part))->WorldRect()))
+            << "the tooltip at " << bubble.ToString() << " covers " << part;
+    }
+    Screenshot("keys_furnace_nails_setup_lit");
     PressKey(KeyCode::G);
     RunFor(0.3f);
     EXPECT_TRUE(setup->IsShown()) << "a refused G leaves the setup open";

@@ -174,6 +174,40 @@ TEST_F(SurveyPlayTest, TheResultOfAnItemWithoutRunesShowsADash) {
     EXPECT_NE(text.find(">-<"), std::string::npos) << text;
 }
 
+// G at the table, before anything is put in and then with a study short of its faith, says why it does not start,
+// beside the grey button where a player looks.
+TEST_F(SurveyPlayTest, ARefusedGSaysWhyAtTheButton) {
+    UseTheTable();
+    ASSERT_TRUE(Window()->IsShown());
+    const Rect button = Window()->CraftButton()->GetRectTransform()->WorldRect();
+    // What the tooltip says after G, which must stand beside the button and leave the window open.
+    const auto saidAtTheButton = [&]() -> std::string {
+        PressKey(KeyCode::G);
+        RunFor(0.3f);
+        EXPECT_TRUE(Window()->IsShown()) << "nothing started";
+        const List<std::string> said = ShownTooltipTexts();
+        if (said.IsEmpty()) return {};
+        EXPECT_LT(Vector2::Distance(ShownTooltip().ClosestPoint(button.Center()), button.Center()), button.height * 2)
+            << "beside the button";
+        return said[0];
+    };
+    EXPECT_EQ(saidAtTheButton(), Localized("craft_pick_res_hint_surv"));
+    Screenshot("survey-window-refused-empty");
+
+    Pick("red_mushroom");
+    New<MultiInventory>(Keeper(), true)->RemoveItemByCount("faith", ToHand("faith"));
+    ASSERT_EQ(ToHand("faith"), 0);
+    Window()->Data()->Refresh();
+    Window()->Redraw();
+    RunFor(0.2f);
+    ASSERT_FALSE(Window()->CraftButton()->Interactable());
+    const std::string said = saidAtTheButton();
+    EXPECT_TRUE(said.starts_with(Localized("ui_craft_status_missing_goods").substr(0, 8))) << said;
+    EXPECT_NE(said.find(Localized("faith")), std::string::npos) << said;
+    EXPECT_FALSE(Table()->GetCraftComponent()->IsStarted());
+    Screenshot("survey-window-refused-short");
+}
+
 TEST_F(SurveyPlayTest, ThePadStartsTheStudyWithTheSurveyKeyWhileTheTipNamesTheAlchemyKey) {
     UseTheTable();
     Pick("red_mushroom");

@@ -382,18 +382,33 @@ TEST_F(TechTreePlayTest, TheArrowsReachEveryCardOfEveryTabAndReturnAsksIt) {
     EXPECT_FALSE(Knows("crop_lore"));
 }
 
-// In German at 1280x720 the cards' tooltips are tall: lit by the arrows, each leaves the window's foot readable, with
-// the keys it names, by standing above or beside its card.
-TEST_F(TechTreePlayTest, InGermanAt1280x720NoLitCardsTooltipCoversTheWindowsFoot) {
-    ApplyScreenSize(1280, 720);
+struct TechScreen {
+    int width;
+    int height;
+};
+
+void PrintTo(const TechScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class TechTreeScreenTest : public TechTreePlayTest, public testing::WithParamInterface<TechScreen> {};
+
+// In German the tooltips are tall. Each lit card's tooltip stays inside the window's frame, off its foot and off the
+// card it explains, at the smallest screen as at the usual one.
+TEST_P(TechTreeScreenTest, InGermanNoLitCardsTooltipLeavesTheWindowOrCoversItsFoot) {
     GameSettings::Instance()->language = "de";
     ModsBootstrap::ReloadMods(false);
     StartNewGameAndLiftTheFade();
+    ApplyScreenSize(GetParam().width, GetParam().height);
     Progression::Player()->SetNPCRep("village_REP", 5);
     OpenTheTechPage();
     const Ref<MireButtonTipsStr> foot = Window()->ButtonTips();
     ASSERT_TRUE(foot && !foot->IsEmpty());
     const Rect footRect = RectTransform::Of(foot->GetSceneObject())->WorldRect();
+    // Inside the frame's gilt border, 13 pixels of its picture wide at the sides and the bottom.
+    const Ref<RectTransform> frameRect = RectTransform::Of(FindShown("Frame/TabsRow")->GetTransform()->Parent());
+    const float border = frameRect->TransformVector({13, 0, 0}).x;
+    const Rect whole = frameRect->WorldRect();
+    const Rect frame =
+        Rect::FromMinMax(whole.Min() + Vector2(border, border), whole.Max() - Vector2(border, 0)).Expanded(0.5f);
     int tooltipsSeen = 0;
     for (const TechTreeTab tab : {TechTreeTab::Building, TechTreeTab::Farming, TechTreeTab::Anatomy}) {
         while (Page()->CurrentTab() != tab) PressKey(KeyCode::V);
@@ -409,11 +424,16 @@ TEST_F(TechTreePlayTest, InGermanAt1280x720NoLitCardsTooltipCoversTheWindowsFoot
                     const Rect tooltip = ShownTooltip();
                     EXPECT_FALSE(tooltip.Overlaps(footRect)) << LitTech() << "'s tooltip at " << tooltip.ToString()
                                                              << ", the foot at " << footRect.ToString();
+                    EXPECT_TRUE(tooltip.XMin() >= frame.XMin() && tooltip.XMax() <= frame.XMax() &&
+                                tooltip.YMin() >= frame.YMin() && tooltip.YMax() <= frame.YMax())
+                        << LitTech() << "'s tooltip at " << tooltip.ToString() << " leaves the window's frame "
+                        << frame.ToString();
                     const Ref<GamepadNavigationItem> lit = Window()->GetGamepadNavigationController()->FocusedItem();
                     const Rect card = RectTransform::Of(lit->GetSceneObject())->WorldRect();
                     EXPECT_FALSE(tooltip.Overlaps(card)) << LitTech() << "'s tooltip at " << tooltip.ToString()
                                                          << " covers its card at " << card.ToString();
-                    if (LitTech() == "good_neighbour") Screenshot("tech-card-tooltip-german-1280");
+                    if (LitTech() == "good_neighbour")
+                        Screenshot(Format("tech-card-tooltip-german-{0}x{1}", GetParam().width, GetParam().height));
                 }
             }
             PressKey(KeyCode::DownArrow);
@@ -422,6 +442,8 @@ TEST_F(TechTreePlayTest, InGermanAt1280x720NoLitCardsTooltipCoversTheWindowsFoot
     EXPECT_GT(tooltipsSeen, 0) << "the lit cards show their tooltips";
     GameSettings::Instance()->language = "en";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TechTreeScreenTest, testing::Values(TechScreen{800, 600}, TechScreen{1280, 720}));
 
 // A tech still hidden names the quest that brings it to light, and so does the blue one beyond it, which that quest
 // reveals with its forebear.

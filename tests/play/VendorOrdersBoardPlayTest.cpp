@@ -394,6 +394,10 @@ TEST_F(VendorOrdersBoardPlayTest, TheBoardAndTheTradersOpenLitWithTheirFootNamin
     ASSERT_TRUE(order && order->IsAvailable()) << "the traders open lit";
     EXPECT_TRUE(order->GetComponentInParent<UIVendorOrderWidget>()) << "on an order";
     EXPECT_FALSE(ShownTooltipTexts().IsEmpty()) << "which explains itself";
+    const Ref<SceneObject> helper = FindShown("Content/Hint");
+    ASSERT_TRUE(helper);
+    EXPECT_FALSE(ShownTooltip().Overlaps(RectTransform::Of(helper)->WorldRect()))
+        << "the tooltip leaves the line under the lists readable: " << ShownTooltip().ToString();
     EXPECT_TRUE(footNamesEveryKey(Selection()));
     Screenshot("vendor-orders-traders-open-lit");
     SetDrawing(Drawing::Skipped);

@@ -225,6 +225,7 @@ void UITooltip::HideTooltip() {
     GetSceneObject()->SetActive(false);
     target = nullptr;
     keptClear.Clear();
+    explainedWindowPart = nullptr;
 }
 
 // ---- Shared by the builders ----

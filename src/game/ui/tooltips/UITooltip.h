@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -194,6 +195,11 @@ private:
 
     // The parts of the target's window that the bubble keeps clear of, all but those that hold the target itself.
     void GatherKeptClearAreas(const Ref<RectTransform>& element);
+    // The safe area cut to the explained element's window; none outside a window or where the bubble has no room.
+    std::optional<Rect> WindowBounds();
+    bool TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    // The best place the screen allows, clear of the window's parts where it can be.
+    void PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition);
     // Inside the safe area and over none of the window's parts kept clear.
     bool IsCandidateClear(const Rect& candidate, const Rect& bounds) const;
     // Which edge of the explained element the bubble beside it lines up with: it hangs from the top edge, or stands on
@@ -206,7 +212,7 @@ private:
 
     // The corner whose bubble lies clear inside the safe area, else the one that shows more of it.
     BubbleCornerDirection PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,
-                                                   BubbleCornerDirection other);
+                                                   BubbleCornerDirection other, const Rect& bounds);
     Rect GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor);
     static bool IsCandidateInsideScreen(const Rect& candidate, const Rect& bounds);
     static float GetCandidateVisibleArea(const Rect& candidate, const Rect& bounds);
@@ -229,8 +235,9 @@ private:
     TooltipPlacementPriority placementPriority{};
     std::array<Vector3, 4> targetWorldCorners{};
     std::array<Vector3, 4> bubbleWorldCorners{};
-    List<Weak<RectTransform>> keptClear;  // of the followed element's window
-    Weak<RectTransform> explained;        // the element whose window's parts are kept clear
+    List<Weak<RectTransform>> keptClear;      // of the followed element's window
+    Weak<RectTransform> explained;            // the element whose window's parts are kept clear
+    Weak<RectTransform> explainedWindowPart;  // the frame or panel of its window that holds it
 };
 
 }  // namespace hollowmere

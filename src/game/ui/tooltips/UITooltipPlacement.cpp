@@ -1,3 +1,8 @@
+#include <array>
+#include <optional>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -30,6 +35,27 @@ PlacementChoice ChoiceFor(TooltipPlacementPriority priority) {
     }
 }
 
+// The child of the window's root that the element lies in: its frame, or the panel of a window made of several.
+Ref<RectTransform> WindowPartHolding(const Ref<MireWindowBase>& window, const Ref<RectTransform>& element) {
+    const Ref<Transform> root = window->GetTransform();
+    Ref<Transform> part = element->GetTransform();
+    while (part && part->Parent() && part->Parent() != root) part = part->Parent();
+    return part && part->Parent() == root ? RectTransform::Of(part->GetSceneObject()) : nullptr;
+}
+
+// Within the part's picture, inside the border that a framed picture draws round it.
+Rect InsideOfFrame(const Ref<RectTransform>& part) {
+    const Rect whole = part->WorldRect();
+    const Ref<Image> picture = part->GetComponent<Image>();
+    const Ref<Sprite> sprite =
+        picture && picture->GetImageType() == ImageType::Sliced ? picture->ShownSprite() : nullptr;
+    if (!sprite) return whole;
+    const Vector4 border = sprite->Border();
+    const Vector3 low = part->TransformVector({border.x, border.y, 0});
+    const Vector3 high = part->TransformVector({border.z, border.w, 0});
+    return Rect::FromMinMax(whole.Min() + Vector2(low.x, low.y), whole.Max() - Vector2(high.x, high.y));
+}
+
 Rect GetCurrentScreenBounds() {
     const Bounds bounds = MireUI::GetScreenBounds();
     const Vector3 min = bounds.Min();
@@ -44,13 +70,52 @@ struct Candidate {
 
 }  // namespace
 
+// Inside the explained element's window, such as within a framed window's border, where the bubble has room there.
+std::optional<Rect> UITooltip::WindowBounds() {
+    const Ref<RectTransform> part = explainedWindowPart;
+    if (!part || !part->GetSceneObject()->IsActiveInHierarchy()) return std::nullopt;
+    const Rect inside = GetCurrentScreenBounds().Intersection(InsideOfFrame(part));
+    const Vector2 bubble = GetCandidateRect(LeftUp, {}).Size();
+    if (bubble.x > inside.width || bubble.y > inside.height) return std::nullopt;
+    return inside;
+}
+
+// Within its window where the bubble lies clear there of what the window keeps clear; else anywhere on the screen.
 void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    const std::optional<Rect> window = WindowBounds();
+    if (window && TryPlaceClearWithin(*window, upperAnchor, offsetToDownPosition)) return;
+    PlaceOnScreen(upperAnchor, offsetToDownPosition);
+}
+
+// Above or below the element, in the order its priority gives, or else beside it; false, leaving the bubble where it
+// was, when none of those lies clear within the bounds.
+bool UITooltip::TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    const PlacementChoice choice = ChoiceFor(placementPriority);
+    const Vector3 lowerAnchor = upperAnchor + offsetToDownPosition;
+    const Candidate upper{upperAnchor,
+                          PickBestHorizontalCorner(upperAnchor, choice.upperPreferred, choice.upperOther, bounds)};
+    const Candidate lower{lowerAnchor,
+                          PickBestHorizontalCorner(lowerAnchor, choice.lowerPreferred, choice.lowerOther, bounds)};
+    const std::array<Candidate, 2> inOrder = choice.upperFirst ? std::array{upper, lower} : std::array{lower, upper};
+    for (const Candidate& candidate : inOrder) {
+        if (!IsCandidateClear(GetCandidateRect(candidate.corner, candidate.anchor), bounds)) continue;
+        pickedCorner = candidate.corner;
+        ApplyCornerIndex(candidate.anchor, {}, candidate.corner);
+        return true;
+    }
+    return TryBesideExplained(bounds, BesideEdge::Top, choice.lowerPreferred, choice.lowerOther) ||
+           TryBesideExplained(bounds, BesideEdge::Bottom, choice.upperPreferred, choice.upperOther);
+}
+
+void UITooltip::PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
     const Rect bounds = GetCurrentScreenBounds();
     const PlacementChoice choice = ChoiceFor(placementPriority);
     const Vector3 lowerAnchor = upperAnchor + offsetToDownPosition;
 
-    const Candidate upper{upperAnchor, PickBestHorizontalCorner(upperAnchor, choice.upperPreferred, choice.upperOther)};
-    const Candidate lower{lowerAnchor, PickBestHorizontalCorner(lowerAnchor, choice.lowerPreferred, choice.lowerOther)};
+    const Candidate upper{upperAnchor,
+                          PickBestHorizontalCorner(upperAnchor, choice.upperPreferred, choice.upperOther, bounds)};
+    const Candidate lower{lowerAnchor,
+                          PickBestHorizontalCorner(lowerAnchor, choice.lowerPreferred, choice.lowerOther, bounds)};
     const Candidate& primary = choice.upperFirst ? upper : lower;
     const Candidate& secondary = choice.upperFirst ? lower : upper;
 
@@ -77,8 +142,7 @@ void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDow
 }
 
 BubbleCornerDirection UITooltip::PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,
-                                                          BubbleCornerDirection other) {
-    const Rect bounds = GetCurrentScreenBounds();
+                                                          BubbleCornerDirection other, const Rect& bounds) {
     const Rect preferredRect = GetCandidateRect(preferred, anchor);
     if (IsCandidateClear(preferredRect, bounds)) return preferred;
     const Rect otherRect = GetCandidateRect(other, anchor);
@@ -107,8 +171,10 @@ Rect UITooltip::GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor) {
 void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     keptClear.Clear();
     explained = element;
+    explainedWindowPart = nullptr;
     const Ref<MireWindowBase> window = element->GetComponentInParent<MireWindowBase>();
     if (!window) return;
+    explainedWindowPart = WindowPartHolding(window, element);
     for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
         if (area->KeepsClearOf(element->GetTransform())) keptClear.Add(area->GetRectTransform());
     }

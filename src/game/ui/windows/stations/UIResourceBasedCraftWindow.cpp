@@ -15,6 +15,7 @@
 #include "game/ui/framework/input/GameKey.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/StationTestDraw.h"
@@ -40,6 +41,10 @@ void UIResourceBasedCraftWindow::Init() {
     if (!button) return;
     button->onClick.Clear();
     button->onClick.Add(this, &UIResourceBasedCraftWindow::OnBtnPressed);
+    button->onNotInteractableEnter.Clear();
+    button->onNotInteractableEnter.Add(this, &UIResourceBasedCraftWindow::ExplainRefusedStart);
+    button->onNotInteractableExit.Clear();
+    button->onNotInteractableExit.Add(this, &UIResourceBasedCraftWindow::HideRefusalExplanation);
     button->SetCallbacksIntoGamepadNavigationItem();
 }
 
@@ -124,11 +129,27 @@ void UIResourceBasedCraftWindow::OnBtnPressed() {
     if (data && data->OnBtnPressedAction) data->OnBtnPressedAction();
 }
 
+// A refused key says why at the button, as the pointer on the grey button does.
 bool UIResourceBasedCraftWindow::OnStartSurveyPressed() {
     const Ref<MireButton> button = craftBtn;
-    if (!button || !button->Interactable()) return false;
+    if (!button) return false;
+    if (!button->Interactable()) {
+        ExplainRefusedStart();
+        return true;
+    }
     button->ForceOnClick();
     return true;
+}
+
+void UIResourceBasedCraftWindow::ExplainRefusedStart() {
+    const Ref<MireButton> button = craftBtn;
+    const std::string why = data ? data->WhyCannotStart() : std::string();
+    if (button && !why.empty()) UITooltip::ShowSimpleInfo(button, why);
+}
+
+void UIResourceBasedCraftWindow::HideRefusalExplanation() {
+    const Ref<MireButton> button = craftBtn;
+    if (button && UITooltip::IsTooltipShowingAtTarget(button->GetRectTransform())) UITooltip::Hide();
 }
 
 void UIResourceBasedCraftWindow::OnMainIngredientPressed(Ref<UIItemCell> cell) {

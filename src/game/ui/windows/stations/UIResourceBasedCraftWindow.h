@@ -50,6 +50,9 @@ public:
     static Ref<CraftElementSurvey> CreateCraftElement(const Ref<Item>& selectedItem, const Ref<SurveyDef>& survey,
                                                       const Ref<hollowmere::WgoData>& station);
     bool CanStartCraft() const;
+    // Why the study cannot start, as the player reads it at the button: nothing put in yet, or what the survey lacks.
+    // Empty while it can.
+    std::string WhyCannotStart() const;
     void Refresh();
 
 private:
@@ -76,6 +79,8 @@ public:
 
     void OnBtnPressed();
     bool OnStartSurveyPressed();
+    void ExplainRefusedStart();
+    void HideRefusalExplanation();
     void OnMainIngredientPressed(Ref<UIItemCell> cell);
 
     Ref<UIResourceBasedCraftWindowData> Data() const { return data; }

@@ -19,6 +19,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
 #include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
 #include "game/world/data/WgoData.h"
 
@@ -71,6 +72,13 @@ bool UIResourceBasedCraftWindowData::IsItemAllowed(const Ref<Item>& item) const 
 bool UIResourceBasedCraftWindowData::CanStartCraft() const {
     return SelectedItem && currentCraftElement &&
            currentCraftElement->CanStartCraft(WgoData, nullptr) == CraftStatus::OK;
+}
+
+std::string UIResourceBasedCraftWindowData::WhyCannotStart() const {
+    if (!SelectedItem || !currentCraftElement) return MireLocBase::L("craft_pick_res_hint_surv");
+    const CraftStatus status = currentCraftElement->CanStartCraft(WgoData, nullptr);
+    if (status == CraftStatus::OK) return {};
+    return UICraftStatusInfoWidgetData::DescribeStatusFor(status, WgoData, currentCraftElement->GetCraftDef());
 }
 
 // The refresh
