@@ -293,6 +293,8 @@ TEST_F(KeysAlonePlayTest, AtTheUnlitFurnaceTheNailsNameTheFuelAndAGRefusedSaysWh
     EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(setup->StartCraftButton()->GetRectTransform()))
         << "the refusal is told at the grey button";
     EXPECT_TRUE(TooltipSays(missingFuel)) << testing::PrintToString(ShownTooltipTexts());
+    EXPECT_FALSE(ShownTooltip().Overlaps(RectTransform::Of(FindShown("Content/StartTip"))->WorldRect()))
+        << "the key's tip under the button stays readable";
     Screenshot("keys_furnace_nails_refused_g");
 }
 

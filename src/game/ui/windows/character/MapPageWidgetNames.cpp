@@ -12,6 +12,9 @@ namespace {
 
 // The gap left between a name and the pin or another name it is moved off, in screen pixels.
 constexpr float NAME_GAP = 1;
+// How far inside the view's edge a name keeps, in the view's units: the inset frame round the map is drawn over its
+// outermost pixels, and a title's outline reaches a little past its letters.
+constexpr float VIEW_MARGIN = 4;
 
 // How far a span must move to lie wholly within the bounds. None when it is longer than they are, or when half of it
 // or more lies outside them: a name that far off its place would point at the wrong spot, so it is left out.
@@ -98,7 +101,8 @@ void MapPageWidget::OnAfterFrame() { KeepNamesInView(); }
 
 void MapPageWidget::KeepNamesInView() {
     if (!scrollViewport) return;
-    const Rect view = scrollViewport->WorldRect();
+    const Vector2 margin = GetViewportWorldDelta({VIEW_MARGIN, VIEW_MARGIN});
+    const Rect view = scrollViewport->WorldRect().Expanded(-Math::Min(Math::Abs(margin.x), Math::Abs(margin.y)));
     List<Rect> taken;
     if (const Ref<RectTransform> icon = playerIcon; icon && icon->GetSceneObject()->IsActiveInHierarchy())
         taken.Add(icon->WorldRect());
