@@ -17,6 +17,9 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -239,6 +242,11 @@ TEST_F(GravePlayTest, WithoutAPartThePickerSaysWhereToGetOne) {
         ASSERT_TRUE(note);
         EXPECT_TRUE(note->GetSceneObject()->IsActiveInHierarchy());
         EXPECT_EQ(note->Text(), MireLocBase::L(textId));
+        const std::optional<List<MireGameKeyTip>>& tips = picker->ButtonTips()->CachedTips();
+        ASSERT_TRUE(tips);
+        EXPECT_FALSE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; }))
+            << "nothing to select";
+        EXPECT_TRUE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Back; }));
         Screenshot(std::string("grave-picker-") + textId);
         PressKey(KeyCode::Escape);
         RunFor(0.3f);

@@ -8,7 +8,9 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
@@ -21,6 +23,7 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
@@ -30,6 +33,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -214,6 +218,25 @@ TEST_F(TownBuildingPlayTest, ByTheKeysTheWindowOpensLitOnItsFirstBuilding) {
     ASSERT_TRUE(tips);
     EXPECT_TRUE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; }));
     Screenshot("town-building-window-opens-lit");
+}
+
+// Return on a building the keeper cannot afford builds nothing, and the lit entry says what he lacks.
+TEST_F(TownBuildingPlayTest, ByTheKeysABuildingOutOfReachSaysWhatIsMissing) {
+    ASSERT_TRUE(OpenAtTheSignboard());
+    ASSERT_FALSE(Window()->DisplayedBuildItems().IsEmpty());
+    const Ref<UITownBuildingWidget> stall = Window()->DisplayedBuildItems()[0];
+    ASSERT_FALSE(stall->Data()->MultiInventory->HasItemsById(stall->Data()->GetCurrentNeedItems(), 1))
+        << "the fresh keeper cannot afford the first building";
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    EXPECT_TRUE(Window()->IsShown()) << "nothing was built";
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(stall->GetRectTransform()));
+    const std::string missing = MireLocBase::L("ui_craft_status_missing_goods", std::string());
+    const List<std::string> shown = ShownTooltipTexts();
+    EXPECT_TRUE(shown.Any([&](const std::string& text) {
+        return text.rfind(missing, 0) == 0 && text.size() > missing.size();
+    })) << testing::PrintToString(shown);
+    Screenshot("town-building-window-refused-key");
 }
 
 TEST_F(TownBuildingPlayTest, ThePadReachesTheCostCellsOnlyAfterFold) {

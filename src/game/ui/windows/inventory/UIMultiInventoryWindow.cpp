@@ -10,6 +10,8 @@
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/windows/inventory/InventoryWidgetDataHelper.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -79,6 +81,17 @@ void UIMultiInventoryWindow::Redraw() {
     DrawNothingToPick();
     UIExtensions::RefreshContentFitter(GetTransform());
     UpdateGamepadNavigation();
+    PrintTips();
+    FitFootToItsTips();
+}
+
+// Return is named only while there is something to pick with it.
+void UIMultiInventoryWindow::PrintTips() {
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips;
+    if (OffersAnything()) tips.Add(MireGameKeyTip::Select(true, false));
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
+    mireButtonTips->Print(tips);
 }
 
 // An empty grid alone would leave the player guessing, so the picker that knows says what it wants.

@@ -51,6 +51,8 @@ public:
     void Hide() override;
     void TestDraw() override;
     void UpdateGamepadDependentStuff() override;
+    using MireWindow::PrintTips;
+    void PrintTips() override;
 
     Ref<MultiInventoryWidget> GetMultiInventoryWidget() const { return multiInventoryWidget; }
     Ref<TextLabel> NothingToPickLabel() const { return nothingToPickLabel; }

@@ -17,6 +17,8 @@
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
+#include "game/ui/hud/bubbles/StationSignText.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UITownBuildingWidget.h"
@@ -128,7 +130,20 @@ void UITownBuildingWindow::DrawInfo() {
 }
 
 void UITownBuildingWindow::OnBuildPressed(Ref<TownBuildingDef> definition, List<Ref<NeedItemData>> needs) {
-    if (onBuildPressed) onBuildPressed(std::move(definition), std::move(needs));
+    if (onBuildPressed) onBuildPressed(definition, needs);
+    // Still open: nothing was built. A keeper short of the cost is told what he lacks on the entry he pressed.
+    if (IsShown()) ExplainMissingCost(definition, needs);
+}
+
+void UITownBuildingWindow::ExplainMissingCost(const Ref<TownBuildingDef>& definition,
+                                              const List<Ref<NeedItemData>>& needs) {
+    const Ref<MultiInventory> stock = New<MultiInventory>(data->PlayerData, true);
+    const std::string missing = StationSignText::MissingGoodsOf(needs, 1, stock, nullptr);
+    if (missing.empty()) return;
+    for (const Ref<UITownBuildingWidget>& widget : displayedBuildItemGUIs) {
+        if (widget && widget->Data()->TownBuildingDef == definition)
+            UITooltip::ShowSimpleInfo(widget, MireLocBase::L("ui_craft_status_missing_goods", missing));
+    }
 }
 
 void UITownBuildingWindow::Hide() {

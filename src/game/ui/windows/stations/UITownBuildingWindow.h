@@ -69,6 +69,8 @@ private:
     void DrawBuildings();
     void DrawEmptyNotice();
     void DrawInfo();
+    // Where the stock lacks the building's cost, its entry says what is missing.
+    void ExplainMissingCost(const Ref<TownBuildingDef>& definition, const List<Ref<NeedItemData>>& needs);
     bool FoldPress();
 
     Weak<UIInfoWidget> uiInfoWidget;
