@@ -8,6 +8,9 @@
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/world/data/WgoData.h"
@@ -118,6 +121,36 @@ TEST_F(AlchemyFolioPlayTest, TheStandOpensTheFolioWhoseTabsStepRoundAndWhichRetu
     RunFor(0.3f);
     ReadTheFolio();
     EXPECT_EQ(Window()->CurrentTab(), Tab::RedRune) << "the page read last";
+}
+
+// At the keyboard the foot names the keys that turn the pages while there is a page to turn to, and they turn it.
+TEST_F(AlchemyFolioPlayTest, ByTheKeysTheFootNamesThePageKeysOnlyWhereThereAreOtherPages) {
+    const auto names = [](GameKey key) {
+        const std::optional<List<MireGameKeyTip>>& tips = Window()->ButtonTips()->CachedTips();
+        return tips && tips->Any([key](const MireGameKeyTip& tip) { return tip.key == key; });
+    };
+    ReadTheFolio();
+    ASSERT_TRUE(Window()->IsShown());
+    ASSERT_EQ(Window()->GetVisibleTabs().Count(), 1) << "the fresh keeper knows one page";
+    EXPECT_FALSE(names(GameKey::NextTab));
+    EXPECT_FALSE(names(GameKey::PrevTab));
+    EXPECT_TRUE(names(GameKey::Back));
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+
+    Study("red_mushroom");
+    ReadTheFolio();
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_TRUE(names(GameKey::PrevTab));
+    EXPECT_TRUE(names(GameKey::NextTab));
+    EXPECT_TRUE(names(GameKey::Back));
+    Screenshot("alchemy-folio-foot-keys");
+    PressKey(KeyCode::X);
+    RunFor(0.2f);
+    EXPECT_EQ(Window()->CurrentTab(), Tab::RedRune) << "the key named turns the page";
+    PressKey(KeyCode::Z);
+    RunFor(0.2f);
+    EXPECT_EQ(Window()->CurrentTab(), Tab::Simple);
 }
 
 TEST_F(AlchemyFolioPlayTest, ThePadTurnsThePagesWithItsTabKeys) {

@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -315,6 +316,11 @@ TEST_F(PanicReductionMachinePlayTest, TheLoadCellLitByTheKeysExplainsItselfAsUnd
         ASSERT_TRUE(Window()->LoadCell()->IsHovered()) << "the keys reach the load cell";
         RunFor(0.4f);
         EXPECT_TRUE(TooltipSays(explanation)) << "the lit cell explains itself";
+        const Rect bubble = ShownTooltip();
+        for (const char* line : {"Content/Load/Top", "Content/Load/Days", "Content/Upgrade/Description"}) {
+            EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(FindShown(line))->WorldRect()))
+                << "the tooltip at " << bubble.ToString() << " covers " << line;
+        }
         Screenshot(dayOfGluttony ? "pr-machine-load-cell-lit-gluttony" : "pr-machine-load-cell-lit-shut");
         PressKey(KeyCode::Escape);
         RunFor(0.4f);

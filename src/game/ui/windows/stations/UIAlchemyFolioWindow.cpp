@@ -107,6 +107,8 @@ void UIAlchemyFolioWindow::Open(Ref<UIAlchemyFolioWindowData> record) {
         tab->GetTransform()->SetAsLastSibling();
     }
     if (hasPages) DisplayTab(GetInitialTab());
+    PrintTips();
+    FitFootToItsTips();
     // Opened by the keys, the page's first entry is lit, so the first key acts on it.
     LightFirstItemWithKeyboard();
 }
@@ -221,8 +223,16 @@ GameKeyDelegates UIAlchemyFolioWindow::GetGameKeyDelegates() {
     return keys;
 }
 
+// The keys that turn the pages are named while there is more than one page to turn to.
 void UIAlchemyFolioWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print(MireGameKeyTip::Back(true, false));
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips;
+    if (GetVisibleTabs().Count() > 1) {
+        tips.Add({GameKey::PrevTab, "key_prev_tab", true, false});
+        tips.Add({GameKey::NextTab, "key_next_tab", true, false});
+    }
+    tips.Add(MireGameKeyTip::Back(true, false));
+    mireButtonTips->Print(tips);
 }
 
 }  // namespace hollowmere
