@@ -217,6 +217,23 @@ TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShoulders
     WalkUpBehindAtEverySize(BEHIND_LOW_THINGS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
+// Things of the yard walked up to from the north: the quarry's dome, the shed's walls and the stone, behind which he
+// was found swallowed or walked on through, and the sawmill and the cellar's rock, over which only his head was seen.
+constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
+    {"behind the quarry", "zombie_quarry", {6.0f, -9.0f}, {6.54f, -6.9f}, {0, -1}},
+    {"behind the sawmill", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.44f, -10.3f}, {0, -1}},
+    {"behind the cellar's rock", "rock_cliff", {12.0f, 4.25f}, {11.39f, 6.6f}, {0, -1}},
+    {"behind the shed's west wall", "wall_ruin", {4.04f, 4.0f}, {4.04f, 5.5f}, {0, -1}},
+    {"behind the shed's east wall", "wall_ruin", {5.96f, 4.0f}, {5.96f, 5.5f}, {0, -1}},
+    {"behind the stone", "stone", {4.0f, -2.0f}, {4.0f, -0.8f}, {0, -1}},
+};
+
+TEST_F(StandsClearPlayTest, BehindTheWorkSitesTheShedAndTheStonesHisHeadAndShouldersShow) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(BEHIND_OUTDOOR_THINGS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
 // A bush of the scenery as the world places it: where its foot stands, and its picture and body.
 struct PlacedBush {
     std::string name;
