@@ -205,13 +205,14 @@ TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBush
 }
 
 // Low things of the yard that he was found swallowed behind, his head alone showing over them: the kitchen range
-// showed no more than his hat over its pot.
+// showed no more than his hat over its pot, the altar his head over its slab.
 constexpr SwallowingSpot BEHIND_LOW_THINGS[] = {
     {"behind the yard's chest", "chest", {-4.2f, 2.2f}, {-4.15f, 3.4f}, {0, -1}},
     {"behind the armoury chest", "chest", {12.1f, -11.7f}, {12.13f, -10.5f}, {0, -1}},
     {"behind the alchemy table", "alchemy_workbench", {6.4f, -6.0f}, {6.38f, -4.6f}, {0, -1}},
     {"behind the alchemist's crate", "alchemy_shelf", {4.8f, -5.8f}, {4.9f, -4.6f}, {0, -1}},
     {"behind the kitchen range", "kitchen_oven", {-0.2f, -1.1f}, {-0.09f, 1.0f}, {0, -1}},
+    {"behind the altar", "temple_altar", {-1.0f, 4.0f}, {-0.9f, 5.6f}, {0, -1}},
 };
 
 TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShouldersShow) {
