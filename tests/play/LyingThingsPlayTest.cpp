@@ -32,7 +32,7 @@ namespace {
 // its picture, which show its far side, are not drawn over his boots.
 class LyingThingsPlayTest : public YardPlayTest {
 protected:
-    static constexpr Vector3 SPOT{-1, 0, -1.5f};  // the yard's grass, south of the kitchen range
+    static constexpr Vector3 SPOT{-1, 0, -1.8f};  // the yard's grass, south of the kitchen range
 
     // The camera follows the keeper in the frames that are drawn.
     void SetUp() override {
