@@ -224,11 +224,12 @@ TEST_F(KeptInSightPlayTest, AtTheLanesEastGateTheKeeperStaysInSightAndOnTheLane)
     const Ref<Wgo> gate = StreamIn("NorthRuinedTemple", MainGame::GetWorldData()->GetWgoData("lane_east_gate"));
     ASSERT_TRUE(gate);
     const Footprint outline = OutlineOf(gate);
-    // Stopped beside the gate's near post, he stands clear of it: it covers no more than the edge of his hand.
+    // Stopped beside the gate's near post or its leaf, he stands clear of them: they cover no more than the edge of his
+    // hand.
     constexpr float MOST_HIDDEN_BY_THE_POST = 0.02f;
     for (const Vector2Int screen : {Vector2Int{800, 600}, Vector2Int{1280, 720}}) {
         ApplyScreenSize(screen.x, screen.y);
-        for (const float z : {99.45f, 99.65f, 99.9f, 100.4f, 101.2f}) {
+        for (const float z : {99.45f, 99.65f, 99.9f, 100.1f, 100.4f, 101.2f}) {
             SCOPED_TRACE(Format("along z {}, {}x{}", z, screen.x, screen.y));
             WaitForControl();
             PlacePlayer("NorthRuinedTemple", {12.6f, 0, z}, "outdoor");
@@ -237,9 +238,8 @@ TEST_F(KeptInSightPlayTest, AtTheLanesEastGateTheKeeperStaysInSightAndOnTheLane)
             WalkLooking({1, 0});
             Screenshot(Format("lane_gate_at_{}_{}", Math::ToInt(z * 100), screen.x));
             EXPECT_TRUE(AnswersTheKeeper(gate)) << "no hint at " << KeeperAt().ToString();
-            if (z < 100)
-                EXPECT_LE(HiddenOfTheKeeper(FiguresOf(gate)).Share(), MOST_HIDDEN_BY_THE_POST)
-                    << "the near post covers him at " << KeeperAt().ToString();
+            EXPECT_LE(HiddenOfTheKeeper(FiguresOf(gate)).Share(), MOST_HIDDEN_BY_THE_POST)
+                << "the gate covers him at " << KeeperAt().ToString();
             ExpectNeverOutOfSight("up to the gate");
         }
     }
