@@ -12,7 +12,8 @@ struct Approach {
     const char* name;
     Vector2 keys;
     float along = 0;
-    bool shortStep = false;  // the keys let go a short step from it, as a player does who sees the hint come up
+    bool shortStep = false;        // the keys let go a short step from it, as a player does who sees the hint come up
+    bool stepBackAndTurn = false;  // stopped at it, he steps back a little, his back to it, and turns to it again
 };
 
 // Aimed at a side's end, his middle stands this far in from the corner, so that he does not just brush it.
@@ -20,18 +21,22 @@ constexpr float END_INSET = 0.15f;
 constexpr Approach APPROACHES[] = {
     {"from the south", {0, 1}},
     {"from the south, a short step away", {0, 1}, 0, true},
+    {"from the south, a short step back, then faces it again", {0, 1}, 0, false, true},
     {"from the south at its west end", {0, 1}, -1},
     {"from the south at its east end", {0, 1}, 1},
     {"from the north", {0, -1}},
     {"from the north, a short step away", {0, -1}, 0, true},
+    {"from the north, a short step back, then faces it again", {0, -1}, 0, false, true},
     {"from the north at its west end", {0, -1}, -1},
     {"from the north at its east end", {0, -1}, 1},
     {"from the west", {1, 0}},
     {"from the west, a short step away", {1, 0}, 0, true},
+    {"from the west, a short step back, then faces it again", {1, 0}, 0, false, true},
     {"from the west at its south end", {1, 0}, -1},
     {"from the west at its north end", {1, 0}, 1},
     {"from the east", {-1, 0}},
     {"from the east, a short step away", {-1, 0}, 0, true},
+    {"from the east, a short step back, then faces it again", {-1, 0}, 0, false, true},
     {"from the east at its south end", {-1, 0}, -1},
     {"from the east at its north end", {-1, 0}, 1},
     {"on the diagonal to its south-west corner", {1, 1}},
@@ -65,6 +70,10 @@ constexpr int STILL_FRAMES = 8;
 constexpr float AT_IT = 0.35f;
 // A short step: where the hint comes up and a player lets go of the keys.
 constexpr float SHORT_STEP = 0.25f;
+// The step back a player takes from where he stopped, and the tap of the key towards the station that only turns him.
+constexpr float STEP_BACK = 0.15f;
+constexpr int MOST_STEP_BACK_FRAMES = 30;
+constexpr int TURNING_TAP_FRAMES = 1;
 
 // Every station of the shipped world that takes a thing the keeper carries (a zombie, a body or a log) is walked up
 // to by the keys from each side, at its middle and near both ends, and on each diagonal, with that thing in his arms.
@@ -190,6 +199,30 @@ protected:
         return reached;
     }
 
+    // Holds the opposite keys until he stands a short step back, lets go, then taps the keys towards the station once.
+    // What went wrong: the tap must turn him to face it without walking him back to where he stopped.
+    std::string StepBackAndTurn(const Footprint& outline, Vector2 keys) {
+        const Vector3 stoppedAt = KeeperAt();
+        Steer(-keys);
+        for (int frame = 0; frame < MOST_STEP_BACK_FRAMES; ++frame) {
+            Step();
+            if (Vector3::Distance(KeeperAt(), stoppedAt) >= STEP_BACK) break;
+        }
+        Steer({0, 0});
+        RunFor(0.25f);
+        const float steppedBackTo = DistanceTo(outline);
+        Steer(keys);
+        Step(TURNING_TAP_FRAMES);
+        Steer({0, 0});
+        RunFor(0.25f);
+        const Vector2 facing = MainGame::GetPlayerData()->GetDirection();
+        if (Vector2::Dot(facing, keys.Normalized()) < 0.7f)
+            return Format("the tap leaves him facing {} at {}; ", facing.ToString(), KeeperAt().ToString());
+        if (DistanceTo(outline) < steppedBackTo - STEP_BACK + 0.02f)
+            return Format("the tap walks him back to it, to {}; ", KeeperAt().ToString());
+        return {};
+    }
+
     static int DroppedAnywhere(std::string_view itemId) {
         int count = 0;
         for (const char* scene : WORLD_SCENES) {
@@ -223,14 +256,17 @@ protected:
         if (!stood && reached)
             return Format("slides round it and on to {}, with [{}] in reach", KeeperAt().ToString(), TargetId());
         if (!stood) return {};
+        std::string failure;
+        if (approach.stepBackAndTurn) failure = StepBackAndTurn(outline, approach.keys);
         const bool answered = AnswersTheKeeper(view);
         const std::string target = TargetId();
         PressKey(KeyCode::E);
         RunFor(0.5f);
-        std::string failure;
-        if (!answered) failure = Format("no hint of its own with [{}] in reach; ", target);
+        if (!answered)
+            failure += Format("no hint of its own at {}, {} cm from it, with [{}] in reach; ", KeeperAt().ToString(),
+                              Math::ToInt(DistanceTo(outline) * 100), target);
         if (DroppedAnywhere(carriedId) > droppedBefore)
-            failure += Format("E drops the [{}] on the ground", carriedId);
+            failure += Format("E drops the [{}] on the ground at {}", carriedId, KeeperAt().ToString());
         else if (MainGame::GetPlayerData()->HasOverheadItem())
             failure += "E leaves the thing in his arms";
         return failure;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/drops/DropSystem.h"
 #include "game/localization/MireLocBase.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerController.h"
@@ -63,6 +64,12 @@ protected:
         return walkers;
     }
 
+    static bool HoldsABody(const Ref<WgoData>& table) {
+        Ref<Item> found;
+        return table->GetInventory()->Data()->TryGetItemInInventoryByGroupId("body", found) && found &&
+               !found->IsEmpty();
+    }
+
     std::string HintNotes() const {
         const Ref<Wgo> under = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
         const Ref<WGOInteractionHandlerBase> handler =
@@ -102,6 +109,50 @@ TEST_F(CarriedZombiePlayTest, EverySideOfTheTreadwheelTakesTheCarriedZombie) {
         ASSERT_TRUE(IsCarryingAZombie()) << side.name;
     }
     EXPECT_EQ(DroppedCount("body_zombie"), 0);
+}
+
+// A body lies at the foot of a station that takes what the keeper carries. He walks up to the station, steps back
+// from it with the opposite key, his back to it, and taps the walking key once to face it again: the station, no
+// longer his target, must still say it takes his load, so that it comes before the body lying in front of it and the
+// key hands the load over instead of laying it down beside the body.
+TEST_F(CarriedZombiePlayTest, TurnedBackToAStationHeHandsItHisLoadThoughABodyLiesAtItsFoot) {
+    struct Station {
+        const char* id;
+        bool carriesAZombie;
+    };
+    const Side& fromTheSouth = SIDES[1];
+    for (const Station& station : {Station{"conveyor_power_source", true}, Station{"clay_zombie_crafter", true},
+                                   Station{"resurrection_table_1", false}}) {
+        const Ref<WgoData> record = Record(station.id);
+        if (station.carriesAZombie)
+            CarryNewZombie();
+        else
+            MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+        WalkInFrom(record, fromTheSouth);
+        const Vector3 stoppedAt = player->MovablePosition();
+        const int bodiesLying = DroppedCount("body_corpse");
+        MainGame::Instance()->dropSystem->DropItem(NewBody("villager"), "RuinedTemple",
+                                                   stoppedAt + Vector3(0.65f, 0, 0.05f));
+        RunFor(0.5f);
+        HoldKey(KeyCode::S);
+        for (int frame = 0; frame < 30 && stoppedAt.z - player->MovablePosition().z < 0.15f; ++frame) Step();
+        ReleaseKey(KeyCode::S);
+        RunFor(0.3f);
+        HoldKey(fromTheSouth.walk);
+        Step();
+        ReleaseKey(fromTheSouth.walk);
+        RunFor(0.3f);
+        EXPECT_GT(MainGame::GetPlayerData()->GetDirection().y, 0.7f) << station.id << ": the tap turns him north";
+        EXPECT_LT(player->MovablePosition().z, stoppedAt.z - 0.1f) << station.id << ": the tap only turns him";
+        PressInteraction();
+        EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << station.id << ": the key takes his load";
+        EXPECT_EQ(DroppedCount("body_zombie"), 0) << station.id << ": no zombie left on the grass";
+        EXPECT_EQ(DroppedCount("body_corpse"), bodiesLying + 1) << station.id << ": only the other body lies there";
+        const bool tookIt = station.id == std::string_view("conveyor_power_source") ? Walkers(record) == 1
+                            : station.carriesAZombie ? static_cast<bool>(record->Worker())
+                                                     : HoldsABody(record);
+        EXPECT_TRUE(tookIt) << station.id << ": the station holds what he carried";
+    }
 }
 
 TEST_F(CarriedZombiePlayTest, AFullTreadwheelSaysSoAndLeavesTheZombieCarried) {

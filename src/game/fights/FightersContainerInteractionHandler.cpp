@@ -23,7 +23,7 @@ REFLECT(FightersContainerInteractionHandler, WGOInteractionHandlerBase) {}
 
 Ref<DockPointData> FightersContainerInteractionHandler::NearestFreeSeat() const {
     const Ref<WgoData> container = Data();
-    const Ref<PlayerController> player = Interactor();
+    const Ref<PlayerController> player = Interactor() ? Interactor() : MainGame::GetPlayerController();
     if (!container || !player) return nullptr;
     return container->GetNearestDockPointData(player->MovablePosition(), DockPointData::Availability::OnlyNotOccupied);
 }
@@ -32,7 +32,7 @@ bool FightersContainerInteractionHandler::TryGetInsertableZombieOverhead(Ref<Ite
     zombieItem = nullptr;
     const Ref<WGODef> definition = Definition();
     const Ref<Wgo> view = AssignedWgo();
-    if (!Interactor() || !definition || !definition->canInsertZombie || !view) return false;
+    if (!definition || !definition->canInsertZombie || !view) return false;
     const List<Weak<DockPoint>>* dockPoints = view->DockPoints();
     if (!dockPoints || dockPoints->IsEmpty() || !NearestFreeSeat()) return false;
     const Ref<PlayerData> player = MainGame::GetPlayerData();

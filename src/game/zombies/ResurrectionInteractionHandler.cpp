@@ -51,7 +51,7 @@ bool ResurrectionInteractionHandler::IsDestroyingCraftActive() const {
 
 bool ResurrectionInteractionHandler::TryGetInsertableCorpseOverhead(Ref<Item>& corpseItem) {
     corpseItem = {};
-    if (!Interactor() || !TableItemOfGroup(Data(), "body")->IsEmpty()) return false;
+    if (!TableItemOfGroup(Data(), "body")->IsEmpty()) return false;
     return MainGame::GetPlayerData()->TryGetOverheadItem(
         [](const Ref<Item>& item) { return IsInGroup(item, "corpse"); }, corpseItem);
 }
@@ -62,7 +62,7 @@ bool ResurrectionInteractionHandler::HasInsertableCorpseOverhead() {
 }
 
 bool ResurrectionInteractionHandler::HasTakableZombieOverhead() {
-    if (!Interactor() || !MainGame::GetPlayerData()->HasFreeOverheadSlot()) return false;
+    if (!MainGame::GetPlayerData()->HasFreeOverheadSlot()) return false;
     return !TableItemOfGroup(Data(), "zombie")->IsEmpty();
 }
 

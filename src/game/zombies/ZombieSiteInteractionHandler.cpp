@@ -34,10 +34,9 @@ bool IsZombieItem(const Ref<Item>& item) {
 }
 
 // The pits take their zombie at a navigation point, so they need no dock of their own.
-bool TryGetCarriedZombieWithoutDock(const Ref<WgoData>& station, const Ref<WGODef>& definition, bool hasInteractor,
-                                    Ref<Item>& zombieItem) {
+bool TryGetCarriedZombieWithoutDock(const Ref<WgoData>& station, const Ref<WGODef>& definition, Ref<Item>& zombieItem) {
     zombieItem = nullptr;
-    if (!hasInteractor || !station || !definition || !definition->canInsertZombie || station->Worker()) return false;
+    if (!station || !definition || !definition->canInsertZombie || station->Worker()) return false;
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     return player && player->TryGetOverheadItem(IsZombieItem, zombieItem);
 }
@@ -80,13 +79,11 @@ const ZombieSiteInteractionHandler::Site& ZombieSandInteractionHandler::GetSite(
 }
 
 bool ZombieClayInteractionHandler::TryGetInsertableZombieOverhead(Ref<Item>& zombieItem) {
-    return AssignedWgo() &&
-           TryGetCarriedZombieWithoutDock(Data(), Definition(), static_cast<bool>(Interactor()), zombieItem);
+    return AssignedWgo() && TryGetCarriedZombieWithoutDock(Data(), Definition(), zombieItem);
 }
 
 bool ZombieSandInteractionHandler::TryGetInsertableZombieOverhead(Ref<Item>& zombieItem) {
-    return AssignedWgo() &&
-           TryGetCarriedZombieWithoutDock(Data(), Definition(), static_cast<bool>(Interactor()), zombieItem);
+    return AssignedWgo() && TryGetCarriedZombieWithoutDock(Data(), Definition(), zombieItem);
 }
 
 // Placing

@@ -104,6 +104,18 @@ bool IsLeaningTowards(Vector3 centre, Vector3 point, Vector3 way) {
     return distance < 1e-4f || Vector3::Dot(towards / distance, way) >= LEANING_AT_IT_COSINE;
 }
 
+// A station with no body of its own, as the bend of the stream where a body is thrown in, holds him where he walks up
+// to its reach from outside; inside the reach he walks where he likes, or he could never carry the load away again.
+bool IsLeaningIntoItsReach(Vector3 centre, Vector3 way, const List<Ref<Collider>>& colliders) {
+    for (const Ref<Collider>& collider : colliders) {
+        if (!collider->IsEnabled() || collider->Layer() != MireConsts::Layers::INTERACTABLE) continue;
+        const Vector3 point = collider->ClosestPoint(centre);
+        if (Flat(point - centre).Magnitude() < 1e-4f) return false;
+        if (IsLeaningTowards(centre, point, way)) return true;
+    }
+    return false;
+}
+
 // A face of a box standing square on the ground, not the rounded meeting with one of its corners.
 bool IsSquareOn(Vector3 normal) { return std::abs(normal.x) < 1e-3f || std::abs(normal.z) < 1e-3f; }
 
@@ -219,10 +231,14 @@ bool PlayerObstacleSidestep::IsWalkingAtACornerOf(Vector3 centre, Vector3 way, c
 bool PlayerObstacleSidestep::IsLeaningAtIt(Vector3 centre, Vector3 lean, const Ref<Transform>& thing) {
     const Vector3 way = FlatWay(lean);
     if (way == Vector3::ZERO) return false;
-    for (const Ref<Collider>& collider : thing->GetComponentsInChildren<Collider>()) {
-        if (IsSolid(collider) && IsLeaningTowards(centre, collider->ClosestPoint(centre), way)) return true;
+    const List<Ref<Collider>> colliders = thing->GetComponentsInChildren<Collider>();
+    bool hasABody = false;
+    for (const Ref<Collider>& collider : colliders) {
+        if (!IsSolid(collider)) continue;
+        hasABody = true;
+        if (IsLeaningTowards(centre, collider->ClosestPoint(centre), way)) return true;
     }
-    return false;
+    return !hasABody && IsLeaningIntoItsReach(centre, way, colliders);
 }
 
 bool PlayerObstacleSidestep::IsPushedInto(const FaceSlide& slide, Vector3 lean) {

@@ -141,7 +141,8 @@ bool WGOInteractionHandlerBase::TryGetInsertableZombieOverhead(Ref<Item>& zombie
     zombieItem = nullptr;
     const Ref<WgoData> data = Data();
     const Ref<WGODef> definition = Definition();
-    if (!interactor || !assignedWgo || !data || !definition) return false;
+    // Asked while the keeper's reach weighs the station against its neighbours too, before it is his target.
+    if (!assignedWgo || !data || !definition) return false;
     if (!definition->canInsertZombie || data->Worker()) return false;
     const List<Weak<DockPoint>>* dockPoints = assignedWgo->DockPoints();
     if (!dockPoints || dockPoints->IsEmpty()) return false;
