@@ -194,20 +194,35 @@ TEST_F(MorguePlayTest, AContinuedSecondMorningTellsOfTheFirstBodyAndItsQuest) {
     EXPECT_TRUE(!stack || stack->Alpha() > 0) << "the corner's stack is in sight";
 }
 
-TEST_F(MorguePlayTest, ABodyBroughtWhileTheMorgueIsOutOfSightLiesBesideTheTableWhereTheKeeperTakesIt) {
+// Wherever the keeper is when the village brings a body, in sight of the morgue or not, behind the table or far off, it
+// lies at the table's front foot, clear of the table's top, where he picks it up.
+TEST_F(MorguePlayTest, ABodyBroughtLiesAtTheTablesFrontFootWhereverTheKeeperIs) {
+    struct KeeperSpot {
+        const char* name;
+        Vector3 fromTheTable;
+        bool morgueInSight;
+    };
     const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData("autopsy_table_1");
-    player->SetPosition(table->Position() + Vector3(0, 0, -40), true, true);
-    RunFor(1);
-    ASSERT_FALSE(YardPlayTest::ViewOf("autopsy_table_1")) << "the morgue is out of sight";
+    for (const KeeperSpot& spot : {KeeperSpot{"far south, the morgue out of sight", {0, 0, -40}, false},
+                                   KeeperSpot{"behind the table", {0, 0, 1.6f}, true},
+                                   KeeperSpot{"far north, the morgue out of sight", {0, 0, 40}, false}}) {
+        while (CarriesABody()) MainGame::GetPlayerData()->RemoveOverheadItem();
+        player->SetPosition(table->Position() + spot.fromTheTable, true, true);
+        RunFor(1);
+        ASSERT_EQ(static_cast<bool>(YardPlayTest::ViewOf("autopsy_table_1")), spot.morgueInSight) << spot.name;
 
-    DeliverABody();
-    const Ref<DropData> body = LyingBody();
-    ASSERT_TRUE(body);
-    const Vector3 offset = body->Position() - table->Position();
-    EXPECT_FALSE(Math::Abs(offset.x) < 0.65f && Math::Abs(offset.z) < 0.3f) << offset.ToString();
+        const int lyingBefore = LyingBodies().Count();
+        DeliverABody();
+        ASSERT_EQ(LyingBodies().Count(), lyingBefore + 1) << spot.name;
+        const Ref<DropData> body = LyingBodies().Last();
+        const Vector3 offset = body->Position() - table->Position();
+        // The table's top reaches from 0.3 in front of its middle to 0.8 behind it.
+        EXPECT_LT(offset.z, -0.3f) << spot.name << ": lies at " << offset.ToString() << " from the table";
+        EXPECT_LT(Math::Abs(offset.x), 1.0f) << spot.name << ": lies at " << offset.ToString() << " from the table";
 
-    PickUpTheBody(body);
-    EXPECT_TRUE(CarriesABody());
+        PickUpTheBody(body);
+        EXPECT_TRUE(CarriesABody()) << spot.name;
+    }
 }
 
 TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {

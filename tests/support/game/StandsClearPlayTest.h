@@ -323,6 +323,9 @@ protected:
         ASSERT_FALSE(figures.IsEmpty());
         EXPECT_GT(KeeperAt().z, spot.at.y) << "nothing stopped him: " << KeeperAt().ToString();
         const Coverage hidden = HiddenOfTheKeeper(figures);
+        Log::Message(Format("[StandsClear] {}: stops at {}, {}% of him hidden, {}% of his head", spot.name,
+                            KeeperAt().ToString(), Math::ToInt(hidden.Share() * 1000) / 10.0f,
+                            Math::ToInt(hidden.HeadShare() * 1000) / 10.0f));
         EXPECT_LE(hidden.Share(), spot.mostHidden) << "stops at " << KeeperAt().ToString();
         EXPECT_LE(hidden.HeadShare(), mostOfTheHeadHidden) << "stops at " << KeeperAt().ToString();
         if (!station) return;

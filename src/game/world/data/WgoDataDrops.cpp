@@ -24,6 +24,8 @@ namespace {
 constexpr float DROP_OFFSET_RIGHT = 0.3f;
 constexpr float DROP_OFFSET_FORWARD = 0.4f;
 constexpr float DROP_OFFSET_BACK = 0.5f;
+// How far in front of an object (towards the keeper's view, south) a delivery is judged to come from.
+constexpr float DELIVERY_FROM_THE_FRONT = 5.0f;
 
 Vector3 DropPosTowardsPlayer(const WgoData& wgoData, DockPointData::Availability availability, ItemSize size) {
     const Ref<DockPointData> point =
@@ -91,16 +93,18 @@ Vector3 GetDropPos(const WgoData& wgoData, Ref<Item> item) {
     return DropPosTowardsPlayer(wgoData, DockPointData::Availability::All, SizeOf(item));
 }
 
-// An object that has not been in sight yet has left its part's state open, and that state has no dock points; what is
-// brought to it then lands at the dock point it will have, rather than in its middle, inside its body.
+// What is brought to an object is brought up to its front, the side it shows the keeper: it lands at the dock point
+// there, wherever the keeper happens to be, and not at one behind it that only he walks round to. An object that has
+// not been in sight yet has left its part's state open, and that state has no dock points; what is brought to it then
+// lands at the dock point it will have, rather than in its middle, inside its body.
 Vector3 GetDeliveryPos(const WgoData& wgoData, Ref<Item> item) {
     if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(wgoData.UniqueId())) {
         if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->DropPos();
     }
     const Ref<WgoPartData> mainPart = wgoData.MainWgoPartData();
     if (!mainPart) return GetDropPos(wgoData, item);
-    const Ref<DockPointData> point =
-        mainPart->GetNearestDockPointAsShown(&wgoData, MainGame::GetPlayerData()->Position());
+    const Vector3 beforeItsFront = wgoData.Position() + Vector3(0, 0, -DELIVERY_FROM_THE_FRONT);
+    const Ref<DockPointData> point = mainPart->GetNearestDockPointAsShown(&wgoData, beforeItsFront);
     if (!point) return GetDropPos(wgoData, item);
     return wgoData.Position() +
            point->GetDropPos(SizeOf(item), DROP_OFFSET_RIGHT, DROP_OFFSET_FORWARD, DROP_OFFSET_BACK);
