@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Environment.h"
 #include "game/diagnostics/PlayerStatusReport.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
@@ -18,26 +19,21 @@ protected:
     void TearDown() override {
         GamePlayTest::TearDown();
         if (switchBefore) {
-            setenv(PlayerStatusReport::SWITCH_VARIABLE, switchBefore->c_str(), true);
+            Environment::Override(PlayerStatusReport::SWITCH_VARIABLE, *switchBefore);
         } else {
-            unsetenv(PlayerStatusReport::SWITCH_VARIABLE);
+            Environment::ForgetOverride(PlayerStatusReport::SWITCH_VARIABLE);
         }
     }
 
-    static std::optional<std::string> CurrentSwitch() {
-        const char* value = std::getenv(PlayerStatusReport::SWITCH_VARIABLE);
-        return value ? std::optional<std::string>(value) : std::nullopt;
+    static std::optional<Environment::Value> CurrentSwitch() {
+        return Environment::OverrideOf(PlayerStatusReport::SWITCH_VARIABLE);
     }
 
     static void AskForTheReport(bool wanted) {
-        if (wanted) {
-            setenv(PlayerStatusReport::SWITCH_VARIABLE, "1", true);
-        } else {
-            unsetenv(PlayerStatusReport::SWITCH_VARIABLE);
-        }
+        Environment::Override(PlayerStatusReport::SWITCH_VARIABLE, wanted ? Environment::Value("1") : std::nullopt);
     }
 
-    const std::optional<std::string> switchBefore = CurrentSwitch();
+    const std::optional<Environment::Value> switchBefore = CurrentSwitch();
 };
 
 TEST_F(PlayerStatusReportTest, WhenAskedTheMenuAndThenThePlayerInTheCellAreReported) {

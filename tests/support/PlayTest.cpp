@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Environment.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
@@ -53,7 +54,7 @@ std::string TestLanguage() {
 }  // namespace
 
 PlayTest::PlayTest() {
-    setenv("LANGUAGE", TestLanguage().c_str(), true);
+    Environment::Override("LANGUAGE", TestLanguage());
     Random::SetSeed(SEED);
     Time::Reset();
     Time::SetRealClock(Time::UnscaledTimeAsDouble);

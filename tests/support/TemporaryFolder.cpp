@@ -24,30 +24,21 @@ std::string TemporaryFolder::Write(std::string_view relative, std::string_view t
     return path;
 }
 
-namespace {
-
-std::optional<std::string> VariableOrNone(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-}  // namespace
-
 TemporaryHome::TemporaryHome() {
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "LANGUAGE"}) {
-        previousVariables.emplace_back(name, VariableOrNone(name));
+        previousOverrides.emplace_back(name, Environment::OverrideOf(name));
     }
-    setenv("XDG_DATA_HOME", PathOf("data").c_str(), true);
-    setenv("XDG_CACHE_HOME", PathOf("cache").c_str(), true);
+    Environment::Override("XDG_DATA_HOME", PathOf("data"));
+    Environment::Override("XDG_CACHE_HOME", PathOf("cache"));
     Preferences::Reload();
 }
 
 TemporaryHome::~TemporaryHome() {
-    for (const auto& [name, value] : previousVariables) {
-        if (value) {
-            setenv(name.c_str(), value->c_str(), true);
+    for (const auto& [name, previous] : previousOverrides) {
+        if (previous) {
+            Environment::Override(name, *previous);
         } else {
-            unsetenv(name.c_str());
+            Environment::ForgetOverride(name);
         }
     }
     Preferences::Reload();

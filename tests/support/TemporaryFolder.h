@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Environment.h"
+
 namespace engine {
 
 // A new, empty folder that is deleted with this object.
@@ -28,14 +30,15 @@ private:
 
 // A temporary folder that holds the data and cache folders for the rest of the test, so that the player's own saves
 // and preferences stay untouched. When it goes, the home, data and cache folders and the language are what they were
-// before, whatever the test set them to.
+// before, whatever the test set them to. They are overrides, never the process environment, which the driver's and
+// the web requests' threads of this and earlier tests may be reading.
 class TemporaryHome : public TemporaryFolder {
 public:
     TemporaryHome();
     ~TemporaryHome();
 
 private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> previousVariables;
+    std::vector<std::pair<std::string, std::optional<Environment::Value>>> previousOverrides;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.h"
 
 #include "engine/assets/ContentProblems.h"
+#include "engine/core/Environment.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {
@@ -56,8 +57,8 @@ const std::string& AssetStore::Folder() {
 }
 
 std::string AssetStore::FindContentFolder(const std::string& programPath, std::string& whence) {
-    const char* configured = std::getenv("HOLLOWMERE_CONTENT");
-    if (configured && *configured) {
+    const std::string configured = Environment::Variable("HOLLOWMERE_CONTENT");
+    if (!configured.empty()) {
         if (HoldsContent(configured)) {
             whence = "as HOLLOWMERE_CONTENT says";
             return configured;

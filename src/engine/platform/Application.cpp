@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Environment.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
@@ -74,10 +75,7 @@ bool Application::HasArgument(std::string_view argument) {
     return std::ranges::find(commandLine, argument) != commandLine.end();
 }
 
-std::string Application::EnvironmentVariable(const std::string& name) {
-    const char* value = std::getenv(name.c_str());
-    return value ? value : "";
-}
+std::string Application::EnvironmentVariable(const std::string& name) { return Environment::Variable(name); }
 
 bool Application::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {

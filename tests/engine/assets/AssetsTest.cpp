@@ -3,6 +3,7 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Environment.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Template.h"
 #include "support/LogCapture.h"
@@ -223,12 +224,12 @@ TEST(ContentFolder, IsTakenOnlyFromWhereTheProgramKeepsIt) {
     EXPECT_EQ(AssetStore::FindContentFolder(installed, whence), root.PathOf("installed/content"));
     EXPECT_EQ(whence, "beside the program");
 
-    setenv("HOLLOWMERE_CONTENT", root.PathOf("other-checkout/content").c_str(), 1);
+    Environment::Override("HOLLOWMERE_CONTENT", root.PathOf("other-checkout/content"));
     EXPECT_EQ(AssetStore::FindContentFolder(installed, whence), root.PathOf("other-checkout/content"));
     EXPECT_EQ(whence, "as HOLLOWMERE_CONTENT says");
-    setenv("HOLLOWMERE_CONTENT", root.PathOf("nowhere").c_str(), 1);
+    Environment::Override("HOLLOWMERE_CONTENT", root.PathOf("nowhere"));
     EXPECT_EQ(AssetStore::FindContentFolder(installed, whence), root.PathOf("installed/content"));
-    unsetenv("HOLLOWMERE_CONTENT");
+    Environment::ForgetOverride("HOLLOWMERE_CONTENT");
     EXPECT_TRUE(log.Contains("which holds no catalog.yaml"));
 }
 

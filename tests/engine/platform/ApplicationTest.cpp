@@ -1,3 +1,4 @@
+#include "engine/core/Environment.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Locale.h"
@@ -22,8 +23,8 @@ protected:
 TEST_F(ApplicationTest, DataFolderFollowsTheEnvironment) {
     EXPECT_EQ(Application::DataFolder(), home.PathOf("data/Maker/Game 2"));
 
-    setenv("HOME", home.Root().c_str(), true);
-    setenv("XDG_DATA_HOME", "not/absolute", true);
+    Environment::Override("HOME", home.Root());
+    Environment::Override("XDG_DATA_HOME", "not/absolute");
     EXPECT_EQ(Application::DataFolder(), home.PathOf(".local/share/Maker/Game 2"));
     EXPECT_TRUE(Folder::Exists(home.PathOf(".local/share/Maker/Game 2")));
 }
@@ -69,7 +70,7 @@ TEST_F(ApplicationTest, LanguageComesFromTheLocale) {
         {"fi_FI", "fi-FI", Unknown},
     };
     for (const auto& [setting, culture, language] : cases) {
-        setenv("LANGUAGE", setting, true);
+        Environment::Override("LANGUAGE", setting);
         EXPECT_EQ(Locale::CultureName(), culture);
         EXPECT_EQ(Locale::Language(), language) << setting;
     }

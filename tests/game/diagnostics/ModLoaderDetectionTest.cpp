@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/core/Environment.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/Document.h"
 #include "engine/reflect/Json.h"
@@ -21,8 +22,8 @@ protected:
     ~ModLoaderDetectionTest() override {
         Application::OnStopped();
         BepInExBridge::SetGameDirectory({});
-        unsetenv("DOORSTOP_ENABLED");
-        unsetenv("DOORSTOP_TARGET_ASSEMBLY");
+        Environment::ForgetOverride("DOORSTOP_ENABLED");
+        Environment::ForgetOverride("DOORSTOP_TARGET_ASSEMBLY");
     }
 
     static std::string ModLoaderJson() {
@@ -47,8 +48,8 @@ TEST_F(ModLoaderDetectionTest, TheLoadersTracesAreListedInTheirOrderOnce) {
     gameFolder.Write("BepInEx/core/readme.txt", "");
     gameFolder.Write("version.dll", "");
     gameFolder.Write("doorstop_config.ini", "");
-    setenv("DOORSTOP_ENABLED", "TRUE", 1);
-    setenv("DOORSTOP_TARGET_ASSEMBLY", "", 1);
+    Environment::Override("DOORSTOP_ENABLED", "TRUE");
+    Environment::Override("DOORSTOP_TARGET_ASSEMBLY", "");
 
     LogCapture captured;
     ModLoaderDetection::LogAfterVersion();

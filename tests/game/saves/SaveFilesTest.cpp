@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Environment.h"
 #include "engine/platform/Files.h"
 #include "game/foundation/platform/MireAPI.h"
 #include "game/gameflow/GameSettings.h"
@@ -467,8 +468,8 @@ TEST(SaveVersion, ParsesAndComparesWithReleasesAndPatches) {
 
 TEST(DemoSaves, ArePursuedThroughTheStoresLibraries) {
     using testing::ElementsAre;
-    setenv("STEAM_COMPAT_DATA_PATH", R"(Z:\games\steamapps\compatdata\9990001\)", 1);
-    setenv("STEAM_COMPAT_CLIENT_INSTALL_PATH", "/client/", 1);
+    Environment::Override("STEAM_COMPAT_DATA_PATH", R"(Z:\games\steamapps\compatdata\9990001\)");
+    Environment::Override("STEAM_COMPAT_CLIENT_INSTALL_PATH", "/client/");
     EXPECT_THAT(DemoSaveLocator::DemoPrefixCandidates(),
                 ElementsAre("/games/steamapps/compatdata/9990002", "/client/steamapps/compatdata/9990002"));
     EXPECT_THAT(DemoSaveLocator::ParseLibraryRoots(R"("0" { "PATH"  "Z:\\card" } "1" { "path" "/disk" } "path" "cut)"),

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Environment.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/Font.h"
@@ -168,7 +169,7 @@ TEST_F(Texts, FirstStartTakesTheSystemLanguageIfItsTextsAreThere) {
     };
     for (const Case& each : cases) {
         OfferPacks(each.packs);
-        setenv("LANGUAGE", each.locale, 1);
+        Environment::Override("LANGUAGE", each.locale);
         EXPECT_EQ(MireLoc::GetCurrentLocaleCode(), each.expected) << each.locale << " with " << each.packs.Count();
     }
     LanguageModHooks::AppendLanguages = {};

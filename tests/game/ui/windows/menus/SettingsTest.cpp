@@ -1,3 +1,4 @@
+#include "engine/core/Environment.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -136,7 +137,8 @@ TEST_F(SettingsTest, AVolumeAppliesAtOnceAndIsStored) {
 }
 
 TEST_F(SettingsTest, ChangingTheLanguageRelabelsTheWindowAndKeepsThePositions) {
-    setenv("LANGUAGE", "en_US", 1);  // whatever language the tests run in, a first start in English, the next is German
+    Environment::Override("LANGUAGE",
+                          "en_US");  // whatever language the tests run in, a first start in English, the next is German
     OpenFromMenu();
     const int screenMode = Shown<UISwitchButton>("ScreenMode")->CurrentFieldIndex();
     Click("Language/Next");
