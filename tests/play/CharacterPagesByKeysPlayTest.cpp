@@ -1,10 +1,21 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/Progression.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
+#include "game/ui/windows/inventory/UIContextMenuWindow.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -23,6 +34,35 @@ protected:
     }
 
     static std::string LitName() { return Lit() ? Lit()->GetSceneObject()->Name() : "nothing"; }
+
+    static Ref<UIItemCell> LitCell() { return Lit() ? Lit()->GetComponent<UIItemCell>() : nullptr; }
+
+    // Lights a cell of the pockets with the arrows, then walks the light up and to the left until a cell that holds
+    // something: the first cell is filled first.
+    void LightACellWithAnItem() {
+        const auto holdsSomething = [] { return LitCell() && LitCell()->DisplayingItem(); };
+        PressKey(KeyCode::DownArrow);
+        for (const KeyCode key : {KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::LeftArrow,
+                                  KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::LeftArrow}) {
+            if (holdsSomething()) return;
+            PressKey(key);
+        }
+    }
+
+    // How far the point lies outside the rectangle; 0 inside it.
+    static float DistanceOutside(const Rect& rect, Vector2 point) {
+        const float dx = std::max({rect.x - point.x, 0.0f, point.x - rect.XMax()});
+        const float dy = std::max({rect.y - point.y, 0.0f, point.y - rect.YMax()});
+        return std::sqrt(dx * dx + dy * dy);
+    }
+
+    // The panel that holds the menu's entries.
+    static Rect MenuRect() {
+        Canvas::ForceUpdateCanvases();
+        const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
+        const Ref<Transform> panel = menu->Entries()[0]->GetTransform()->Parent();
+        return RectTransform::Of(panel->GetSceneObject())->WorldRect();
+    }
 };
 
 // A cell of the pockets lit by the arrows is hidden when X turns the page; the next page takes the arrows and
@@ -51,6 +91,41 @@ TEST_F(CharacterPagesByKeysPlayTest, EveryPageThatXTurnsToTakesTheArrowsAfterAPo
     PressKey(KeyCode::Return);
     RunFor(0.4f);
     EXPECT_TRUE(MireUI::GetWindow<UIQuestInfoWindow>()->IsShown()) << "Return opens the quest the arrow lit";
+}
+
+// G on a cell lit by the arrows opens the item's menu beside that cell, clear of the item and however far from it the
+// pointer rests; a right click opens it at the pointer.
+TEST_F(CharacterPagesByKeysPlayTest, TheItemsMenuStandsByTheLitCellAndAtThePointerOfARightClick) {
+    Progression::Player()->inventory->AddItemToInventory(New<Item>("red_mushroom", 3));
+    const Vector2 restingPointer{20, 20};
+    MoveMouse(restingPointer);
+    PressKey(KeyCode::I);
+    RunFor(0.5f);
+    LightACellWithAnItem();
+    const Ref<UIItemCell> cell = LitCell();
+    ASSERT_TRUE(cell && cell->DisplayingItem())
+        << "the arrows light " << LitName() << (cell ? " showing nothing" : ", no cell");
+    const Vector2 cellMiddle = CenterOnScreen(cell);
+    const float cellWidth = RectTransform::Of(cell->GetSceneObject())->WorldRect().width;
+
+    PressKey(KeyCode::G);
+    RunFor(0.2f);
+    const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
+    ASSERT_TRUE(menu->IsShown());
+    EXPECT_LE(DistanceOutside(MenuRect(), cellMiddle), cellWidth)
+        << "the menu stands at " << MenuRect().x << ", " << MenuRect().y << ", the lit cell at " << cellMiddle.x << ", "
+        << cellMiddle.y;
+    EXPECT_GT(DistanceOutside(MenuRect(), cellMiddle), 0.0f) << "and leaves the item in sight";
+    Screenshot("items_menu_by_the_lit_cell");
+    PressKey(KeyCode::Escape);
+    RunFor(0.2f);
+    ASSERT_FALSE(menu->IsShown());
+
+    const Vector2 clicked = cellMiddle + Vector2{cellWidth / 4, -cellWidth / 4};
+    ClickAt(clicked, KeyCode::Mouse1);
+    RunFor(0.2f);
+    ASSERT_TRUE(menu->IsShown());
+    EXPECT_LE(DistanceOutside(MenuRect(), clicked), 2.0f) << "the right click's menu hangs from the pointer";
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "game/localization/MireLoc.h"
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/ModsFeatures.h"
+#include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/CharPage.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "game/ui/windows/stations/UIPrayWindow.h"
 #include "support/game/GalleryPlayTest.h"
 #include "support/game/RightToLeftPack.h"
 #include "support/game/SaveAsOnWaking.h"
@@ -80,6 +82,22 @@ TEST_P(ShownLabelsFitPlayTest, EveryLabelOfTheMenuTheSettingsAndTheKeepersWindow
     });
     ReturnToMenu();
     ForEachSize([&](const std::string& suffix) { LookAt(Named("menu", suffix)); });
+}
+
+// The sermon stand's window with its slot still empty, whose hint names the key that opens the slot.
+TEST_P(ShownLabelsFitPlayTest, TheSermonStandsWindowWithItsEmptySlotLiesInsideItsBox) {
+    MainGame::GetPlayerData()->SetRes("sermon_ready", 1);
+    PlacePlayer("RuinedTemple", {-80.2f, 0, -78.6f}, "indoor");
+    RunFor(0.5f);
+    ForEachSize([&](const std::string& suffix) {
+        WalkUpTo(ViewOf("prayer_stand"));
+        PressKey(KeyCode::E);
+        RunFor(0.4f);
+        ASSERT_TRUE(MireUI::GetWindow<UIPrayWindow>()->IsShown());
+        ASSERT_TRUE(FindShown("Sermon/Hint")) << "the empty slot says how to choose a sermon";
+        LookAt(Named("sermon-stand", suffix));
+        CloseAll();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShownLabelsFitPlayTest, testing::Values("en", "de", RTL_PACK_ID),

@@ -12,6 +12,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/Progression.h"
+#include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
@@ -25,6 +26,15 @@
 namespace hollowmere {
 
 namespace {
+
+// A right click opens the menu where the pointer is. The keys and the pad open it by the cell they lit, wherever the
+// pointer happens to rest: from the cell's lower right corner, so that the item stays in sight beside its menu.
+Vector2 ContextMenuPoint(const Ref<UIItemCell>& cell) {
+    const bool openedByAClick = !MireInput::IsGamepadActive() && Input::WasPressed(KeyCode::Mouse1);
+    if (openedByAClick) return Input::MousePosition();
+    const Rect shown = UIExtensions::GetWorldRect(cell->GetRectTransform());
+    return {shown.XMax(), shown.y};
+}
 
 constexpr const char* BAG_HEADER_ICON = "comm-header_2-type_icon-simple_bag";
 
@@ -168,8 +178,7 @@ void PlayerInventoryUIItemOpHandler::OpenContextMenu(const Ref<UIItemCell>& cell
     const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
     if (!menu) return;
     const Ref<UIContextMenuWindowData> record = New<UIContextMenuWindowData>();
-    const Vector3 cellPosition = cell->GetTransform()->Position();
-    record->position = MireInput::IsGamepadActive() ? Vector2{cellPosition.x, cellPosition.y} : Input::MousePosition();
+    record->position = ContextMenuPoint(cell);
     record->options = ContextMenuOptions(cell, true);
     MireAudio::PlayAndForget("gui_click");
     menu->Open(record);
