@@ -8,6 +8,8 @@
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/GameKey.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -16,6 +18,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -151,6 +154,41 @@ TEST_F(AlchemyFolioPlayTest, ByTheKeysTheFootNamesThePageKeysOnlyWhereThereAreOt
     PressKey(KeyCode::Z);
     RunFor(0.2f);
     EXPECT_EQ(Window()->CurrentTab(), Tab::Simple);
+}
+
+// At the keyboard the light stays on the list: the sideways keys leave the entry lit, and a page turned by its key
+// lights its own first entry, which explains itself as the first entry does at opening.
+TEST_F(AlchemyFolioPlayTest, ByTheKeysThePageTurnedLightsItsFirstEntryWithItsTooltip) {
+    const auto litEntry = [] {
+        const Ref<GamepadNavigationItem> lit = Window()->GetGamepadNavigationController()->FocusedItem();
+        const Ref<UIAlchemyFormulaWidget> entry = lit ? lit->GetComponentInParent<UIAlchemyFormulaWidget>() : nullptr;
+        return entry && Window()->ShownEntries().Contains(entry) ? entry : nullptr;
+    };
+    ReadTheFolio();
+    ASSERT_TRUE(Window()->IsShown());
+    ASSERT_TRUE(litEntry()) << "lit at opening";
+    const Ref<UIAlchemyFormulaWidget> only = litEntry();
+    for (const KeyCode sideways : {KeyCode::RightArrow, KeyCode::LeftArrow}) {
+        PressKey(sideways);
+        RunFor(0.2f);
+        EXPECT_EQ(litEntry(), only) << "no neighbour beside the entry";
+    }
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+
+    Study("red_mushroom");
+    ReadTheFolio();
+    ASSERT_TRUE(litEntry());
+    EXPECT_FALSE(ShownTooltipTexts().IsEmpty()) << "the first entry explains itself";
+    for (const KeyCode turn : {KeyCode::X, KeyCode::Z}) {
+        const AlchemyFormulaTab before = Window()->CurrentTab();
+        PressKey(turn);
+        RunFor(0.3f);
+        EXPECT_NE(Window()->CurrentTab(), before);
+        EXPECT_TRUE(litEntry()) << "the new page's entry is lit";
+        EXPECT_FALSE(ShownTooltipTexts().IsEmpty()) << "and explains itself";
+        Screenshot(std::string("alchemy-folio-turned-") + (turn == KeyCode::X ? "next" : "back"));
+    }
 }
 
 TEST_F(AlchemyFolioPlayTest, ThePadTurnsThePagesWithItsTabKeys) {

@@ -14,6 +14,8 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
@@ -206,6 +208,35 @@ TEST_F(SurveyPlayTest, ARefusedGSaysWhyAtTheButton) {
     EXPECT_NE(said.find(Localized("faith")), std::string::npos) << said;
     EXPECT_FALSE(Table()->GetCraftComponent()->IsStarted());
     Screenshot("survey-window-refused-short");
+}
+
+// At the keyboard the table opens lit on the cell to put an item in, so that the first Return opens the picker, and
+// Return on the grey Study says why it does not start, as G does.
+TEST_F(SurveyPlayTest, ByTheKeysTheTableOpensLitAndReturnOnTheGreyStudySaysWhy) {
+    UseTheTable();
+    ASSERT_TRUE(Window()->IsShown());
+    const Ref<GamepadNavigationController> navigation = Window()->GetGamepadNavigationController();
+    const auto lit = [&]() -> Ref<GamepadNavigationItem> {
+        return navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+    };
+    ASSERT_TRUE(lit()) << "lit at opening";
+    EXPECT_EQ(lit(), Window()->MainIngredient()->GetGamepadNavigationItem());
+    Screenshot("survey-window-opens-lit");
+
+    const Ref<GamepadNavigationItem> study = Window()->CraftButton()->GetComponent<GamepadNavigationItem>();
+    for (int press = 0; press < 3 && lit() != study; ++press) PressKey(KeyCode::DownArrow);
+    ASSERT_EQ(lit(), study) << "the keys reach the grey Study";
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_TRUE(Window()->IsShown());
+    EXPECT_TRUE(TooltipSays(Localized("craft_pick_res_hint_surv"))) << "Return says why, where it was pressed";
+    Screenshot("survey-window-return-refused");
+
+    for (int press = 0; press < 3 && lit() != Window()->MainIngredient()->GetGamepadNavigationItem(); ++press)
+        PressKey(KeyCode::UpArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_TRUE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown()) << "Return on the cell opens the picker";
 }
 
 TEST_F(SurveyPlayTest, ThePadStartsTheStudyWithTheSurveyKeyWhileTheTipNamesTheAlchemyKey) {

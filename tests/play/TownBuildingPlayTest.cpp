@@ -17,6 +17,8 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/town/TownBuildingConstruction.h"
+#include "game/town/TownBuildingWgoComponent.h"
+#include "game/town/TownSystem.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
@@ -237,6 +239,53 @@ TEST_F(TownBuildingPlayTest, ByTheKeysABuildingOutOfReachSaysWhatIsMissing) {
         return text.rfind(missing, 0) == 0 && text.size() > missing.size();
     })) << testing::PrintToString(shown);
     Screenshot("town-building-window-refused-key");
+}
+
+// H unfolds the lit building onto its cost cells, where Return does nothing: the foot names no Select there, and
+// does again once H folds the cost back onto the building.
+TEST_F(TownBuildingPlayTest, ByTheKeysTheFootOfACostCellNamesNoSelect) {
+    ASSERT_TRUE(OpenAtTheSignboard());
+    const auto offersSelect = [] {
+        const std::optional<List<MireGameKeyTip>>& tips = Window()->ButtonTips()->CachedTips();
+        return tips && tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; });
+    };
+    const Ref<GamepadNavigationController> keys = Window()->GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> stall = keys->FocusedItem();
+    EXPECT_TRUE(offersSelect()) << "the building is built by Return";
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    const Ref<GamepadNavigationItem> cost = keys->FocusedItem();
+    ASSERT_TRUE(cost && cost != stall) << "H unfolds onto the first cost cell";
+    EXPECT_FALSE(offersSelect()) << "Return does nothing on a cost cell";
+    Screenshot("town-building-cost-cell-foot");
+    PressKey(KeyCode::H);
+    RunFor(0.3f);
+    EXPECT_EQ(keys->FocusedItem(), stall);
+    EXPECT_TRUE(offersSelect());
+}
+
+// A place whose every layout is built takes nothing more: Return on its building, paid for in full, says so on the
+// entry and takes nothing.
+TEST_F(TownBuildingPlayTest, ByTheKeysAPlaceWithEveryTierBuiltSaysSo) {
+    Give("plank", 8);
+    Give("stone", 4);
+    ASSERT_TRUE(OpenAtTheSignboard());
+    ASSERT_FALSE(Window()->DisplayedBuildItems().IsEmpty());
+    const Ref<UITownBuildingWidget> stall = Window()->DisplayedBuildItems()[0];
+    const Ref<WgoData> place = Tagged("t_b_signboard_market");
+    ASSERT_TRUE(place);
+    const Ref<TownBuildingWgoComponent> component = place->GetTownBuildingWgoComponent();
+    ASSERT_TRUE(component && component->SceneConfiguration());
+    component->SetTierIndex(component->SceneConfiguration()->tierDataList.Count());
+    ASSERT_FALSE(TownSystem::HasLayoutForNextTier(place));
+    PressKey(KeyCode::Return);
+    RunFor(4.5f);
+    EXPECT_TRUE(Window()->IsShown()) << "nothing was built";
+    EXPECT_EQ(Held("plank"), 8);
+    EXPECT_EQ(Held("stone"), 4);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(stall->GetRectTransform()));
+    EXPECT_TRUE(TooltipSays(MireLocBase::L("ui_town_building_every_tier_built"))) << "the keeper is told why";
+    Screenshot("town-building-every-tier-built");
 }
 
 TEST_F(TownBuildingPlayTest, ThePadReachesTheCostCellsOnlyAfterFold) {

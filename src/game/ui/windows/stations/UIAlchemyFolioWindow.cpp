@@ -8,6 +8,7 @@
 #include "game/items/Item.h"
 #include "game/localization/MireLocBase.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireScrollRect.h"
 #include "game/ui/framework/controls/ScrollDrivers.h"
 #include "game/ui/framework/input/GameKey.h"
@@ -149,7 +150,23 @@ void UIAlchemyFolioWindow::DisplayTab(AlchemyFormulaTab tab) {
     }
     if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
     if (const Ref<MireScrollRect> scroll = scrollRect) scroll->CheckVisibility();
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    RelightThePage();
+}
+
+// A page turned while the keys hold the light keeps it on the list: the new page's first entry is lit afresh, and
+// explains itself as the first entry does at opening.
+void UIAlchemyFolioWindow::RelightThePage() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    if (MireInput::IsGamepadActive()) {
+        navigation->ReinitItems(true);
+    } else if (navigation->IsEnabled()) {
+        LightPreferredItem();
+    }
+}
+
+Ref<GamepadNavigationItem> UIAlchemyFolioWindow::GetFocusedNavigationItem() {
+    const List<Ref<UIAlchemyFormulaWidget>> shown = ShownEntries();
+    return shown.IsEmpty() ? nullptr : shown.First()->GetComponentInChildren<GamepadNavigationItem>();
 }
 
 void UIAlchemyFolioWindow::AddFormulaElement(const Ref<UIAlchemyFormulaWidgetData>& entry, int index) {

@@ -104,9 +104,12 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIAlchemyFolioWindow);
+
+    void RelightThePage();
 
     void AddFormulaElement(const Ref<UIAlchemyFormulaWidgetData>& entry, int index);
     Ref<MireWidgetBase> GetFormulaWidget(Ref<MireScrollableElement> element);

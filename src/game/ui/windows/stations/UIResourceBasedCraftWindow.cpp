@@ -45,7 +45,15 @@ void UIResourceBasedCraftWindow::Init() {
     button->onNotInteractableEnter.Add(this, &UIResourceBasedCraftWindow::ExplainRefusedStart);
     button->onNotInteractableExit.Clear();
     button->onNotInteractableExit.Add(this, &UIResourceBasedCraftWindow::HideRefusalExplanation);
+    button->onNotInteractableClick.Clear();
+    button->onNotInteractableClick.Add(this, &UIResourceBasedCraftWindow::ExplainRefusedStart);
     button->SetCallbacksIntoGamepadNavigationItem();
+}
+
+// Opened by the keys, the cell to put an item in is lit, so the first Return opens the picker.
+void UIResourceBasedCraftWindow::Open(Ref<UIResourceBasedCraftWindowData> record) {
+    MireWindow::Open(std::move(record));
+    LightFirstItemWithKeyboard();
 }
 
 void UIResourceBasedCraftWindow::Redraw() {
@@ -99,17 +107,21 @@ void UIResourceBasedCraftWindow::DrawIngredients() {
 void UIResourceBasedCraftWindow::UpdateGamepad() {
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     navigation->ReinitItems(false);
-    const Ref<UIItemCell> cell = mainIngredient;
+    if (const Ref<GamepadNavigationItem> lit = GetFocusedNavigationItem()) navigation->SetFocusedItem(lit);
     const Ref<MireButton> button = craftBtn;
-    if (!data->SelectedItem && cell) {
-        navigation->SetFocusedItem(cell->GetGamepadNavigationItem());
-    } else if (button) {
-        navigation->SetFocusedItem(button->GetComponent<GamepadNavigationItem>());
-    }
     if (const Ref<TextLabel> tip = startTip) {
         const bool canStart = button && button->Interactable();
         tip->SetText(MireGameKeyTip::Get(GameKey::AlchemyStart, data->BtnText, canStart, false, false));
     }
+}
+
+// The cell to put an item in until one is picked, then the button that starts its study.
+Ref<GamepadNavigationItem> UIResourceBasedCraftWindow::GetFocusedNavigationItem() {
+    const Ref<UIItemCell> cell = mainIngredient;
+    const bool nothingPicked = !data || !data->SelectedItem;
+    if (nothingPicked && cell) return cell->GetGamepadNavigationItem();
+    const Ref<MireButton> button = craftBtn;
+    return button ? button->GetComponent<GamepadNavigationItem>() : nullptr;
 }
 
 // A pad taken up while the window is open gets its focus and its tip at once.

@@ -71,7 +71,10 @@ private:
 // The survey window: the player picks an item and studies it.
 class UIResourceBasedCraftWindow : public MireWindow<UIResourceBasedCraftWindowData> {
 public:
+    using MireWindow::Open;
+
     void Init() override;
+    void Open(Ref<UIResourceBasedCraftWindowData> record) override;
     void Redraw() override;
     void Hide() override;
     void TestDraw() override;
@@ -90,6 +93,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIResourceBasedCraftWindow);

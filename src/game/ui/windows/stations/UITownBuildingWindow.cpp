@@ -9,6 +9,7 @@
 #include "game/items/NeedItemData.h"
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
+#include "game/town/TownSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/ScrollDrivers.h"
@@ -131,18 +132,25 @@ void UITownBuildingWindow::DrawInfo() {
 
 void UITownBuildingWindow::OnBuildPressed(Ref<TownBuildingDef> definition, List<Ref<NeedItemData>> needs) {
     if (onBuildPressed) onBuildPressed(definition, needs);
-    // Still open: nothing was built. A keeper short of the cost is told what he lacks on the entry he pressed.
-    if (IsShown()) ExplainMissingCost(definition, needs);
+    // Still open: nothing was built. The keeper is told why on the entry he pressed.
+    if (IsShown()) ExplainRefusal(definition, WhyNotBuilt(needs));
 }
 
-void UITownBuildingWindow::ExplainMissingCost(const Ref<TownBuildingDef>& definition,
-                                              const List<Ref<NeedItemData>>& needs) {
+// What he lacks of the cost, or else that the place has no stage left to build.
+std::string UITownBuildingWindow::WhyNotBuilt(const List<Ref<NeedItemData>>& needs) const {
     const Ref<MultiInventory> stock = New<MultiInventory>(data->PlayerData, true);
     const std::string missing = StationSignText::MissingGoodsOf(needs, 1, stock, nullptr);
-    if (missing.empty()) return;
+    if (!missing.empty()) return MireLocBase::L("ui_craft_status_missing_goods", missing);
+    const Ref<Wgo> place = data->AssignedWgo;
+    const Ref<WgoData> record = place ? place->Data() : nullptr;
+    if (record && !TownSystem::HasLayoutForNextTier(record)) return MireLocBase::L("ui_town_building_every_tier_built");
+    return {};
+}
+
+void UITownBuildingWindow::ExplainRefusal(const Ref<TownBuildingDef>& definition, const std::string& why) {
+    if (why.empty()) return;
     for (const Ref<UITownBuildingWidget>& widget : displayedBuildItemGUIs) {
-        if (widget && widget->Data()->TownBuildingDef == definition)
-            UITooltip::ShowSimpleInfo(widget, MireLocBase::L("ui_craft_status_missing_goods", missing));
+        if (widget && widget->Data()->TownBuildingDef == definition) UITooltip::ShowSimpleInfo(widget, why);
     }
 }
 
@@ -188,7 +196,8 @@ void UITownBuildingWindow::UpdateGamepadDependentStuff() {
 void UITownBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
-    tips.Add(MireGameKeyTip::Select(true, false));
+    // Return builds the lit building; on one of its cost cells it does nothing.
+    if (!BuildEntryFolding::CostCellOf(item)) tips.Add(MireGameKeyTip::Select(true, false));
     const Ref<UITownBuildingWidget> building = BuildingOf(item);
     if (building && !building->DisplayedIngredients().IsEmpty()) {
         tips.Add({GameKey::Fold, "tip_unfold", true, false});

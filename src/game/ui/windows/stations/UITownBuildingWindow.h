@@ -69,8 +69,10 @@ private:
     void DrawBuildings();
     void DrawEmptyNotice();
     void DrawInfo();
-    // Where the stock lacks the building's cost, its entry says what is missing.
-    void ExplainMissingCost(const Ref<TownBuildingDef>& definition, const List<Ref<NeedItemData>>& needs);
+    // Why a press built nothing, as the keeper reads it; empty where nothing stood in the way.
+    std::string WhyNotBuilt(const List<Ref<NeedItemData>>& needs) const;
+    // The pressed building's entry says why.
+    void ExplainRefusal(const Ref<TownBuildingDef>& definition, const std::string& why);
     bool FoldPress();
 
     Weak<UIInfoWidget> uiInfoWidget;
