@@ -225,6 +225,28 @@ TEST_F(StationSignsPlayTest, TheBenchAndThePostWithoutACaretakerSayWhoIsMissing)
     ExpectNoSignOverTheKeeper(post);
 }
 
+// A crafter at the workbench with its log laid in: while it works and once the sticks are made, the sign's words say
+// what goes on at that moment. Made, the sticks wait for a caretaker to take them out; the bench is not full.
+TEST_F(StationSignsPlayTest, AZombiesBenchSaysWhatGoesOnAtEachStep) {
+    const Ref<WgoData> bench = Record("workbench");
+    CarryNewZombie("hammer");
+    ASSERT_TRUE(StandAt("workbench"));
+    PressInteraction();
+    bench->CraftableObjectCraftInventory()->AddItemToInventory(New<Item>("wood", 1));
+    QueueSticks(bench);
+    RunFor(0.5f);
+    const Ref<CraftComponent> craft = bench->GetCraftComponent();
+    std::string working = Localized("sign_zombie_works_it");
+    working.replace(working.find("%1"), 2, Localized("stick"));
+    EXPECT_EQ(StationSignText::ForCraft(craft), working);
+
+    RunUntil([&] { return craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp; }, 30);
+    ASSERT_EQ(craft->Status(), CraftComponentStatus::WaitingForWorkerPickUp);
+    ViewOf("workbench")->DrawWidgets();
+    RunFor(0.5f);
+    ExpectSignsSayWhatTheyWaitFor(ViewOf("workbench"), Localized("sign_waits_for_collection"));
+}
+
 // A zombie set to saw with an empty hand: the sign asks for the axe in its own hand, in words that read right before
 // a tool whose name starts with a vowel.
 TEST_F(StationSignsPlayTest, ASawmillsZombieWithoutAnAxeWaitsForOneInItsOwnHand) {

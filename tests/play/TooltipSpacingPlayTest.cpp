@@ -16,19 +16,45 @@ namespace {
 
 class TooltipSpacingPlayTest : public GamePlayTest {
 protected:
+    struct LabelGaps {
+        float widestBlankInBlanks = 0;  // in blanks of its own font
+        int lines = 0;
+    };
+
+    static LabelGaps GapsOf(const Ref<TextLabel>& label) {
+        LabelGaps gaps;
+        float narrowest = 0;
+        for (const CharacterInfo& character : label->Characters()) {
+            gaps.lines = std::max(gaps.lines, character.line + 1);
+            if (character.character != U' ') continue;
+            const float width = character.bounds.width;
+            gaps.widestBlankInBlanks = std::max(gaps.widestBlankInBlanks, width);
+            narrowest = narrowest == 0 ? width : std::min(narrowest, width);
+        }
+        gaps.widestBlankInBlanks = narrowest > 0 ? gaps.widestBlankInBlanks / narrowest : 0;
+        return gaps;
+    }
+
+    static List<LabelGaps> GapsOfShownBubble() {
+        List<LabelGaps> gaps;
+        for (const Ref<TextLabel>& label : UITooltip::Instance()->GetTransform()->GetComponentsInChildren<TextLabel>())
+            gaps.Add(GapsOf(label));
+        return gaps;
+    }
+
     // The widest blank of the shown bubble, in blanks of its own font.
     static float WidestBlankInBlanks() {
         float widest = 0;
-        float narrowest = 0;
-        for (const Ref<TextLabel>& label :
-             UITooltip::Instance()->GetTransform()->GetComponentsInChildren<TextLabel>()) {
-            for (const CharacterInfo& character : label->Characters()) {
-                if (character.character != U' ') continue;
-                widest = std::max(widest, character.bounds.width);
-                narrowest = narrowest == 0 ? character.bounds.width : std::min(narrowest, character.bounds.width);
-            }
+        for (const LabelGaps& label : GapsOfShownBubble()) widest = std::max(widest, label.widestBlankInBlanks);
+        return widest;
+    }
+
+    // A text of one or two lines is set with even gaps: only a longer paragraph is justified.
+    static void ExpectShortTextsSetEvenly(const std::string& what) {
+        for (const LabelGaps& label : GapsOfShownBubble()) {
+            if (label.lines > 2 || label.widestBlankInBlanks == 0) continue;
+            EXPECT_FLOAT_EQ(label.widestBlankInBlanks, 1) << what << ": " << label.lines << " lines";
         }
-        return narrowest > 0 ? widest / narrowest : 0;
     }
 };
 
@@ -52,8 +78,12 @@ TEST_F(TooltipSpacingPlayTest, NoHoverTextIsSpreadIntoScatteredWords) {
             Step(2);
             ++shown;
             EXPECT_LE(WidestBlankInBlanks(), LOOSEST_GAP_IN_BLANKS) << language << " " << id;
+            ExpectShortTextsSetEvenly(language + " " + id);
             if (id == "tt_study_faith") Screenshot("tooltip_spacing_" + language);
         }
+        UITooltip::ShowSimpleInfo(counter, MireLoc::L("pr_machine_can_load_only_on_day"));
+        Step(2);
+        ExpectShortTextsSetEvenly(language + " pr_machine_can_load_only_on_day");
         EXPECT_GT(shown, 50) << language;
     }
     MireLoc::LoadLanguageResource(shipped);

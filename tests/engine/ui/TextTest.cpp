@@ -108,31 +108,34 @@ TEST_F(TextTest, TooLongTextIsShortenedOrShrunk) {
     EXPECT_LT(label->RenderedSize().x, label->PreferredWidth());
 }
 
-TEST_F(TextTest, JustifiedLinesReachTheEdgeExceptTheLast) {
-    const Ref<TextLabel> label = Label("1 2 3 444 5", {40, 40});
-    label->SetJustify(true);
-    EXPECT_EQ(label->Characters().at(4).bounds.XMax(), 20);
-    EXPECT_LT(label->Characters().back().bounds.XMax(), 20);
-}
-
-// A line that a long word ends early is not spread into scattered words.
-TEST_F(TextTest, OnlyALineThatNearlyFillsItsWidthIsJustified) {
+// Justifying is for long paragraphs: a line reaches the edge only in a paragraph of three lines or more, never the
+// paragraph's last line, and not a line that a long word ends early.
+TEST_F(TextTest, OnlyTheFullLinesOfALongParagraphAreJustified) {
     const struct {
         const char* text;
         float width;
-        int lastOfFirstLine;
-        bool reachesTheEdge;
+        const char* lines;           // the visible characters, a bar between lines
+        const char* reachesTheEdge;  // for each line
     } cases[] = {
-        {"1 222 333", 30, 4, true},      // its one gap grows by a blank
-        {"1 2 33333", 40, 2, false},     // its one gap would grow by eight blanks
-        {"1 2 3 4 55555", 40, 6, true},  // each of its three gaps grows by less than a blank
+        {"1 2 3 444 5", 40, "123|4445", "nn"},  // two lines are too few
+        {"1 222 333", 30, "1222|333", "nn"},
+        {"1 222 333 4 555 666 7 888", 30, "1222|3334|555|6667|888", "yynyn"},
+        {"1 2 33333 4 5 6 7 8 9 0 1 2", 40, "12|333334|5678|9012", "nyyn"},  // its one gap would grow by eight blanks
+        {"1 2 3 4 55555 6 7 8 9 0 1 2", 40, "1234|555556|7890|12", "yyyn"},
+        {"1 2 3 4\n5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1", 40, "1234|5678|9012|3456|7890|1",
+         "nyyyyn"},  // a line of its own
     };
-    for (const auto& [text, width, lastOfFirstLine, reachesTheEdge] : cases) {
-        const Ref<TextLabel> label = Label(text, {width, 40});
+    for (const auto& [text, width, lines, reachesTheEdge] : cases) {
+        const Ref<TextLabel> label = Label(text, {width, 100});
         label->SetJustify(true);
         const Rect area = label->GetRectTransform()->GetRect();
-        const float end = label->Characters().at(lastOfFirstLine).bounds.XMax();
-        EXPECT_EQ(end == area.XMax(), reachesTheEdge) << text << ": the first line ends at " << end;
+        std::string edges;
+        for (const CharacterInfo& character : label->Characters()) {
+            if (std::ssize(edges) <= character.line) edges += 'n';
+            if (character.isVisible && character.bounds.XMax() == area.XMax()) edges[character.line] = 'y';
+        }
+        EXPECT_EQ(LinesOf(label), lines) << text;
+        EXPECT_EQ(edges, reachesTheEdge) << text;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/ui/text/TextLayout.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/text/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
@@ -40,6 +43,20 @@ struct PlacedCluster {
     const Cluster* cluster;
     Vector2 origin;  // the left end of its baseline
 };
+
+// For each line, whether its paragraph runs to at least three lines.
+std::vector<bool> LinesInLongParagraphs(std::span<const TextLine> lines) {
+    constexpr size_t FEWEST_LINES_OF_A_LONG_PARAGRAPH = 3;
+    std::vector<bool> isLong(lines.size(), false);
+    size_t paragraphStart = 0;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].isWrapped && index + 1 < lines.size()) continue;
+        const bool longParagraph = index + 1 - paragraphStart >= FEWEST_LINES_OF_A_LONG_PARAGRAPH;
+        std::fill(isLong.begin() + paragraphStart, isLong.begin() + index + 1, longParagraph);
+        paragraphStart = index + 1;
+    }
+    return isLong;
+}
 
 struct PlacedLine {
     Rect bounds;  // with the blanks at its end
@@ -159,19 +176,20 @@ struct TextLayout::State {
         return 0;
     }
 
-    // A line that a long word ended early would open its few gaps wide and read as scattered words, so only a line
-    // whose gaps grow to at most a few blanks is justified; any other keeps the label's alignment.
-    bool Justifies(const TextLine& line, float areaWidth) const {
-        constexpr float MOST_BLANKS_ADDED_TO_A_GAP = 3;
-        if (!settings.justify || !line.isWrapped) return false;
+    // Justifying is for a paragraph of some length: a text of one or two lines reads better with even gaps. A line
+    // that a long word ended early would open its few gaps wide and read as scattered words, so only a line whose
+    // gaps grow by at most a couple of blanks is justified; any other keeps the label's alignment.
+    bool Justifies(const TextLine& line, float areaWidth, bool isInLongParagraph) const {
+        constexpr float MOST_BLANKS_ADDED_TO_A_GAP = 2;
+        if (!settings.justify || !line.isWrapped || !isInLongParagraph) return false;
         const int gaps = CountGaps(line);
         if (gaps == 0) return false;
         const float widening = (areaWidth - line.width) / static_cast<float>(gaps);
         return widening <= MOST_BLANKS_ADDED_TO_A_GAP * BlankAdvanceOf(line);
     }
 
-    void PlaceLine(const TextLine& line, const Rect& area, float top) {
-        const bool justifies = Justifies(line, area.width);
+    void PlaceLine(const TextLine& line, const Rect& area, float top, bool isInLongParagraph) {
+        const bool justifies = Justifies(line, area.width, isInLongParagraph);
         const float spare = justifies ? Math::Floor(area.width - line.width) : 0;
         const float width = line.width + spare;
         const float left =
@@ -321,9 +339,10 @@ void TextLayout::Arrange(const Rect& area) {
 
     float top =
         area.YMax() - Math::Floor((area.height - size.y) * LeadingShare(state->settings.alignment, Axis::Vertical));
-    for (const TextLine& line : lines) {
-        state->PlaceLine(line, area, top);
-        top -= line.Height() + state->LineGap();
+    const std::vector<bool> inLongParagraph = LinesInLongParagraphs(lines);
+    for (size_t index = 0; index < lines.size(); ++index) {
+        state->PlaceLine(lines[index], area, top, inLongParagraph[index]);
+        top -= lines[index].Height() + state->LineGap();
     }
 }
 

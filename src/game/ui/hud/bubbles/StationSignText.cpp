@@ -136,7 +136,8 @@ std::string ForZombieCraft(const Ref<CraftComponent>& craft, const Ref<CraftElem
     const Ref<OrderBase> order = zombie->CrafterCurrentOrder();
     const bool isCollecting = craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft ||
                               craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp;
-    if (order && isCollecting) return ForCraftStatus(craft, CraftStatus::NotEnoughSpaceInMultiInventory);
+    // What it made waits to be taken out: the order says who comes for it. Nothing here is full.
+    if (order && isCollecting) return MireLocBase::L(order->GetStatusText());
     if (element->GetCraftStatus() == CraftStatus::DoesntHaveRequiredTool) return ForZombieWithoutTool(element);
     if (LacksMastery(craft, zombie)) return ForCraftStatus(craft, CraftStatus::NotEnoughMastery);
     if (order) return MireLocBase::L(order->GetStatusText());
