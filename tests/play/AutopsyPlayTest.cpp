@@ -21,9 +21,14 @@
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -118,6 +123,41 @@ TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableHasItsOrganCutOutAsTheTablesNextWork)
     EXPECT_FALSE(craft->IsStarted());
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("heart"), 0) << "the heart is out";
     EXPECT_LT(MainGame::GetPlayerData()->GetRes("energy"), 100) << "the work costs energy";
+}
+
+// At the keyboard an empty table offers nothing to press and its foot names no Return; with a body on it the window
+// opens lit on a cell, and the first Return acts on it.
+TEST_F(AutopsyPlayTest, ByTheKeysTheWindowOpensLitAndNamesReturnOnlyWithABody) {
+    const auto offersSelect = [](const Ref<UIAutopsyWindow>& window) {
+        const std::optional<List<MireGameKeyTip>>& tips = window->ButtonTips()->CachedTips();
+        return tips && tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; });
+    };
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    Ref<UIAutopsyWindow> window = OpenWindow();
+    ASSERT_TRUE(window) << "the empty table opens its window";
+    EXPECT_FALSE(offersSelect(window)) << "nothing to press on an empty table";
+    Screenshot("autopsy-window-empty-foot");
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+
+    LearnDissection();
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    window = OpenWindow();
+    ASSERT_TRUE(window);
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> lit = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+    ASSERT_TRUE(lit && lit->IsAvailable()) << "lit as it opens";
+    EXPECT_TRUE(lit->GetComponentInParent<BodyOrgansInventoryWidget>()) << "on an organ, not on Take the body";
+    EXPECT_TRUE(offersSelect(window));
+    Screenshot("autopsy-window-opens-lit");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_TRUE(BodyOn(table)) << "the body stays on the table";
+    EXPECT_TRUE(MireUI::GetWindow<UICraftSelectionWindow>()->IsShown()) << "the first Return opens the organ's work";
 }
 
 // Come to the table from the north, behind it, the keeper lays the body down and works the cut there with F as well.

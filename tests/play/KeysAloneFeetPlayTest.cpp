@@ -14,6 +14,7 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
@@ -126,6 +127,33 @@ TEST_F(KeysAlonePlayTest, TheStationWindowsOfTheGroundsOpenLitAtTheKeyboard) {
         PressKey(KeyCode::Escape);
         RunFor(0.5f);
         EXPECT_FALSE(shown->IsShown());
+    }
+}
+
+// The other windows that E opens in the yard open lit too, and name a key for what their first row offers.
+TEST_F(KeysAlonePlayTest, TheOtherStationWindowsOfTheYardOpenLitAtTheKeyboard) {
+    StartInTheYard();
+    const char* const stations[] = {"alchemy_workbench",      "survey_table",     "conveyor_build_desk",
+                                    "conveyor_storage_chest", "storehouse_chest", "garden_chest",
+                                    "fight_build_desk",       "town_chalk_board"};
+    for (const char* station : stations) {
+        SCOPED_TRACE(station);
+        OpenIn<UIChestWindow>("RuinedTemple", station, "outdoor");
+        RunFor(0.3f);
+        const Ref<MireWindowBase> shown = As<MireWindowBase>(MireWindowsStackController::ActiveWindow());
+        if (!shown || !shown->IsShown()) {
+            ADD_FAILURE() << "no window";
+            continue;
+        }
+        const Ref<GamepadNavigationItem> lit = Focused(shown);
+        EXPECT_TRUE(shown->GetGamepadNavigationController()->IsEnabled() && lit && lit->IsAvailable())
+            << shown->Name() << " lit as it opens on " << FocusedIn(shown);
+        EXPECT_EQ(KeysWithoutATip(shown), "") << shown->Name();
+        Screenshot(std::string("keys_station_opens_lit_") + station);
+        for (int press = 0; press < 3 && MireWindowsStackController::ActiveWindow(); ++press) {
+            PressKey(KeyCode::Escape);
+            RunFor(0.4f);
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/localization/MireLoc.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
@@ -65,6 +68,33 @@ GameKeyDelegates BodyTableWindowBase::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindowBase::GetGameKeyDelegates();
     keys.Set(GameKey::ExtractBody, {this, &BodyTableWindowBase::OnTakeBodyButtonPressed});
     return keys;
+}
+
+void BodyTableWindowBase::LightFirstCellWithKeyboard() {
+    if (HoldsABody()) LightFirstItemWithKeyboard();
+    PrintTips();
+    FitFootToItsTips();
+}
+
+Ref<GamepadNavigationItem> BodyTableWindowBase::GetFocusedNavigationItem() {
+    const auto firstAvailableIn = [](const Ref<Component>& part) -> Ref<GamepadNavigationItem> {
+        if (!part) return nullptr;
+        return part->GetComponentsInChildren<GamepadNavigationItem>().Find(
+            [](const Ref<GamepadNavigationItem>& item) { return item->IsAvailable(); });
+    };
+    const Ref<BodyOrgansInventoryWidget> organs = bodyOrgansInventoryWidget;
+    if (const Ref<GamepadNavigationItem> organ = firstAvailableIn(organs)) return organ;
+    const Ref<BodyPocketInventoryWidget> pockets = bodyPocketInventoryWidget;
+    return firstAvailableIn(pockets);
+}
+
+// Return is named only while a body lies there: the cells of an empty table take no press.
+void BodyTableWindowBase::PrintTips() {
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips;
+    if (HoldsABody()) tips.Add(MireGameKeyTip::Select(true, false));
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
+    mireButtonTips->Print(tips);
 }
 
 // Developer previews: a table beside the player, used as the player would use it.

@@ -29,6 +29,8 @@ public:
     void UpdateCollarSkullsTxt();
     // Tells how the keeper comes to know the organs, while a body lies there and some of them show as question marks.
     void UpdateUnknownOrgansTxt(const Ref<BodyTableWindowData>& record);
+    void PrintTips() override;
+    using MireWindowBase::PrintTips;
 
 protected:
     // The table that the previews spawn.
@@ -36,6 +38,13 @@ protected:
     void DrawBodyParts(const Ref<BodyTableWindowData>& record);
     void HideBodyParts();
     GameKeyDelegates GetGameKeyDelegates() override;
+    // Whether a body lies on the table: only then do its cells take a press.
+    virtual bool HoldsABody() const = 0;
+    // Opened by the keys over a body, its first organ is lit, so the first key acts on it.
+    void LightFirstCellWithKeyboard();
+    // The first organ that takes a press, else the first pocket; never the button that takes the body off, which a
+    // first Return would press unawares.
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
     Weak<UIInfoWidget> infoWidget;
     Weak<UICorpseWidget> corpseWidget;
@@ -54,15 +63,28 @@ private:
 template <class T>
 class BodyTableWindow : public MireWindow<T, BodyTableWindowBase> {
 public:
+    using MireWindow<T, BodyTableWindowBase>::Open;
+
+    void Open(Ref<T> record) override {
+        MireWindow<T, BodyTableWindowBase>::Open(std::move(record));
+        this->LightFirstCellWithKeyboard();
+    }
+
+    // The foot is printed anew with each drawing, as a body is laid down or taken off.
     void Redraw() override {
         MireWindow<T, BodyTableWindowBase>::Redraw();
         if (this->data) this->DrawBodyParts(this->data);
+        this->PrintTips();
+        this->FitFootToItsTips();
     }
 
     void Hide() override {
         MireWindow<T, BodyTableWindowBase>::Hide();
         if (this->data) this->HideBodyParts();
     }
+
+protected:
+    bool HoldsABody() const override { return this->data && !this->data->IsEmpty; }
 };
 
 }  // namespace hollowmere
