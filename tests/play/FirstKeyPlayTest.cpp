@@ -32,6 +32,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/QuestTreeElementWidget.h"
 #include "game/ui/windows/character/QuestTreePageWidget.h"
 #include "game/ui/windows/character/TechTreeElementWidget.h"
@@ -707,6 +708,16 @@ TEST_F(FirstKeyPlayTest, ReachedByTheKeysTheMapPagesFootNamesOnlyKeysThatWorkThe
     EXPECT_FALSE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; }))
         << "the foot names Return: " << window->ButtonTips()->GetComponent<TextLabel>()->Text();
     EXPECT_TRUE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Back; }));
+    // The arrows it names pan the map, as the foot says.
+    const std::string foot = window->ButtonTips()->GetComponent<TextLabel>()->Text();
+    EXPECT_NE(foot.find("[\u2191][\u2193][\u2190][\u2192] " + MireLocBase::L("tip_pan_map")), std::string::npos)
+        << foot;
+    const Ref<RectTransform> map = window->GetMapPageWidget()->MapContent();
+    const Vector2 before = map->AnchoredPosition();
+    HoldKey(KeyCode::LeftArrow);
+    RunFor(0.5f);
+    ReleaseKey(KeyCode::LeftArrow);
+    EXPECT_NE(map->AnchoredPosition().x, before.x) << "Left pans the map";
     Screenshot("map_page_by_keys_foot");
 }
 

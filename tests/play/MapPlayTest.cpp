@@ -409,12 +409,26 @@ Rect WrittenRect(const Ref<TextLabel>& label) {
 
 class MapNamesTest : public MapEdgeTest {
 protected:
+    // The pixels of the stream or the pond in the picture, a couple of pixels round the text and under it: water is
+    // blue, the ground, the paths and the ink are not.
+    static int WaterPixelsAround(const Picture& shot, const Rect& text) {
+        const Rect around = text.Expanded(2);
+        int water = 0;
+        for (int y = Math::ToInt(around.YMin()); y < Math::ToInt(around.YMax()); ++y) {
+            for (int x = Math::ToInt(around.XMin()); x < Math::ToInt(around.XMax()); ++x) {
+                const Color32 pixel = shot.At(x, y);
+                if (pixel.b > pixel.g && pixel.b > pixel.r + 30) ++water;
+            }
+        }
+        return water;
+    }
+
     // Every name the map shows lies whole inside the view, clear of the keeper's pin and of the other names; returns
     // those shown.
     List<std::string> ExpectNamesWholeAndClear(const Ref<MapPageWidget>& page, const std::string& when) {
         Step(2);
         Canvas::ForceUpdateCanvases();
-        Screenshot(Format("map_names_{0}_{1}x{2}", when, GetParam().width, GetParam().height));
+        const Picture shot = Screenshot(Format("map_names_{0}_{1}x{2}", when, GetParam().width, GetParam().height));
         const Rect view = View().Expanded(0.5f);
         const Rect pin = page->PlayerIcon()->WorldRect();
         List<std::string> shown;
@@ -433,6 +447,7 @@ protected:
                     << when << ": \"" << label->Text() << "\" at " << text.ToString() << " in the view "
                     << view.ToString();
                 EXPECT_FALSE(text.Overlaps(pin)) << when << ": the pin covers \"" << label->Text() << "\"";
+                EXPECT_EQ(WaterPixelsAround(shot, text), 0) << when << ": \"" << label->Text() << "\" over water";
             }
         }
         return shown;
@@ -469,6 +484,31 @@ TEST_P(MapNamesTest, OpenedAtTheGraveyardInGermanEveryNameShowsWholeInsideTheVie
         RunFor(2);
         ReleaseKey(push.key);
         EXPECT_FALSE(ExpectNamesWholeAndClear(page, push.name).IsEmpty()) << push.name;
+    }
+}
+
+// Opened at the altar, by the stream at the map's west: the names of the places he has been to show, and the name of
+// the yard's half lies on its ground, not over the stream.
+TEST_P(MapNamesTest, OpenedAtTheAltarTheNamesShowOnLandBesideTheStream) {
+    ApplyScreenSize(GetParam().width, GetParam().height);
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        PlayIn(language);
+        for (const char* place : {"temple_yard", "zezovivez", "morgue", "warehouse"})
+            Progression::Knowledge()->visitedWorldZones.Add(place);
+        player->SetPosition({-0.96f, 0, 4.89f}, true, true);
+        RunFor(0.4f);
+        const Ref<MapPageWidget> page = OpenTheWholeMap();
+        ASSERT_TRUE(page);
+        const std::string when = Format("altar_{0}", LanguageIdOf(language));
+        const List<std::string> opened = ExpectNamesWholeAndClear(page, when);
+        EXPECT_TRUE(opened.Contains(MireLoc::L("wz_temple_grounds"))) << when;
+        EXPECT_TRUE(opened.Contains(MireLoc::L("wz_zezovivez"))) << when;
+        HoldKey(KeyCode::A);
+        RunFor(2);
+        ReleaseKey(KeyCode::A);
+        EXPECT_TRUE(ExpectNamesWholeAndClear(page, when + "_west").Contains(MireLoc::L("wz_temple_grounds")));
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
     }
 }
 

@@ -33,6 +33,25 @@ bool IsBoundAlone(KeyCode keyCode, GameKey key) {
     });
 }
 
+// The short name or picture of the key a tip names: its own keyboard key where that alone still does the game key's
+// work, else the game key's first binding, or the pad's button.
+std::string IconOf(GameKey key, KeyCode keyboardKey, GameKeyIconType iconType, bool withGamepad) {
+    const bool namesItsOwnKey =
+        !withGamepad && keyboardKey != KeyCode::None && IsBoundAlone(keyboardKey, KeyboardKeyOf(key));
+    if (namesItsOwnKey) return ControllerIconLibrary::GetShortKeyIconId(keyboardKey, iconType);
+    return ControllerIconLibrary::GetIconId(withGamepad ? key : KeyboardKeyOf(key), iconType, false);
+}
+
+std::string FourArrowsIcon(GameKeyIconType iconType) {
+    const std::pair<GameKey, KeyCode> ARROWS[] = {{GameKey::Up, KeyCode::UpArrow},
+                                                  {GameKey::Down, KeyCode::DownArrow},
+                                                  {GameKey::Left, KeyCode::LeftArrow},
+                                                  {GameKey::Right, KeyCode::RightArrow}};
+    std::string icons;
+    for (const auto& [key, arrow] : ARROWS) icons += IconOf(key, arrow, iconType, false);
+    return icons;
+}
+
 void WarnWithoutLocales() {
     if (selectAndBackLocalesInitialized) return;
     Log::Warning("Locales for Select & Back requires initialization. Please call once InitSelectAndBackLocales");
@@ -72,6 +91,12 @@ MireGameKeyTip MireGameKeyTip::StepDown(GameKey key, std::string text, bool acti
     return {key, std::move(text), active, false, translate, KeyCode::DownArrow};
 }
 
+MireGameKeyTip MireGameKeyTip::Pan(std::string text, bool translate) {
+    MireGameKeyTip tip{GameKey::RightStickAsGameKey, std::move(text), true, false, translate};
+    tip.namesTheFourArrows = true;
+    return tip;
+}
+
 std::string MireGameKeyTip::Get(GameKey key, std::string text, bool active, bool gamepadOnly, bool translate) {
     return MireGameKeyTip{key, std::move(text), active, gamepadOnly, translate}.ToString();
 }
@@ -90,10 +115,8 @@ std::string MireGameKeyTip::ToString(bool rightToLeft) const {
     const bool withGamepad = MireInput::IsGamepadActive();
     if (gamepadOnly && !withGamepad) return {};
     const GameKeyIconType iconType = active ? GameKeyIconType::Default : GameKeyIconType::Inactive;
-    const bool namesItsOwnKey =
-        !withGamepad && keyboardKey != KeyCode::None && IsBoundAlone(keyboardKey, KeyboardKeyOf(key));
-    std::string icon = namesItsOwnKey ? ControllerIconLibrary::GetShortKeyIconId(keyboardKey, iconType)
-                                      : GetIcon(withGamepad ? key : KeyboardKeyOf(key), iconType);
+    std::string icon =
+        namesTheFourArrows && !withGamepad ? FourArrowsIcon(iconType) : IconOf(key, keyboardKey, iconType, withGamepad);
     // A key's name in brackets needs the room that a button's picture has around it.
     if (icon.ends_with(']')) icon += ' ';
     // A right-to-left mark before the key and another before its caption: whatever script the caption is in, the key

@@ -20,6 +20,8 @@ public:
     // With the keyboard, the key named in place of the game key's first binding: one of its other keys, such as an
     // arrow that the screen pictures. None, or a key no longer bound to it, names the first binding.
     KeyCode keyboardKey = KeyCode::None;
+    // With the keyboard, the four arrows are named together in place of the key: they pan what the tip is for.
+    bool namesTheFourArrows = false;
 
     // Only the first call counts.
     static void InitSelectAndBackLocales(std::string selectLocale, std::string backLocale);
@@ -32,6 +34,8 @@ public:
     // The same for a count stepped up and down: "[↑]" and "[↓]".
     static MireGameKeyTip StepUp(GameKey key, std::string text, bool active = true, bool translate = true);
     static MireGameKeyTip StepDown(GameKey key, std::string text, bool active = true, bool translate = true);
+    // Panning a picture larger than its view: "[↑][↓][←][→]" with the keyboard, the second stick with a pad.
+    static MireGameKeyTip Pan(std::string text, bool translate = true);
 
     static std::string Get(GameKey key, std::string text, bool active = true, bool gamepadOnly = true,
                            bool translate = true);

@@ -109,6 +109,7 @@ public:
     CharPage LastOpenedPage() const;
     Ref<GamepadNavigationController> NavigationController() { return GetGamepadNavigationController(); }
     Ref<TechTreePageWidget> GetTechTreePageWidget() const { return techTreePageWidget; }
+    Ref<MapPageWidget> GetMapPageWidget() const { return mapPageWidget; }
     Ref<CharPageTabButton> TabButton(CharPage page) const;
 
 protected:

@@ -57,6 +57,7 @@ public:
     void Redraw() override;
     void TestDraw() override {}
     void UpdateGamepadDependentStuff();
+    List<MireGameKeyTip> GetTips(Ref<GamepadNavigationItem> item) override;
 
     void UpdateDayIcons(int currentDayNumber);
     void UpdateDayIcons();

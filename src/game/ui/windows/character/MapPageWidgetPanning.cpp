@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/MapPageWidget.h"
@@ -19,6 +20,15 @@ float ClampAxis(float target, float slack) { return slack <= 0 ? 0 : Math::Clamp
 }  // namespace
 
 bool MapPageWidget::HasScrollParts() const { return scrollRect && scrollViewport && scrollContent; }
+
+// The foot names the keys that pan the map, while it is larger than its view and the keys are not walking milestones.
+List<MireGameKeyTip> MapPageWidget::GetTips(Ref<GamepadNavigationItem>) {
+    if (!HasScrollParts()) return {};
+    const Vector2 slack = ContentHalfSlack();
+    const bool pans = slack.x > 0 || slack.y > 0;
+    if (!pans || (!MireInput::IsGamepadActive() && HasPressableMilestone())) return {};
+    return {MireGameKeyTip::Pan("tip_pan_map")};
+}
 
 void MapPageWidget::OnFrame() {
     if (HasScrollParts()) PanByInput();
