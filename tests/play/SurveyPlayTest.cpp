@@ -17,6 +17,8 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -237,6 +239,32 @@ TEST_F(SurveyPlayTest, ByTheKeysTheTableOpensLitAndReturnOnTheGreyStudySaysWhy) 
     PressKey(KeyCode::Return);
     RunFor(0.3f);
     EXPECT_TRUE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown()) << "Return on the cell opens the picker";
+}
+
+// With nothing the table can study, the picker opened by the keys lights the first item it shows, whose tooltip says
+// why the table refuses it, and its foot names no Return.
+TEST_F(SurveyPlayTest, ByTheKeysAPickerWithNothingToStudyLightsAnItemThatSaysWhy) {
+    for (const Ref<ItemDef>& item : GameBalance::Me()->itemDefs) {
+        if (const Ref<SurveyDef> survey = GameBalance::GetSurveyDefForItemOrNull(item->id))
+            Progression::Knowledge()->CompleteOneTimeCraft(survey);
+    }
+    UseTheTable();
+    ASSERT_TRUE(Window()->IsShown());
+    PressKey(KeyCode::Return);
+    RunFor(0.4f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown()) << "the first Return opens the picker";
+    const Ref<GamepadNavigationController> navigation = picker->GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> lit = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+    const Ref<UIItemCell> cell = lit ? lit->GetComponent<UIItemCell>() : nullptr;
+    ASSERT_TRUE(cell && cell->DisplayingItem() && !cell->DisplayingItem()->IsEmpty()) << "lit on an item";
+    const bool saysWhy =
+        TooltipSays(Localized("survey_already_studied")) || TooltipSays(Localized("survey_nothing_to_learn"));
+    EXPECT_TRUE(saysWhy) << testing::PrintToString(ShownTooltipTexts());
+    const std::optional<List<MireGameKeyTip>>& tips = picker->ButtonTips()->CachedTips();
+    ASSERT_TRUE(tips);
+    EXPECT_FALSE(tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; }));
+    Screenshot("survey-picker-nothing-to-study");
 }
 
 TEST_F(SurveyPlayTest, ThePadStartsTheStudyWithTheSurveyKeyWhileTheTipNamesTheAlchemyKey) {

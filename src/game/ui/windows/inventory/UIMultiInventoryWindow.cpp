@@ -66,10 +66,11 @@ bool UIMultiInventoryWindowData::CanPick(const Ref<Item>& item) const {
     return !canPick || canPick(item);
 }
 
-// Where nothing can be taken, nothing is lit until the first key, as in any window.
+// Lit as it opens on the first cell that can be taken; where none can, on the first item shown, whose tooltip says
+// why it is refused. An empty picker stays unlit and says what it wants.
 void UIMultiInventoryWindow::Open(Ref<UIMultiInventoryWindowData> record) {
     MireWindow::Open(record);
-    if (FirstPickableCell()) LightPreferredItem();
+    if (GetFocusedNavigationItem()) LightPreferredItem();
 }
 
 void UIMultiInventoryWindow::Redraw() {
@@ -105,17 +106,22 @@ void UIMultiInventoryWindow::DrawNothingToPick() {
 bool UIMultiInventoryWindow::OffersAnything() const { return static_cast<bool>(FirstPickableCell()); }
 
 Ref<UIItemCell> UIMultiInventoryWindow::FirstPickableCell() const {
+    return FirstCellWhere([this](const Ref<Item>& item) { return data->CanPick(item); });
+}
+
+Ref<UIItemCell> UIMultiInventoryWindow::FirstCellWhere(const std::function<bool(const Ref<Item>&)>& holds) const {
     if (!multiInventoryWidget || !data) return nullptr;
     for (const Ref<InventoryWidget>& grid : multiInventoryWidget->DrawnInventories()) {
-        const Ref<UIItemCell> cell = grid->Cells().Find(
-            [&](const Ref<UIItemCell>& candidate) { return data->CanPick(candidate->DisplayingItem()); });
+        const Ref<UIItemCell> cell =
+            grid->Cells().Find([&](const Ref<UIItemCell>& candidate) { return holds(candidate->DisplayingItem()); });
         if (cell) return cell;
     }
     return nullptr;
 }
 
 Ref<GamepadNavigationItem> UIMultiInventoryWindow::GetFocusedNavigationItem() {
-    const Ref<UIItemCell> cell = FirstPickableCell();
+    Ref<UIItemCell> cell = FirstPickableCell();
+    if (!cell) cell = FirstCellWhere([](const Ref<Item>& item) { return item && !item->IsEmpty(); });
     return cell ? cell->GetGamepadNavigationItem() : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 
@@ -67,6 +69,7 @@ private:
     void DrawNothingToPick();
     bool OffersAnything() const;
     Ref<UIItemCell> FirstPickableCell() const;
+    Ref<UIItemCell> FirstCellWhere(const std::function<bool(const Ref<Item>&)>& holds) const;
 
     Weak<MultiInventoryWidget> multiInventoryWidget;
     Weak<TextLabel> nothingToPickLabel;  // may be absent
