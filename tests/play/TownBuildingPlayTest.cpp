@@ -35,6 +35,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
@@ -286,6 +287,28 @@ TEST_F(TownBuildingPlayTest, ByTheKeysAPlaceWithEveryTierBuiltSaysSo) {
     EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(stall->GetRectTransform()));
     EXPECT_TRUE(TooltipSays(MireLocBase::L("ui_town_building_every_tier_built"))) << "the keeper is told why";
     Screenshot("town-building-every-tier-built");
+}
+
+// The same refusal in German on the smallest screen stands whole on the screen.
+TEST_F(TownBuildingPlayTest, InGermanAt800x600ThePlaceWithEveryTierBuiltSaysSoOnTheScreen) {
+    PlayIn(PlayLanguage::German);
+    ApplyScreenSize(800, 600);
+    Give("plank", 8);
+    Give("stone", 4);
+    const Ref<WgoData> place = Tagged("t_b_signboard_market");
+    ASSERT_TRUE(place);
+    const Ref<TownBuildingWgoComponent> component = place->GetTownBuildingWgoComponent();
+    component->SetTierIndex(component->SceneConfiguration()->tierDataList.Count());
+    ASSERT_TRUE(OpenAtTheSignboard());
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    EXPECT_TRUE(TooltipSays(MireLocBase::L("ui_town_building_every_tier_built")));
+    const Rect bubble = ShownTooltip();
+    EXPECT_GE(bubble.XMin(), 0);
+    EXPECT_GE(bubble.YMin(), 0);
+    EXPECT_LE(bubble.XMax(), 800);
+    EXPECT_LE(bubble.YMax(), 600);
+    Screenshot("town-building-every-tier-built-de-800x600");
 }
 
 TEST_F(TownBuildingPlayTest, ThePadReachesTheCostCellsOnlyAfterFold) {
