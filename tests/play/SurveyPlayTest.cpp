@@ -20,6 +20,7 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -228,6 +229,9 @@ TEST_F(SurveyPlayTest, ByTheKeysTheTableOpensLitAndReturnOnTheGreyStudySaysWhy) 
     const Ref<GamepadNavigationItem> study = Window()->CraftButton()->GetComponent<GamepadNavigationItem>();
     for (int press = 0; press < 3 && lit() != study; ++press) PressKey(KeyCode::DownArrow);
     ASSERT_EQ(lit(), study) << "the keys reach the grey Study";
+    // Lit, the button already explains itself; Return must say it again once that has gone.
+    UITooltip::Hide();
+    RunFor(0.1f);
     PressKey(KeyCode::Return);
     RunFor(0.3f);
     EXPECT_TRUE(Window()->IsShown());
