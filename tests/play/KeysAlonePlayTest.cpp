@@ -18,6 +18,7 @@
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/localization/MireLocBase.h"
+#include "game/mods/ModsBootstrap.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
@@ -239,6 +240,25 @@ TEST_F(KeysAlonePlayTest, ReturnSetsUpTheRecipeTheArrowsLitAtTheWorkbench) {
     Screenshot("keys_workbench_recipe_setup");
 }
 
+// What the nails' tooltip in the setup leaves in sight: the output it explains, the arrow to it, the needs, each of
+// the squares and the two buttons with their key tips.
+void ExpectTheSetupsPartsInSight(const Ref<UICraftSelectionWindow>& setup, const Rect& bubble) {
+    const Ref<Transform> content = setup->GetTransform()->Find("Frame/Content");
+    ASSERT_TRUE(content);
+    List<std::string> parts{"Output", "Makes", "Start", "StartTip", "AddToQueue", "AddToQueueTip"};
+    for (const char* need : {"Needs/Need1", "Needs/Need2", "Needs/Need3", "Needs/Need4"}) parts.Add(need);
+    for (const std::string& part : parts.Items()) {
+        const Ref<Transform> shown = content->Find(part);
+        if (!shown || !shown->GetSceneObject()->IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(shown->GetSceneObject())->WorldRect()))
+            << "the tooltip at " << bubble.ToString() << " covers " << part;
+    }
+    for (const Ref<Image>& square : content->Find("Ticks/Backs")->GetSceneObject()->GetComponentsInChildren<Image>()) {
+        EXPECT_FALSE(bubble.Overlaps(square->GetRectTransform()->WorldRect()))
+            << "the tooltip at " << bubble.ToString() << " covers a square";
+    }
+}
+
 // At the unlit furnace the nails lack its fuel: the recipe's tooltip names it, and G on the grey Craft button of its
 // setup says why it starts nothing instead of doing nothing.
 TEST_F(KeysAlonePlayTest, AtTheUnlitFurnaceTheNailsNameTheFuelAndAGRefusedSaysWhy) {
@@ -281,11 +301,7 @@ TEST_F(KeysAlonePlayTest, AtTheUnlitFurnaceTheNailsNameTheFuelAndAGRefusedSaysWh
     // Lit on the count, the nails' tooltip leaves in sight the cell it explains, the arrow to it and the squares.
     RunFor(0.2f);
     ASSERT_TRUE(UITooltip::IsTooltipShowingAtTarget(setup->OutputItem()->GetUIItemCell()->GetRectTransform()));
-    const Rect bubble = ShownTooltip();
-    for (const char* part : {"Content/Output", "Content/Makes", "Content/Ticks"}) {
-        EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(FindShown(part))->WorldRect()))
-            << "the tooltip at " << bubble.ToString() << " covers " << part;
-    }
+    ExpectTheSetupsPartsInSight(setup, ShownTooltip());
     Screenshot("keys_furnace_nails_setup_lit");
     PressKey(KeyCode::G);
     RunFor(0.3f);
@@ -297,6 +313,52 @@ TEST_F(KeysAlonePlayTest, AtTheUnlitFurnaceTheNailsNameTheFuelAndAGRefusedSaysWh
         << "the key's tip under the button stays readable";
     Screenshot("keys_furnace_nails_refused_g");
 }
+
+struct SetupScreen {
+    const char* language;
+    int width;
+    int height;
+};
+
+void PrintTo(const SetupScreen& screen, std::ostream* out) {
+    *out << screen.language << " " << screen.width << "x" << screen.height;
+}
+
+class KeysAloneSetupScreenTest : public KeysAlonePlayTest, public testing::WithParamInterface<SetupScreen> {};
+
+// The furnace's nails set up, lit on their count: the tooltip stands inside the setup's frame, its lines wrapped
+// narrower where it must, and leaves in sight what it explains, the arrow to it and the squares, in German at the
+// smallest screen as in English at the usual one.
+TEST_P(KeysAloneSetupScreenTest, TheNailsTooltipStaysInsideTheSetupAndOffWhatItExplains) {
+    GameSettings::Instance()->language = GetParam().language;
+    ModsBootstrap::ReloadMods(false);
+    StartInTheYard();
+    ApplyScreenSize(GetParam().width, GetParam().height);
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("iron_ore", 4));
+    ASSERT_TRUE(OpenNearest<UICraftWindow>("furnace"));
+    const Ref<UICraftWindow> furnace = MireUI::GetWindow<UICraftWindow>();
+    const Ref<UICraftPreviewItemCell> nails = furnace->CraftPreviewItemCells().Find(
+        [](const Weak<UICraftPreviewItemCell>& recipe) { return recipe && recipe->Data()->CraftDef->id == "nails"; });
+    ASSERT_TRUE(nails);
+    for (int press = 0; press < 16 && Focused(furnace) != nails->ItemCellGamepadNavigationItem(); ++press)
+        PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(setup->IsShown());
+    ASSERT_TRUE(UITooltip::IsTooltipShowingAtTarget(setup->OutputItem()->GetUIItemCell()->GetRectTransform()));
+    const Rect bubble = ShownTooltip();
+    const Rect frame = RectTransform::Of(setup->GetTransform()->Find("Frame")->GetSceneObject())->WorldRect();
+    EXPECT_TRUE(frame.Contains(bubble.Min()) && frame.Contains(bubble.Max()))
+        << "the tooltip at " << bubble.ToString() << " leaves the setup's frame " << frame.ToString();
+    ExpectTheSetupsPartsInSight(setup, bubble);
+    Screenshot(
+        Format("keys_furnace_nails_setup_{0}_{1}x{2}", GetParam().language, GetParam().width, GetParam().height));
+    GameSettings::Instance()->language = "en";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeysAloneSetupScreenTest,
+                         testing::Values(SetupScreen{"de", 800, 600}, SetupScreen{"en", 1280, 720}));
 
 // The yard's three craft stations open lit on their first recipe with its tooltip, so the first Right moves on from
 // it. The last hand wins the tooltip: the pointer moved onto another recipe shows that one's, and a key after it the

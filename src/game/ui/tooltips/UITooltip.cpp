@@ -149,6 +149,8 @@ void UITooltip::ShowAtPosition(Records& records, Vector3 screenPosition, Vector3
     while (!records.IsEmpty() && IsSeparator(records.Last())) records.RemoveAt(records.Count() - 1);
     target = nullptr;
     widgetContainer->ConstructWidgets(records);
+    isNarrowed = false;
+    triedNarrower = false;
 
     GetSceneObject()->SetActive(true);
     GetTransform()->SetLocalScale({1, 1, 1});

@@ -198,6 +198,10 @@ private:
     // The safe area cut to the explained element's window; none outside a window or where the bubble has no room.
     std::optional<Rect> WindowBounds();
     bool TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    // The same with the bubble's lines wrapped narrower, step by step; false, with its width as it was, where no
+    // narrower bubble finds a clear place either.
+    bool TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    void NarrowTextsTo(float share);
     // The best place the screen allows, clear of the window's parts where it can be.
     void PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition);
     // Inside the safe area and over none of the window's parts kept clear.
@@ -209,6 +213,10 @@ private:
     // leaving the bubble where it was, when neither side is.
     bool TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCornerDirection preferred,
                             BubbleCornerDirection other);
+    // The anchor moved on sideways past the kept-clear parts the bubble would lie over, such as the arrow beside a
+    // setup's output.
+    Vector3 PastKeptClear(Vector3 anchor, BubbleCornerDirection corner, bool toTheRight, const Rect& shown);
+    Vector3 SlidClearUpOrDown(Vector3 anchor, BubbleCornerDirection corner, const Rect& bounds);
 
     // The corner whose bubble lies clear inside the safe area, else the one that shows more of it.
     BubbleCornerDirection PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,
@@ -238,6 +246,8 @@ private:
     List<Weak<RectTransform>> keptClear;      // of the followed element's window
     Weak<RectTransform> explained;            // the element whose window's parts are kept clear
     Weak<RectTransform> explainedWindowPart;  // the frame or panel of its window that holds it
+    bool isNarrowed = false;                  // its lines wrap narrower than they were made, to fit its window
+    bool triedNarrower = false;               // since it was shown: a bubble no narrowing fits stays as it is
 };
 
 }  // namespace hollowmere

@@ -4,11 +4,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/UITooltipKeepClear.h"
+#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {
@@ -84,7 +86,29 @@ std::optional<Rect> UITooltip::WindowBounds() {
 void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
     const std::optional<Rect> window = WindowBounds();
     if (window && TryPlaceClearWithin(*window, upperAnchor, offsetToDownPosition)) return;
+    if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition)) return;
     PlaceOnScreen(upperAnchor, offsetToDownPosition);
+}
+
+bool UITooltip::TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    constexpr float NARROWEST_SHARE = 0.7f;
+    constexpr float SHARE_STEP = 0.05f;
+    if (isNarrowed || triedNarrower) return false;
+    triedNarrower = true;
+    isNarrowed = true;
+    for (float share = 1 - SHARE_STEP; share >= NARROWEST_SHARE - 0.001f; share -= SHARE_STEP) {
+        NarrowTextsTo(share);
+        if (TryPlaceClearWithin(bounds, upperAnchor, offsetToDownPosition)) return true;
+    }
+    NarrowTextsTo(1);
+    isNarrowed = false;
+    return false;
+}
+
+void UITooltip::NarrowTextsTo(float share) {
+    for (const Ref<UITooltipTextWidget>& text : RootTransform()->GetComponentsInChildren<UITooltipTextWidget>())
+        text->NarrowTo(share);
+    Layout::RebuildNow(RootTransform());
 }
 
 // Above or below the element, in the order its priority gives, or else beside it; false, leaving the bubble where it
@@ -206,6 +230,12 @@ bool UITooltip::TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCo
         if (!IsCandidateClear(candidate, bounds) || candidate.Overlaps(shown)) {
             // The tail stands in from the bubble's corner; moved out by as much, the bubble clears the element's side.
             anchor.x += toTheRight ? shown.XMax() - candidate.XMin() : shown.XMin() - candidate.XMax();
+            // A bubble narrowed to fit its window may also move on past the parts level with the element and up or
+            // down along it; any other keeps the places it always had.
+            if (isNarrowed) {
+                anchor = PastKeptClear(anchor, corner, toTheRight, shown);
+                anchor = SlidClearUpOrDown(anchor, corner, bounds);
+            }
             candidate = GetCandidateRect(corner, anchor);
             if (!IsCandidateClear(candidate, bounds)) continue;
         }
@@ -214,6 +244,47 @@ bool UITooltip::TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCo
         return true;
     }
     return false;
+}
+
+// Only the parts level with the element count: a part above or below it is left to the slide up or down.
+Vector3 UITooltip::PastKeptClear(Vector3 anchor, BubbleCornerDirection corner, bool toTheRight, const Rect& shown) {
+    const auto besideUnder = [&](const Rect& candidate) -> std::optional<Rect> {
+        for (const Weak<RectTransform>& area : keptClear.Items()) {
+            if (!area || !area->GetSceneObject()->IsActiveInHierarchy()) continue;
+            const Rect part = area->WorldRect();
+            const bool isLevel = part.YMin() < shown.YMax() && part.YMax() > shown.YMin();
+            if (isLevel && candidate.Overlaps(part)) return part;
+        }
+        return std::nullopt;
+    };
+    for (int pass = 0; pass < keptClear.Count(); ++pass) {
+        const Rect candidate = GetCandidateRect(corner, anchor);
+        const std::optional<Rect> covered = besideUnder(candidate);
+        if (!covered) break;
+        anchor.x += toTheRight ? covered->XMax() - candidate.XMin() : covered->XMin() - candidate.XMax();
+    }
+    return anchor;
+}
+
+// The smallest step up or down that brings the bubble clear of the kept-clear parts inside the bounds: none, to the
+// bounds' top or bottom, or just past one of those parts. The anchor as it was where no step does.
+Vector3 UITooltip::SlidClearUpOrDown(Vector3 anchor, BubbleCornerDirection corner, const Rect& bounds) {
+    const Rect candidate = GetCandidateRect(corner, anchor);
+    List<float> steps{0.0f, bounds.YMax() - candidate.YMax(), bounds.YMin() - candidate.YMin()};
+    for (const Weak<RectTransform>& area : keptClear.Items()) {
+        if (!area) continue;
+        const Rect part = area->WorldRect();
+        steps.Add(part.YMax() - candidate.YMin());
+        steps.Add(part.YMin() - candidate.YMax());
+    }
+    std::optional<float> best;
+    for (const float step : steps.Items()) {
+        const Rect moved{candidate.Position() + Vector2(0, step), candidate.Size()};
+        if (!IsCandidateClear(moved, bounds)) continue;
+        if (!best || Math::Abs(step) < Math::Abs(*best)) best = step;
+    }
+    if (best) anchor.y += *best;
+    return anchor;
 }
 
 bool UITooltip::IsCandidateInsideScreen(const Rect& candidate, const Rect& bounds) {

@@ -50,6 +50,12 @@ void UITooltipTextWidget::FitWidthToText() {
     layoutElement->SetPreferredWidth(Math::Min(maxLineWidth, Math::Ceil(unwrapped)));
 }
 
+void UITooltipTextWidget::NarrowTo(float share) {
+    if (!layoutElement) return;
+    const float width = Math::Min(maxLineWidth, Math::Ceil(label->PreferredSize().x));
+    layoutElement->SetPreferredWidth(Math::Floor(width * share));
+}
+
 void UITooltipTextWidget::TestDraw() { Draw(New<UITooltipTextWidgetData>("some text in widget")); }
 
 REFLECT(UITooltipSeparatorWidgetData, MireWidgetDataBase) {

@@ -33,6 +33,8 @@ class UITooltipTextWidget : public MireWidget<UITooltipTextWidgetData> {
 public:
     void Redraw() override;
     void TestDraw() override;
+    // Wraps the text within that share of the width it takes now, where the bubble has too little room for it.
+    void NarrowTo(float share);
 
 private:
     REFLECTED(UITooltipTextWidget);
