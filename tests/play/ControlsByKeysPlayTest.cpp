@@ -164,17 +164,47 @@ TEST_F(ControlsByKeysPlayTest, ReturnStartsACaptureThatWaitsForTheNextKeyAndTheW
     EXPECT_TRUE(MireUI::GetWindow<UIGameSettingsWindow>()->IsShown());
 }
 
-// Escape is no key to bind: the capture waits past it, and once the capture has its key Escape leaves the window.
-TEST_F(ControlsByKeysPlayTest, EscapeLeavesTheControlsOnceACaptureHasItsKey) {
+// Escape is no key to bind: during a capture the foot offers it to cancel, and it gives the wait up, leaving the row
+// its key and the window open. A second Escape leaves the window.
+TEST_F(ControlsByKeysPlayTest, EscapeCancelsACaptureAndThenLeavesTheControls) {
     PressDownUntil(Controls(), [](const auto& item) { return IsRowOf(item, GameKey::Map); });
+    const KeyCode before = KeyOf(GameKey::Map);
     PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    ASSERT_TRUE(Controls()->RowOf(GameKey::Map)->IsChanging());
+    EXPECT_NE(TipsText().find("[Esc] " + Localized("tip_cancel")), std::string::npos) << TipsText();
+    Screenshot("controls_capture_offers_escape");
     PressKey(KeyCode::Escape);
-    EXPECT_TRUE(Controls()->IsShown()) << "Escape is no key to bind, and the capture goes on";
+    RunFor(0.2f);
+    EXPECT_FALSE(Controls()->RowOf(GameKey::Map)->IsChanging()) << "Escape ends the wait";
+    EXPECT_FALSE(Controls()->IsLocked());
+    EXPECT_EQ(KeyOf(GameKey::Map), before) << "and the row keeps its key";
+    EXPECT_TRUE(Controls()->IsShown()) << "the same press does not leave the window";
+    EXPECT_TRUE(IsRowOf(Focused(Controls()), GameKey::Map)) << "the lit row stays lit";
     PressKey(KeyCode::L);
-    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::L);
+    RunFor(0.2f);
+    EXPECT_EQ(KeyOf(GameKey::Map), before) << "a key after the wait is given up binds nothing";
     PressKey(KeyCode::Escape);
     RunFor(0.3f);
     EXPECT_FALSE(Controls()->IsShown());
+}
+
+// Left and Right step between Reset and OK as they stand side by side, and never light a row: not even those scrolled
+// out of sight under the list's view, which lie level with the buttons while the list shows its top.
+TEST_F(ControlsByKeysPlayTest, LeftAndRightStepBetweenResetAndOk) {
+    PressKey(KeyCode::UpArrow);
+    RunFor(0.25f);
+    ASSERT_EQ(Focused(Controls())->GetSceneObject()->Name(), "Ok") << "Up from the first row comes round to OK";
+    for (const auto& [key, to] : {std::pair{KeyCode::LeftArrow, "Reset"}, std::pair{KeyCode::RightArrow, "Ok"},
+                                  std::pair{KeyCode::LeftArrow, "Reset"}}) {
+        PressKey(key);
+        RunFor(0.25f);
+        EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), to);
+    }
+    Screenshot("controls_reset_lit_by_left");
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    EXPECT_FALSE(Controls()->IsLocked()) << "Return on Reset starts no capture";
 }
 
 // An arrow or Return taken by a capture is the row's new key, and neither moves the focus nor starts another capture.

@@ -68,10 +68,23 @@ protected:
             MoveMouse(CenterOnScreen(sign.widget));
             RunFor(1);
             EXPECT_TRUE(ShowsIn(UITooltip::Instance(), sign.text)) << "in the tooltip: " << sign.text;
+            ExpectTheTooltipLeavesTheKeyHintReadable();
             Screenshot(shot);
             MoveMouse({5, 5});
             RunFor(0.3f);
         }
+    }
+
+    // The hint beside the sign says in short what the tooltip explains: the tooltip lies beside it, not over it.
+    void ExpectTheTooltipLeavesTheKeyHintReadable() const {
+        const Ref<UIInteractionHintWidget> hint = TheKeepersKeyHint();
+        if (!hint || !hint->GetSceneObject()->IsActiveInHierarchy()) return;
+        const Rect tooltip = UITooltip::Instance()->RootTransform()->WorldRect();
+        const Rect shown = hint->GetRectTransform()->WorldRect();
+        EXPECT_FALSE(tooltip.Overlaps(shown))
+            << "the tooltip at " << tooltip.x << ", " << tooltip.y << " (" << tooltip.width << " x " << tooltip.height
+            << ") over the key hint at " << shown.x << ", " << shown.y << " (" << shown.width << " x " << shown.height
+            << ")";
     }
 
     // The keeper walks into the station by the keys from each side; where he stands, no sign lies over him.

@@ -228,6 +228,7 @@ void UITooltip::HideTooltip() {
     target = nullptr;
     keptClear.Clear();
     explainedWindowPart = nullptr;
+    explainedInAWorldStack = false;
 }
 
 // ---- Shared by the builders ----

@@ -31,6 +31,7 @@ class Item;
 class ItemDef;
 class LinkedEntityWidget;
 class NeedItemData;
+class UIObjectBubble;
 class PerkData;
 class PerkDef;
 class PerkWidget;
@@ -195,6 +196,9 @@ private:
 
     // The parts of the target's window that the bubble keeps clear of, all but those that hold the target itself.
     void GatherKeptClearAreas(const Ref<RectTransform>& element);
+    void GatherStackedKeyHints(const Ref<RectTransform>& element);
+    void KeepClearOfKeyHintsIn(const Ref<UIObjectBubble>& stack, const Ref<RectTransform>& element);
+    Rect ExplainedAndItsStack(const Ref<RectTransform>& element) const;
     // The safe area cut to the explained element's window; none outside a window or where the bubble has no room.
     std::optional<Rect> WindowBounds();
     bool TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
@@ -248,6 +252,7 @@ private:
     Weak<RectTransform> explainedWindowPart;  // the frame or panel of its window that holds it
     bool isNarrowed = false;                  // its lines wrap narrower than they were made, to fit its window
     bool triedNarrower = false;               // since it was shown: a bubble no narrowing fits stays as it is
+    bool explainedInAWorldStack = false;      // the areas kept clear are key hints stacked with it over a world thing
 };
 
 }  // namespace hollowmere

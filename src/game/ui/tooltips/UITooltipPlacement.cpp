@@ -8,6 +8,9 @@
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/UITooltipKeepClear.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
@@ -196,8 +199,12 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     keptClear.Clear();
     explained = element;
     explainedWindowPart = nullptr;
+    explainedInAWorldStack = false;
     const Ref<MireWindowBase> window = element->GetComponentInParent<MireWindowBase>();
-    if (!window) return;
+    if (!window) {
+        GatherStackedKeyHints(element);
+        return;
+    }
     explainedWindowPart = WindowPartHolding(window, element);
     for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
         if (area->KeepsClearOf(element->GetTransform())) keptClear.Add(area->GetRectTransform());
@@ -205,6 +212,39 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     // The window's foot names the keys that act on what the bubble explains.
     const Ref<MireButtonTipsStr> foot = window->ButtonTips();
     if (foot && !foot->IsEmpty()) keptClear.Add(RectTransform::Of(foot->GetSceneObject()));
+}
+
+// A sign over a world thing stands by the key hint of what the keeper is at, the thing itself or the zombie at work
+// there, and the hint says in short what the sign's bubble explains: the bubble keeps off the hint, and where it
+// stands beside the sign it stands beside the hint too.
+void UITooltip::GatherStackedKeyHints(const Ref<RectTransform>& element) {
+    const Ref<UIObjectBubble> stack = element->GetComponentInParent<UIObjectBubble>();
+    if (!stack) return;
+    KeepClearOfKeyHintsIn(stack, element);
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    Ref<UIObjectBubble> keepersTarget;
+    if (bubbles && bubbles->TryGetDisplayedBubble(bubbles->PutOnTopTargetId(), keepersTarget) &&
+        keepersTarget != stack) {
+        KeepClearOfKeyHintsIn(keepersTarget, element);
+    }
+}
+
+void UITooltip::KeepClearOfKeyHintsIn(const Ref<UIObjectBubble>& stack, const Ref<RectTransform>& element) {
+    for (const Ref<UIInteractionHintWidget>& hint : stack->GetComponentsInChildren<UIInteractionHintWidget>()) {
+        if (element->GetTransform()->IsChildOf(hint->GetTransform())) continue;
+        keptClear.Add(hint->GetRectTransform());
+        explainedInAWorldStack = true;
+    }
+}
+
+// The element, and in a world thing's stack the key hints stacked with it.
+Rect UITooltip::ExplainedAndItsStack(const Ref<RectTransform>& element) const {
+    Rect shown = element->WorldRect();
+    if (!explainedInAWorldStack) return shown;
+    for (const Weak<RectTransform>& hint : keptClear.Items()) {
+        if (hint && hint->GetSceneObject()->IsActiveInHierarchy()) shown = shown.Union(hint->WorldRect());
+    }
+    return shown;
 }
 
 bool UITooltip::IsCandidateClear(const Rect& candidate, const Rect& bounds) const {
@@ -221,7 +261,7 @@ bool UITooltip::TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCo
                                    BubbleCornerDirection other) {
     const Ref<RectTransform> element = explained;
     if (!element || keptClear.IsEmpty()) return false;
-    const Rect shown = element->WorldRect();
+    const Rect shown = ExplainedAndItsStack(element);
     const float height = edge == BesideEdge::Top ? shown.YMax() : shown.YMin();
     for (const BubbleCornerDirection corner : {preferred, other}) {
         const bool toTheRight = corner == LeftUp || corner == LeftDown;

@@ -74,10 +74,11 @@ TEST_F(KeyBindingsTest, RebindingTheInteractionKeyTakesTheSecondSkipKeyAlong) {
     EXPECT_EQ(KeyOf(GameKey::SpeechSkip2), KeyCode::G);
 }
 
+// Escape is forbidden too, but it gives the capture up: the controls by keys show that.
 TEST_F(KeyBindingsTest, ForbiddenKeysKeepTheCaptureOpenAndOkWaitsForIt) {
     Window()->RowOf(GameKey::Map)->ChangeBinding();
     PressKey(KeyCode::F5);
-    PressKey(KeyCode::Escape);
+    PressKey(KeyCode::Print);
     EXPECT_TRUE(Window()->RowOf(GameKey::Map)->IsChanging());
     Window()->Close();
     EXPECT_TRUE(Window()->IsShown()) << "locked while a key is captured";
@@ -127,6 +128,17 @@ TEST_F(KeyBindingsTest, KeysAreNamedInTheGamesLanguage) {
     Window()->Open(nullptr);
     Step();
     EXPECT_NE(TextsOfRow(GameKey::Attack).find("|Leertaste|"), std::string::npos) << TextsOfRow(GameKey::Attack);
+
+    // An action whose key was taken by another has no key, and says so in the game's language too.
+    const Ref<KeyBinding> map = MireInput::GetGameBindings()->keyBindings.Find(
+        [](const Ref<KeyBinding>& binding) { return binding->gameKey == GameKey::Map; });
+    ASSERT_TRUE(map);
+    const KeyCode mapKey = std::exchange(map->keyCode, KeyCode::None);
+    Window()->RowOf(GameKey::Map)->UpdateKeyLabel();
+    const std::string unbound = TextsOfRow(GameKey::Map);
+    map->keyCode = mapKey;
+    EXPECT_NE(unbound.find("|Keine|"), std::string::npos) << unbound;
+    EXPECT_EQ(unbound.find("None"), std::string::npos) << unbound;
 
     ChangeLanguage("en");
     EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::AttackFocus, {}, false), "[Left Shift]");

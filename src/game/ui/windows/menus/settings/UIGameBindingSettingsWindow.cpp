@@ -66,11 +66,16 @@ void UIGameBindingSettingsWindow::Init() {
 }
 
 // Reset and OK stand side by side under the rows. Down walks on from Reset to OK, and Up back, so that the arrows that
-// walk the rows reach both, and not OK with Right alone.
+// walk the rows reach both, and not OK with Right alone. Right and Left step between the two as they stand, and not
+// from OK back up into the list.
 void UIGameBindingSettingsWindow::ChainTheFootsButtonsDownwards() {
     const Ref<MireButton> reset = restoreDefaultBindings;
     const Ref<MireButton> ok = okBtn;
-    if (reset && ok) GamepadNavigationItem::ChainDownwards(reset->GetSceneObject(), ok->GetSceneObject());
+    if (!reset || !ok) return;
+    GamepadNavigationItem::ChainDownwards(reset->GetSceneObject(), ok->GetSceneObject());
+    const Ref<GamepadNavigationItem> resetItem = reset->GetComponent<GamepadNavigationItem>();
+    const Ref<GamepadNavigationItem> okItem = ok->GetComponent<GamepadNavigationItem>();
+    if (resetItem && okItem) resetItem->SetCustomDirectionItem(GUIDirection::Right, okItem, true);
 }
 
 // Reset stands under the keyboard's list. The nearest row above it on screen is the one at the foot of the list's
@@ -249,8 +254,12 @@ void UIGameBindingSettingsWindow::PrintTips() {
         mireButtonTips->Print({MireGameKeyTip::Back()});
         return;
     }
-    mireButtonTips->Print(
-        {{GameKey::Select, "ui_change_key", !isLocked, false}, MireGameKeyTip::Back(!isLocked, false)});
+    if (isLocked) {
+        mireButtonTips->Print(
+            {{GameKey::Select, "ui_change_key", false, false}, {GameKey::Back, "tip_cancel", true, false}});
+        return;
+    }
+    mireButtonTips->Print({{GameKey::Select, "ui_change_key", true, false}, MireGameKeyTip::Back(true, false)});
 }
 
 // Return changes a key only on a row; on Reset and OK it presses the button, and the foot says so.
@@ -264,6 +273,24 @@ void UIGameBindingSettingsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
 }
 
 bool UIGameBindingSettingsWindow::IsCapturing() const { return isLocked || Time::FrameCount() == captureEndFrame; }
+
+// Escape is no key to bind: during a capture it gives the wait up and leaves the row its key. With the question
+// about a taken key open, the question answers it.
+bool UIGameBindingSettingsWindow::CancelCapture() {
+    for (const auto& [key, row] : cachedBindingElements) {
+        if (row->IsChanging()) {
+            row->CancelBindingCapture();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UIGameBindingSettingsWindow::OnPressedBack() {
+    if (CancelCapture()) return true;
+    if (IsCapturing()) return true;
+    return MireWindow::OnPressedBack();
+}
 
 // The key that a capture takes is the capture's alone: it neither moves the focus nor presses the lit row again.
 GameKeyDelegates UIGameBindingSettingsWindow::GetGameKeyDelegates() {

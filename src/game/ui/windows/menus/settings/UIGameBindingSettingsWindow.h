@@ -42,6 +42,7 @@ public:
 protected:
     void OnCreate() override;
     GameKeyDelegates GetGameKeyDelegates() override;
+    bool OnPressedBack() override;
 
 private:
     void ChainTheFootsButtonsDownwards();
@@ -58,6 +59,7 @@ private:
     void TakeKeyFor(const Ref<KeyBinding>& changed);
     void EndChange();
     bool IsCapturing() const;
+    bool CancelCapture();
 
     Weak<MireButton> restoreDefaultBindings;
     Weak<MireButton> okBtn;
