@@ -70,6 +70,37 @@ TEST_F(EmbalmPlayTest, HerbsChosenForAPocketAreWorkedIntoTheBody) {
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
 }
 
+// Come to the table from the north, behind it, the keeper lays the body down and works its embalming there with F.
+TEST_F(EmbalmPlayTest, FromBehindTheTableTheKeeperLaysTheBodyDownAndWorksIt) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 1));
+    keeper->AddOverheadItem(NewBody("villager"));
+    player->SetPosition(table->Data()->Position() + Vector3(0, 0, 1.4f), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::S);
+    RunFor(0.8f);
+    ReleaseKey(KeyCode::S);
+    RunFor(0.2f);
+    const float behindTheTop = table->Data()->Position().z + 0.8f;
+    ASSERT_GT(keeper->Position().z, behindTheTop) << "he stands behind the top, not under it";
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table)) << "the press from behind lays the body down";
+    ASSERT_TRUE(OpenWindow());
+    Click("Cells/Cell2");
+    RunFor(0.2f);
+    PressInThePicker("embalming_herbs", "the pocket's + cell opens the picker");
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    ASSERT_TRUE(craft->IsStarted());
+
+    WorkUntilDone(craft);
+    EXPECT_FALSE(craft->IsStarted()) << "F from behind works the embalming";
+    EXPECT_GT(keeper->Position().z, behindTheTop) << "he worked it from behind";
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
+}
+
 // The keeper's own marsh herbs are embalming goods; what is not, the window says, and the table shows its body.
 TEST_F(EmbalmPlayTest, AMarshHerbFromThePocketsGoesIntoTheBodyLaidOnTheTable) {
     SetDrawing(Drawing::On);

@@ -214,6 +214,8 @@ constexpr SwallowingSpot BEHIND_LOW_THINGS[] = {
     {"behind the kitchen range", "kitchen_oven", {-0.2f, -1.1f}, {-0.09f, 1.0f}, {0, -1}},
     {"behind the altar", "temple_altar", {-1.0f, 4.0f}, {-0.9f, 5.6f}, {0, -1}},
     {"behind the autopsy table", "autopsy_table_1", {21.5f, -3.6f}, {21.5f, -2.2f}, {0, -1}},
+    {"behind the embalming table", "embalming_table_1", {24.0f, -3.6f}, {24.0f, -2.2f}, {0, -1}},
+    {"behind the resurrection table", "resurrection_table_1", {29.2f, -3.4f}, {29.2f, -2.0f}, {0, -1}},
 };
 
 TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShouldersShow) {
@@ -239,24 +241,31 @@ TEST_F(StandsClearPlayTest, BehindTheWorkSitesTheShedAndTheStonesHisHeadAndShoul
     WalkUpBehindAtEverySize(BEHIND_OUTDOOR_THINGS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
-// Come to the autopsy table from the north, the keeper stands at its back; the side keys take him along it either way,
-// with nothing behind the top to box him in.
-TEST_F(StandsClearPlayTest, BehindTheAutopsyTableTheSideKeysTakeHimAlongItsBack) {
+// Come to one of the morgue's tables from the north, the keeper stands at its back; the side keys take him along it
+// either way, with nothing behind the top to box him in.
+TEST_F(StandsClearPlayTest, BehindTheMorguesTablesTheSideKeysTakeHimAlongTheirBacks) {
     constexpr float WALKED = 0.5f;
     constexpr float LEAST_ALONG = 0.6f;
+    struct MorgueTable {
+        const char* name;
+        Vector2 at;
+    };
     scene = "RuinedTemple";
-    const Vector2 table{21.5f, -3.6f};
-    for (const Vector2 along : {Vector2{-1, 0}, Vector2{1, 0}}) {
-        EmptyHandedAt(table + Vector2{0, 1.4f});
-        WalkUntilStill({0, -1});
-        const Vector3 behind = KeeperAt();
-        EXPECT_GT(behind.z, table.y + 0.8f) << "stopped in the table at " << behind.ToString();
-        Steer(along);
-        RunFor(WALKED);
-        Steer({0, 0});
-        EXPECT_GE(Math::Abs(KeeperAt().x - behind.x), LEAST_ALONG)
-            << "from " << behind.ToString() << " the key " << along.ToString() << " takes him only to "
-            << KeeperAt().ToString();
+    for (const MorgueTable& table :
+         {MorgueTable{"the autopsy table", {21.5f, -3.6f}}, MorgueTable{"the embalming table", {24.0f, -3.6f}},
+          MorgueTable{"the resurrection table", {29.2f, -3.4f}}}) {
+        for (const Vector2 along : {Vector2{-1, 0}, Vector2{1, 0}}) {
+            SCOPED_TRACE(Format("{}, the key {}", table.name, along.ToString()));
+            EmptyHandedAt(table.at + Vector2{0, 1.4f});
+            WalkUntilStill({0, -1});
+            const Vector3 behind = KeeperAt();
+            EXPECT_GT(behind.z, table.at.y + 0.8f) << "stopped in the table at " << behind.ToString();
+            Steer(along);
+            RunFor(WALKED);
+            Steer({0, 0});
+            EXPECT_GE(Math::Abs(KeeperAt().x - behind.x), LEAST_ALONG)
+                << "from " << behind.ToString() << " he is taken only to " << KeeperAt().ToString();
+        }
     }
 }
 
