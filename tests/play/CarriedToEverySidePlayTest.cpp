@@ -1,5 +1,6 @@
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
+#include "game/items/drops/DropSystem.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "support/game/WalkUpPlayTest.h"
 
@@ -12,8 +13,10 @@ struct Approach {
     const char* name;
     Vector2 keys;
     float along = 0;
-    bool shortStep = false;        // the keys let go a short step from it, as a player does who sees the hint come up
-    bool stepBackAndTurn = false;  // stopped at it, he steps back a little, his back to it, and turns to it again
+    bool shortStep = false;  // the keys let go a short step from it, as a player does who sees the hint come up
+    // Stopped at it, with a body lying at its foot beside him, he steps back a little, his back to it, and turns to it
+    // again.
+    bool stepBackAndTurn = false;
 };
 
 // Aimed at a side's end, his middle stands this far in from the corner, so that he does not just brush it.
@@ -74,6 +77,9 @@ constexpr float SHORT_STEP = 0.25f;
 constexpr float STEP_BACK = 0.15f;
 constexpr int MOST_STEP_BACK_FRAMES = 30;
 constexpr int TURNING_TAP_FRAMES = 1;
+// Where a body lies at the station's foot beside the spot he stopped at: to his side, a little towards the station.
+constexpr float LYING_BESIDE = 0.65f;
+constexpr float LYING_TOWARDS_IT = 0.05f;
 
 // Every station of the shipped world that takes a thing the keeper carries (a zombie, a body or a log) is walked up
 // to by the keys from each side, at its middle and near both ends, and on each diagonal, with that thing in his arms.
@@ -223,6 +229,16 @@ protected:
         return {};
     }
 
+    // A body lies at the station's foot beside where he stopped, as a delivery or another load lies there. Turned back
+    // to the station, he must hand it his load rather than take up the body in its place.
+    void LayABodyBesideHim(const std::string& scene, Vector2 keys) {
+        const Vector2 sideways{keys.y, -keys.x};
+        const Vector2 offset = sideways * LYING_BESIDE + keys * LYING_TOWARDS_IT;
+        MainGame::Instance()->dropSystem->DropItem(NewBody("villager"), scene,
+                                                   KeeperAt() + Vector3(offset.x, 0, offset.y));
+        RunFor(0.3f);
+    }
+
     static int DroppedAnywhere(std::string_view itemId) {
         int count = 0;
         for (const char* scene : WORLD_SCENES) {
@@ -257,7 +273,12 @@ protected:
             return Format("slides round it and on to {}, with [{}] in reach", KeeperAt().ToString(), TargetId());
         if (!stood) return {};
         std::string failure;
-        if (approach.stepBackAndTurn) failure = StepBackAndTurn(outline, approach.keys);
+        int droppedBeforeTheKey = droppedBefore;
+        if (approach.stepBackAndTurn) {
+            LayABodyBesideHim(station.scene, approach.keys);
+            droppedBeforeTheKey = DroppedAnywhere(carriedId);
+            failure = StepBackAndTurn(outline, approach.keys);
+        }
         const bool answered = AnswersTheKeeper(view);
         const std::string target = TargetId();
         PressKey(KeyCode::E);
@@ -265,7 +286,7 @@ protected:
         if (!answered)
             failure += Format("no hint of its own at {}, {} cm from it, with [{}] in reach; ", KeeperAt().ToString(),
                               Math::ToInt(DistanceTo(outline) * 100), target);
-        if (DroppedAnywhere(carriedId) > droppedBefore)
+        if (DroppedAnywhere(carriedId) > droppedBeforeTheKey)
             failure += Format("E drops the [{}] on the ground at {}", carriedId, KeeperAt().ToString());
         else if (MainGame::GetPlayerData()->HasOverheadItem())
             failure += "E leaves the thing in his arms";

@@ -252,6 +252,13 @@ TEST_F(GravePlayTest, WithoutAPartThePickerSaysWhereToGetOne) {
         RunFor(0.3f);
         ASSERT_TRUE(window->IsShownAndTop());
     }
+    // With a cross in his pockets the picker offers it, and the note would only stand over it.
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("tombstone_wood", 1));
+    PressKey(KeyCode::UpArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    ASSERT_TRUE(picker->IsShown());
+    EXPECT_FALSE(picker->NothingToPickLabel()->GetSceneObject()->IsActiveInHierarchy()) << "a cross is carried";
 }
 
 TEST_F(GravePlayTest, WithoutACertificateTheDialogOnlyTellsWhatIsMissing) {

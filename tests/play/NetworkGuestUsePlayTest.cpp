@@ -7,7 +7,9 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
@@ -15,6 +17,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/CarriedZombie.h"
 #include "support/game/TwoMachinePlayTest.h"
 
 namespace hollowmere {
@@ -70,6 +73,35 @@ protected:
         Report(fmt::format("{} id {}", name, record->UniqueId().ToString()));
         Report(fmt::format("{} holds {}", name, ContentsOf(record)));
     }
+
+    static int ZombiesLyingAbout() {
+        int count = 0;
+        for (const Ref<DropData>& drop : MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->droppedItems)
+            if (drop->GetItem() && drop->GetItem()->id == "body_zombie") ++count;
+        return count;
+    }
+
+    // The guest's half: with a zombie in his arms at the mine, which offers nothing to empty hands, the mine answers
+    // what the guest's own keeper carries, not the host's empty hands, so the press is turned away as the host's to
+    // do instead of dropping the zombie on the ground.
+    void CarryAZombieToTheMine() {
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        CarryNewZombie();
+        ASSERT_TRUE(keeper->HasOverheadItem());
+        WaitFor([] { return ShownNotices(HOSTS_ONLY) == 0; }, "the last notice gone");
+        const int lyingBefore = ZombiesLyingAbout();
+        WalkUpTo("mine_ore_coal_crafter");
+        EXPECT_EQ(Hint(), Localized("net_guest_hosts_only_hint")) << "the mine with a zombie carried";
+        PressInteraction();
+        Step(30);
+        EXPECT_EQ(ShownNotices(HOSTS_ONLY), 1) << "the press at the mine is not turned away";
+        EXPECT_TRUE(keeper->HasOverheadItem() && keeper->OverheadItem()->id == "body_zombie")
+            << "the press takes the zombie from his arms";
+        EXPECT_EQ(ZombiesLyingAbout(), lyingBefore) << "the press drops the zombie on the ground";
+        EXPECT_FALSE(RecordOf("mine_ore_coal_crafter")->Worker()) << "the mine set the guest's zombie to work";
+        Screenshot("net_guest_at_the_mine_with_a_zombie");
+        while (keeper->HasOverheadItem()) keeper->RemoveOverheadItem();
+    }
 };
 
 // A guest's keeper at a chest or a station is shown and told that only the host uses it; nothing opens, and the chest
@@ -100,6 +132,7 @@ TEST_F(NetworkGuestUsePlayTest, GuestAtAChestAndAStation) {
     JoinAndTakeControl();
     TryToUse(InteractionType::Chest, "chest");
     TryToUse(InteractionType::Craft, "station");
+    CarryAZombieToTheMine();
     WalkUpTo("hut_door");
     EXPECT_THAT(Hint(), testing::HasSubstr(Localized("hint_door_into_hut"))) << "a door takes the guest on his way";
     // The pedlar from behind, with his cart and the orders board at either hand.
