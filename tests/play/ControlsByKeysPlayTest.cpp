@@ -205,6 +205,11 @@ TEST_F(ControlsByKeysPlayTest, LeftAndRightStepBetweenResetAndOk) {
     PressKey(KeyCode::Return);
     RunFor(0.2f);
     EXPECT_FALSE(Controls()->IsLocked()) << "Return on Reset starts no capture";
+    for (const KeyCode key : {KeyCode::RightArrow, KeyCode::DownArrow}) {
+        PressKey(key);
+        RunFor(0.25f);
+    }
+    EXPECT_TRUE(IsRowOf(Focused(Controls()), GameKey::Up)) << "Down from OK comes round to the first row";
 }
 
 // An arrow or Return taken by a capture is the row's new key, and neither moves the focus nor starts another capture.

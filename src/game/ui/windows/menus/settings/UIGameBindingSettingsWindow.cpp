@@ -81,15 +81,20 @@ void UIGameBindingSettingsWindow::ChainTheFootsButtonsDownwards() {
 // Reset stands under the keyboard's list. The nearest row above it on screen is the one at the foot of the list's
 // view, with the rows scrolled below it out of reach by Up: Up from Reset goes to the list's last row that takes a
 // new key instead, which the list scrolls into view.
+// Down from OK comes round to the first row the same way, and not to a row scrolled out of sight under the view.
 void UIGameBindingSettingsWindow::LeadUpFromResetToTheLastRow() {
     const Ref<MireButton> reset = restoreDefaultBindings;
     const Ref<GamepadNavigationItem> resetItem = reset ? reset->GetComponent<GamepadNavigationItem>() : nullptr;
-    if (resetItem) resetItem->SetCustomDirectionItem(GUIDirection::Up, LastChangeableRowItem());
+    if (resetItem) resetItem->SetCustomDirectionItem(GUIDirection::Up, ChangeableRowItem(false));
+    const Ref<MireButton> ok = okBtn;
+    const Ref<GamepadNavigationItem> okItem = ok ? ok->GetComponent<GamepadNavigationItem>() : nullptr;
+    if (okItem) okItem->SetCustomDirectionItem(GUIDirection::Down, ChangeableRowItem(true));
 }
 
-Ref<GamepadNavigationItem> UIGameBindingSettingsWindow::LastChangeableRowItem() const {
-    for (int index = cachedBindingElements.Count() - 1; index >= 0; --index) {
-        const Ref<UIGameBindingElement> row = cachedBindingElements.ValueAt(index);
+Ref<GamepadNavigationItem> UIGameBindingSettingsWindow::ChangeableRowItem(bool first) const {
+    const int count = cachedBindingElements.Count();
+    for (int step = 0; step < count; ++step) {
+        const Ref<UIGameBindingElement> row = cachedBindingElements.ValueAt(first ? step : count - 1 - step);
         if (!UIGameBindingElement::CanBeRebound(row->GetKeyBinding()->keyCode)) continue;
         return row->GetComponentInChildren<GamepadNavigationItem>(Inactive::Include);
     }

@@ -47,7 +47,8 @@ protected:
 private:
     void ChainTheFootsButtonsDownwards();
     void LeadUpFromResetToTheLastRow();
-    Ref<GamepadNavigationItem> LastChangeableRowItem() const;
+    // The first or the last row that takes a new key.
+    Ref<GamepadNavigationItem> ChangeableRowItem(bool first) const;
     REFLECTED(UIGameBindingSettingsWindow);
 
     void ReleaseRows();
