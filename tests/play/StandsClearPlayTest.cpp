@@ -175,13 +175,12 @@ struct SwallowingSpot {
     Vector2 at;
     Vector2 start;
     Vector2 keys;
-    // Of him, what the thing he stands close behind may hide: his legs, never his chest; behind the furnace's
-    // chimney, which stands a head taller than its dome, his head and face show with the chimney's top at his shoulder.
+    // Of him, what the thing he stands close behind may hide: his legs, never his chest.
     float mostHidden = MOST_HIDDEN_BEHIND;
 };
 constexpr SwallowingSpot BEHIND_TALL_PICTURES[] = {
     {"behind the well", "well", {7.5f, 6.5f}, {7.48f, 9.0f}, {0, -1}},
-    {"behind the furnace", "furnace", {-2.0f, 1.0f}, {-2.01f, 3.2f}, {0, -1}, 0.5f},
+    {"behind the furnace", "furnace", {-2.0f, 0.7f}, {-2.01f, 3.2f}, {0, -1}},
     {"behind a red bush", "bush_red", {18.94f, 15.13f}, {19.03f, 16.35f}, {0, -1}},
     {"behind the mine", "mine_ore_coal_crafter", {-11.0f, 7.5f}, {-11.0f, 9.5f}, {0, -1}},
 };
