@@ -223,8 +223,9 @@ TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShoulders
     WalkUpBehindAtEverySize(BEHIND_LOW_THINGS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
-// Things of the yard walked up to from the north: the quarry's dome, the shed's walls and the stone, behind which he
-// was found swallowed or walked on through, and the sawmill and the cellar's rock, over which only his head was seen.
+// Things of the yard walked up to from the north: the quarry's dome, the shed's walls, the stone and the ruined wall
+// south of the yard, behind which he was found swallowed or walked on through, and the sawmill and the cellar's rock,
+// over which only his head was seen. The ruined wall is walked up to at the tall ends of its stones.
 constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
     {"behind the quarry", "zombie_quarry", {6.0f, -9.0f}, {6.54f, -6.9f}, {0, -1}},
     {"behind the sawmill", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.44f, -10.3f}, {0, -1}},
@@ -232,6 +233,8 @@ constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
     {"behind the shed's west wall", "wall_ruin", {4.04f, 4.0f}, {4.04f, 5.5f}, {0, -1}},
     {"behind the shed's east wall", "wall_ruin", {5.96f, 4.0f}, {5.96f, 5.5f}, {0, -1}},
     {"behind the stone", "stone", {4.0f, -2.0f}, {4.0f, -0.8f}, {0, -1}},
+    {"behind the ruined wall south of the lamp", "wall_ruin", {6.72f, -3.2f}, {6.28f, -1.6f}, {0, -1}},
+    {"behind the ruined wall east of the gap", "wall_ruin", {10.56f, -3.2f}, {10.3f, -1.6f}, {0, -1}},
 };
 
 TEST_F(StandsClearPlayTest, BehindTheWorkSitesTheShedAndTheStonesHisHeadAndShouldersShow) {
