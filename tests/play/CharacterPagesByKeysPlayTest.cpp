@@ -5,17 +5,25 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/foundation/HM2GameResSystem.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/Progression.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/Bubble.h"
+#include "game/ui/hud/hotbar/UIHotBarSelectionWindow.h"
+#include "game/ui/hud/hotbar/UIHotBarWidget.h"
+#include "game/ui/hud/speech/UIDialogBubble.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
 #include "game/ui/windows/inventory/UIContextMenuWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "support/game/Localized.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -126,6 +134,79 @@ TEST_F(CharacterPagesByKeysPlayTest, TheItemsMenuStandsByTheLitCellAndAtThePoint
     RunFor(0.2f);
     ASSERT_TRUE(menu->IsShown());
     EXPECT_LE(DistanceOutside(MenuRect(), clicked), 2.0f) << "the right click's menu hangs from the pointer";
+}
+
+// Pinning by the keys alone: I, the arrows onto the apple, G, Down onto "Pin to hot bar", Return. The picker opens
+// with its first slot lit, so that Return pins there and Right moves along the bar to the next slot.
+TEST_F(CharacterPagesByKeysPlayTest, ThePickerOfAHotBarSlotOpensLitOnTheFirstSlot) {
+    const Ref<PlayerData> keeper = Progression::Player();
+    keeper->inventory->Data()->GetInventory().Clear();
+    keeper->inventory->AddItemToInventory(New<Item>("apple", 2));
+    PressKey(KeyCode::I);
+    RunFor(0.5f);
+    LightACellWithAnItem();
+    ASSERT_TRUE(LitCell() && LitCell()->DisplayingItem() && LitCell()->DisplayingItem()->id == "apple") << LitName();
+    PressKey(KeyCode::G);
+    RunFor(0.2f);
+    const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
+    ASSERT_TRUE(menu->IsShown());
+    const auto litEntry = [&] {
+        const Ref<GamepadNavigationItem> lit = menu->GetGamepadNavigationController()->FocusedItem();
+        const Ref<TextLabel> label = lit ? lit->GetComponentInChildren<TextLabel>() : nullptr;
+        return label ? label->Text() : std::string("nothing");
+    };
+    for (int press = 0; press < 6 && litEntry() != Localized("ui_pin_hot_bar"); ++press) PressKey(KeyCode::DownArrow);
+    ASSERT_EQ(litEntry(), Localized("ui_pin_hot_bar"));
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    const Ref<UIHotBarSelectionWindow> picker = MireUI::GetWindow<UIHotBarSelectionWindow>();
+    ASSERT_TRUE(picker->IsShown());
+    Screenshot("hot_bar_picker_lit_on_its_first_slot");
+    const Ref<UIHotBarWidget> bar = picker->GetTransform()->GetComponentInChildren<UIHotBarWidget>();
+    ASSERT_TRUE(bar);
+    const auto slotLit = [&](int slot) {
+        const Ref<UIHotBarItemCell> cell = bar->HotBarItems()[slot];
+        return picker->GetGamepadNavigationController()->FocusedItem() ==
+               cell->GetItemCell()->GetGamepadNavigationItem();
+    };
+    EXPECT_TRUE(slotLit(0)) << "the picker opens lit on the first slot";
+    PressKey(KeyCode::RightArrow);
+    EXPECT_TRUE(slotLit(1)) << "the first Right moves on to the second slot";
+    PressKey(KeyCode::LeftArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_EQ(keeper->pinnedItems[0], "apple");
+}
+
+// At full energy the apple's Use, reached by the keys (I, the arrows, G, Return), keeps the apple and closes the menu,
+// and the keeper says why, in the words the hot bar's key gets from him.
+TEST_F(CharacterPagesByKeysPlayTest, AtFullEnergyTheItemsMenusUseSaysWhyTheAppleIsKept) {
+    const Ref<PlayerData> keeper = Progression::Player();
+    keeper->inventory->Data()->GetInventory().Clear();
+    keeper->inventory->AddItemToInventory(New<Item>("apple", 2));
+    keeper->SetRes("energy", HM2GameResSystem::GetSystem("energy")->Max());
+    PressKey(KeyCode::I);
+    RunFor(0.5f);
+    LightACellWithAnItem();
+    ASSERT_TRUE(LitCell() && LitCell()->DisplayingItem() && LitCell()->DisplayingItem()->id == "apple") << LitName();
+    PressKey(KeyCode::G);
+    RunFor(0.2f);
+    const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
+    ASSERT_TRUE(menu->IsShown());
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(menu->IsShown()) << "Return on Use closes the menu";
+    EXPECT_EQ(keeper->inventory->Data()->GetTotalCountInInventory("apple"), 2) << "the apple is kept";
+    EXPECT_TRUE(UIDialogBubble::IsSpeakerOnScreen(player)) << "and the keeper says why";
+    const int windowsOrder = Window()->GetCanvas()->SortingOrder();
+    const bool thoughtOverTheWindow =
+        MireUI::Get<Bubble>()->GetComponentsInChildren<UIDialogBubble>().Any([&](const Ref<UIDialogBubble>& bubble) {
+            const Ref<Canvas> canvas = bubble->GetComponent<Canvas>();
+            return bubble->IsActiveAndEnabled() && canvas && canvas->SortingOrder() > windowsOrder;
+        });
+    EXPECT_TRUE(thoughtOverTheWindow) << "over the window that hides him";
+    Screenshot("apple_use_at_full_energy_says_why");
 }
 
 }  // namespace

@@ -235,8 +235,8 @@ TEST_F(InventoryPagePlayTest, AClickEquipsTheSecondSwordAndARightClickOpensTheIt
     menu->Close();
 }
 
-// A click on an apple eats it only while the keeper's energy has room for it: at full energy the apple is kept, the
-// menu's Use is greyed, and the keeper thinks why.
+// A click on an apple eats it only while the keeper's energy has room for it: at full energy the apple is kept, and
+// the menu's Use keeps it too, closing the menu, while the keeper thinks why.
 TEST_F(InventoryPagePlayTest, AClickOnAnAppleAtFullEnergyKeepsIt) {
     const Ref<PlayerData> player = Progression::Player();
     const Ref<HM2GameResSystem> energy = HM2GameResSystem::GetSystem("energy");
@@ -257,8 +257,10 @@ TEST_F(InventoryPagePlayTest, AClickOnAnAppleAtFullEnergyKeepsIt) {
     ClickAt(CenterOnScreen(PocketCell("apple")), KeyCode::Mouse1);
     const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
     ASSERT_TRUE(menu->IsShown());
-    EXPECT_FALSE(menu->Entries()[0]->GetComponent<MireButton>()->Interactable()) << "Use is greyed at full energy";
-    menu->Close();
+    menu->Entries()[0]->GetComponent<MireButton>()->onClick();
+    Step();
+    EXPECT_FALSE(menu->IsShown()) << "Use at full energy closes the menu";
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("apple"), 1);
     Screenshot("apple_kept_at_full_energy");
 }
 

@@ -194,9 +194,12 @@ public:
     // Using and picking up (PlayerDataItems.cpp)
 
     void UseItem(Ref<Item> item);
+    // Where the keeper's thought of why an item is kept stands: used from an open window, over the windows, which
+    // hide the keeper himself.
+    enum class SaysWhy { BesideTheKeeper, OverTheWindows };
     // Uses the item as the player asked, from the pockets or the hot bar: food that would fill only a resource that is
     // already full is kept, and the keeper thinks why.
-    void TryUseItemByHand(const Ref<Item>& item);
+    void TryUseItemByHand(const Ref<Item>& item, SaysWhy where = SaysWhy::BesideTheKeeper);
     // Whether using one would change anything: a rule of its own, or a gain that its resource still has room for.
     bool WouldGainFromUsing(const Ref<ItemDef>& definition) const;
     void RemoveItem(const Ref<Item>& item);

@@ -49,12 +49,14 @@ void PlayerData::UseItem(Ref<Item> item) {
     OnItemUsed(item);
 }
 
-void PlayerData::TryUseItemByHand(const Ref<Item>& item) {
+void PlayerData::TryUseItemByHand(const Ref<Item>& item, SaysWhy where) {
     const Ref<ItemDef> definition = item ? item->Definition() : nullptr;
     if (!definition || !definition->CanBeUsed()) return;
     if (!WouldGainFromUsing(definition)) {
-        Bubble::Talk(
-            PhraseData{.isPlayer = true, .text = NOTHING_TO_GAIN_THOUGHT, .speechType = SpeechBubbleType::Think});
+        Bubble::Talk(PhraseData{.isPlayer = true,
+                                .text = NOTHING_TO_GAIN_THOUGHT,
+                                .speechType = SpeechBubbleType::Think,
+                                .isOverBlackout = where == SaysWhy::OverTheWindows});
         return;
     }
     UseItem(item);

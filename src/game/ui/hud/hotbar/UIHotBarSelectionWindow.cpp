@@ -26,6 +26,19 @@ REFLECT(UIHotBarSelectionWindow, MireWindowBase) {
     FIELD(itemGamepad);
 }
 
+// Opened at the keyboard, the first slot is lit, so that the first arrow moves along the bar and Return pins there.
+void UIHotBarSelectionWindow::Open(Ref<UIHotBarSelectionWindowData> record) {
+    MireWindow::Open(std::move(record));
+    LightFirstItemWithKeyboard();
+}
+
+Ref<GamepadNavigationItem> UIHotBarSelectionWindow::GetFocusedNavigationItem() {
+    if (!hotBarWidget || hotBarWidget->HotBarItems().IsEmpty()) return nullptr;
+    const Ref<UIHotBarItemCell> firstSlot = hotBarWidget->HotBarItems().First();
+    const Ref<UIItemCell> cell = firstSlot ? firstSlot->GetItemCell() : nullptr;
+    return cell ? cell->GetGamepadNavigationItem() : nullptr;
+}
+
 void UIHotBarSelectionWindow::ShowWindow() {
     MireWindow::ShowWindow();
     MireInput::OnInputChanged.Add(this, &UIHotBarSelectionWindow::OnInputChanged);

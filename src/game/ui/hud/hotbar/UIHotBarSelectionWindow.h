@@ -25,6 +25,8 @@ private:
 // Picks the hot bar slot for an item: a press on a slot, or its key, pins the item there.
 class UIHotBarSelectionWindow : public MireWindow<UIHotBarSelectionWindowData> {
 public:
+    using MireWindow::Open;
+    void Open(Ref<UIHotBarSelectionWindowData> record) override;
     void ShowWindow() override;
     void Redraw() override;
     void Close() override;
@@ -37,6 +39,7 @@ public:
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
     void OnFrame() override;
 
 private:

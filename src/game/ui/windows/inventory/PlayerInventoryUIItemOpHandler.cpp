@@ -156,8 +156,8 @@ List<Ref<UIContextMenuWindowWidgetData>> PlayerInventoryUIItemOpHandler::Context
     } else if (item->IsFertilizer()) {
         add("ui_fertilize", &PlayerInventoryUIItemOpHandler::TrySetInteractingItem, !IsFightOn());
     } else {
-        add("ui_use", &PlayerInventoryUIItemOpHandler::TryUseItem,
-            definition->CanBeUsed() && playerData->WouldGainFromUsing(definition));
+        // An item that would gain nothing now stays pressable: the keeper says why, as he does from the hot bar.
+        add("ui_use", &PlayerInventoryUIItemOpHandler::TryUseItem, definition->CanBeUsed());
     }
     if (!equippable && definition->CanBePinnedToHotBar()) {
         options.Add(New<UIContextMenuWindowWidgetData>(MireLoc::L("ui_pin_hot_bar"),
@@ -304,7 +304,7 @@ void PlayerInventoryUIItemOpHandler::TryUnEquipItem(Ref<UIItemCell> cell) {
 void PlayerInventoryUIItemOpHandler::TryUseItem(Ref<UIItemCell> cell) {
     const Ref<Item> item = ShownItem(cell);
     if (!item || item->IsEmpty()) return;
-    playerData->TryUseItemByHand(item);
+    playerData->TryUseItemByHand(item, PlayerData::SaysWhy::OverTheWindows);
 }
 
 void PlayerInventoryUIItemOpHandler::TrySetInteractingItem(Ref<UIItemCell> cell) {
