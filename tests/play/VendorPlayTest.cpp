@@ -129,17 +129,20 @@ protected:
     }
 };
 
-// Without a mouse: the first arrow key lights a cell, the next moves on, and H settles the deal the keys put together.
+// Without a mouse: the trade opens with a ware of the pockets lit, the first arrow key moves on, and H settles the deal
+// the keys put together.
 TEST_F(VendorPlayTest, TheKeysMoveTheTradesFocusAndItsOwnKeyAcceptsTheDeal) {
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->SetRes("money", 500);
+    keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 1));
     const Ref<UIVendorWindow> window = OpenThePedlarsWares();
     ASSERT_TRUE(window);
     const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
-    EXPECT_FALSE(navigation->FocusedItem());
-    PressKey(KeyCode::DownArrow);
     const Ref<GamepadNavigationItem> first = navigation->FocusedItem();
-    ASSERT_TRUE(first);
+    ASSERT_TRUE(first) << "the trade opens lit";
+    EXPECT_TRUE(first->GetTransform()->IsChildOf(window->PlayerInventoryWidget()->GetTransform())) << "on the pockets";
+    const Ref<UIItemCell> firstCell = first->GetSceneObject()->GetComponent<UIItemCell>();
+    EXPECT_TRUE(firstCell && firstCell->DisplayingItem() && !firstCell->DisplayingItem()->IsEmpty());
     PressKey(KeyCode::RightArrow);
     RunFor(0.3f);
     EXPECT_TRUE(navigation->FocusedItem());

@@ -136,6 +136,8 @@ void UIVendorWindow::Open(Ref<UIVendorWindowData> record) {
     } else {
         // Cells drawn anew belong to no side yet, and the arrow keys would wander across the window from them.
         UpdateNavigationGroups();
+        // Opened at the keyboard, the first thing in the pockets is lit, so that the first key already acts.
+        LightFirstItemWithKeyboard();
     }
     UIExtensions::RefreshContentFitter(GetTransform());
 }
