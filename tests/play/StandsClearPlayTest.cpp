@@ -159,6 +159,8 @@ TEST_F(StandsClearPlayTest, ThePathFromTheYardToTheAlchemistsCornerLeadsThroughT
 // Of him, what a thing he stands close behind may hide: his legs, never his chest.
 constexpr float MOST_HIDDEN_BEHIND = 0.35f;
 constexpr float MOST_OF_THE_HEAD_HIDDEN_BEHIND = 0.1f;
+// Of his head, shoulders and chest, a hand's width past an edge; a board or a book across his face is more.
+constexpr float MOST_OF_THE_UPPER_BODY_HIDDEN = 0.05f;
 
 // Whether the keeper's feet at `at` stand where his body is among the leaves of a bush whose foot is at `bush`.
 bool IsInTheLeaves(Vector3 at, Vector2 bush) {
@@ -177,6 +179,10 @@ struct SwallowingSpot {
     Vector2 keys;
     // Of him, what the thing he stands close behind may hide: his legs, never his chest.
     float mostHidden = MOST_HIDDEN_BEHIND;
+    // Of his head, shoulders and chest: the cellar's rock stands at
+    // his left arm, and the alchemist's crate's lid and the sawmill's roof reach his chest.
+    float mostOfTheUpperBodyHidden = MOST_OF_THE_UPPER_BODY_HIDDEN;
+    const char* place = "outdoor";  // how he is put there: out in the yard, or inside the chapel
 };
 constexpr SwallowingSpot BEHIND_TALL_PICTURES[] = {
     {"behind the well", "well", {7.5f, 6.5f}, {7.48f, 9.0f}, {0, -1}},
@@ -209,7 +215,7 @@ constexpr SwallowingSpot BEHIND_LOW_THINGS[] = {
     {"behind the yard's chest", "chest", {-4.2f, 2.2f}, {-4.15f, 3.4f}, {0, -1}},
     {"behind the armoury chest", "chest", {12.1f, -11.7f}, {12.13f, -10.5f}, {0, -1}},
     {"behind the alchemy table", "alchemy_workbench", {6.4f, -6.0f}, {6.38f, -4.6f}, {0, -1}},
-    {"behind the alchemist's crate", "alchemy_shelf", {4.8f, -5.8f}, {4.9f, -4.6f}, {0, -1}},
+    {"behind the alchemist's crate", "alchemy_shelf", {4.8f, -5.8f}, {4.9f, -4.6f}, {0, -1}, MOST_HIDDEN_BEHIND, 0.2f},
     {"behind the kitchen range", "kitchen_oven", {-0.2f, -1.1f}, {-0.09f, 1.0f}, {0, -1}},
     {"behind the altar", "temple_altar", {-1.0f, 4.0f}, {-0.9f, 5.6f}, {0, -1}},
     {"behind the autopsy table", "autopsy_table_1", {21.5f, -3.6f}, {21.5f, -2.2f}, {0, -1}},
@@ -228,8 +234,14 @@ TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShoulders
 // over which only his head was seen. The ruined wall is walked up to at the tall ends of its stones.
 constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
     {"behind the quarry", "zombie_quarry", {6.0f, -9.0f}, {6.54f, -6.9f}, {0, -1}},
-    {"behind the sawmill", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.44f, -10.3f}, {0, -1}},
-    {"behind the cellar's rock", "rock_cliff", {12.0f, 4.25f}, {11.39f, 6.6f}, {0, -1}},
+    {"behind the sawmill",
+     "sawmill_wood_crafter",
+     {10.5f, -12.0f},
+     {10.44f, -10.3f},
+     {0, -1},
+     MOST_HIDDEN_BEHIND,
+     0.15f},
+    {"behind the cellar's rock", "rock_cliff", {12.0f, 4.25f}, {11.39f, 6.6f}, {0, -1}, MOST_HIDDEN_BEHIND, 0.1f},
     {"behind the shed's west wall", "wall_ruin", {4.04f, 4.0f}, {4.04f, 5.5f}, {0, -1}},
     {"behind the shed's east wall", "wall_ruin", {5.96f, 4.0f}, {5.96f, 5.5f}, {0, -1}},
     {"behind the stone", "stone", {4.0f, -2.0f}, {4.0f, -0.8f}, {0, -1}},
@@ -241,6 +253,26 @@ TEST_F(StandsClearPlayTest, BehindTheWorkSitesTheShedAndTheStonesHisHeadAndShoul
     SetDrawing(Drawing::On);
     scene = "RuinedTemple";
     WalkUpBehindAtEverySize(BEHIND_OUTDOOR_THINGS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
+// The workshop row north of the alchemist's corner and the chapel's prayer stand, walked up to from behind: over the
+// survey table and the panic machine only his head was seen, the folio's book and the stand's board stood over his
+// face.
+constexpr SwallowingSpot BEHIND_THE_WORKSHOP_ROW[] = {
+    {"behind the survey table", "survey_table", {9.4f, -6.0f}, {9.31f, -4.6f}, {0, -1}},
+    {"behind the panic machine", "pr_machine_1", {11.5f, -6.3f}, {11.44f, -4.6f}, {0, -1}},
+    {"behind the folio", "alchemy_folio", {3.5f, -5.9f}, {3.57f, -4.6f}, {0, -1}},
+};
+constexpr SwallowingSpot BEHIND_THE_PRAYER_STAND{
+    "behind the prayer stand",     "prayer_stand", {-80.2f, -77.3f}, {-80.27f, -76.3f}, {0, -1}, MOST_HIDDEN_BEHIND,
+    MOST_OF_THE_UPPER_BODY_HIDDEN, "indoor"};
+
+TEST_F(StandsClearPlayTest, BehindTheWorkshopRowHisHeadShouldersAndChestShow) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(BEHIND_THE_WORKSHOP_ROW, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+    const SwallowingSpot behindTheStand[] = {BEHIND_THE_PRAYER_STAND};
+    WalkUpBehindAtEverySize(behindTheStand, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
 // Come to one of the morgue's tables from the north, the keeper stands at its back; the side keys take him along it

@@ -86,6 +86,7 @@ constexpr ClosedSide CLOSED_SIDES[] = {
     {"broken_bench", "west", "the crows' nest stands against it", Vector2{-7.8f, 3.4f}},
     {"chest", "west", "the sawmill stands against the chest", Vector2{12.1f, -11.7f}},
     {"sawmill_wood_crafter", "east", "the armoury's chest stands against the sawmill"},
+    {"prayer_stand", "north", "the stand's back meets the chapel's table, with no room for him between them"},
     {"conveyor_chest", "west", "the belt's station stands against the chest"},
     {"conveyor_transporter_station", "east", "the belt's chest stands against the station"},
     {"zmb_organ_place", "east", "the organ stands against the chapel's east wall"},

@@ -36,12 +36,20 @@ struct Coverage {
     // and shoulders, which must show over whatever he stands behind.
     int ownHead = 0;
     int coveredHead = 0;
+    // The same for the top `UPPER_BODY_SHARE` of the rows: his head, shoulders and chest, of which nothing he stands
+    // behind may hide more than a hand's width, nor cross his face.
+    int ownUpperBody = 0;
+    int coveredUpperBody = 0;
 
     static constexpr int COVER_ACROSS = 6;
     static constexpr float HEAD_SHARE = 0.3f;
+    static constexpr float UPPER_BODY_SHARE = 0.6f;
 
     float Share() const { return own > 0 ? static_cast<float>(covered) / static_cast<float>(own) : 0; }
     float HeadShare() const { return ownHead > 0 ? static_cast<float>(coveredHead) / static_cast<float>(ownHead) : 0; }
+    float UpperBodyShare() const {
+        return ownUpperBody > 0 ? static_cast<float>(coveredUpperBody) / static_cast<float>(ownUpperBody) : 0;
+    }
 };
 
 // The shown renderers under a root, without the shadows on the ground, which rightly lie under what stands by them.
@@ -103,23 +111,23 @@ inline bool IsDrawnOver(const DrawnPair& drawn, size_t index) {
     return near(both, drawn.otherAlone.pixels[index], 0) && !near(both, drawn.thingAlone.pixels[index], SAME);
 }
 
-// Counts the thing's own pixels in the top rows that show it, and the covered ones among them.
-inline void CountTheHead(Coverage& coverage, const std::vector<bool>& own, const std::vector<bool>& covered,
-                         size_t width) {
+// The lowest and the highest row of the screen that show the thing, or -1 for none.
+struct RowsShown {
     int lowest = -1;
     int highest = -1;
+};
+
+// Counts the thing's own pixels in the top `share` of the rows that show it into `ownTop`, and the covered ones among
+// them into `coveredTop`.
+inline void CountTheTopRows(float share, const RowsShown& rows, int& ownTop, int& coveredTop,
+                            const std::vector<bool>& own, const std::vector<bool>& covered, size_t width) {
+    if (rows.highest < 0) return;
+    const auto extent = static_cast<float>(rows.highest - rows.lowest);
+    const float topFrom = static_cast<float>(rows.highest) - extent * share;
     for (size_t index = 0; index < own.size(); ++index) {
-        if (!own[index]) continue;
-        const int row = static_cast<int>(index / width);
-        lowest = lowest < 0 ? row : std::min(lowest, row);
-        highest = std::max(highest, row);
-    }
-    if (highest < 0) return;
-    const float headFrom = static_cast<float>(highest) - static_cast<float>(highest - lowest) * Coverage::HEAD_SHARE;
-    for (size_t index = 0; index < own.size(); ++index) {
-        if (!own[index] || static_cast<float>(index / width) < headFrom) continue;
-        ++coverage.ownHead;
-        if (covered[index]) ++coverage.coveredHead;
+        if (!own[index] || static_cast<float>(index / width) < topFrom) continue;
+        ++ownTop;
+        if (covered[index]) ++coveredTop;
     }
 }
 
@@ -146,13 +154,25 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
     std::vector<bool> seen(drawn.both.pixels.size(), false);
     std::vector<bool> covered(drawn.both.pixels.size(), false);
     std::vector<int> coveredInRow(height, 0);
+    // The head is the top of the rows that his own pixels stand in. Where his chest ends is told from all the rows
+    // that change at all, so that dark boots and trousers on dark ground, too faint a change to count as his, still
+    // count as rows of him: his upper body is measured down from his hat to his boots, not to his belt.
+    RowsShown rows;
+    RowsShown ownRows;
     for (size_t index = 0; index < drawn.both.pixels.size(); ++index) {
         const Color32 alone = drawn.thingAlone.pixels[index];
-        if (!differs(alone, drawn.neither.pixels[index])) continue;
         const Vector2 pixel(static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f);
         if (within && !within->Contains(pixel)) continue;
+        if (alone != drawn.neither.pixels[index]) {
+            const int row = static_cast<int>(index / width);
+            rows.lowest = rows.lowest < 0 ? row : std::min(rows.lowest, row);
+            rows.highest = std::max(rows.highest, row);
+        }
+        if (!differs(alone, drawn.neither.pixels[index])) continue;
         ++coverage.own;
         own[index] = true;
+        ownRows.lowest = ownRows.lowest < 0 ? static_cast<int>(index / width) : ownRows.lowest;
+        ownRows.highest = static_cast<int>(index / width);
         if (differs(drawn.both.pixels[index], alone) || (sameShadeCovers && IsDrawnOver(drawn, index))) {
             ++coverage.covered;
             covered[index] = true;
@@ -161,7 +181,9 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
             seen[index] = differs(alone, drawn.otherAlone.pixels[index]);
         }
     }
-    CountTheHead(coverage, own, covered, width);
+    CountTheTopRows(Coverage::HEAD_SHARE, ownRows, coverage.ownHead, coverage.coveredHead, own, covered, width);
+    CountTheTopRows(Coverage::UPPER_BODY_SHARE, rows, coverage.ownUpperBody, coverage.coveredUpperBody, own, covered,
+                    width);
     std::vector<int> highestCover(width, -1);  // the highest row of each column covered across, or -1
     for (size_t index = 0; index < covered.size(); ++index) {
         const size_t row = index / width;

@@ -261,10 +261,10 @@ protected:
         });
     }
 
-    void EmptyHandedAt(Vector2 feet) {
+    void EmptyHandedAt(Vector2 feet, const char* place = "outdoor") {
         EmptyTheKeepersHands();
         WaitForControl();
-        PlacePlayer(scene, At(feet), "outdoor");
+        PlacePlayer(scene, At(feet), place);
         Step(6);
         WaitForControl();
     }
@@ -316,18 +316,24 @@ protected:
     void WalkUpBehind(const Spot& spot, float mostOfTheHeadHidden) {
         const Ref<Wgo> station = StationOrNone(spot);
         const List<Ref<Renderer>> scenery = station ? List<Ref<Renderer>>{} : SceneryPictureAt(spot);
-        EmptyHandedAt(spot.start);
+        if constexpr (requires { spot.place; })
+            EmptyHandedAt(spot.start, spot.place);
+        else
+            EmptyHandedAt(spot.start);
         WalkUntilStill(spot.keys);
         // A station's pictures are taken once he stands at it, where they are drawn.
         const List<Ref<Renderer>> figures = station ? FiguresOf(station) : scenery;
         ASSERT_FALSE(figures.IsEmpty());
         EXPECT_GT(KeeperAt().z, spot.at.y) << "nothing stopped him: " << KeeperAt().ToString();
         const Coverage hidden = HiddenOfTheKeeper(figures);
-        Log::Message(Format("[StandsClear] {}: stops at {}, {}% of him hidden, {}% of his head", spot.name,
-                            KeeperAt().ToString(), Math::ToInt(hidden.Share() * 1000) / 10.0f,
-                            Math::ToInt(hidden.HeadShare() * 1000) / 10.0f));
+        Log::Message(Format("[StandsClear] {}: stops at {}, {}% of him hidden, {}% of his head, {}% of his upper body",
+                            spot.name, KeeperAt().ToString(), Math::ToInt(hidden.Share() * 1000) / 10.0f,
+                            Math::ToInt(hidden.HeadShare() * 1000) / 10.0f,
+                            Math::ToInt(hidden.UpperBodyShare() * 1000) / 10.0f));
         EXPECT_LE(hidden.Share(), spot.mostHidden) << "stops at " << KeeperAt().ToString();
         EXPECT_LE(hidden.HeadShare(), mostOfTheHeadHidden) << "stops at " << KeeperAt().ToString();
+        if constexpr (requires { spot.mostOfTheUpperBodyHidden; })
+            EXPECT_LE(hidden.UpperBodyShare(), spot.mostOfTheUpperBodyHidden) << "stops at " << KeeperAt().ToString();
         if (!station) return;
         // Where he stops, a station that wants something in his arms is offered it: the mine a zombie to put to work.
         EXPECT_TRUE(CarryWhatItTakes(station)) << "takes nothing he can carry";
