@@ -231,9 +231,15 @@ TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShoulders
 
 // Things of the yard walked up to from the north: the quarry's dome, the shed's walls, the stone and the ruined wall
 // south of the yard, behind which he was found swallowed or walked on through, and the sawmill and the cellar's rock,
-// over which only his head was seen. The ruined wall is walked up to at the tall ends of its stones.
+// over which only his head was seen. The ruined wall is walked up to at the tall ends of its stones. The dome is
+// tallest at its crown, a little west of the scaffold: he walks up to it along lanes across its back.
+// Over the dome his chest shows too: a third of him hidden there is his head and a shoulder alone.
+constexpr float OVER_THE_DOME = 0.2f;
 constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
-    {"behind the quarry", "zombie_quarry", {6.0f, -9.0f}, {6.54f, -6.9f}, {0, -1}},
+    {"behind the quarry's west shoulder", "zombie_quarry", {6.0f, -9.25f}, {5.4f, -6.9f}, {0, -1}, OVER_THE_DOME},
+    {"behind the quarry's crown", "zombie_quarry", {6.0f, -9.25f}, {6.0f, -6.9f}, {0, -1}, OVER_THE_DOME},
+    {"behind the quarry, east of its crown", "zombie_quarry", {6.0f, -9.25f}, {6.18f, -6.9f}, {0, -1}, OVER_THE_DOME},
+    {"behind the quarry's scaffold", "zombie_quarry", {6.0f, -9.25f}, {6.48f, -6.9f}, {0, -1}, OVER_THE_DOME},
     {"behind the sawmill",
      "sawmill_wood_crafter",
      {10.5f, -12.0f},
