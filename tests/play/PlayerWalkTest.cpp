@@ -302,7 +302,7 @@ const SlantCase SLANT_CASES[] = {
     {"the north gate, from the south-east", {1.95f, 0, 16.3f}, {-1, 1}, 4, -1.4f, true},
     {"the north gate, from the south-west", {-1.95f, 0, 16.3f}, {1, 1}, 4, 1.4f, true},
     {"the morgue's pallet, at its corner", {22.25f, 0, -2.4f}, {1, -1}, 1, 22.6f},
-    {"the furnace's east face", {-1.35f, 0, 1.2f}, {-1, -1}, 1.5f, -2.3f},
+    {"the furnace's east face", {-1.35f, 0, 0.9f}, {-1, -1}, 1.5f, -2.3f},
 };
 
 // Where the keeper first stopped on a walk on a slant, if he did.
