@@ -21,6 +21,8 @@
 #include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -29,6 +31,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
+#include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -87,6 +90,17 @@ protected:
             if (drop->Id() == itemId) count += drop->Count();
         }
         return count;
+    }
+
+    // With a body on the table, its window shows the organs and no word of how to learn them.
+    void ExpectTheOrgansKnownAtTheTable() {
+        const Ref<Wgo> table = Table();
+        ASSERT_TRUE(table);
+        table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+        ASSERT_TRUE(OpenWindow());
+        EXPECT_FALSE(FindShown("Content/OrgansUnknown")) << "the organs are known";
+        EXPECT_FALSE(UIFixedTypeItemCell::IsAnyMainOrganUnknown());
+        Screenshot("autopsy-window-organs-known-after-loading");
     }
 
     static std::string FirstQueuedCraft(const Ref<Wgo>& table) {
@@ -229,6 +243,35 @@ TEST_F(AutopsyPlayTest, WithoutDissectionTheWindowSaysHowToKnowTheOrgans) {
     LearnDissection();
     ASSERT_TRUE(OpenWindow());
     EXPECT_FALSE(FindShown("Content/OrgansUnknown")) << "with dissection learned the organs show";
+}
+
+// Learnt in the tree as the keeper learns it, dissection makes the organs known, and a saved game keeps them.
+TEST_F(AutopsyPlayTest, DissectionLearntInTheTreeMakesTheOrgansKnownAlsoAfterASaveAndLoad) {
+    ASSERT_FALSE(Progression::Knowledge()->IsTechUnlocked("dissection")) << "a new game has it still to learn";
+    Progression::Player()->SetRes("tech_red", 2);
+    PressKey(KeyCode::T);
+    RunFor(0.5f);
+    Click("tech_tab_Anatomy");
+    RunFor(0.3f);
+    Click("dissection(Available)");
+    RunFor(0.2f);
+    Click("Buttons/Button0/MouseFace");
+    RunFor(0.3f);
+    ASSERT_TRUE(Progression::Knowledge()->IsTechUnlocked("dissection"));
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(UIFixedTypeItemCell::IsAnyMainOrganUnknown()) << "as soon as it is learnt";
+
+    ASSERT_TRUE(SaveAndContinue());
+    ExpectTheOrgansKnownAtTheTable();
+}
+
+// A game saved while dissection counted as known from the start, with none of its organs, gets them on loading.
+TEST_F(AutopsyPlayTest, ASaveWithDissectionLearntButNoOrgansGetsThemOnLoading) {
+    Progression::Knowledge()->UnlockTech("dissection", true);
+    ASSERT_TRUE(Progression::Knowledge()->unlockedOrgans.IsEmpty());
+    ASSERT_TRUE(SaveAndContinue());
+    ExpectTheOrgansKnownAtTheTable();
 }
 
 // The two skull numbers under the body are only icons and figures: under the pointer each says what they count.

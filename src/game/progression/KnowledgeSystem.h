@@ -182,6 +182,7 @@ private:
     void ApplyIntroState(const TechDef& tech);
     void RevealChildrenOfRevealedTechs();
     void RebuildTechRewards();
+    void GrantOrgansOf(const List<Ref<TechDef>>& techs);
 
     void SyncTalentLevelUpsVisibilityFromBalance();
     void HandleQuestCompleted(Ref<QuestData> quest);

@@ -1,4 +1,8 @@
+#include <charconv>
+#include <optional>
+
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemType.h"
 #include "game/definitions/QuestDef.h"
 #include "game/definitions/TechDef.h"
 #include "game/progression/KnowledgeSystem.h"
@@ -18,14 +22,30 @@ List<Ref<TechDef>> ChildrenOf(const std::string& techId) {
     return AllTechs().FindAll([&](const Ref<TechDef>& tech) { return tech->parents.Contains(techId); });
 }
 
+// What stands between the brackets of a rule that is one call of that function, else nothing.
+std::optional<std::string_view> PlainCallArgument(const MireExpression& rule, std::string_view function) {
+    std::string_view text = rule.GetRawExpressionString();
+    if (!text.starts_with(function) || !text.ends_with(')')) return std::nullopt;
+    text.remove_prefix(function.size());
+    if (!text.starts_with('(')) return std::nullopt;
+    return text.substr(1, text.size() - 2);
+}
+
 // Empty for any rule other than a plain `RevealTech("id")`.
 std::string TechRevealedBy(const MireExpression& rule) {
-    constexpr std::string_view OPENING = "RevealTech(\"";
-    constexpr std::string_view CLOSING = "\")";
-    const std::string& text = rule.GetRawExpressionString();
-    const size_t frameLength = OPENING.size() + CLOSING.size();
-    if (text.size() <= frameLength || !text.starts_with(OPENING) || !text.ends_with(CLOSING)) return {};
-    return text.substr(OPENING.size(), text.size() - frameLength);
+    const std::optional<std::string_view> quoted = PlainCallArgument(rule, "RevealTech");
+    if (!quoted || quoted->size() <= 2 || !quoted->starts_with('"') || !quoted->ends_with('"')) return {};
+    return std::string(quoted->substr(1, quoted->size() - 2));
+}
+
+// The organ of a plain `UnlockOrgan(number)` rule, by the number of its item type.
+std::optional<ItemType> OrganUnlockedBy(const MireExpression& rule) {
+    const std::optional<std::string_view> number = PlainCallArgument(rule, "UnlockOrgan");
+    if (!number) return std::nullopt;
+    int type = 0;
+    const auto [end, error] = std::from_chars(number->data(), number->data() + number->size(), type);
+    if (error != std::errc() || end != number->data() + number->size()) return std::nullopt;
+    return static_cast<ItemType>(type);
 }
 
 }  // namespace
@@ -200,6 +220,17 @@ void KnowledgeSystem::RebuildTechRewards() {
     grant(&TechDef::alchemyFormulasAfterUnlock, &KnowledgeSystem::UnlockAlchemyFormula);
     grant(&TechDef::buildingsAfterUnlock, &KnowledgeSystem::UnlockBuilding);
     grant(&TechDef::townBuildingsAfterUnlock, &KnowledgeSystem::UnlockTownBuilding);
+    GrantOrgansOf(unlocked);
+}
+
+// A tech's organs are told by its rules, which are not all safe to run twice: only the organ unlocks are run again,
+// and those add each organ once. A save whose tech was marked learnt without its rules having run gets them so.
+void KnowledgeSystem::GrantOrgansOf(const List<Ref<TechDef>>& techs) {
+    for (const Ref<TechDef>& tech : techs) {
+        for (const Ref<MireExpression>& rule : tech->expressionsAfterUnlock) {
+            if (const std::optional<ItemType> organ = OrganUnlockedBy(*rule)) UnlockOrgan(*organ);
+        }
+    }
 }
 
 }  // namespace hollowmere

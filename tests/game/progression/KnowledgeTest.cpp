@@ -1,3 +1,4 @@
+#include "game/definitions/ItemType.h"
 #include "game/definitions/TechDef.h"
 #include "support/TemporaryListener.h"
 #include "support/game/ProgressionTest.h"
@@ -81,6 +82,23 @@ TEST_F(KnowledgeTest, PreparationCatchesUpWithANewerBalance) {
     EXPECT_EQ(knowledge->unlockedCrafts, Ids{"nail"});
     EXPECT_EQ(knowledge->hiddenTalentLevelUps, Ids{"added"});
     EXPECT_EQ(knowledge->unknownTalentLevelUps, Ids{"added"});
+}
+
+// A save whose tech was marked learnt without its rules having run gets the organs they unlock, and nothing else.
+TEST_F(KnowledgeTest, PreparationGivesALearntTechItsOrgansAndRunsNoOtherRuleAgain) {
+    Begin(R"yaml(
+        techDefs:
+          - {id: learnt, expressionsAfterUnlock: ['UnlockOrgan(16)', 'UnlockCraft("nail")', 'UnlockOrgan(13)']}
+          - {id: unlearnt, expressionsAfterUnlock: ['UnlockOrgan(14)']}
+    )yaml");
+    knowledge->UnlockTech("learnt", true);
+    ASSERT_TRUE(knowledge->unlockedOrgans.IsEmpty());
+
+    Reload();
+    EXPECT_EQ(knowledge->unlockedOrgans, (List<ItemType>{static_cast<ItemType>(16), static_cast<ItemType>(13)}));
+    EXPECT_TRUE(knowledge->unlockedCrafts.IsEmpty()) << "a rule other than an organ's is not run again";
+    Reload();
+    EXPECT_EQ(knowledge->unlockedOrgans.Count(), 2) << "each organ once";
 }
 
 TEST_F(KnowledgeTest, ASaveWithoutTheRevealedListsKeepsWhatWasOnShow) {
