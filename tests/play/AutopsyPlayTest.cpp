@@ -12,6 +12,7 @@
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/TechDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -172,6 +173,59 @@ TEST_F(AutopsyPlayTest, ByTheKeysTheWindowOpensLitAndNamesReturnOnlyWithABody) {
     RunFor(0.3f);
     EXPECT_TRUE(BodyOn(table)) << "the body stays on the table";
     EXPECT_TRUE(MireUI::GetWindow<UICraftSelectionWindow>()->IsShown()) << "the first Return opens the organ's work";
+}
+
+// Before dissection is learnt every organ is a question mark. Opened by the keys over a body with empty pockets, the
+// window lights the first of them, whose tooltip says how to come to know the organs, and the foot names no Return,
+// which does nothing there. The lit Bones of a known body leave the grid's header readable.
+TEST_F(AutopsyPlayTest, ByTheKeysAQuestionMarkSaysHowToKnowTheOrgansAndTheFootNamesNoReturn) {
+    const auto offersSelect = [](const Ref<UIAutopsyWindow>& window) {
+        const std::optional<List<MireGameKeyTip>>& tips = window->ButtonTips()->CachedTips();
+        return tips && tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; });
+    };
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<Item> body = NewBody("villager");
+    body->GetInventory().RemoveAll([](const Ref<Item>& part) {
+        return !MireConsts::MAIN_ORGANS_TYPES.Contains(part->Definition()->type);
+    });  // the coin out of his pocket
+    MainGame::GetPlayerData()->AddOverheadItem(body);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    Ref<UIAutopsyWindow> window = OpenWindow();
+    ASSERT_TRUE(window);
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> lit = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+    ASSERT_TRUE(lit) << "lit as it opens";
+    EXPECT_TRUE(lit->GetComponentInParent<BodyOrgansInventoryWidget>()) << "on a question mark";
+    EXPECT_TRUE(TooltipSays(MireLoc::L("ui_organs_unknown"))) << "the lit mark says how to know it";
+    EXPECT_FALSE(offersSelect(window)) << "Return does nothing on a question mark";
+    Screenshot("autopsy-window-unknown-organs");
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(MireUI::GetWindow<UICraftSelectionWindow>()->IsShown());
+    EXPECT_TRUE(window->IsShown());
+
+    // The pointer on another mark tells the same.
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    window = OpenWindow();
+    ASSERT_TRUE(window);
+    Hover("Slots/Skull/Cell");
+    RunFor(0.3f);
+    EXPECT_TRUE(TooltipSays(MireLoc::L("ui_organs_unknown"))) << "hovered";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+
+    LearnDissection();
+    window = OpenWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(offersSelect(window)) << "a known organ takes Return";
+    const Ref<SceneObject> header = FindShown("Organs/Header");
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(ShownTooltip().Overlaps(RectTransform::Of(header)->WorldRect())) << "the lit organ's bubble";
+    Screenshot("autopsy-window-opens-lit-header-clear");
 }
 
 // Come to the table from the north, behind it, the keeper lays the body down and works the cut there with F as well.

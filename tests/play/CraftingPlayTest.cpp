@@ -28,7 +28,11 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
@@ -150,6 +154,44 @@ TEST_F(CraftingPlayTest, ALockedRecipeNamesTheTechThatTeachesIt) {
     EXPECT_TRUE(TooltipSays(MireLocBase::L("tt_recipe_unknown_tech", MireLocBase::L(tech))))
         << testing::PrintToString(ShownTooltipTexts());
     Screenshot("craft_window_locked_recipe_tooltip");
+}
+
+// Walked by the arrow keys, the foot names Return on a recipe it starts and not on a locked one, where Return does
+// nothing and the tooltip says what to learn.
+TEST_F(CraftingPlayTest, ByTheKeysTheFootNamesReturnOnlyOnARecipeThatTakesIt) {
+    const Ref<Wgo> bench = ViewOf("workbench");
+    ASSERT_TRUE(bench);
+    WalkUpTo(bench);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+    ASSERT_TRUE(window && window->IsShown());
+    const auto litRecipe = [&] {
+        const Ref<GamepadNavigationItem> lit = window->GetGamepadNavigationController()->FocusedItem();
+        return lit ? lit->GetComponentInParent<UICraftPreviewItemCell>() : nullptr;
+    };
+    const auto offersSelect = [&] {
+        const std::optional<List<MireGameKeyTip>>& tips = window->ButtonTips()->CachedTips();
+        return tips && tips->Any([](const MireGameKeyTip& tip) { return tip.key == GameKey::Select; });
+    };
+    bool sawLocked = false;
+    bool sawKnown = false;
+    for (int press = 0; press < 8 && !(sawLocked && sawKnown); ++press) {
+        const Ref<UICraftPreviewItemCell> recipe = litRecipe();
+        ASSERT_TRUE(recipe) << "press " << press;
+        const bool locked = recipe->Data()->IsUnknown();
+        EXPECT_EQ(offersSelect(), !locked) << recipe->Data()->CraftDef->id;
+        if (locked) {
+            sawLocked = true;
+            EXPECT_TRUE(TooltipSays(Localized("tt_recipe_unknown")));
+            Screenshot("craft_window_locked_recipe_by_keys");
+        } else {
+            sawKnown = true;
+        }
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.2f);
+    }
+    EXPECT_TRUE(sawLocked && sawKnown);
 }
 
 TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut) {

@@ -9,9 +9,13 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLoc.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/stations/UIEmbalmWindow.h"
@@ -19,6 +23,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/PlayLanguage.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -68,6 +73,39 @@ TEST_F(EmbalmPlayTest, HerbsChosenForAPocketAreWorkedIntoTheBody) {
 
     WorkUntilDone(craft);
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
+}
+
+// In German on a small screen, opened by the keys over a body whose organs the keeper cannot tell yet, the window
+// lights a pocket that Return acts on, not a question mark; the marks, lit or hovered, say how to come to know them.
+TEST_F(EmbalmPlayTest, InGermanAt800x600TheQuestionMarksSayHowToKnowTheOrgans) {
+    PlayIn(PlayLanguage::German);
+    ApplyScreenSize(800, 600);
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    const Ref<UIEmbalmWindow> window = OpenWindow();
+    ASSERT_TRUE(window);
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> lit = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+    ASSERT_TRUE(lit);
+    EXPECT_TRUE(lit->GetComponentInParent<BodyPocketInventoryWidget>()) << "a pocket, not a question mark";
+    const Ref<UIItemCell> litCell = lit->GetComponent<UIItemCell>();
+    EXPECT_TRUE(litCell && litCell->IsInteractable()) << "Return acts on it";
+
+    for (const char* organ : {"Slots/Bones/Cell", "Slots/Heart/Cell"}) {
+        Hover(organ);
+        RunFor(0.3f);
+        EXPECT_TRUE(TooltipSays(MireLoc::L("ui_organs_unknown"))) << organ;
+        const Rect bubble = ShownTooltip();
+        EXPECT_GE(bubble.XMin(), 0);
+        EXPECT_LE(bubble.XMax(), 800);
+        EXPECT_GE(bubble.YMin(), 0);
+        EXPECT_LE(bubble.YMax(), 600);
+    }
+    Screenshot("embalm-window-unknown-organ-de-800x600");
 }
 
 // Come to the table from the north, behind it, the keeper lays the body down and works its embalming there with F.

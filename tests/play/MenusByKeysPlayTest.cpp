@@ -60,6 +60,7 @@ TEST_F(MenusByKeysPlayTest, TheMainMenusLitButtonTakesSpaceAndEAsItTakesReturn) 
     Screenshot("credits_by_space");
     CloseWithEscape();
     EXPECT_TRUE(menu->IsShown());
+    EXPECT_EQ(FocusedIn(menu), "Credits") << "back from the credits, as from the settings";
 }
 
 // Keys typed quicker than the frames come, "Down Down Return" all before one frame, each act in the order typed.

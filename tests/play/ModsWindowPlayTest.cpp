@@ -152,11 +152,34 @@ TEST_F(ModsWindowPlayTest, APackWhoseLanguageJsonDoesNotParseIsNamedWithItsReaso
     EXPECT_EQ(TileText(window, 1, "Title"), "klingon");
     EXPECT_NE(TileText(window, 1, "Meta").find(MireLoc::L("ui_mods_pack_unreadable")), std::string::npos)
         << TileText(window, 1, "Meta");
-    EXPECT_NE(TileText(window, 1, "Reason").find("language.json"), std::string::npos) << TileText(window, 1, "Reason");
     EXPECT_FALSE(MireLocBase::GetLanguagesRange().Contains("klingon")) << "it is not offered as a language";
-    SetDrawing(Drawing::On);
+    PressKey(KeyCode::Escape);
     Step(2);
-    Screenshot(Format("mods-window-broken-pack-{}", MireLoc::CurrentLang()));
+
+    // The file and the line in the player's own words; the reader's detail follows as it came.
+    const struct {
+        const char* language;
+        const char* sentence;
+    } cases[] = {{"en", "language.json cannot be read from line 1 on: "},
+                 {"de", "language.json lässt sich ab Zeile 1 nicht lesen. Meldung: "}};
+    for (const auto& each : cases) {
+        GameSettings::Instance()->language = each.language;
+        ModsBootstrap::ReloadMods(false);
+        Step(2);
+        Click("ModsButton");
+        Step(2);
+        ASSERT_TRUE(ShownWindow());
+        const std::string reason = TileText(ShownWindow(), 1, "Reason");
+        EXPECT_TRUE(reason.starts_with(each.sentence)) << reason;
+        EXPECT_GT(reason.size(), std::string(each.sentence).size() + 8) << "the detail is kept: " << reason;
+        EXPECT_EQ(reason.find("language.json:1:"), std::string::npos) << "no file:line of the reader's: " << reason;
+        SetDrawing(Drawing::On);
+        Step(2);
+        Screenshot(Format("mods-window-broken-pack-{}", each.language));
+        SetDrawing(Drawing::Skipped);
+        PressKey(KeyCode::Escape);
+        Step(2);
+    }
 }
 
 // A pack that reads but holds lines the game cannot show as written is still offered, and its tile names those lines

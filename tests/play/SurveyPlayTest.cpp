@@ -21,6 +21,7 @@
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -68,6 +69,16 @@ protected:
     }
 
     void Pick(const std::string& itemId) { PickThrough(Window()->MainIngredient(), itemId); }
+
+    // Whether the item's tooltip, as any window builds it, holds that line.
+    static bool TooltipOfItemSays(const std::string& itemId, const std::string& line) {
+        UITooltip::Records records;
+        UITooltip::AddItemWidgets(records, GameBalance::Me()->GetData<ItemDef>(itemId));
+        return records.Any([&line](const Ref<MireWidgetDataBase>& record) {
+            const Ref<UITooltipTextWidgetData> text = As<UITooltipTextWidgetData>(record);
+            return text && text->Text == line;
+        });
+    }
 };
 
 TEST_F(SurveyPlayTest, StudyingAnItemTeachesItsRunesAndShowsThemWhenTheWorkIsDone) {
@@ -77,6 +88,7 @@ TEST_F(SurveyPlayTest, StudyingAnItemTeachesItsRunesAndShowsThemWhenTheWorkIsDon
     EXPECT_FALSE(Window()->CraftButton()->Interactable());
     Screenshot("survey-window-empty");
 
+    EXPECT_TRUE(TooltipOfItemSays("red_mushroom", Localized("red_mushroom_d"))) << "sent to the table";
     Pick("red_mushroom");
     EXPECT_EQ(Window()->Data()->SelectedItem->id, "red_mushroom");
     EXPECT_EQ(Window()->Data()->Ingredients.Count(), 1) << "the faith it also takes";
@@ -98,6 +110,8 @@ TEST_F(SurveyPlayTest, StudyingAnItemTeachesItsRunesAndShowsThemWhenTheWorkIsDon
     RunFor(0.3f);
     EXPECT_TRUE(IsStudied("red_mushroom"));
     EXPECT_NE(Result()->RunesLabel()->Text().find("rune_r"), std::string::npos);
+    EXPECT_FALSE(TooltipOfItemSays("red_mushroom", Localized("red_mushroom_d"))) << "no longer sent to the table";
+    EXPECT_TRUE(TooltipOfItemSays("red_mushroom", Localized("red_mushroom_d_studied")));
     Screenshot("survey-result-window");
     ClickAt(CenterOnScreen(Result()->OkButton()->GetMireButton()));
     RunFor(0.3f);

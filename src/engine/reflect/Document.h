@@ -15,6 +15,17 @@ namespace engine {
 class DocumentException : public Exception {
 public:
     using Exception::Exception;
+    // A reader's fault at a line of its text; `problem` is the text without the place.
+    DocumentException(std::string message, int line, std::string problem)
+        : Exception(std::move(message)), line(line), problem(std::move(problem)) {}
+
+    // 0 when the fault has no line of its own.
+    int Line() const { return line; }
+    const std::string& Problem() const { return problem; }
+
+private:
+    int line = 0;
+    std::string problem;
 };
 
 // One node of a tree read from YAML or JSON, or built to be written. Maps keep their keys in order. A scalar keeps

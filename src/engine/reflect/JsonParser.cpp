@@ -74,7 +74,8 @@ private:
     }
 
     [[noreturn]] void Fail(std::string_view problem) {
-        throw DocumentException(Format("{}:{}: {}", fileName, Line(), problem));
+        const int at = Line();
+        throw DocumentException(Format("{}:{}: {}", fileName, at, problem), at, std::string(problem));
     }
 
     // Of two entries with one key, the later counts.

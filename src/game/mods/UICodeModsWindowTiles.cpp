@@ -203,7 +203,8 @@ void UICodeModsWindow::FillLanguageSection(const List<SteamWorkshopInstalledItem
         std::string source;
         const uint64_t workshopId = DescribeSource(pack.directory, workshopItems, source);
         const std::string status = Colorize(CodeModLoc::PackUnreadable(), DisabledColor);
-        CreateBrokenTile("Language_" + pack.id, pack.id, JoinMeta({status, source}), pack.reason, workshopId);
+        CreateBrokenTile("Language_" + pack.id, pack.id, JoinMeta({status, source}),
+                         CodeModLoc::PackUnreadableReason(pack), workshopId);
     }
 }
 

@@ -198,6 +198,24 @@ TEST_F(ShippedHintTexts, AnAreaNamedAfterAThingSpellsItAsTheThingDoes) {
     }
 }
 
+// One body, one word: German says "Leichnam" on the table's button as in its header, not now and then "Leiche".
+// The morgue, "Leichenhalle", is a word of its own.
+TEST_F(ShippedHintTexts, GermanNamesABodyWithOneWord) {
+    const std::regex otherWord(R"((^|[^A-Za-zäöüß])Leiche(n)?($|[^A-Za-zäöüß]))");
+    MireLoc::LoadLanguageResource("de");
+    const Ref<MireLoc> table = Assets::Load<MireLoc>("Locales/lng_de");
+    ASSERT_TRUE(table);
+    int bodies = 0;
+    for (int index = 0; index < table->TextEntryCount(); ++index) {
+        const std::string id = table->GetTextIdAt(index);
+        const std::string* text = table->FindStoredText(id);
+        if (!text) continue;
+        if (text->find("Leichnam") != std::string::npos) ++bodies;
+        EXPECT_FALSE(std::regex_search(*text, otherWord)) << id << ": \"" << *text << "\"";
+    }
+    EXPECT_GT(bodies, 20);
+}
+
 // "Fuel left: 3. Load more before it runs out" reads as cut short: a text of two sentences or more ends as the first
 // one does. A one-line status such as "Waits for a zombie" may go without.
 TEST_F(ShippedHintTexts, ATextOfMoreThanOneSentenceEndsWithItsStop) {

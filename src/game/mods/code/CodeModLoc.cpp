@@ -46,6 +46,14 @@ std::string CodeModLoc::Empty() { return L("ui_mods_empty", "No code mods found.
 std::string CodeModLoc::RestartHint() { return L("ui_mods_restart_hint", "Changes apply after you restart the game."); }
 std::string CodeModLoc::PackUnreadable() { return L("ui_mods_pack_unreadable", "Cannot be read: not offered"); }
 
+std::string CodeModLoc::PackUnreadableReason(const BrokenPackInfo& pack) {
+    if (pack.line > 0) {
+        return Format(L("ui_mods_pack_unreadable_at_line", "{0} cannot be read from line {1} on: {2}"), pack.fileName,
+                      pack.line, pack.problem);
+    }
+    return Format(L("ui_mods_pack_unreadable_file", "{0} cannot be read: {1}"), pack.fileName, pack.problem);
+}
+
 std::string CodeModLoc::PackLinesMended() { return L("ui_mods_pack_lines_mended", "Offered, some lines changed"); }
 
 std::string CodeModLoc::FormatLineProblem(const PackLineProblem& problem) {

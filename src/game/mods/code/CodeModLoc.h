@@ -32,6 +32,8 @@ public:
     static std::string Empty();
     static std::string RestartHint();
     static std::string PackUnreadable();
+    // Which file could not be read, from which line, and the reader's own words.
+    static std::string PackUnreadableReason(const BrokenPackInfo& pack);
     static std::string PackLinesMended();
     // What the game did with one line of a pack's texts, in a sentence.
     static std::string FormatLineProblem(const PackLineProblem& problem);

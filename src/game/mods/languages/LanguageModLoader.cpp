@@ -5,6 +5,7 @@
 #include "engine/core/text/Unicode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/reflect/Document.h"
 #include "engine/ui/text/Font.h"
 #include "game/localization/ArabicShaper.h"
 #include "game/localization/LanguageModHooks.h"
@@ -139,6 +140,20 @@ MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
     return texts;
 }
 
+// The mods window puts the file and line in the player's words, so the reader's own text loses them.
+BrokenPackInfo DescribeUnreadable(const std::string& id, const std::string& folder, const std::string& path,
+                                  const std::exception& error) {
+    BrokenPackInfo pack{id, folder, error.what(), Path::FileName(path), 0, error.what()};
+    const auto* document = dynamic_cast<const DocumentException*>(&error);
+    if (document && document->Line() > 0) {
+        pack.line = document->Line();
+        pack.problem = document->Problem();
+    }
+    const std::string named = pack.fileName + ": ";
+    if (pack.problem.starts_with(named)) pack.problem.erase(0, named.size());
+    return pack;
+}
+
 std::optional<PackSource> ReadSource(const std::string& folder, bool warnWithoutManifest) {
     const std::string id = Path::FileName(folder);
     if (ModsPaths::IsDisabledFolderName(id) || ModsPaths::WarnIfUnreadableFolderName(folder, LOG_TAG)) {
@@ -155,7 +170,7 @@ std::optional<PackSource> ReadSource(const std::string& folder, bool warnWithout
         source.manifest = LanguageModManifest::Parse(File::ReadText(manifestPath));
     } catch (const std::exception& error) {
         Log::Warning("{}Failed to parse '{}': {}", LOG_TAG, ModsPaths::ForLog(manifestPath), error.what());
-        LanguageModState::Get().brokenPacks.Add({id, folder, error.what()});
+        LanguageModState::Get().brokenPacks.Add(DescribeUnreadable(id, folder, manifestPath, error));
         return std::nullopt;
     }
     const std::string strings = ModsPaths::FindInside(folder, ModsPaths::StringsCsvFileName);

@@ -41,7 +41,10 @@ struct LoadedPackInfo {
 struct BrokenPackInfo {
     std::string id;
     std::string directory;
-    std::string reason;
+    std::string reason;    // as the log gives it
+    std::string fileName;  // the file that could not be read
+    int line = 0;          // where reading stopped; 0 when the fault has no line
+    std::string problem;   // the reader's own words, without the file and line
 };
 
 // Language packs: folders in the mods' "Languages" with a "language.json" and a "strings.csv". Each becomes a whole

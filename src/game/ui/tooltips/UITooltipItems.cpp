@@ -55,6 +55,18 @@ std::string DescriptionOwnerId(const Ref<ItemDef>& item) {
     return descriptionId.ends_with("_d") ? descriptionId.substr(0, descriptionId.size() - 2) : item->id;
 }
 
+// An item whose words send the keeper to the survey table says, once it is studied there, what that taught him.
+bool TryAddItemDescription(UITooltip::Records& records, const Ref<ItemDef>& item) {
+    const std::string owner = DescriptionOwnerId(item);
+    const std::string studied = owner + "_d_studied";
+    const Ref<SurveyDef> survey = GameBalance::GetSurveyDefForItemOrNull(item->id);
+    if (survey && IsSurveyCompleted(survey) && HasText(studied)) {
+        AddLine(records, L(studied), &UITooltip::descriptionTextStyle);
+        return true;
+    }
+    return UITooltip::TryAddDescriptionWidget(records, owner);
+}
+
 std::string Money(float value) { return Trading::FormatMoney(Math::ToInt(value), false, " "); }
 
 // ---- Sermons ----
@@ -206,6 +218,17 @@ std::string SkullsText(const ItemEffectRanges& ranges) {
                                            Style(&UITooltip::descriptionTextStyle));
 }
 
+// "(skull) 1", counted as the runes and a body's own skulls are, where a lone skull would leave the reader guessing.
+std::string SkullCountsText(const ItemEffectRanges& ranges) {
+    std::string text;
+    for (const auto& [range, icon] : {std::pair{ranges.redSkulls, "rskull"}, std::pair{ranges.whiteSkulls, "skull"}}) {
+        if (range.min == 0 && range.max == 0) continue;
+        if (!text.empty()) text += "  ";
+        text += Icon(icon) + " " + UITooltip::FormatStyledIntRange(range.min, range.max);
+    }
+    return text;
+}
+
 }  // namespace
 
 // ---- Entry points ----
@@ -227,7 +250,7 @@ void UITooltip::AddItemWidgets(Records& records, const Ref<ItemDef>& item, bool 
         }
         Log::Error("SermonDef is null for itemDef: " + item->id + ". Show common tooltip");
     }
-    if (TryAddDescriptionWidget(records, DescriptionOwnerId(item))) AddSeparator(records);
+    if (TryAddItemDescription(records, item)) AddSeparator(records);
     AddItemEffectWidgets(records, item, qualityVariants);
     if (const Ref<SurveyDef> survey = GameBalance::GetSurveyDefForItemOrNull(item->id)) {
         AddSurveyWidgets(records, item, survey, hideStudyWidget);
@@ -281,7 +304,9 @@ void UITooltip::AddItemEffectWidgets(Records& records, const Ref<ItemDef>& item,
             add(L("ui_skulls_red") + ": " + Styled(&UITooltip::descriptionTextStyle, Icon("rskull") + red));
         }
     }
-    if (first->type == ItemType::Embalm && !skulls.empty()) add(L("ui_embalming_effect") + ":\n" + skulls);
+    if (first->type == ItemType::Embalm && !skulls.empty()) {
+        add(L("ui_embalming_effect") + ":\n" + SkullCountsText(ranges));
+    }
     if (first->type == ItemType::Bag) {
         add(L("ui_bag_size") + ": " + styledRange(ranges.bagSizeX) + "x" + styledRange(ranges.bagSizeY));
     }

@@ -155,6 +155,23 @@ TEST_F(TooltipBuildersTest, EachPerkOfAFoodIsNamedOnceAfterItsEnergy) {
     EXPECT_NE(line.find(", "), std::string::npos);
 }
 
+// A herb laid into a body names how many skulls it adds, as a number: a lone skull icon says nothing of it.
+TEST_F(TooltipBuildersTest, AnEmbalmingItemCountsTheSkullsItAdds) {
+    const std::regex markup("<[^>]*>");
+    const struct {
+        const char* itemId;
+        const char* count;
+    } cases[] = {{"marsh_herb", "1"}, {"embalming_herbs", "1"}};
+    for (const auto& each : cases) {
+        UITooltip::Records records;
+        UITooltip::AddItemWidgets(records, GameBalance::Me()->GetData<ItemDef>(each.itemId));
+        const std::string line = LineContaining(records, Localized("ui_embalming_effect"));
+        ASSERT_FALSE(line.empty()) << each.itemId;
+        const std::string shown = std::regex_replace(line.substr(line.find('\n') + 1), markup, "");
+        EXPECT_NE(shown.find(each.count), std::string::npos) << each.itemId << ": " << line;
+    }
+}
+
 TEST_F(TooltipBuildersTest, ASermonItemTellsWhatPreachingNeedsAndGives) {
     const Ref<ItemDef> sermon = GameBalance::Me()->GetData<ItemDef>("sermon_plain");
     ASSERT_TRUE(sermon);

@@ -149,6 +149,7 @@ void BodyOrgansInventoryWidget::DrawActiveSlots(const BodyOrgansInventoryWidgetD
             cell->ClearCallbacks();
             GiveCellActions(*cell, false);
         }
+        slot->LetAnUnknownOrganTellWhy();
     }
 }
 

@@ -3,9 +3,11 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "game/definitions/MireConsts.h"
+#include "game/localization/MireLoc.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {
 
@@ -84,6 +86,15 @@ void UIFixedTypeItemCell::TryUpdateUnknownOrgan() {
     if (button) button->SetInteractable(false);
     SetEmptySlotArtShown(false);
     if (itemCell) itemCell->DrawEmpty(true, true, false);
+}
+
+void UIFixedTypeItemCell::LetAnUnknownOrganTellWhy() {
+    const Ref<UIItemCell> cell = itemCell;
+    if (cell && IsUnknownOrgan()) cell->CustomTooltipShowAction = {this, &UIFixedTypeItemCell::ShowWhyUnknown};
+}
+
+void UIFixedTypeItemCell::ShowWhyUnknown(Ref<UIItemCell> cell) {
+    UITooltip::ShowSimpleInfo(cell, MireLoc::L("ui_organs_unknown"));
 }
 
 }  // namespace hollowmere

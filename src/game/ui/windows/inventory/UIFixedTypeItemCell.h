@@ -18,6 +18,9 @@ public:
     void UpdateWidgetBackgroundSprite(const Ref<Sprite>& sprite);
     // A body's organ that the player has not learned about yet shows a mark instead of its item.
     void TryUpdateUnknownOrgan();
+    // Such a mark tells, hovered or lit, how the keeper comes to know the organ. Set after the owner's callbacks,
+    // which a draw forgets.
+    void LetAnUnknownOrganTellWhy();
 
     Ref<UIItemCell> ItemCell() const { return itemCell; }
     ItemType GetItemType() const { return itemType; }
@@ -30,6 +33,7 @@ private:
     REFLECTED(UIFixedTypeItemCell);
 
     bool IsUnknownOrgan() const;
+    void ShowWhyUnknown(Ref<UIItemCell> cell);
     void SetEmptySlotArtShown(bool shown);
 
     Weak<UIItemCell> itemCell;

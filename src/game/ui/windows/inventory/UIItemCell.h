@@ -172,6 +172,10 @@ public:
     void SetTooltipPlacementPriority(TooltipPlacementPriority value);
     bool IsHovered() const { return isHovered; }
     bool IsInteractable() const { return isInteractable; }
+    // Whether Return on that lit item does anything. A cell drawn as not interactable, such as a recipe still to be
+    // learnt or an organ the keeper cannot tell yet, only explains itself in its tooltip; a cell that no owner
+    // listens to, such as a body's empty pocket, does nothing.
+    static bool TakesAPress(const Ref<GamepadNavigationItem>& item);
     bool IsSelected() const { return isSelected; }
 
     Ref<Item> DisplayingItem() const { return displayingItem; }

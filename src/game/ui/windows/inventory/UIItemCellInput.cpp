@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -152,6 +153,12 @@ void UIItemCell::OnGamepadOut() {
 }
 
 void UIItemCell::OnGamepadPress() { OnPress(); }
+
+bool UIItemCell::TakesAPress(const Ref<GamepadNavigationItem>& item) {
+    if (!item) return false;
+    const Ref<UIItemCell> cell = item->GetComponent<UIItemCell>();
+    return !cell || (cell->IsInteractable() && cell->OnItemCellPress.HasListeners());
+}
 
 // The pad's and the keyboard's key for the lit cell: no mouse button went down.
 void UIItemCell::OnGamepadPress2() { PressSecondly(true); }

@@ -228,6 +228,10 @@ void UIMainMenuWindow::OnGameSettingsButtonClicked() {
 // they had it there.
 void UIMainMenuWindow::ReturnToTheRow(const Ref<GamepadNavigationItem>& row, bool hadFocus) {
     Open(nullptr);
+    LightTheRowAgain(row, hadFocus);
+}
+
+void UIMainMenuWindow::LightTheRowAgain(const Ref<GamepadNavigationItem>& row, bool hadFocus) {
     if (hadFocus || MireInput::IsGamepadActive()) FocusOn(row);
 }
 
@@ -258,10 +262,16 @@ void UIMainMenuWindow::OnModsButtonClicked() {
                                   }});
 }
 
+// The credits open the menu again themselves as they end; the row is lit again once they have closed.
 void UIMainMenuWindow::OnCreditsButtonClicked() {
+    const Ref<GamepadNavigationItem> creditsRow = creditsButton->GetComponent<GamepadNavigationItem>();
+    const bool hadFocus = IsFocusedOn(creditsRow);
     MainGame::Instance()->SetMainMenuInfoPanelEnabled(false);
     Close();
-    MireUI::GetWindow<UICreditsWindow>()->Open(nullptr);
+    const auto lightTheRowAgain = [this, creditsRow, hadFocus](Ref<MireWidgetDataBase>) {
+        if (IsShown()) LightTheRowAgain(creditsRow, hadFocus);
+    };
+    MireUI::GetWindow<UICreditsWindow>()->Open(nullptr, {this, lightTheRowAgain});
 }
 
 void UIMainMenuWindow::OnExitGameButtonClicked() {

@@ -67,6 +67,8 @@ private:
 
     void UpdateDemoDependentStuff();
     void ReturnToTheRow(const Ref<GamepadNavigationItem>& row, bool hadFocus);
+    // Lights the row again for the pad, and for the keys if they had it lit.
+    void LightTheRowAgain(const Ref<GamepadNavigationItem>& row, bool hadFocus);
     bool IsFocusedOn(const Ref<GamepadNavigationItem>& row);
     void FocusOn(const Ref<GamepadNavigationItem>& item);
     void BindColumnButtons();

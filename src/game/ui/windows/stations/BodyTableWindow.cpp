@@ -4,6 +4,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/localization/MireLoc.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -11,6 +12,7 @@
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/BodyTableWindowData.h"
 #include "game/ui/windows/stations/BodyTableWindowParts.h"
 #include "game/ui/windows/stations/StationTestDraw.h"
@@ -76,23 +78,33 @@ void BodyTableWindowBase::LightFirstCellWithKeyboard() {
     FitFootToItsTips();
 }
 
-Ref<GamepadNavigationItem> BodyTableWindowBase::GetFocusedNavigationItem() {
-    const auto firstAvailableIn = [](const Ref<Component>& part) -> Ref<GamepadNavigationItem> {
-        if (!part) return nullptr;
-        return part->GetComponentsInChildren<GamepadNavigationItem>().Find(
-            [](const Ref<GamepadNavigationItem>& item) { return item->IsAvailable(); });
-    };
-    const Ref<BodyOrgansInventoryWidget> organs = bodyOrgansInventoryWidget;
-    if (const Ref<GamepadNavigationItem> organ = firstAvailableIn(organs)) return organ;
-    const Ref<BodyPocketInventoryWidget> pockets = bodyPocketInventoryWidget;
-    return firstAvailableIn(pockets);
+namespace {
+
+List<Ref<GamepadNavigationItem>> AvailableItemsIn(const Ref<Component>& part) {
+    if (!part) return {};
+    return part->GetComponentsInChildren<GamepadNavigationItem>().FindAll(
+        [](const Ref<GamepadNavigationItem>& item) { return item->IsAvailable(); });
 }
 
-// Return is named only while a body lies there: the cells of an empty table take no press.
-void BodyTableWindowBase::PrintTips() {
+}  // namespace
+
+Ref<GamepadNavigationItem> BodyTableWindowBase::GetFocusedNavigationItem() {
+    const Ref<BodyOrgansInventoryWidget> organs = bodyOrgansInventoryWidget;
+    const Ref<BodyPocketInventoryWidget> pockets = bodyPocketInventoryWidget;
+    const List<Ref<GamepadNavigationItem>> organCells = AvailableItemsIn(organs);
+    List<Ref<GamepadNavigationItem>> cells = organCells;
+    cells.AddRange(AvailableItemsIn(pockets));
+    if (const Ref<GamepadNavigationItem> pressable = cells.Find(&UIItemCell::TakesAPress)) return pressable;
+    return organCells.FirstOrDefault();
+}
+
+void BodyTableWindowBase::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
+
+// The cells of an empty table take no press, nor does a question mark.
+void BodyTableWindowBase::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
-    if (HoldsABody()) tips.Add(MireGameKeyTip::Select(true, false));
+    if (HoldsABody() && (!item || UIItemCell::TakesAPress(item))) tips.Add(MireGameKeyTip::Select(true, false));
     if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips);
 }

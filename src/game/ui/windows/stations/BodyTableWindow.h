@@ -30,7 +30,8 @@ public:
     // Tells how the keeper comes to know the organs, while a body lies there and some of them show as question marks.
     void UpdateUnknownOrgansTxt(const Ref<BodyTableWindowData>& record);
     void PrintTips() override;
-    using MireWindowBase::PrintTips;
+    // Return is named only where it acts: on a lit cell that takes a press, while a body lies there.
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
 
 protected:
     // The table that the previews spawn.
@@ -42,8 +43,9 @@ protected:
     virtual bool HoldsABody() const = 0;
     // Opened by the keys over a body, its first organ is lit, so the first key acts on it.
     void LightFirstCellWithKeyboard();
-    // The first organ that takes a press, else the first pocket; never the button that takes the body off, which a
-    // first Return would press unawares.
+    // The first organ that takes a press, else the first pocket that does; never the button that takes the body off,
+    // which a first Return would press unawares. With nothing to press, the first organ's question mark, which tells
+    // how the keeper comes to know it.
     Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
     Weak<UIInfoWidget> infoWidget;

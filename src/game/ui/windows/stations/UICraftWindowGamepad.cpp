@@ -189,7 +189,7 @@ void UICraftWindow::PrintTips(Ref<GamepadNavigationItem> item) {
             tips.Add(MireGameKeyTip::StepDown(GameKey::DpadDown, "-", true, false));
             if (IsUsable(row->QueueUpButton())) tips.Add({GameKey::CraftWindowQueueLeft, "<", true, false, false});
             if (IsUsable(row->QueueDownButton())) tips.Add({GameKey::CraftWindowQueueRight, ">", true, false, false});
-        } else {
+        } else if (UIItemCell::TakesAPress(item)) {
             tips.Add(MireGameKeyTip::Select(true, false));
         }
     }
