@@ -180,7 +180,7 @@ struct SwallowingSpot {
     // Of him, what the thing he stands close behind may hide: his legs, never his chest.
     float mostHidden = MOST_HIDDEN_BEHIND;
     // Of his head, shoulders and chest: the cellar's rock stands at
-    // his left arm, and the alchemist's crate's lid and the sawmill's roof reach his chest.
+    // his left arm, and the alchemist's crate's lid reaches his chest.
     float mostOfTheUpperBodyHidden = MOST_OF_THE_UPPER_BODY_HIDDEN;
     const char* place = "outdoor";  // how he is put there: out in the yard, or inside the chapel
 };
@@ -231,22 +231,19 @@ TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShoulders
 
 // Things of the yard walked up to from the north: the quarry's dome, the shed's walls, the stone and the ruined wall
 // south of the yard, behind which he was found swallowed or walked on through, and the sawmill and the cellar's rock,
-// over which only his head was seen. The ruined wall is walked up to at the tall ends of its stones. The dome is
-// tallest at its crown, a little west of the scaffold: he walks up to it along lanes across its back.
-// Over the dome his chest shows too: a third of him hidden there is his head and a shoulder alone.
+// over which only his head was seen. The sawmill's roof is highest at its ridge, so he walks up to it there and
+// beside it; farther east he slips round its back corner. The ruined wall is walked up to at the tall ends of its
+// stones. The dome is tallest at its crown, a little west of the scaffold: he walks up to it along lanes across its
+// back. Over the dome his chest shows too: a third of him hidden there is his head and a shoulder alone.
 constexpr float OVER_THE_DOME = 0.2f;
 constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
     {"behind the quarry's west shoulder", "zombie_quarry", {6.0f, -9.25f}, {5.4f, -6.9f}, {0, -1}, OVER_THE_DOME},
     {"behind the quarry's crown", "zombie_quarry", {6.0f, -9.25f}, {6.0f, -6.9f}, {0, -1}, OVER_THE_DOME},
     {"behind the quarry, east of its crown", "zombie_quarry", {6.0f, -9.25f}, {6.18f, -6.9f}, {0, -1}, OVER_THE_DOME},
     {"behind the quarry's scaffold", "zombie_quarry", {6.0f, -9.25f}, {6.48f, -6.9f}, {0, -1}, OVER_THE_DOME},
-    {"behind the sawmill",
-     "sawmill_wood_crafter",
-     {10.5f, -12.0f},
-     {10.44f, -10.3f},
-     {0, -1},
-     MOST_HIDDEN_BEHIND,
-     0.15f},
+    {"behind the sawmill's west end", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.2f, -9.9f}, {0, -1}},
+    {"behind the sawmill's ridge", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.5f, -9.9f}, {0, -1}},
+    {"behind the sawmill, east of its ridge", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.65f, -9.9f}, {0, -1}},
     {"behind the cellar's rock", "rock_cliff", {12.0f, 4.25f}, {11.39f, 6.6f}, {0, -1}, MOST_HIDDEN_BEHIND, 0.1f},
     {"behind the shed's west wall", "wall_ruin", {4.04f, 4.0f}, {4.04f, 5.5f}, {0, -1}},
     {"behind the shed's east wall", "wall_ruin", {5.96f, 4.0f}, {5.96f, 5.5f}, {0, -1}},
@@ -279,6 +276,20 @@ TEST_F(StandsClearPlayTest, BehindTheWorkshopRowHisHeadShouldersAndChestShow) {
     WalkUpBehindAtEverySize(BEHIND_THE_WORKSHOP_ROW, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
     const SwallowingSpot behindTheStand[] = {BEHIND_THE_PRAYER_STAND};
     WalkUpBehindAtEverySize(behindTheStand, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
+// The kiln by the way east, walked up to from behind along lanes across its back: over its dome only his hat and face
+// were seen.
+constexpr SwallowingSpot BEHIND_THE_KILN[] = {
+    {"behind the kiln's west side", "kiln", {8.8f, 1.2f}, {8.5f, 3.2f}, {0, -1}},
+    {"behind the kiln's dome", "kiln", {8.8f, 1.2f}, {8.74f, 3.2f}, {0, -1}},
+    {"behind the kiln's east side", "kiln", {8.8f, 1.2f}, {9.05f, 3.2f}, {0, -1}},
+};
+
+TEST_F(StandsClearPlayTest, BehindTheKilnHisHeadShouldersAndChestShow) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(BEHIND_THE_KILN, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
 // Come to one of the morgue's tables from the north, the keeper stands at its back; the side keys take him along it
