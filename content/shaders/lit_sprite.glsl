@@ -1,10 +1,12 @@
 // A sprite in the world's light. Lanterns, lit windows and candles use it too: by the light mode that their
-// day-night sprite sets, they show and glow only while their light is on.
+// day-night sprite sets, they show and glow only while their light is on. A lamp post and its
+// glass fade while they hide the player.
 
 #pragma cull off
 #pragma trims_sprites
 
 #include "surface.glsl"
+#include "occlusion_fade.glsl"
 
 uniform vec4 _Color = vec4(1.0);
 uniform float _Emission;         // how much of its own colour it gives off
@@ -31,5 +33,6 @@ void Paint(inout Surface surface) {
     surface.color *= texture(_MainTex, surface.uv);
     surface.color.rgb = surface.color.rgb * _TintColor.rgb + _AdditiveTintColor.rgb * _AdditiveTintColor.a;
     surface.emission = surface.color.rgb * _Emission;
+    if (FadedAwayWhileItHidesThePlayer()) surface.color.a = 0.0;
 }
 #endif

@@ -6,6 +6,7 @@
 #pragma keywords LUT
 
 #include "surface.glsl"
+#include "occlusion_fade.glsl"
 
 uniform vec4 _Color = vec4(1.0);
 uniform sampler2D _ReplaceLUT;        // a row of colours, looked up by the red of the texture
@@ -20,7 +21,6 @@ uniform vec4 _ObjectPivot;            // where the model stands; w is 1 when it 
 uniform float _Unlit;
 uniform float _ReplaceBlue;
 uniform vec4 _ReplaceBlueColor;
-uniform float _TransparencyOcclusionValue;  // 0 shows the model, 1 fades it as far as it goes
 uniform vec4 _SelectionTintColor = vec4(1.0);
 uniform float _SelectionTintAmount;
 
@@ -55,14 +55,6 @@ void Displace(inout Surface surface) {
     }
 }
 #else
-// Drops up to every other pixel, in a fixed pattern on the screen, so that what stands behind shows through.
-bool FadedAway(float fade) {
-    if (fade <= 0.0) return false;
-    vec2 cell = floor(gl_FragCoord.xy);
-    float pattern = fract((cell.x + cell.y * 2.0) * 0.25) + 0.125;
-    return pattern < fade * 0.6;
-}
-
 void Paint(inout Surface surface) {
     vec4 texel = texture(_MainTex, surface.uv);
     if (_ReplaceBlue > 0.5 && texel.b > 0.9 && texel.r < 0.1 && texel.g < 0.1) texel = _ReplaceBlueColor;
@@ -71,7 +63,7 @@ void Paint(inout Surface surface) {
 #endif
     surface.color *= texel;
     surface.color.rgb = mix(surface.color.rgb, _SelectionTintColor.rgb, _SelectionTintAmount);
-    if (FadedAway(_TransparencyOcclusionValue)) surface.color.a = 0.0;
+    if (FadedAwayWhileItHidesThePlayer()) surface.color.a = 0.0;
     surface.unlit = _Unlit;
 }
 #endif

@@ -15,6 +15,7 @@ REFLECT(Object3DMesh, Behaviour) {
     FIELD(subMeshes);
     FIELD(isBlueReplacingToColor);
     FIELD(treeHeight);
+    FIELD(keepsOwnMaterial);
     METHOD(Editor_PlayAnimationChop);
     METHOD(Editor_PlayAnimationDestruction);
 }

@@ -29,6 +29,9 @@ public:
     Color selectionTintColor = Color::WHITE;
     float selectionTintAmount = 0;
     float treeHeight = 4;  // in units; a taller tree falls for longer
+    // A picture with a material of its own, a lamp post's or its lit glass's: it keeps that material and the values
+    // its renderer was given, and only learns how far it has faded.
+    bool keepsOwnMaterial = false;
 
     Object3DMesh();
 

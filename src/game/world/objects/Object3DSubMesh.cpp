@@ -127,6 +127,11 @@ void Object3DSubMesh::EnsureMeshNameFlagsCached() {
 void Object3DSubMesh::ApplyMaterial() {
     const Ref<Renderer> meshRenderer = renderer;
     if (!meshRenderer) return;
+    const Ref<Object3DMesh> owner = parentMesh;
+    if (owner && owner->keepsOwnMaterial) {
+        WriteFadeOnly(*meshRenderer);
+        return;
+    }
     ChooseSharedMaterial();
     const bool lostATexture = (isTextureSet && !texture) || (isNormalSet && !normalMap) || (isTexture2Set && !texture2);
     if (!hasPropertyBlock || lostATexture) matPropertyBlock = MaterialPropertyBlock();
@@ -167,10 +172,21 @@ void Object3DSubMesh::WriteProperties(MaterialPropertyBlock& block) {
                        toColor ? Object3DMesh::replaceBlueColor : Object3DMesh::replaceBlueTransparent);
     }
     block.SetFloat(CUTOFF, isUnlit ? 0.0f : 0.5f);
-    block.SetFloat(TRANSPARENCY_OCCLUSION_VALUE, ignoreTransparencySet || !owner ? 0.0f : owner->transparencyValue);
+    block.SetFloat(TRANSPARENCY_OCCLUSION_VALUE, FadeValue());
     block.SetFloat(WORLD_WIND_ENABLED, AsFloat(isWorldWindEnabled));
     block.SetColor(SELECTION_TINT_COLOR, owner ? owner->selectionTintColor : Color::WHITE);
     block.SetFloat(SELECTION_TINT_AMOUNT, owner ? owner->selectionTintAmount : 0.0f);
+}
+
+// A slot's own values would hide the whole renderer's, where its other parts write theirs, as the glass of a lamp
+// learns when to glow: the fade goes in beside them.
+void Object3DSubMesh::WriteFadeOnly(Renderer& meshRenderer) {
+    meshRenderer.PropertyBlock().SetFloat(TRANSPARENCY_OCCLUSION_VALUE, FadeValue());
+}
+
+float Object3DSubMesh::FadeValue() const {
+    const Ref<Object3DMesh> owner = parentMesh;
+    return ignoreTransparencySet || !owner ? 0.0f : owner->transparencyValue;
 }
 
 // The shared material follows from the slot's textures and from the name of the mesh.
@@ -238,7 +254,10 @@ void Object3DSubMesh::SetSharedMaterial(const Ref<Material>& material) {
 void Object3DSubMesh::SetSelectionTint(Color color, float amount) {
     const Ref<Renderer> meshRenderer = renderer;
     if (!meshRenderer || !meshRenderer->GetSceneObject()->IsActiveInHierarchy()) return;
-    MaterialPropertyBlock& block = meshRenderer->PropertyBlock(materialIndex);
+    const Ref<Object3DMesh> owner = parentMesh;
+    const bool keepsOwn = owner && owner->keepsOwnMaterial;
+    MaterialPropertyBlock& block =
+        keepsOwn ? meshRenderer->PropertyBlock() : meshRenderer->PropertyBlock(materialIndex);
     block.SetColor(SELECTION_TINT_COLOR, color);
     block.SetFloat(SELECTION_TINT_AMOUNT, amount);
     matPropertyBlock = block;

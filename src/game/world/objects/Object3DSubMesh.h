@@ -88,6 +88,8 @@ private:
     void SetSharedMaterial(const Ref<Material>& material);
     Ref<Material> CurrentSharedMaterial();
     void WriteProperties(MaterialPropertyBlock& block);
+    void WriteFadeOnly(Renderer& meshRenderer);
+    float FadeValue() const;
 
     bool isTextureSet = false;
     bool isTexture2Set = false;
