@@ -191,6 +191,50 @@ TEST_F(SlideRoundPlayTest, WalkingPastSmallThingsAndThePondTheKeeperSlidesRoundT
     for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }
 
+// Carrying a body, the keeper walks along the kitchen range's back a few centimetres into it, as a player goes round it
+// from the workbench to the furnace: the range answers him there, but only brushed at its corner it must not hold him.
+// He slides round the corner and on along its back, past its far end.
+TEST_F(SlideRoundPlayTest, CarryingABodyAlongTheRangesBackTheKeeperSlidesOnPastItsCorner) {
+    struct Pass {
+        float startX;
+        Vector2 keys;
+    };
+    const Ref<Wgo> range = StreamIn("RuinedTemple", MainGame::GetWorldData()->GetWgoData("kitchen_oven"));
+    ASSERT_TRUE(range);
+    Step(2);
+    const Footprint outline = OutlineOf(range);
+    const Pass passes[] = {{outline.east + 1, {-1, 0}}, {outline.west - 0.6f, {1, 0}}};
+    // His feet this far north of its back: his body's round reaches over its back edge by up to a few centimetres.
+    for (const float intoIt : {0.03f, 0.05f, 0.07f}) {
+        for (const Pass& pass : passes) {
+            const float z = outline.north + BODY_REACH_SOUTH - intoIt;
+            SCOPED_TRACE(Format("from x {} at z {}", pass.startX, z));
+            WaitForControl();
+            PlacePlayer("RuinedTemple", {pass.startX, 0, z}, "outdoor");
+            Step(6);
+            Carry("body");
+            WaitForControl();
+            Steer(pass.keys);
+            const auto isPast = [&] {
+                return pass.keys.x < 0 ? KeeperAt().x < outline.west : KeeperAt().x > outline.east;
+            };
+            Vector3 last = KeeperAt();
+            int stillFrames = 0;
+            int mostStill = 0;
+            for (int frame = 0; frame < MOST_PASSING_FRAMES && !isPast(); ++frame) {
+                Step();
+                stillFrames = Vector3::Distance(KeeperAt(), last) < 0.004f ? stillFrames + 1 : 0;
+                mostStill = std::max(mostStill, stillFrames);
+                last = KeeperAt();
+            }
+            Steer({0, 0});
+            EXPECT_TRUE(isPast()) << "held at " << KeeperAt().ToString() << " with [" << TargetId() << "] his target";
+            EXPECT_LE(mostStill, STILL_AT_MOST) << "he stood still on the way, ending at " << KeeperAt().ToString();
+            EmptyTheKeepersHands();
+        }
+    }
+}
+
 // The cellar's ladder stands against the hall's north wall, with no room behind it to step round its ends.
 TEST_F(SlideRoundPlayTest, WalkingNorthIntoAnEndOfTheCellarLadderTheKeeperStopsAtItWithoutCreepingAside) {
     const Ref<SceneObject> ladder = Scenes::FindObject("Ladder");

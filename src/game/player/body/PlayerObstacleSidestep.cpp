@@ -104,6 +104,16 @@ bool IsLeaningTowards(Vector3 centre, Vector3 point, Vector3 way) {
     return distance < 1e-4f || Vector3::Dot(towards / distance, way) >= LEANING_AT_IT_COSINE;
 }
 
+// Walking straight on with his middle beyond two sides of a box at once, he only brushes its corner in passing, and
+// slides round it as round the end of any wall.
+bool IsPassingItsCorner(Vector3 centre, Vector3 way, const Ref<Collider>& collider) {
+    if (IsOnASlant(way)) return false;
+    const Bounds bounds = collider->GetBounds();
+    const bool besideItAlongX = centre.x < bounds.Min().x || centre.x > bounds.Max().x;
+    const bool besideItAlongZ = centre.z < bounds.Min().z || centre.z > bounds.Max().z;
+    return besideItAlongX && besideItAlongZ;
+}
+
 // A station with no body of its own, as the bend of the stream where a body is thrown in, holds him where he walks up
 // to its reach from outside; inside the reach he walks where he likes, or he could never carry the load away again.
 bool IsLeaningIntoItsReach(Vector3 centre, Vector3 way, const List<Ref<Collider>>& colliders) {
@@ -236,6 +246,7 @@ bool PlayerObstacleSidestep::IsLeaningAtIt(Vector3 centre, Vector3 lean, const R
     for (const Ref<Collider>& collider : colliders) {
         if (!IsSolid(collider)) continue;
         hasABody = true;
+        if (IsPassingItsCorner(centre, way, collider)) continue;
         if (IsLeaningTowards(centre, collider->ClosestPoint(centre), way)) return true;
     }
     return !hasABody && IsLeaningIntoItsReach(centre, way, colliders);
