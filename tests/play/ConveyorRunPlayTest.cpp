@@ -18,6 +18,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerView.h"
 #include "game/rendering/sprites/GenericSprite.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -382,6 +383,76 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
             << "the sign at " << OnScreen(widget).ToString() << " and the key hint at "
             << OnScreen(palletHint).ToString();
         ExpectTheCountClearOfTheCross(widget, screen);
+    }
+}
+
+// A side of a thing in the line that the keeper walks at: from where, by which keys, and how far from the thing's
+// middle its edge lies that way.
+struct SideOfTheLine {
+    const char* name;
+    Vector3 start;
+    Vector2 keys;
+    float halfDepth;
+};
+
+// A saw bench set in the line is in the keeper's way like the pallet and the chest beside it: walked at from either
+// end of the line or from either side, he stops at its edge, his head and chest over it, and never on its place;
+// there its key hint is over his head with what its sign waits for.
+TEST_F(ConveyorBuildPlayTest, ASawBenchInTheLineStopsTheKeeperAtItsEdgeFromEverySide) {
+    constexpr float MOST_HIDDEN = 0.35f;
+    constexpr float MOST_OF_THE_HEAD_HIDDEN = 0.1f;
+    const Ref<Wgo> bench = SetASawBenchWaitingForLogs();
+    ASSERT_TRUE(bench);
+    const Vector3 at = bench->Data()->Position();
+    const SideOfTheLine sides[] = {
+        {"from the pallet's end", at + Vector3(0, 0, 0.62f), {0, -1}, 0.28f},
+        {"from the chest's end", at + Vector3(0, 0, -0.62f), {0, 1}, 0.28f},
+        {"from the west", at + Vector3(-1.3f, 0, 0), {1, 0}, 0.3f},
+        {"from the east", at + Vector3(1.3f, 0, 0), {-1, 0}, 0.3f},
+    };
+    for (const SideOfTheLine& side : sides) {
+        SCOPED_TRACE(side.name);
+        const Vector3 stop = WalkFrom(side.start, side.keys);
+        const float ahead = (stop.x - at.x) * side.keys.x + (stop.z - at.z) * side.keys.y;
+        EXPECT_LT(ahead, -side.halfDepth) << "walked onto the bench: " << stop.ToString();
+        const Coverage hidden = HiddenOfTheKeeper(player->View(), FiguresOf(bench), [this] {
+            StepAndDraw();
+            return Graphics::CaptureScreen();
+        });
+        EXPECT_LE(hidden.Share(), MOST_HIDDEN) << "stops at " << stop.ToString();
+        EXPECT_LE(hidden.HeadShare(), MOST_OF_THE_HEAD_HIDDEN) << "stops at " << stop.ToString();
+        const Ref<UIObjectBubble> bubble = DisplayedBubbleOf(bench);
+        const Ref<UIInteractionHintWidget> hint =
+            bubble ? bubble->GetComponentInChildren<UIInteractionHintWidget>() : nullptr;
+        ASSERT_TRUE(hint) << "no key hint of the bench at " << stop.ToString();
+        const auto signs = SignsOver(bench);
+        ASSERT_FALSE(signs.IsEmpty()) << "the bench waits for logs";
+        for (const auto& [widget, words] : signs) EXPECT_TRUE(ShowsIn(hint, words)) << "under the key hint: " << words;
+    }
+}
+
+// With a saw bench in the line, the keeper carrying a log has the pallet's key hint from each side he can stand at,
+// the belt between the pallet and the bench too.
+TEST_F(ConveyorBuildPlayTest, CarryingALogTheKeeperHasThePalletsKeyHintFromEverySide) {
+    ASSERT_TRUE(SetASawBenchWaitingForLogs());
+    const Ref<Wgo> pallet = ViewOf("conveyor_pallet");
+    ASSERT_TRUE(pallet);
+    const Vector3 at = pallet->Data()->Position();
+    const SideOfTheLine sides[] = {
+        {"from the north", at + Vector3(0.27f, 0, 1.0f), {0, -1}, 0.28f},
+        {"from the belt before it", at + Vector3(0, 0, -0.55f), {0, 1}, 0.28f},
+        {"from the west", at + Vector3(-1.2f, 0, 0), {1, 0}, 0.3f},
+        {"from the east", at + Vector3(1.2f, 0, 0), {-1, 0}, 0.3f},
+    };
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    for (const SideOfTheLine& side : sides) {
+        SCOPED_TRACE(side.name);
+        ASSERT_TRUE(keeper->TryAddOverheadItemNoReplace(New<Item>("wood", 1)));
+        const Vector3 stop = WalkFrom(side.start, side.keys);
+        const Ref<UIObjectBubble> bubble = DisplayedBubbleOf(pallet);
+        EXPECT_TRUE(bubble && bubble->GetComponentInChildren<UIInteractionHintWidget>())
+            << "no key hint of the pallet at " << stop.ToString();
+        while (keeper->HasOverheadItem()) keeper->RemoveOverheadItem();
     }
 }
 

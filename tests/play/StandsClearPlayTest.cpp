@@ -189,6 +189,7 @@ constexpr SwallowingSpot BEHIND_TALL_PICTURES[] = {
     {"behind the furnace", "furnace", {-2.0f, 0.7f}, {-2.01f, 3.2f}, {0, -1}},
     {"behind a red bush", "bush_red", {18.94f, 15.13f}, {19.03f, 16.35f}, {0, -1}},
     {"behind the mine", "mine_ore_coal_crafter", {-11.0f, 7.5f}, {-11.0f, 9.5f}, {0, -1}},
+    {"behind the caretakers' post", "zombie_supplier_station", {-6.2f, 3.2f}, {-6.08f, 4.4f}, {0, -1}},
 };
 constexpr SwallowingSpot INTO_A_BUSH_FROM_THE_WEST{
     "into a red bush from the west", "bush_red", {18.94f, 15.13f}, {17.25f, 15.25f}, {1, 0}};

@@ -162,6 +162,56 @@ protected:
         WalkTheTreadwheel(2);
     }
 
+    // The middle piece of a line of three taken down and a saw bench from the desk set in its place, turned along the
+    // line, as a player sets it: its view.
+    Ref<Wgo> SetASawBenchInTheMiddleOfTheLine() {
+        GivePlayer("plank", 3);
+        LayCellsAtTheDesk(3);
+        LeaveTheDesk();
+        ChooseAtDesk(ChoosesRemove);
+        PointAt(CellSpot(1));
+        Click();
+        LeaveTheDesk();
+        PickUpTheDroppedPlank();
+        GivePlayer("plank", 2);
+        ChooseAtDesk(
+            [](const BuildData& build) { return build.definition && build.definition->id == "conveyor_workbench_cp"; });
+        PointAt(CellSpot(1));
+        PressKey(KeyCode::R);
+        RunFor(0.2f);
+        Click();
+        LeaveTheDesk();
+        RunFor(0.3f);
+        const Ref<WgoData> bench = PlacedRecordOf("conveyor_workbench");
+        return bench ? GameScene::GetWgoViewGlobal(bench->UniqueId()) : nullptr;
+    }
+
+    // The bench set in the line has sawn one log and waits for the next, as its sign says.
+    Ref<Wgo> SetASawBenchWaitingForLogs() {
+        const Ref<Wgo> bench = SetASawBenchInTheMiddleOfTheLine();
+        const int planks = PlanksIn("conveyor_chest");
+        WalkTheTreadwheel(2);
+        StackALogOnThePallet();
+        RunUntil([planks] { return PlanksIn("conveyor_chest") >= planks + 2; }, 40);
+        return bench;
+    }
+
+    // The keeper put at `start` walks by the keys for a second and stops: where he stands.
+    Vector3 WalkFrom(Vector3 start, Vector2 keys) {
+        player->SetPosition(start, true, true);
+        RunFor(0.3f);
+        Steer(keys);
+        RunFor(1.2f);
+        Steer({});
+        RunFor(0.3f);
+        return MainGame::GetPlayerData()->Position();
+    }
+
+    void LeaveTheDesk() {
+        Click(KeyCode::Mouse1);
+        if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    }
+
     static void WalkTheTreadwheel(int zombies) {
         const Ref<WgoData> wheel = Record("conveyor_power_source");
         for (int dock = 0; dock < zombies; ++dock)

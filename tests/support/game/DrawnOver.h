@@ -198,4 +198,13 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
     return coverage;
 }
 
+// What the pictures `figures` draw over the keeper's own pixels. Light thrown on him changes a channel by less, but a
+// picture of his own shade drawn over him in the dusk hides him all the same.
+inline Coverage HiddenOfTheKeeper(const Ref<Component>& keeper, const List<Ref<Renderer>>& figures,
+                                  const std::function<Picture()>& drawFrame) {
+    constexpr int LEAST_CHANGE = 32;
+    constexpr bool SAME_SHADE_COVERS = true;
+    return CoverageOf(FiguresOf(keeper), figures, drawFrame, std::nullopt, LEAST_CHANGE, SAME_SHADE_COVERS);
+}
+
 }  // namespace hollowmere

@@ -145,16 +145,12 @@ protected:
         RunFor(0.25f);
     }
 
-    // What the picture draws over the keeper's own pixels. The candles' light that a stand of the chapel throws on
-    // him changes a channel by less, but a picture of his own shade drawn over him in the dusk hides him all the same.
+    // What the picture draws over the keeper's own pixels.
     Coverage HiddenOfTheKeeper(const List<Ref<Renderer>>& figures) {
-        constexpr int LEAST_CHANGE = 32;
-        constexpr bool SAME_SHADE_COVERS = true;
-        const auto drawFrame = [this] {
+        return hollowmere::HiddenOfTheKeeper(player->View(), figures, [this] {
             StepAndDraw();
             return Graphics::CaptureScreen();
-        };
-        return CoverageOf(FiguresOf(player->View()), figures, drawFrame, std::nullopt, LEAST_CHANGE, SAME_SHADE_COVERS);
+        });
     }
 
     Coverage HiddenOfTheKeeper(const Ref<Wgo>& view) { return HiddenOfTheKeeper(FiguresOf(view)); }
