@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/ui/RectTransform.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -95,7 +96,10 @@ TEST_F(EmbalmPlayTest, InGermanAt800x600TheQuestionMarksSayHowToKnowTheOrgans) {
     const Ref<UIItemCell> litCell = lit->GetComponent<UIItemCell>();
     EXPECT_TRUE(litCell && litCell->IsInteractable()) << "Return acts on it";
 
-    for (const char* organ : {"Slots/Bones/Cell", "Slots/Heart/Cell"}) {
+    // What the keeper reads beside the marks: both grids' headers, the body and its skulls, and the table's panel.
+    const List<std::string> readParts{"Organs/Header",     "Pockets/Header",      "Corpse/Header", "Corpse/Portrait",
+                                      "Corpse/Skulls/Red", "Corpse/Skulls/White", "Info"};
+    for (const char* organ : {"Slots/Bones/Cell", "Slots/Brain/Cell", "Slots/Heart/Cell"}) {
         Hover(organ);
         RunFor(0.3f);
         EXPECT_TRUE(TooltipSays(MireLoc::L("ui_organs_unknown"))) << organ;
@@ -104,8 +108,16 @@ TEST_F(EmbalmPlayTest, InGermanAt800x600TheQuestionMarksSayHowToKnowTheOrgans) {
         EXPECT_LE(bubble.XMax(), 800);
         EXPECT_GE(bubble.YMin(), 0);
         EXPECT_LE(bubble.YMax(), 600);
+        for (const std::string& part : readParts.Items()) {
+            const Ref<SceneObject> shown = FindShown(part);
+            ASSERT_TRUE(shown) << part;
+            EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(shown)->WorldRect()))
+                << organ << "'s tooltip at " << bubble.ToString() << " covers " << part << " at "
+                << RectTransform::Of(shown)->WorldRect().ToString();
+        }
+        const std::string organName(organ);
+        Screenshot("embalm-window-unknown-organ-de-800x600-" + organName.substr(6, organName.find("/Cell") - 6));
     }
-    Screenshot("embalm-window-unknown-organ-de-800x600");
 }
 
 // Come to the table from the north, behind it, the keeper lays the body down and works its embalming there with F.

@@ -330,6 +330,66 @@ TEST_P(BoardPlacesInEachLanguagePlayTest, TheArrowsStopOnEveryLockedPlaceAndOrde
     EXPECT_EQ(lockedOrdersLit, (List<std::string>{"iron_for_the_smithy", "planks_for_the_chapel"}));
 }
 
+// The cards of the traders' lists that are drawn.
+List<Ref<UIVendorOrderWidget>> ListedCards() {
+    List<Ref<UIVendorOrderWidget>> shown;
+    for (const Ref<UIVendorOrdersListWidget>& list :
+         MireUI::GetWindow<UIVendorOrdersSelectionWindow>()->DrawnListWidgets()) {
+        for (const Ref<UIVendorOrderWidget>& card : list->DrawnOrders()) {
+            if (card->GetSceneObject()->IsActiveInHierarchy()) shown.Add(card);
+        }
+    }
+    return shown;
+}
+
+// The cards other than the lit one that the shown tooltip lies over, with where it stands.
+std::string CardsUnderTheTooltip(const List<Ref<UIVendorOrderWidget>>& cards, const Ref<UIVendorOrderWidget>& lit) {
+    const Rect bubble = ShownTooltip();
+    std::string covered;
+    for (const Ref<UIVendorOrderWidget>& card : cards) {
+        if (card == lit || !bubble.Overlaps(card->GetRectTransform()->WorldRect())) continue;
+        covered += Format(" card at {0}", card->GetRectTransform()->WorldRect().ToString());
+    }
+    return covered.empty() ? covered : "tooltip " + bubble.ToString() + " over" + covered;
+}
+
+// Opened by the keys, the board and the traders light a card with its tooltip up; walked by Right, every lit card's
+// tooltip leaves the other cards in sight, at a small screen and at a wide one.
+TEST_P(BoardPlacesInEachLanguagePlayTest, TheLitCardsTooltipLeavesTheOtherCardsInSight) {
+    for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}}) {
+        ApplyScreenSize(width, height);
+        const std::string size = Format("{0}x{1} {2}", width, height, GetParam());
+        const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+        ASSERT_TRUE(window) << size;
+        for (int press = 0; press <= VendorSystem::MaxOrderSlots; ++press) {
+            const Ref<UIVendorOrderWidget> lit = LitCard(window->GetGamepadNavigationController());
+            ASSERT_TRUE(lit) << size;
+            EXPECT_FALSE(ShownTooltipTexts().IsEmpty()) << size << ": the lit place explains itself";
+            EXPECT_EQ(CardsUnderTheTooltip(ShownCards(window), lit), "") << size << ", board, Right " << press;
+            if (press == 0) Screenshot(Format("vendor-orders-board-first-tooltip-{}x{}-{}", width, height, GetParam()));
+            PressKey(KeyCode::RightArrow);
+            RunFor(0.3f);
+        }
+        PressKey(KeyCode::H);
+        RunFor(0.5f);
+        ASSERT_TRUE(Selection()->IsShown()) << size;
+        for (int press = 0; press < 8; ++press) {
+            const Ref<UIVendorOrderWidget> lit = LitCard(Selection()->GetGamepadNavigationController());
+            ASSERT_TRUE(lit) << size;
+            EXPECT_FALSE(ShownTooltipTexts().IsEmpty()) << size << ": the lit order explains itself";
+            EXPECT_EQ(CardsUnderTheTooltip(ListedCards(), lit), "") << size << ", traders, Right " << press;
+            if (press == 0)
+                Screenshot(Format("vendor-orders-traders-first-tooltip-{}x{}-{}", width, height, GetParam()));
+            PressKey(KeyCode::RightArrow);
+            RunFor(0.3f);
+        }
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        window->Close();
+        RunFor(0.3f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, BoardPlacesInEachLanguagePlayTest, testing::Values("en", "de", RTL_PACK_ID),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 

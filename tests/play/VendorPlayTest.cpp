@@ -2,6 +2,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -310,6 +311,51 @@ TEST_F(VendorPlayTest, EveryCellOfBothSidesLiesWholeInsideItsListAtEverySize) {
             EXPECT_GE(cellsChecked, 6) << size << ": a side shows a whole row of cells";
         }
         Screenshot("vendor-columns-" + size);
+    }
+}
+
+// The top of the picture that a cell draws, its sprite fitted into the icon's rect.
+float DrawnPictureTop(const Ref<UIItemCell>& cell) {
+    const Rect area = cell->Icon()->GetRectTransform()->WorldRect();
+    const Ref<Sprite> sprite = cell->Icon()->ShownSprite();
+    if (!sprite || sprite->Size().y <= 0) return area.YMax();
+    const float aspect = sprite->Size().x / sprite->Size().y;
+    const float drawnHeight = Math::Min(area.height, area.width / aspect);
+    return area.Center().y + drawnHeight / 2;
+}
+
+// Where the lines of a cell's price end, under the top of the cell.
+float PriceTextBottom(const Ref<UIItemCell>& cell) {
+    const Ref<TextLabel> price = cell->PriceLabel();
+    const Ref<RectTransform> rect = price->GetRectTransform();
+    return rect->WorldRect().YMax() - rect->TransformVector({0, price->PreferredHeight(), 0}).y;
+}
+
+// Each ware's price reads above its picture, on both sides of the trade, at a small and at a wide screen.
+TEST_F(VendorPlayTest, EveryPriceStandsAboveThePictureOfItsWare) {
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}}) {
+        ApplyScreenSize(width, height);
+        RunFor(0.3f);
+        Canvas::ForceUpdateCanvases();
+        const std::string size = Format("{0}x{1}", width, height);
+        int pricesChecked = 0;
+        for (const Ref<MultiInventoryWidget>& side :
+             {window->PlayerInventoryWidget(), window->VendorInventoryWidget()}) {
+            for (const Ref<InventoryWidget>& grid : side->DrawnInventories()) {
+                for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                    const Ref<TextLabel> price = cell->PriceLabel();
+                    if (!cell->GetSceneObject()->IsActiveInHierarchy() || !price || price->Text().empty()) continue;
+                    const Ref<Item> ware = cell->DisplayingItem();
+                    EXPECT_LE(DrawnPictureTop(cell), PriceTextBottom(cell) + 0.5f)
+                        << size << ": the price of " << (ware ? ware->ToString() : "?") << " covers its picture";
+                    ++pricesChecked;
+                }
+            }
+        }
+        EXPECT_GE(pricesChecked, 12) << size << ": both sides show priced wares";
+        Screenshot("vendor-prices-" + size);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftStatusIconHelper.h"
@@ -406,12 +407,30 @@ void UIItemCell::UpdatePriceLabel(int priceValue) {
     }
     price->SetText(Trading::FormatMoney(priceValue, false, "\n"));
     SetShown(price, true);
+    FitIconUnderPrice(true);
+}
+
+// The price takes the top of the cell: the picture stands under it, smaller, so that neither hides the other. Without
+// a price the picture fills the cell again.
+void UIItemCell::FitIconUnderPrice(bool priced) {
+    const Ref<Image> picture = icon;
+    if (!picture) return;
+    const Ref<RectTransform> iconRect = picture->GetRectTransform();
+    if (!iconTopOffset) iconTopOffset = iconRect->OffsetMax().y;
+    float top = *iconTopOffset;
+    const Ref<TextLabel> priceLabel = price;
+    if (priced && priceLabel) {
+        const float priceBottom = priceLabel->GetRectTransform()->OffsetMax().y - priceLabel->PreferredHeight();
+        top = Math::Min(top, priceBottom);
+    }
+    iconRect->SetOffsetMax({iconRect->OffsetMax().x, top});
 }
 
 // A price given to the bank needs no clearing; a cell made without one says so.
 void UIItemCell::ClearPriceLabel() {
     if (price) {
         price->SetText({});
+        FitIconUnderPrice(false);
     } else if (!optionalParts->IsRemoved(UIItemCellOptionalParts::Kind::Price)) {
         Log::Error("Item has no price field: {0}", GetSceneObject()->Path());
     }

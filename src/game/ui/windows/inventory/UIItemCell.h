@@ -209,6 +209,7 @@ private:
     void ShowPlaceholderArt(const std::string& text, bool isCraftResult);
     void ApplyItemStar(const Ref<Item>& item);
     void ApplyPrice(int priceValue);
+    void FitIconUnderPrice(bool priced);
     void RefreshFrames();
     void ShowTooltipFollowUp();
     Task<> BlinkSelection(CancellationToken token);
@@ -254,6 +255,8 @@ private:
     static inline Weak<UIItemCell> litByTheKeys;
     static inline Weak<UIItemCell> pointedAtByThePointer;
     std::optional<CancellationSource> blinkCancellation;
+    // Where the picture's top stands in the cell's template, before a price pushes it down.
+    std::optional<float> iconTopOffset;
     std::optional<Vector2> statusDefaultPosition;
 
     std::unique_ptr<UIItemCellOptionalParts> optionalParts;
