@@ -200,12 +200,18 @@ private:
     std::byte* end = nullptr;
 };
 
+// Where the next block of one size is cut, in the chunk that size is cut from.
+struct ChunkCursor {
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+
 class ObjectPool {
 public:
     void* Take(std::size_t size) {
         const std::size_t sizeClass = SizeClassOf(size);
         FreeBlocks& blocks = freeBlocks[sizeClass];
-        return NoteNewest(blocks.IsEmpty() ? Cut(BlockSizeOf(sizeClass)) : blocks.Pop(), size);
+        return NoteNewest(blocks.IsEmpty() ? Cut(cursors[sizeClass], BlockSizeOf(sizeClass)) : blocks.Pop(), size);
     }
 
     void Give(void* memory, std::size_t size) { freeBlocks[SizeClassOf(size)].Push(memory); }
@@ -214,7 +220,8 @@ public:
     void* TakeLine(std::size_t size) {
         const std::size_t sizeClass = LineSizeClassOf(size);
         FreeBlocks& blocks = lineBlocks[sizeClass];
-        return NoteNewest(blocks.IsEmpty() ? CutOnLine(LineBlockSizeOf(sizeClass)) : blocks.Pop(), size);
+        return NoteNewest(blocks.IsEmpty() ? Cut(lineCursors[sizeClass], LineBlockSizeOf(sizeClass)) : blocks.Pop(),
+                          size);
     }
 
     void GiveLine(void* memory, std::size_t size) { lineBlocks[LineSizeClassOf(size)].Push(memory); }
@@ -238,39 +245,32 @@ private:
         return block;
     }
 
-    // Blocks cut one after another lie side by side, as the objects of a save that is being read are used.
-    void* Cut(std::size_t blockSize) {
-        if (static_cast<std::size_t>(chunkEnd - cursor) < blockSize) StartChunk();
-        return std::exchange(cursor, cursor + blockSize);
-    }
-
-    // The room up to the next line is kept as an ordinary block for the next object of its size. A chunk ends on a
-    // line, and its first block starts on one, so a block cut after the gap does either way.
-    void* CutOnLine(std::size_t blockSize) {
-        const std::size_t gap = (LINE - reinterpret_cast<std::uintptr_t>(cursor) % LINE) % LINE;
-        if (gap > 0) {
-            freeBlocks[gap / GRANULE - 1].Push(cursor);
-            cursor += gap;
-        }
-        return Cut(blockSize);
+    // Each size is cut from chunks of its own, so that objects of one kind made one after another lie side by side:
+    // the containers of a belt laid cell by cell, or of a save being read, are then neighbours in memory, and a pass
+    // over them reads whole pages of them rather than a line out of every few kilobytes. A chunk of line-sized blocks
+    // starts on a line and its blocks are whole lines, so each of them starts on one.
+    void* Cut(ChunkCursor& cursor, std::size_t blockSize) {
+        if (static_cast<std::size_t>(cursor.end - cursor.next) < blockSize) StartChunk(cursor);
+        return std::exchange(cursor.next, cursor.next + blockSize);
     }
 
     // What is left of the chunk before is kept as a block of the largest size that fits.
-    void StartChunk() {
-        if (const std::size_t rest = chunkEnd - cursor; rest >= GRANULE) freeBlocks[rest / GRANULE - 1].Push(cursor);
+    void StartChunk(ChunkCursor& cursor) {
+        if (const std::size_t rest = cursor.end - cursor.next; rest >= GRANULE)
+            freeBlocks[rest / GRANULE - 1].Push(cursor.next);
         std::byte* chunk = regions.Next();
         std::memset(chunk, 0, MARKS_SIZE);
         chunks.Add(reinterpret_cast<ChunkMarks*>(chunk));
-        cursor = chunk + MARKS_SIZE;
-        chunkEnd = chunk + CHUNK_SIZE;
+        cursor.next = chunk + MARKS_SIZE;
+        cursor.end = chunk + CHUNK_SIZE;
     }
 
     std::array<FreeBlocks, SIZE_CLASSES> freeBlocks{};
     std::array<FreeBlocks, LINE_SIZE_CLASSES> lineBlocks{};
     ChunkList chunks;
+    std::array<ChunkCursor, SIZE_CLASSES> cursors{};
+    std::array<ChunkCursor, LINE_SIZE_CLASSES> lineCursors{};
     ChunkRegions regions;
-    std::byte* cursor = nullptr;
-    std::byte* chunkEnd = nullptr;
     std::byte* newestBlock = nullptr;
     std::byte* newestBlockEnd = nullptr;
 };

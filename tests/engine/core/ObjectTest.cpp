@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -275,6 +276,38 @@ bool LiesOnLargePages(const void* object, const std::vector<Mapping>& mappings) 
     return std::ranges::any_of(mappings, [&](const Mapping& mapping) {
         return mapping.start <= address && address < mapping.end && mapping.asksForLargePages;
     });
+}
+
+// Objects of one size made one after another lie side by side, even where objects of other sizes are made between
+// them, as a belt's containers are made between its pieces' records and components.
+TEST(Object, ObjectsOfOneSizeLieSideBySideAmongOthers) {
+    using Container = Blob<1704>;
+    BlobsOfOneKind<Container> containers;
+    BlobsOfOneKind<Blob<40>> small;
+    BlobsOfOneKind<Blob<1000, 64>> onLines;
+    BlobsOfOneKind<Blob<3000>> large;
+    constexpr int COUNT = 400;
+    constexpr std::size_t GRANULE = alignof(std::max_align_t);
+    constexpr std::size_t BLOCK = (sizeof(Container) + GRANULE - 1) / GRANULE * GRANULE;
+    for (int i = 0; i < COUNT; ++i) {
+        containers.Make(1);
+        small.Make(1);
+        onLines.Make(1);
+        large.Make(1);
+    }
+    // Blocks freed before come back in the order they were freed, so the addresses are compared in their own order.
+    // A few may lie apart, where a chunk ends.
+    std::vector<std::uintptr_t> addresses;
+    for (const Ref<Container>& container : containers.blobs)
+        addresses.push_back(reinterpret_cast<std::uintptr_t>(container.Get()));
+    std::ranges::sort(addresses);
+    int nextToTheOneBefore = 0;
+    for (size_t i = 1; i < addresses.size(); ++i) {
+        if (addresses[i] - addresses[i - 1] == BLOCK) ++nextToTheOneBefore;
+    }
+    EXPECT_GT(nextToTheOneBefore, COUNT * 9 / 10);
+    containers.ExpectIntactAndAligned();
+    onLines.ExpectIntactAndAligned();
 }
 
 // Pooled objects lie in memory that asks for large pages, in the first region of the pools and in those after it.
