@@ -6,8 +6,11 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UINpcWidget.h"
@@ -15,6 +18,8 @@
 #include "game/ui/hud/bars/UIEnergySanityBar.h"
 #include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
+#include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/UITooltipKeepClear.h"
 
 namespace hollowmere {
 namespace {
@@ -45,6 +50,13 @@ std::optional<Rect> ShownPlaceName() {
 
 Ref<Component> ShownCharacterCard() {
     return MireUI::Has<UINpcWidget>() ? Ref<Component>(MireUI::Get<UINpcWidget>()) : nullptr;
+}
+
+// A part in the screen's right half is left towards the middle on its left side, as the day wheel is.
+HUDPieceOnScreen WindowPiece(const Rect& area) {
+    const Bounds screen = MireUI::GetScreenBounds();
+    const float middle = (screen.Min().x + screen.Max().x) / 2;
+    return {area, area.Center().x > middle};
 }
 
 }  // namespace
@@ -88,6 +100,21 @@ std::vector<HUDPieceOnScreen> HUDKeepClear::ShownCornersAndNotices() {
     }
     if (column) pieces.push_back({*column, true});
     return pieces;
+}
+
+std::vector<HUDPieceOnScreen> HUDKeepClear::ShownTitlesOfTheTopWindow() {
+    std::vector<HUDPieceOnScreen> parts;
+    const Ref<MireWindowBase> window = As<MireWindowBase>(MireWindowsStackController::ActiveWindow());
+    if (!window || !window->IsShown()) return parts;
+    for (const Ref<UITooltipKeepClear>& part : window->GetComponentsInChildren<UITooltipKeepClear>()) {
+        if (const std::optional<Rect> area = ShownAreaOf(part)) parts.push_back(WindowPiece(*area));
+    }
+    const Ref<MireButtonTipsStr> foot = window->ButtonTips();
+    if (foot && !foot->IsEmpty()) {
+        if (const std::optional<Rect> area = ShownAreaOf(foot)) parts.push_back(WindowPiece(*area));
+    }
+    if (const std::optional<Rect> tooltip = ShownAreaOf(UITooltip::Instance())) parts.push_back(WindowPiece(*tooltip));
+    return parts;
 }
 
 bool HUDKeepClear::OverlapsAny(const Rect& shown, const std::vector<HUDPieceOnScreen>& pieces) {

@@ -1,6 +1,8 @@
 #include "game/ui/hud/UISpeechBubble.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/Tweens.h"
@@ -346,7 +348,7 @@ void UISpeechBubble::ShiftOntoTheScreen() {
 // another corner of its point that keeps it clear of them and on the screen, the speaker's side if it can; where none
 // does, it slides out from under them.
 void UISpeechBubble::KeepClearOfTheHud(Vector3 screenPos) {
-    const std::vector<HUDPieceOnScreen> hud = HUDKeepClear::ShownCornersAndNotices();
+    const std::vector<HUDPieceOnScreen> hud = PiecesToKeepClear();
     if (!HUDKeepClear::OverlapsAny(RootTransform()->WorldRect(), hud)) return;
     for (const BubbleCornerDirection corner : OtherCornersThan(pickedCorner)) {
         const Rect shown = ShownRectWith(corner, screenPos);
@@ -355,7 +357,29 @@ void UISpeechBubble::KeepClearOfTheHud(Vector3 screenPos) {
         ApplyCornerIndex(screenPos, {}, corner);
         return;
     }
+    if (SlidesAlongWhatItKeepsClearOf() && SlideClearUpOrDown(hud)) return;
     SlideOutFromUnder(hud);
+}
+
+// The smallest step up or down, to just past one of the pieces, that leaves the bubble on the screen and off them all;
+// false, leaving it where it was, where no such step does.
+bool UISpeechBubble::SlideClearUpOrDown(const std::vector<HUDPieceOnScreen>& pieces) {
+    const Rect shown = RootTransform()->WorldRect();
+    std::optional<float> best;
+    for (const HUDPieceOnScreen& piece : pieces) {
+        for (const float step : {piece.area.YMax() - shown.YMin(), piece.area.YMin() - shown.YMax()}) {
+            const Rect moved{shown.Position() + Vector2(0, step), shown.Size()};
+            if (!LiesOnTheScreen(moved) || HUDKeepClear::OverlapsAny(moved, pieces)) continue;
+            if (!best || std::abs(step) < std::abs(*best)) best = step;
+        }
+    }
+    if (!best) return false;
+    RootTransform()->SetPosition(RootTransform()->Position() + Vector3{0, *best, 0});
+    return true;
+}
+
+std::vector<HUDPieceOnScreen> UISpeechBubble::PiecesToKeepClear() const {
+    return HUDKeepClear::ShownCornersAndNotices();
 }
 
 Rect UISpeechBubble::ShownRectWith(BubbleCornerDirection corner, Vector3 screenPos) const {

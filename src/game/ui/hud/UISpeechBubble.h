@@ -68,6 +68,11 @@ protected:
     virtual void EnsureTextFits();
     virtual void CheckBackgroundFlip();
     virtual float GetRightCornerSign() const { return -1; }
+    // What the bubble is not drawn over: the corners of the HUD and the notices under the day wheel.
+    virtual std::vector<HUDPieceOnScreen> PiecesToKeepClear() const;
+    // Whether, where no corner keeps it clear of those pieces, the bubble steps up or down past them, as over a
+    // window's rows of titles, rather than out from under each in turn.
+    virtual bool SlidesAlongWhatItKeepsClearOf() const { return false; }
     // Whether the whole of a bubble drawn there is on the screen.
     static bool LiesOnTheScreen(const Rect& shown);
 
@@ -93,6 +98,7 @@ private:
     void KeepClearOfTheHud(Vector3 screenPos);
     Rect ShownRectWith(BubbleCornerDirection corner, Vector3 screenPos) const;
     void SlideOutFromUnder(const std::vector<HUDPieceOnScreen>& hud);
+    bool SlideClearUpOrDown(const std::vector<HUDPieceOnScreen>& pieces);
 
     Weak<LayoutElement> textLayout;
     List<Weak<Image>> cornerImages;

@@ -217,6 +217,10 @@ private:
     // leaving the bubble where it was, when neither side is.
     bool TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCornerDirection preferred,
                             BubbleCornerDirection other);
+    // Where the bubble on that corner lies clear beside the element, along the edge at that height; none where it
+    // does not.
+    std::optional<Vector3> ClearAnchorBeside(BubbleCornerDirection corner, const Rect& shown, float height,
+                                             const Rect& bounds);
     // The anchor moved on sideways past the kept-clear parts the bubble would lie over, such as the arrow beside a
     // setup's output.
     Vector3 PastKeptClear(Vector3 anchor, BubbleCornerDirection corner, bool toTheRight, const Rect& shown);
@@ -252,6 +256,7 @@ private:
     Weak<RectTransform> explainedWindowPart;  // the frame or panel of its window that holds it
     bool isNarrowed = false;                  // its lines wrap narrower than they were made, to fit its window
     bool triedNarrower = false;               // since it was shown: a bubble no narrowing fits stays as it is
+    bool movesAlongItsSide = false;           // placed beside its element off its window, it may slide along it
     bool explainedInAWorldStack = false;      // the areas kept clear are key hints stacked with it over a world thing
 };
 

@@ -156,10 +156,15 @@ void UITooltip::PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition)
         const bool roomOnScreen =
             IsCandidateInsideScreen(primaryRect, bounds) || IsCandidateInsideScreen(secondaryRect, bounds);
         // Beside it the bubble hangs from its top edge, or stands on its bottom edge where there is no room below.
-        if (!secondaryFits && roomOnScreen &&
+        // A window's element with no clear place inside its window has its bubble stand beside it, past the window's
+        // edge where it must, moved up or down along it to keep off the window's titles.
+        movesAlongItsSide = explainedWindowPart != nullptr;
+        const bool besideIt =
+            !secondaryFits && roomOnScreen &&
             (TryBesideExplained(bounds, BesideEdge::Top, choice.lowerPreferred, choice.lowerOther) ||
-             TryBesideExplained(bounds, BesideEdge::Bottom, choice.upperPreferred, choice.upperOther)))
-            return;
+             TryBesideExplained(bounds, BesideEdge::Bottom, choice.upperPreferred, choice.upperOther));
+        movesAlongItsSide = false;
+        if (besideIt) return;
         const bool secondaryShowsMore =
             GetCandidateVisibleArea(secondaryRect, bounds) > GetCandidateVisibleArea(primaryRect, bounds);
         if (secondaryFits || secondaryShowsMore) chosen = &secondary;
@@ -263,27 +268,38 @@ bool UITooltip::TryBesideExplained(const Rect& bounds, BesideEdge edge, BubbleCo
     if (!element || keptClear.IsEmpty()) return false;
     const Rect shown = ExplainedAndItsStack(element);
     const float height = edge == BesideEdge::Top ? shown.YMax() : shown.YMin();
+    std::optional<Candidate> chosen;
     for (const BubbleCornerDirection corner : {preferred, other}) {
-        const bool toTheRight = corner == LeftUp || corner == LeftDown;
-        Vector3 anchor{toTheRight ? shown.XMax() : shown.XMin(), height, element->Position().z};
-        Rect candidate = GetCandidateRect(corner, anchor);
-        if (!IsCandidateClear(candidate, bounds) || candidate.Overlaps(shown)) {
-            // The tail stands in from the bubble's corner; moved out by as much, the bubble clears the element's side.
-            anchor.x += toTheRight ? shown.XMax() - candidate.XMin() : shown.XMin() - candidate.XMax();
-            // A bubble narrowed to fit its window may also move on past the parts level with the element and up or
-            // down along it; any other keeps the places it always had.
-            if (isNarrowed) {
-                anchor = PastKeptClear(anchor, corner, toTheRight, shown);
-                anchor = SlidClearUpOrDown(anchor, corner, bounds);
-            }
-            candidate = GetCandidateRect(corner, anchor);
-            if (!IsCandidateClear(candidate, bounds)) continue;
-        }
-        pickedCorner = corner;
-        ApplyCornerIndex(anchor, {}, corner);
-        return true;
+        const std::optional<Vector3> anchor = ClearAnchorBeside(corner, shown, height, bounds);
+        if (!anchor) continue;
+        // Off its window the side it slides least along is taken, so that it stays by the element it explains.
+        const bool slidLess = chosen && Math::Abs(anchor->y - height) < Math::Abs(chosen->anchor.y - height);
+        if (!chosen || slidLess) chosen = Candidate{*anchor, corner};
+        if (!movesAlongItsSide) break;
     }
-    return false;
+    if (!chosen) return false;
+    pickedCorner = chosen->corner;
+    ApplyCornerIndex(chosen->anchor, {}, chosen->corner);
+    return true;
+}
+
+std::optional<Vector3> UITooltip::ClearAnchorBeside(BubbleCornerDirection corner, const Rect& shown, float height,
+                                                    const Rect& bounds) {
+    const bool toTheRight = corner == LeftUp || corner == LeftDown;
+    Vector3 anchor{toTheRight ? shown.XMax() : shown.XMin(), height, explained->Position().z};
+    Rect candidate = GetCandidateRect(corner, anchor);
+    if (IsCandidateClear(candidate, bounds) && !candidate.Overlaps(shown)) return anchor;
+    // The tail stands in from the bubble's corner; moved out by as much, the bubble clears the element's side.
+    anchor.x += toTheRight ? shown.XMax() - candidate.XMin() : shown.XMin() - candidate.XMax();
+    // A bubble narrowed to fit its window, or one that has no room in it, may also move on past the parts level with
+    // the element and up or down along it; any other keeps the places it always had.
+    if (isNarrowed || movesAlongItsSide) {
+        anchor = PastKeptClear(anchor, corner, toTheRight, shown);
+        anchor = SlidClearUpOrDown(anchor, corner, bounds);
+    }
+    candidate = GetCandidateRect(corner, anchor);
+    if (!IsCandidateClear(candidate, bounds)) return std::nullopt;
+    return anchor;
 }
 
 // Only the parts level with the element count: a part above or below it is left to the slide up or down.

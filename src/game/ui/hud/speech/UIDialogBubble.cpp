@@ -125,6 +125,8 @@ Ref<UIDialogBubble> UIDialogBubble::ShowMessage(const PhraseData& data) {
     }
     bubble->EnsureTextFits();
     Layout::RebuildNow(bubble->RootTransform());
+    // Placed once more at its whole size, knowing now whether it is said over the windows.
+    bubble->UpdatePositionAndCorner(screenPoint, data.cornerPosition);
     bubble->SyncCornerFadeMask();
     bubble->RefreshSpeakerPrompt();
     return bubble;
@@ -200,8 +202,19 @@ void UIDialogBubble::UpdatePos(Ref<CameraBrain>) {
 
 void UIDialogBubble::UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) {
     UISpeechBubble::UpdatePositionAndCorner(screenPos, forceCornerPosition);
+    // Over the windows the prompt and the keeper lie hidden behind them.
+    if (phraseData.isOverBlackout) return;
     KeepClearOfTheSpeakersPrompt();
     KeepClearOfTheKeeper();
+}
+
+// A line said over the windows, as the keeper's thought on an item used from his pockets, leaves the open window's
+// titles and headers readable, and the tooltip of the item it is about.
+std::vector<HUDPieceOnScreen> UIDialogBubble::PiecesToKeepClear() const {
+    std::vector<HUDPieceOnScreen> pieces = UISpeechBubble::PiecesToKeepClear();
+    if (!phraseData.isOverBlackout) return pieces;
+    for (const HUDPieceOnScreen& part : HUDKeepClear::ShownTitlesOfTheTopWindow()) pieces.push_back(part);
+    return pieces;
 }
 
 // Hung from the speaker's head, the line would lie over the prompt that hangs there too: it rises above the prompt, so

@@ -49,6 +49,8 @@ public:
     Ref<SpeechBubbleCornerFadeMask> CornerFadeMask() const { return cornerFadeMask; }
 
 protected:
+    std::vector<HUDPieceOnScreen> PiecesToKeepClear() const override;
+    bool SlidesAlongWhatItKeepsClearOf() const override { return phraseData.isOverBlackout; }
     void OnCornerChanged() override;
     void OnFrame() override;
     void OnEnable() override;
