@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
 #include "game/foundation/HM2GameResSystem.h"
 #include "game/gameflow/MainGame.h"
@@ -79,7 +80,7 @@ protected:
             << "the bubble at " << bubble.ToString() << " leaves the frame " << frame.ToString();
     }
 
-    // Its tabs, its grids' and columns' titles, its foot and the tooltip shown in it.
+    // Its tabs, its grids' and columns' titles, the words on its page, its foot and the tooltip shown in it.
     static void ExpectTheThoughtLeavesTheTitlesReadable(const Ref<CharacterWindow>& window, const Rect& shown) {
         for (const Ref<UITooltipKeepClear>& part : window->GetComponentsInChildren<UITooltipKeepClear>()) {
             if (!part->GetSceneObject()->IsActiveInHierarchy()) continue;
@@ -93,6 +94,11 @@ protected:
             ASSERT_TRUE(label) << title;
             EXPECT_FALSE(shown.Overlaps(RectTransform::Of(label->GetSceneObject())->WorldRect()))
                 << "the thought at " << shown.ToString() << " covers " << title;
+        }
+        for (const Ref<TextLabel>& words : page->GetSceneObject()->GetComponentsInChildren<TextLabel>()) {
+            if (words->Text().empty() || !words->GetSceneObject()->IsActiveInHierarchy()) continue;
+            EXPECT_FALSE(shown.Overlaps(words->GetRectTransform()->WorldRect()))
+                << "the thought at " << shown.ToString() << " covers \"" << words->Text() << "\"";
         }
         EXPECT_FALSE(shown.Overlaps(RectTransform::Of(window->ButtonTips()->GetSceneObject())->WorldRect()))
             << "the thought covers the foot";

@@ -102,12 +102,16 @@ std::vector<HUDPieceOnScreen> HUDKeepClear::ShownCornersAndNotices() {
     return pieces;
 }
 
-std::vector<HUDPieceOnScreen> HUDKeepClear::ShownTitlesOfTheTopWindow() {
+std::vector<HUDPieceOnScreen> HUDKeepClear::ShownWordsOfTheTopWindow() {
     std::vector<HUDPieceOnScreen> parts;
     const Ref<MireWindowBase> window = As<MireWindowBase>(MireWindowsStackController::ActiveWindow());
     if (!window || !window->IsShown()) return parts;
     for (const Ref<UITooltipKeepClear>& part : window->GetComponentsInChildren<UITooltipKeepClear>()) {
         if (const std::optional<Rect> area = ShownAreaOf(part)) parts.push_back(WindowPiece(*area));
+    }
+    for (const Ref<TextLabel>& words : window->GetComponentsInChildren<TextLabel>()) {
+        if (words->Text().empty()) continue;
+        if (const std::optional<Rect> area = ShownAreaOf(words)) parts.push_back(WindowPiece(*area));
     }
     const Ref<MireButtonTipsStr> foot = window->ButtonTips();
     if (foot && !foot->IsEmpty()) {

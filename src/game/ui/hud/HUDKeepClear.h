@@ -23,9 +23,9 @@ public:
     static std::vector<HUDPieceOnScreen> ShownWheelAndBars();
     // The corners and the column of notices that hang under the day wheel.
     static std::vector<HUDPieceOnScreen> ShownCornersAndNotices();
-    // What the window on top keeps readable under a tooltip (its title bar, tabs and headers), its foot, and the
-    // tooltip shown in it: a line said over the windows leaves them in sight.
-    static std::vector<HUDPieceOnScreen> ShownTitlesOfTheTopWindow();
+    // The words shown in the window on top, what it keeps readable under a tooltip (its title bar, tabs and
+    // headers), its foot, and the tooltip shown in it: a line said over the windows leaves them in sight.
+    static std::vector<HUDPieceOnScreen> ShownWordsOfTheTopWindow();
 
     static bool OverlapsAny(const Rect& shown, const std::vector<HUDPieceOnScreen>& pieces);
     // The shorter of the two ways out from under a piece: down below it, or sideways towards the middle.

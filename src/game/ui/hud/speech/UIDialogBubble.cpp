@@ -209,11 +209,11 @@ void UIDialogBubble::UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosit
 }
 
 // A line said over the windows, as the keeper's thought on an item used from his pockets, leaves the open window's
-// titles and headers readable, and the tooltip of the item it is about.
+// words, titles and headers readable, and the tooltip of the item it is about.
 std::vector<HUDPieceOnScreen> UIDialogBubble::PiecesToKeepClear() const {
     std::vector<HUDPieceOnScreen> pieces = UISpeechBubble::PiecesToKeepClear();
     if (!phraseData.isOverBlackout) return pieces;
-    for (const HUDPieceOnScreen& part : HUDKeepClear::ShownTitlesOfTheTopWindow()) pieces.push_back(part);
+    for (const HUDPieceOnScreen& part : HUDKeepClear::ShownWordsOfTheTopWindow()) pieces.push_back(part);
     return pieces;
 }
 
