@@ -196,15 +196,18 @@ TEST_F(ControlsByKeysPlayTest, LeftAndRightStepBetweenResetAndOk) {
     RunFor(0.25f);
     ASSERT_EQ(Focused(Controls())->GetSceneObject()->Name(), "Ok") << "Up from the first row comes round to OK";
     for (const auto& [key, to] : {std::pair{KeyCode::LeftArrow, "Reset"}, std::pair{KeyCode::RightArrow, "Ok"},
-                                  std::pair{KeyCode::LeftArrow, "Reset"}}) {
+                                  std::pair{KeyCode::LeftArrow, "Reset"}, std::pair{KeyCode::LeftArrow, "Reset"}}) {
         PressKey(key);
         RunFor(0.25f);
-        EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), to);
+        EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), to) << "Left from Reset, the leftmost, stays there";
     }
     Screenshot("controls_reset_lit_by_left");
     PressKey(KeyCode::Return);
     RunFor(0.2f);
     EXPECT_FALSE(Controls()->IsLocked()) << "Return on Reset starts no capture";
+    PressKey(KeyCode::LeftArrow);
+    RunFor(0.25f);
+    EXPECT_EQ(Focused(Controls())->GetSceneObject()->Name(), "Reset") << "so does Left once the keys are reset";
     for (const KeyCode key : {KeyCode::RightArrow, KeyCode::DownArrow}) {
         PressKey(key);
         RunFor(0.25f);

@@ -16,6 +16,7 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -242,6 +243,65 @@ TEST_F(EmbalmPlayTest, AnEmptyTableShowsItsEmptyPanelAndTheBodyIsTakenByPad) {
     EXPECT_FALSE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
 }
 
+// By the keys, the picker of a pocket greys what keeps no body; Return on the fluid, whose tooltip says where it
+// belongs, keeps it and says so again once the tooltip has gone, and Return on the herbs embalms with them.
+TEST_F(EmbalmPlayTest, ByTheKeysThePickerGreysWhatKeepsNoBodyAndReturnOnItSaysWhy) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    for (const char* good : {"embalming_fluid", "berries", "embalming_herbs"})
+        keeper->GetInventory()->AddItemToInventory(New<Item>(good, 2));
+    keeper->AddOverheadItem(NewBody("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    ASSERT_TRUE(OpenWindow());
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown()) << "the first Return on the lit + opens the picker";
+    const Ref<GamepadNavigationController> navigation = picker->GetGamepadNavigationController();
+    const auto litGood = [&]() -> std::string {
+        const Ref<GamepadNavigationItem> lit = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+        const Ref<UIItemCell> cell = lit ? lit->GetComponent<UIItemCell>() : nullptr;
+        return cell && cell->DisplayingItem() ? cell->DisplayingItem()->id : "";
+    };
+    EXPECT_EQ(litGood(), "embalming_herbs") << "opened lit on what the table takes";
+
+    const struct {
+        const char* good;
+        const char* why;
+    } refused[] = {{"berries", "embalm_refused_not_an_embalming_good"},
+                   {"embalming_fluid", "embalm_refused_embalming_fluid"}};
+    // Along the row one way, then the other, until the good is lit.
+    const auto lightByTheKeys = [&](std::string_view good) {
+        for (const KeyCode step : {KeyCode::LeftArrow, KeyCode::RightArrow}) {
+            for (int press = 0; press < 12 && litGood() != good; ++press) PressKey(step);
+        }
+        RunFor(0.3f);
+        return litGood() == good;
+    };
+    for (const auto& [good, why] : refused) {
+        ASSERT_TRUE(lightByTheKeys(good)) << good;
+        EXPECT_TRUE(TooltipSays(MireLoc::L(why))) << good << ": lit, its tooltip says why";
+        UITooltip::Hide();
+        RunFor(0.1f);
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        EXPECT_TRUE(picker->IsShown()) << good;
+        EXPECT_TRUE(TooltipSays(MireLoc::L(why))) << good << ": Return says why, where it was pressed";
+    }
+    Screenshot("embalm-picker-fluid-refused");
+    EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("embalming_fluid"), 2);
+
+    ASSERT_TRUE(lightByTheKeys("embalming_herbs"));
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_EQ(HerbsOf(keeper), 1) << "Return on the herbs started the embalming";
+    EXPECT_TRUE(table->Data()->GetCraftComponent()->IsStarted());
+}
+
 TEST_F(EmbalmPlayTest, HerbsNeedAFreePocketAndATonicNeedsAZombie) {
     const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData(TABLE_ID);
     table->GetInventory()->AddItemToInventory(NewBody("villager"));
@@ -251,11 +311,15 @@ TEST_F(EmbalmPlayTest, HerbsNeedAFreePocketAndATonicNeedsAZombie) {
     EXPECT_TRUE(withCoin->CanEmbalm(herbs));
     EXPECT_FALSE(withCoin->CanEmbalm(tonic)) << "a corpse has nobody to take the tonic in";
     EXPECT_FALSE(withCoin->CanEmbalm(New<Item>("brain", 1))) << "only embalming items go in";
+    EXPECT_EQ(withCoin->WhyNotEmbalmed(herbs), "");
+    EXPECT_EQ(withCoin->WhyNotEmbalmed(tonic), "embalm_refused_tonic_needs_a_zombie");
+    EXPECT_EQ(withCoin->WhyNotEmbalmed(New<Item>("brain", 1)), "embalm_refused_not_an_embalming_good");
 
     const Ref<Item> body = withCoin->bodyItem;
     for (int i = 0; i < 5; i++) body->AddItemToInventory(New<Item>("old_coin", 1));
     const Ref<UIEmbalmWindowData> full = New<UIEmbalmWindowData>(table);
     EXPECT_FALSE(full->CanEmbalm(herbs)) << "six pockets are taken";
+    EXPECT_EQ(full->WhyNotEmbalmed(herbs), "embalm_refused_pockets_full");
 }
 
 }  // namespace

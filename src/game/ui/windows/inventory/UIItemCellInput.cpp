@@ -118,8 +118,13 @@ bool UIItemCell::PointerHoversAnotherCell() const {
     return pointed && pointed.Get() != this && pointed->isHovered;
 }
 
+// A greyed cell whose tooltip says why it is refused says it again where it was pressed, even once the tooltip
+// has gone.
 void UIItemCell::OnPress() {
-    if (widgetState == ItemRelatedWidgetState::Disabled) return;
+    if (widgetState == ItemRelatedWidgetState::Disabled) {
+        if (!ExtraRedTooltipLocId.empty()) UITooltip::ShowItemCell(this);
+        return;
+    }
     OnWidgetPress();
     if (isInteractable) OnItemCellPress(this);
 }

@@ -27,6 +27,7 @@ public:
     void OnItemCellPressPocket(Ref<UIItemCell> cell);
     void TryEmbalm(Ref<UIItemCell> cell);
     bool CanEmbalm(Ref<Item> item) const;
+    std::string WhyNotEmbalmed(const Ref<Item>& item) const;
 
 private:
     REFLECTED(UIEmbalmWindowData);

@@ -53,22 +53,35 @@ void UIEmbalmWindowData::TakeBody() {
 void UIEmbalmWindowData::OnItemCellPressPocket(Ref<UIItemCell> cell) {
     const Ref<Item> shown = cell ? cell->DisplayingItem() : nullptr;
     if (shown && !shown->IsEmpty()) return;
-    const Ref<UIMultiInventoryWindowData> picker =
-        New<UIMultiInventoryWindowData>(MainGame::GetPlayerData(), ItemCellAction{this, &UIEmbalmWindowData::TryEmbalm},
-                                        ItemCondition{this, &UIEmbalmWindowData::CanEmbalm}, true);
+    const Ref<UIMultiInventoryWindowData> picker = New<UIMultiInventoryWindowData>(
+        MainGame::GetPlayerData(), ItemCellAction{this, &UIEmbalmWindowData::TryEmbalm},
+        ItemCondition{this, &UIEmbalmWindowData::CanEmbalm}, true, std::string(),
+        Callback<std::string(Ref<Item>)>{this, [this](Ref<Item> item) { return WhyNotEmbalmed(item); }});
     currentMultiInventory = picker->GetMultiInventory();
     MireUI::GetWindow<UIMultiInventoryWindow>()->Open(picker);
 }
 
 bool UIEmbalmWindowData::CanEmbalm(Ref<Item> item) const {
+    if (!item || item->IsEmpty() || !bodyItem) return false;
+    return WhyNotEmbalmed(item).empty();
+}
+
+// What keeps an item out of this body, as a text id; empty when the table takes it. A good with a word of its own
+// (the fluid, which belongs on the resurrection table) says where it goes instead.
+std::string UIEmbalmWindowData::WhyNotEmbalmed(const Ref<Item>& item) const {
+    if (!item || item->IsEmpty() || !bodyItem) return {};
     const Ref<ItemDef> definition = BodyTableWindowParts::DefinitionOf(item);
-    if (!definition || definition->type != ItemType::Embalm || !bodyItem) return false;
+    if (!definition || definition->type != ItemType::Embalm) {
+        const std::string ownWord = "embalm_refused_" + item->id;
+        return MireLocBase::HasL(ownWord) ? ownWord : "embalm_refused_not_an_embalming_good";
+    }
     const Ref<CraftDef> craft = GameBalance::GetAutopsyCraftDef(AutopsyTypeCraft::Embalm, item->id);
-    if (craft && craft->ConsumesEmbalmItem()) return isZombie;
+    if (craft && craft->ConsumesEmbalmItem()) return isZombie ? "" : "embalm_refused_tonic_needs_a_zombie";
     if (BodyPocketInventoryWidget::GetOccupiedSlotCount(bodyItem, zombieWgoData) >=
         BodyPocketInventoryWidget::SlotCount)
-        return false;
-    return !isZombie || zombieWgoData->CanAddItemToBody(item);
+        return "embalm_refused_pockets_full";
+    if (isZombie && !zombieWgoData->CanAddItemToBody(item)) return "embalm_refused_beyond_the_collar";
+    return {};
 }
 
 void UIEmbalmWindowData::TryEmbalm(Ref<UIItemCell> cell) {
