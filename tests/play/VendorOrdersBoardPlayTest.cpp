@@ -479,6 +479,12 @@ TEST_F(VendorOrdersBoardPlayTest, TheKeysOpenTheTradersFromTheBoardAndCloseThemA
     PressKey(KeyCode::H);
     RunFor(0.3f);
     ASSERT_TRUE(Selection()->IsShown()) << "the traders key opens the lists";
+    const Ref<MireButtonTipsStr> foot = Selection()->ButtonTips();
+    ASSERT_TRUE(foot && foot->CachedTips());
+    for (const MireGameKeyTip& tip : *foot->CachedTips()) {
+        EXPECT_EQ(tip.ToString().find(Localized("tip_select")), std::string::npos)
+            << "browsing takes no order, so Return is not named: " << tip.ToString();
+    }
     Screenshot("vendor-orders-traders-list-keys");
     SetDrawing(Drawing::Skipped);
     PressKey(KeyCode::Escape);

@@ -219,6 +219,7 @@ std::string SkullsText(const ItemEffectRanges& ranges) {
 }
 
 // "(skull) 1", counted as the runes and a body's own skulls are, where a lone skull would leave the reader guessing.
+// Organs and embalming goods both name their skulls this way.
 std::string SkullCountsText(const ItemEffectRanges& ranges) {
     std::string text;
     for (const auto& [range, icon] : {std::pair{ranges.redSkulls, "rskull"}, std::pair{ranges.whiteSkulls, "skull"}}) {
@@ -272,7 +273,7 @@ void UITooltip::AddItemEffectWidgets(Records& records, const Ref<ItemDef>& item,
 
     const bool isBodyPart = first->IsInGroup(BODY_PART_GROUP);
     const std::string skulls = SkullsText(ranges);
-    if (isBodyPart && !skulls.empty()) add(L("ui_skulls") + ": " + skulls);
+    if (isBodyPart && !skulls.empty()) add(L("ui_skulls") + ": " + SkullCountsText(ranges));
     if (!first->qualityIcon.empty() && ranges.quality.max != 0) {
         add(L("icon_" + first->qualityIcon) + ": " + Icon(first->qualityIcon) + " " + styledRange(ranges.quality));
     }

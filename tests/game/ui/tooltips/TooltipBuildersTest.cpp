@@ -155,21 +155,29 @@ TEST_F(TooltipBuildersTest, EachPerkOfAFoodIsNamedOnceAfterItsEnergy) {
     EXPECT_NE(line.find(", "), std::string::npos);
 }
 
-// A herb laid into a body names how many skulls it adds, as a number: a lone skull icon says nothing of it.
-TEST_F(TooltipBuildersTest, AnEmbalmingItemCountsTheSkullsItAdds) {
+// An organ names the skulls it brings and a herb laid into a body the skulls it adds, as a number: a lone skull
+// icon says nothing of it. Every shipped item that shows such a line is checked.
+TEST_F(TooltipBuildersTest, OrgansAndEmbalmingGoodsCountTheirSkulls) {
     const std::regex markup("<[^>]*>");
-    const struct {
-        const char* itemId;
-        const char* count;
-    } cases[] = {{"marsh_herb", "1"}, {"embalming_herbs", "1"}};
-    for (const auto& each : cases) {
+    const std::regex count("[0-9]");
+    int checked = 0;
+    for (const Ref<ItemDef>& item : GameBalance::Me()->itemDefs) {
+        const bool isOrgan = item->IsInGroup("bodypart");
+        const bool isEmbalming = item->type == ItemType::Embalm;
+        if (!isOrgan && !isEmbalming) continue;
+        if (item->whiteSkulls == 0 && item->redSkulls == 0) continue;
         UITooltip::Records records;
-        UITooltip::AddItemWidgets(records, GameBalance::Me()->GetData<ItemDef>(each.itemId));
-        const std::string line = LineContaining(records, Localized("ui_embalming_effect"));
-        ASSERT_FALSE(line.empty()) << each.itemId;
-        const std::string shown = std::regex_replace(line.substr(line.find('\n') + 1), markup, "");
-        EXPECT_NE(shown.find(each.count), std::string::npos) << each.itemId << ": " << line;
+        UITooltip::AddItemWidgets(records, item);
+        const std::string lineId = isOrgan ? "ui_skulls" : "ui_embalming_effect";
+        const std::string header = Localized(lineId) + ":";
+        const std::string line = LineContaining(records, header);
+        ASSERT_FALSE(line.empty()) << item->id;
+        const std::string figure = line.substr(line.find(header) + header.size());
+        const std::string shown = std::regex_replace(figure, markup, "");
+        EXPECT_TRUE(std::regex_search(shown, count)) << item->id << ": " << line;
+        ++checked;
     }
+    EXPECT_GE(checked, 8) << "six organs and two herbs ship with skulls";
 }
 
 TEST_F(TooltipBuildersTest, ASermonItemTellsWhatPreachingNeedsAndGives) {

@@ -19,6 +19,8 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/ScrollDrivers.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -248,6 +250,18 @@ void UIVendorOrdersSelectionWindow::ReleaseDrawnWidgets() {
         ReleaseToPool(separator);
     }
     displayedTabSeparators.Clear();
+}
+
+// Opened only to browse, the orders take no pick, so the foot names Escape alone.
+void UIVendorOrdersSelectionWindow::PrintTips() {
+    if (!data || !data->IsAllNotInteractable) {
+        MireWindow::PrintTips();
+        return;
+    }
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips;
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
+    mireButtonTips->Print(tips);
 }
 
 void UIVendorOrdersSelectionWindow::TestDraw() {}

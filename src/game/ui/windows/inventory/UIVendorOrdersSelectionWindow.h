@@ -92,6 +92,7 @@ public:
     void Close() override;
     void Hide() override;
     void TestDraw() override;
+    void PrintTips() override;
     void ReleaseDrawnWidgets();
     void OnElementPressed(Ref<UIVendorOrderWidget> card);
 
