@@ -213,7 +213,8 @@ TEST_F(MapPlayTest, HoveringTheDayIconOfTheVillageShowsItsQualityAndLeavingHides
         hints.Find([](const Ref<UIMapActivityIconHint>& each) { return each->IsShown(); });
     ASSERT_TRUE(shown) << "the village's icon shows its hint";
     EXPECT_FALSE(shown->Label()->Text().empty());
-    EXPECT_FALSE(shown->TitleLabel()->GetSceneObject()->IsActiveSelf()) << "a day's hint has no fight's title";
+    ASSERT_TRUE(shown->TitleLabel()->GetSceneObject()->IsActiveSelf()) << "the bare figure is said in words";
+    EXPECT_EQ(shown->TitleLabel()->Text(), MireLoc::L("ui_map_day_title_lust"));
     Screenshot("map-day-icon-hint");
     Hover("Frame/Header/Close");
     EXPECT_FALSE(shown->IsShown());
@@ -260,16 +261,20 @@ TEST_F(MapPlayTest, TheFlagOfAFightSaysWhichFightItIsAndWhatItsFigureCounts) {
 struct MapScreen {
     int width;
     int height;
+    PlayLanguage language = PlayLanguage::English;
 };
 
-void PrintTo(const MapScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+void PrintTo(const MapScreen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height << " " << LanguageIdOf(screen.language);
+}
 
 class MapScreenTest : public MapPlayTest, public testing::WithParamInterface<MapScreen> {};
 
 // Opened on the keeper, the map scrolls some of its icons to the edge of the view or past it; a hint stays inside the
-// map that is shown, clear of the window's title bar and tabs, or is not shown at all.
+// map that is shown, clear of the window's title bar and tabs, or is not shown at all; its words stay inside it.
 TEST_P(MapScreenTest, AnIconsHintStaysInsideTheVisibleMap) {
     ApplyScreenSize(GetParam().width, GetParam().height);
+    PlayIn(GetParam().language);
     const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
     knowledge->UnlockCharTab(CharPage::Map);
     for (const char* day : {"day_gluttony", "day_wrath", "day_lust", "day_pride", "day_sloth", "day_envy"})
@@ -297,6 +302,12 @@ TEST_P(MapScreenTest, AnIconsHintStaysInsideTheVisibleMap) {
             << name << ": " << bubble.x << ", " << bubble.y << ", " << bubble.width << " x " << bubble.height;
         EXPECT_FALSE(bubble.Overlaps(titleBar)) << name;
         EXPECT_FALSE(bubble.Overlaps(tabs)) << name;
+        for (const Ref<TextLabel>& words : hint->GetComponentsInChildren<TextLabel>()) {
+            const float written = RectTransform::Of(words)->TransformVector({words->RenderedSize().x, 0, 0}).x;
+            EXPECT_LE(Math::Abs(written), bubble.width) << name << ": \"" << words->Text() << "\" runs out";
+        }
+        EXPECT_TRUE(hint->TitleLabel()->IsActiveAndEnabled()) << name << ": its figures are said in words";
+        EXPECT_FALSE(hint->Label()->Text().empty()) << name << ": a hint with no figures";
         if (name == "Wrath") Screenshot(Format("map_wrath_hint_{0}x{1}", GetParam().width, GetParam().height));
     }
     EXPECT_GT(shownHints, 1);
@@ -518,7 +529,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MapEdgeTest,
                          testing::Values(MapScreen{800, 600}, MapScreen{1280, 720}, MapScreen{1920, 1080}));
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapScreenTest,
-                         testing::Values(MapScreen{1024, 768}, MapScreen{1280, 720}, MapScreen{1920, 1080}));
+                         testing::Values(MapScreen{800, 600, PlayLanguage::German}, MapScreen{1024, 768},
+                                         MapScreen{1280, 720, PlayLanguage::German}, MapScreen{1920, 1080}));
 
 }  // namespace
 }  // namespace hollowmere

@@ -103,6 +103,32 @@ TEST_F(NotificatorTest, ASilentUnlockShowsNothingAndARevealShowsTheRevealedPanel
     EXPECT_FALSE(As<UITechRevealedNotification>(Shown()[0])->IsTechUnlocked());
 }
 
+// A tech's panel wraps its caption and the tech's name into one text: they must not read as one phrase.
+TEST_F(NotificatorTest, ATechsPanelSetsItsNameApartFromItsCaptionInEveryLanguage) {
+    const std::string wasShownIn = MireLocBase::CurrentLang();
+    for (const char* language : {"de", "en"}) {
+        MireLocBase::LoadLanguageResource(language);
+        notificator->HandleTechRevealed("wood_basic");
+        notificator->HandleTechUnlocked("wood_basic", false);
+        notificator->HandleTechRepUnlocked("stone_basic");
+        int techPanels = 0;
+        for (const Ref<UIBaseNotification>& panel : List<Ref<UIBaseNotification>>(Shown())) {
+            const Ref<UITechNotification> tech = As<UITechNotification>(panel);
+            notificator->HideNotification(panel);
+            if (!tech) continue;
+            ++techPanels;
+            const std::string name = MireLocBase::L(tech->TechId());
+            const List<Ref<TextLabel>> labels = panel->GetComponentsInChildren<TextLabel>();
+            const Ref<TextLabel> named =
+                labels.Find([&](const Ref<TextLabel>& label) { return label->Text().ends_with(name); });
+            ASSERT_TRUE(named) << language << ": the panel names " << name;
+            EXPECT_TRUE(named->Text().ends_with(": " + name)) << language << ": " << named->Text();
+        }
+        EXPECT_GE(techPanels, 3) << language;
+    }
+    MireLocBase::LoadLanguageResource(wasShownIn);
+}
+
 TEST_F(NotificatorTest, PanelsStackNewestFirstAndCloseTheGapWhenOneLeaves) {
     for (const char* id : {"wood", "plank", "faith", "bones", "brain"}) {
         notificator->HandleAddItems({New<Item>(id, 1)});

@@ -77,6 +77,18 @@ std::string VendorOrderLines() {
     return text;
 }
 
+// What a day's figures count, said over them: a bare icon and number leaves a new keeper guessing.
+std::string_view DayTitleKey(MapDayType dayType) {
+    switch (dayType) {
+        case MapDayType::Gluttony: return "ui_map_day_title_gluttony";
+        case MapDayType::Lust: return "ui_map_day_title_lust";
+        case MapDayType::Pride: return "ui_map_day_title_pride";
+        case MapDayType::EnvyMorgue: return "ui_map_day_title_envy";
+        case MapDayType::WrathChurch: return "ui_map_day_title_wrath";
+        default: return {};
+    }
+}
+
 std::string IconAndText(const std::string& icon, const std::string& text) {
     return UIExtensions::FontIcon(icon) + " " + text;
 }
@@ -168,6 +180,8 @@ void UIMapActivityIconHint::ShowAsDayIcon(MapDayType dayType) {
     ShowTitle(false);
     const std::optional<std::string> text = DayText(dayType);
     if (!text) return;
+    const std::string_view titleKey = DayTitleKey(dayType);
+    if (!titleKey.empty()) ShowTitle(true, MireLocBase::L(std::string(titleKey)));
     if (dayType == MapDayType::Gluttony)
         ShowAdditionalInfo(true, MireLocBase::L(CRAFT_DAYS_LEFT_KEY, GetPanicReductionMachineDaysLeft()));
     if (dayType != MapDayType::None && dayType <= MapDayType::WrathChurch) SetLabelContent(*text);
