@@ -198,22 +198,32 @@ TEST_F(ShippedHintTexts, AnAreaNamedAfterAThingSpellsItAsTheThingDoes) {
     }
 }
 
-// One body, one word: German says "Leichnam" on the table's button as in its header, not now and then "Leiche".
-// The morgue, "Leichenhalle", is a word of its own.
-TEST_F(ShippedHintTexts, GermanNamesABodyWithOneWord) {
-    const std::regex otherWord(R"((^|[^A-Za-zäöüß])Leiche(n)?($|[^A-Za-zäöüß]))");
+// One thing, one word: German says "Leichnam" on the table's button as in its header, not now and then "Leiche"
+// (the morgue, "Leichenhalle", is a word of its own), and the villagers call the player "Wächter", as his own name in
+// the game does, not now and then "Hüter".
+TEST_F(ShippedHintTexts, GermanNamesTheBodyAndTheKeeperWithOneWordEach) {
+    struct Thing {
+        const char* word;
+        const char* otherWord;
+        int leastUses;
+    };
+    const Thing things[] = {{"Leichnam", R"((^|[^A-Za-zäöüß])Leiche(n)?($|[^A-Za-zäöüß]))", 20},
+                            {"Wächter", R"((^|[^A-Za-zäöüß])Hüter(s|n)?($|[^A-Za-zäöüß]))", 5}};
     MireLoc::LoadLanguageResource("de");
     const Ref<MireLoc> table = Assets::Load<MireLoc>("Locales/lng_de");
     ASSERT_TRUE(table);
-    int bodies = 0;
-    for (int index = 0; index < table->TextEntryCount(); ++index) {
-        const std::string id = table->GetTextIdAt(index);
-        const std::string* text = table->FindStoredText(id);
-        if (!text) continue;
-        if (text->find("Leichnam") != std::string::npos) ++bodies;
-        EXPECT_FALSE(std::regex_search(*text, otherWord)) << id << ": \"" << *text << "\"";
+    for (const Thing& thing : things) {
+        const std::regex otherWord(thing.otherWord);
+        int uses = 0;
+        for (int index = 0; index < table->TextEntryCount(); ++index) {
+            const std::string id = table->GetTextIdAt(index);
+            const std::string* text = table->FindStoredText(id);
+            if (!text) continue;
+            if (text->find(thing.word) != std::string::npos) ++uses;
+            EXPECT_FALSE(std::regex_search(*text, otherWord)) << thing.word << ", " << id << ": \"" << *text << "\"";
+        }
+        EXPECT_GE(uses, thing.leastUses) << thing.word;
     }
-    EXPECT_GT(bodies, 20);
 }
 
 // "Fuel left: 3. Load more before it runs out" reads as cut short: a text of two sentences or more ends as the first
