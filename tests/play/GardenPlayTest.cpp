@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -240,6 +241,21 @@ TEST_F(GardenPlayTest, TheBedWindowTakesCompostIntoASlotAndShowsTheTicksOfAGrowi
     RunFor(0.2f);
     Screenshot("garden-bed-window-growing");
     window->Close();
+}
+
+// The bed's mastery is a bare leaf and a figure in the window's corner: under the pointer it says what it counts.
+TEST_F(GardenPlayTest, TheBedsMasteryMarkSaysWhatItCountsUnderThePointer) {
+    const Ref<WgoData> bed = Beds()[2];
+    ASSERT_TRUE(StandAtRecord(bed));
+    PressInteraction();
+    const Ref<UIGardenBedWindow> window = MireUI::GetWindow<UIGardenBedWindow>();
+    ASSERT_TRUE(window && window->IsShown());
+    const Ref<SceneObject> mark = FindShown("Content/Bed/Talent");
+    ASSERT_TRUE(mark);
+    MoveMouse(CenterOnScreen(RectTransform::Of(mark)));
+    RunFor(0.6f);
+    EXPECT_TRUE(TooltipSays(Localized("tt_garden_3").substr(0, 8))) << "the leaf and its figure say nothing";
+    Screenshot("garden-bed-mastery-tooltip");
 }
 
 TEST_F(GardenPlayTest, CompostInHandFertilizesABedAndTakesItsFirstSlot) {

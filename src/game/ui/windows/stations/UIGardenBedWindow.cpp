@@ -169,7 +169,8 @@ void UIGardenBedWindow::AttachBedTalentTooltip() {
     if (!hover) return;
     hover->SetSizeDelta(Vector2(Layout::PreferredWidth(icon), Layout::PreferredHeight(icon)));
     hover->SetAsLastSibling();
-    UIMouseTooltip::Attach(hover->GetSceneObject(), "tt_garden_3");
+    // The hover area is an empty child: it needs a clear picture of its own to catch the pointer.
+    UIMouseTooltip::Attach(hover->GetSceneObject(), "tt_garden_3", {}, true);
 }
 
 void UIGardenBedWindow::SetData(Ref<UIGardenBedWindowData> record) {
