@@ -143,6 +143,19 @@ protected:
     }
 };
 
+// A figure's rows run from its hat to its boots: a lone pixel that its light touches far below, on a flower, does
+// not stretch it down to there, which would let the top of it reach down past its chest.
+TEST(DrawnOverRows, AFiguresRowsRunOverTheRowsOfItsPicture) {
+    std::vector<int> changedInRow(40, 0);
+    for (int row = 10; row <= 30; ++row) changedInRow[static_cast<size_t>(row)] = 8;
+    changedInRow[2] = 1;   // a flower lit below his boots
+    changedInRow[36] = 2;  // a leaf over his hat
+    const RowsShown rows = RowsOfAFigure(changedInRow);
+    EXPECT_EQ(rows.lowest, 10);
+    EXPECT_EQ(rows.highest, 30);
+    EXPECT_EQ(RowsOfAFigure(std::vector<int>(5, 1)).highest, -1) << "nothing but strays";
+}
+
 // The belt desk stands a step before the treadwheel and the folio's lectern against a garden bed: a bare "[E] Build"
 // over the keeper's head there was read as the wheel's.
 TEST_F(DrawnOverPlayTest, TheHintOverTheKeepersHeadNamesTheThingItIsFor) {

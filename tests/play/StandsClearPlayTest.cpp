@@ -161,6 +161,8 @@ constexpr float MOST_HIDDEN_BEHIND = 0.35f;
 constexpr float MOST_OF_THE_HEAD_HIDDEN_BEHIND = 0.1f;
 // Of his head, shoulders and chest, a hand's width past an edge; a board or a book across his face is more.
 constexpr float MOST_OF_THE_UPPER_BODY_HIDDEN = 0.05f;
+// Of him, behind a box as tall as his chest: its top at his belt, not across his chest under his arms.
+constexpr float HIS_BELT_SHOWS = 0.15f;
 
 // Whether the keeper's feet at `at` stand where his body is among the leaves of a bush whose foot is at `bush`.
 bool IsInTheLeaves(Vector3 at, Vector2 bush) {
@@ -179,8 +181,7 @@ struct SwallowingSpot {
     Vector2 keys;
     // Of him, what the thing he stands close behind may hide: his legs, never his chest.
     float mostHidden = MOST_HIDDEN_BEHIND;
-    // Of his head, shoulders and chest: the cellar's rock stands at
-    // his left arm, and the alchemist's crate's lid reaches his chest.
+    // Of his head, shoulders and chest.
     float mostOfTheUpperBodyHidden = MOST_OF_THE_UPPER_BODY_HIDDEN;
     const char* place = "outdoor";  // how he is put there: out in the yard, or inside the chapel
 };
@@ -211,12 +212,13 @@ TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBush
 }
 
 // Low things of the yard that he was found swallowed behind, his head alone showing over them: the kitchen range
-// showed no more than his hat over its pot, the altar his head over its slab.
+// showed no more than his hat over its pot, the altar his head over its slab, the alchemist's crate his head and
+// shoulders over its lid.
 constexpr SwallowingSpot BEHIND_LOW_THINGS[] = {
     {"behind the yard's chest", "chest", {-4.2f, 2.2f}, {-4.15f, 3.4f}, {0, -1}},
     {"behind the armoury chest", "chest", {12.1f, -11.7f}, {12.13f, -10.5f}, {0, -1}},
     {"behind the alchemy table", "alchemy_workbench", {6.4f, -6.0f}, {6.38f, -4.6f}, {0, -1}},
-    {"behind the alchemist's crate", "alchemy_shelf", {4.8f, -5.8f}, {4.9f, -4.6f}, {0, -1}, MOST_HIDDEN_BEHIND, 0.2f},
+    {"behind the alchemist's crate", "alchemy_shelf", {4.8f, -5.8f}, {4.9f, -4.6f}, {0, -1}, HIS_BELT_SHOWS},
     {"behind the kitchen range", "kitchen_oven", {-0.2f, -1.1f}, {-0.09f, 1.0f}, {0, -1}},
     {"behind the altar", "temple_altar", {-1.0f, 4.0f}, {-0.9f, 5.6f}, {0, -1}},
     {"behind the autopsy table", "autopsy_table_1", {21.5f, -3.6f}, {21.5f, -2.2f}, {0, -1}},
@@ -232,11 +234,14 @@ TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShoulders
 
 // Things of the yard walked up to from the north: the quarry's dome, the shed's walls, the stone and the ruined wall
 // south of the yard, behind which he was found swallowed or walked on through, and the sawmill and the cellar's rock,
-// over which only his head was seen. The sawmill's roof is highest at its ridge, so he walks up to it there and
-// beside it; farther east he slips round its back corner. The ruined wall is walked up to at the tall ends of its
-// stones. The dome is tallest at its crown, a little west of the scaffold: he walks up to it along lanes across its
-// back. Over the dome his chest shows too: a third of him hidden there is his head and a shoulder alone.
+// over which only his head and shoulders were seen. The sawmill's roof is highest at its ridge, so he walks up to it
+// there and beside it; farther east he slips round its back corner. The ruined wall is walked up to at the tall ends
+// of its stones. The dome is tallest at its crown, a little west of the scaffold, and the rock at its crest: he walks
+// up to them along lanes across their backs. Over the dome his chest shows too: a third of him hidden there is his
+// head and a shoulder alone.
 constexpr float OVER_THE_DOME = 0.2f;
+// Over the rock's crest, highest a little east of the middle, his shoulders and chest show; its foot hides his legs.
+constexpr float OVER_THE_ROCK = 0.3f;
 constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
     {"behind the quarry's west shoulder", "zombie_quarry", {6.0f, -9.25f}, {5.4f, -6.9f}, {0, -1}, OVER_THE_DOME},
     {"behind the quarry's crown", "zombie_quarry", {6.0f, -9.25f}, {6.0f, -6.9f}, {0, -1}, OVER_THE_DOME},
@@ -245,7 +250,10 @@ constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
     {"behind the sawmill's west end", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.2f, -9.9f}, {0, -1}},
     {"behind the sawmill's ridge", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.5f, -9.9f}, {0, -1}},
     {"behind the sawmill, east of its ridge", "sawmill_wood_crafter", {10.5f, -12.0f}, {10.65f, -9.9f}, {0, -1}},
-    {"behind the cellar's rock", "rock_cliff", {12.0f, 4.25f}, {11.39f, 6.6f}, {0, -1}, MOST_HIDDEN_BEHIND, 0.1f},
+    {"behind the rock, west of its crest", "rock_cliff", {12.0f, 4.25f}, {11.39f, 6.9f}, {0, -1}, OVER_THE_ROCK},
+    {"behind the rock, under its crest", "rock_cliff", {12.0f, 4.25f}, {11.65f, 6.9f}, {0, -1}, OVER_THE_ROCK},
+    {"behind the rock's crest", "rock_cliff", {12.0f, 4.25f}, {11.8f, 6.9f}, {0, -1}, OVER_THE_ROCK},
+    {"behind the rock, east of its crest", "rock_cliff", {12.0f, 4.25f}, {12.0f, 6.9f}, {0, -1}, OVER_THE_ROCK},
     {"behind the shed's west wall", "wall_ruin", {4.04f, 4.0f}, {4.04f, 5.5f}, {0, -1}},
     {"behind the shed's east wall", "wall_ruin", {5.96f, 4.0f}, {5.96f, 5.5f}, {0, -1}},
     {"behind the stone", "stone", {4.0f, -2.0f}, {4.0f, -0.8f}, {0, -1}},

@@ -117,6 +117,19 @@ struct RowsShown {
     int highest = -1;
 };
 
+// The rows in which at least a few pixels change: a lone pixel that the thing's light or shade touches far from it,
+// on a flower or a pebble, is no row of the thing, and would stretch the thing down to it.
+inline RowsShown RowsOfAFigure(const std::vector<int>& changedInRow) {
+    constexpr int LEAST_CHANGED = 3;
+    RowsShown rows;
+    for (size_t row = 0; row < changedInRow.size(); ++row) {
+        if (changedInRow[row] < LEAST_CHANGED) continue;
+        if (rows.lowest < 0) rows.lowest = static_cast<int>(row);
+        rows.highest = static_cast<int>(row);
+    }
+    return rows;
+}
+
 // Counts the thing's own pixels in the top `share` of the rows that show it into `ownTop`, and the covered ones among
 // them into `coveredTop`.
 inline void CountTheTopRows(float share, const RowsShown& rows, int& ownTop, int& coveredTop,
@@ -157,17 +170,13 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
     // The head is the top of the rows that his own pixels stand in. Where his chest ends is told from all the rows
     // that change at all, so that dark boots and trousers on dark ground, too faint a change to count as his, still
     // count as rows of him: his upper body is measured down from his hat to his boots, not to his belt.
-    RowsShown rows;
+    std::vector<int> changedInRow(height, 0);
     RowsShown ownRows;
     for (size_t index = 0; index < drawn.both.pixels.size(); ++index) {
         const Color32 alone = drawn.thingAlone.pixels[index];
         const Vector2 pixel(static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f);
         if (within && !within->Contains(pixel)) continue;
-        if (alone != drawn.neither.pixels[index]) {
-            const int row = static_cast<int>(index / width);
-            rows.lowest = rows.lowest < 0 ? row : std::min(rows.lowest, row);
-            rows.highest = std::max(rows.highest, row);
-        }
+        if (alone != drawn.neither.pixels[index]) ++changedInRow[index / width];
         if (!differs(alone, drawn.neither.pixels[index])) continue;
         ++coverage.own;
         own[index] = true;
@@ -181,6 +190,7 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
             seen[index] = differs(alone, drawn.otherAlone.pixels[index]);
         }
     }
+    const RowsShown rows = RowsOfAFigure(changedInRow);
     CountTheTopRows(Coverage::HEAD_SHARE, ownRows, coverage.ownHead, coverage.coveredHead, own, covered, width);
     CountTheTopRows(Coverage::UPPER_BODY_SHARE, rows, coverage.ownUpperBody, coverage.coveredUpperBody, own, covered,
                     width);
