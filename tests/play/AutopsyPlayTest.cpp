@@ -38,6 +38,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
+#include "game/ui/windows/stations/UICraftSelectionOutputItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -228,6 +229,75 @@ TEST_F(AutopsyPlayTest, ByTheKeysAQuestionMarkSaysHowToKnowTheOrgansAndTheFootNa
     Screenshot("autopsy-window-opens-lit-header-clear");
 }
 
+// A shipped body carries a coin in its pocket. Before dissection is learnt the window opens lit on it, and its bubble
+// leaves the take button and the line on the question marks readable. The arrows step from mark to mark, and each lit
+// mark says how to come to know the organs.
+TEST_F(AutopsyPlayTest, ByTheKeysTheQuestionMarksAreSteppedThroughAndEachSaysWhyBesideAPocketCoin) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    const Ref<UIAutopsyWindow> window = OpenWindow();
+    ASSERT_TRUE(window);
+    RunFor(0.3f);
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const auto lit = [&] { return navigation->IsEnabled() ? navigation->FocusedItem() : nullptr; };
+    ASSERT_TRUE(lit());
+    EXPECT_TRUE(lit()->GetComponentInParent<BodyPocketInventoryWidget>()) << "on the coin, the one thing to press";
+    for (const char* path : {"Corpse/Take", "Content/OrgansUnknown"}) {
+        const Ref<SceneObject> part = FindShown(path);
+        ASSERT_TRUE(part) << path;
+        EXPECT_FALSE(ShownTooltip().Overlaps(RectTransform::Of(part)->WorldRect())) << "the coin's bubble on " << path;
+    }
+    Screenshot("autopsy-window-coin-lit-without-dissection");
+
+    PressKey(KeyCode::UpArrow);
+    RunFor(0.3f);
+    PressKey(KeyCode::UpArrow);
+    RunFor(0.3f);
+    const Ref<GamepadNavigationItem> firstMark = lit();
+    ASSERT_TRUE(firstMark && firstMark->GetComponentInParent<BodyOrgansInventoryWidget>()) << "up from the coin";
+    EXPECT_TRUE(TooltipSays(MireLoc::L("ui_organs_unknown"))) << "the mark lit by the keys says why";
+    Screenshot("autopsy-window-mark-lit-by-the-keys");
+    PressKey(KeyCode::RightArrow);
+    RunFor(0.3f);
+    ASSERT_TRUE(lit());
+    EXPECT_NE(lit(), firstMark);
+    EXPECT_TRUE(lit()->GetComponentInParent<BodyOrgansInventoryWidget>()) << "right steps to the next mark";
+    EXPECT_TRUE(TooltipSays(MireLoc::L("ui_organs_unknown"))) << "the next mark says why as well";
+}
+
+// An organ's work makes no item, so its setup shows a question mark for the result. Lit by the keys or under the
+// pointer, that mark names the work and says what it does.
+TEST_F(AutopsyPlayTest, TheSetupOfAnOrgansWorkSaysWhatItDoesOnItsResult) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    LearnDissection();
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    ASSERT_TRUE(OpenWindow());
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(setup && setup->IsShown() && setup->Data()) << "Return on the lit organ opens its work";
+    const std::string craftId = setup->Data()->CraftDefinition->id;
+    const std::string saysWhatItDoes = MireLoc::L(craftId + "_d");
+    ASSERT_NE(saysWhatItDoes, craftId + "_d") << "the work has its description";
+    const Ref<GamepadNavigationItem> lit = setup->GetGamepadNavigationController()->FocusedItem();
+    ASSERT_TRUE(lit && lit->GetComponentInParent<UICraftSelectionOutputItemCell>()) << "the result is lit";
+    EXPECT_TRUE(TooltipSays(MireLoc::L(craftId))) << "lit by the keys: " << craftId;
+    EXPECT_TRUE(TooltipSays(saysWhatItDoes)) << "lit by the keys";
+    Screenshot("autopsy-setup-result-lit-by-the-keys");
+
+    Hover("Output/Cell");
+    RunFor(0.3f);
+    EXPECT_TRUE(TooltipSays(saysWhatItDoes)) << "under the pointer";
+}
+
 // Come to the table from the north, behind it, the keeper lays the body down and works the cut there with F as well.
 TEST_F(AutopsyPlayTest, FromBehindTheTableTheKeeperLaysTheBodyDownAndWorksIt) {
     const Ref<Wgo> table = Table();
@@ -307,6 +377,11 @@ TEST_F(AutopsyPlayTest, DissectionLearntInTheTreeMakesTheOrgansKnownAlsoAfterASa
     RunFor(0.5f);
     Click("tech_tab_Anatomy");
     RunFor(0.3f);
+    Hover("dissection(Available)");
+    RunFor(0.3f);
+    EXPECT_TRUE(TooltipSays(MireLoc::L("dissection_d"))) << "the card says what it gives";
+    EXPECT_TRUE(TooltipSays(MireLoc::L("tt_tech_card_learn"))) << "and how it is learnt";
+    Screenshot("dissection-card-tooltip");
     Click("dissection(Available)");
     RunFor(0.2f);
     Click("Buttons/Button0/MouseFace");

@@ -27,6 +27,7 @@ namespace hollowmere {
 class AlchemyFormulaDef;
 class BuildingDef;
 class CraftDef;
+class CraftDefBase;
 class Item;
 class ItemDef;
 class LinkedEntityWidget;
@@ -193,6 +194,8 @@ private:
     void DoHideAnimation();
     void HideTooltip();
     void OnWindowStackChanged(Ref<MireWidgetBase> window);
+    // A craft's output cell whose craft makes no item.
+    static void ShowCraftWithoutItem(const Ref<UIItemCell>& cell, const Ref<CraftDefBase>& craft);
 
     // The parts of the target's window that the bubble keeps clear of, all but those that hold the target itself.
     void GatherKeptClearAreas(const Ref<RectTransform>& element);

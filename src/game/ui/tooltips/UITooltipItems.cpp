@@ -457,7 +457,10 @@ void UITooltip::ShowCraftOutputCell(const Ref<UIItemCell>& cell) {
         craft ? Ref<CraftDefBase>(craft) : Ref<CraftDefBase>(GameBalance::GetAlchemyMixDef(preview->craftId));
     if (!definition) return;
     const Ref<ItemDef> item = ShownOutputItem(definition);
-    if (!item) return;
+    if (!item) {
+        ShowCraftWithoutItem(cell, definition);
+        return;
+    }
 
     Records records;
     const List<Ref<ItemDef>> variants = craft ? craft->GetPossibleResultingItemDefs() : List<Ref<ItemDef>>{};
@@ -512,6 +515,14 @@ void UITooltip::ShowOrderWidget(const Ref<UIVendorOrderWidget>& card) {
         AddLine(records, L("ui_vendor_order_renewable_mark"), &UITooltip::descriptionTextStyle);
     }
     ShowRecordsAt(std::move(records), card->GetRectTransform());
+}
+
+// A work that makes no item, such as an organ cut out of a body, is told by its name and what it does.
+void UITooltip::ShowCraftWithoutItem(const Ref<UIItemCell>& cell, const Ref<CraftDefBase>& craft) {
+    Records records;
+    AddHeader(records, L(craft->id));
+    if (HasText(craft->id + "_d")) AddLine(records, L(craft->id + "_d"), &UITooltip::smallDescriptionTextStyle);
+    ShowRecordsAt(std::move(records), cell->GetRectTransform(), {}, ResolvePlacementPriority(cell));
 }
 
 }  // namespace hollowmere

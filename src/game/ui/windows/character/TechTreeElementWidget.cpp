@@ -21,6 +21,7 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/tooltips/LinkedEntityWidget.h"
 #include "game/ui/tooltips/Param.h"
+#include "game/ui/tooltips/TooltipLines.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
@@ -191,14 +192,21 @@ void TechTreeElementWidget::Init() {
     Deselect();
 }
 
-// A new keeper learns here what a card is for: how it is learnt, and where its price comes from.
+// A new keeper learns here what a card is for: what it gives, how it is learnt, and where its price comes from.
 void TechTreeElementWidget::ShowHowToLearnTooltip() {
     const Ref<TechDef> tech = data ? data->techDef : nullptr;
     if (!tech) return;
     const TechState state = data->VisualTechState();
     if (state == TechState::Hidden) return;
     const char* line = state == TechState::Unlocked ? "tt_tech_card_learnt" : "tt_tech_card_learn";
-    UITooltip::Records records = UITooltip::BuildSimpleTooltipWidgets(MireLocBase::L(line), MireLocBase::L(tech->id));
+    const std::string gives = tech->id + "_d";
+    const bool saysWhatItGives = TooltipLines::HasText(gives);
+    const std::string body = MireLocBase::L(saysWhatItGives ? std::string_view(gives) : std::string_view(line));
+    UITooltip::Records records = UITooltip::BuildSimpleTooltipWidgets(body, MireLocBase::L(tech->id));
+    if (saysWhatItGives) {
+        TooltipLines::AddSeparator(records);
+        TooltipLines::AddLine(records, MireLocBase::L(line), &UITooltip::smallDescriptionTextStyle);
+    }
     UITooltip::Show(std::move(records), GetRectTransform(), ForceCornerPosition::Auto, true,
                     TooltipPlacementPriority::TopRight);
 }
