@@ -246,6 +246,41 @@ TEST_F(VendorOrdersBoardPlayTest, AnOpenBoardsFreePlaceAndItsTradersSayHowToTake
     EXPECT_TRUE(SlottedOrder(0));
 }
 
+// Picking for a free place, the foot names Return on an order it takes and leaves it out on one that waits for a
+// higher tier, whose tooltip says why.
+TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakes) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    ASSERT_TRUE(Selection()->IsShown()) << "Return on the lit free place opens the traders";
+    const auto footNamesReturn = [&] {
+        const Ref<MireButtonTipsStr> foot = Selection()->ButtonTips();
+        if (!foot || !foot->CachedTips()) return false;
+        return foot->CachedTips()->Any([](const MireGameKeyTip& tip) {
+            return tip.ToString().find(Localized("tip_select")) != std::string::npos;
+        });
+    };
+    int takeable = 0;
+    int waiting = 0;
+    for (int step = 0; step < 12; ++step) {
+        const Ref<GamepadNavigationItem> lit = Selection()->GetGamepadNavigationController()->FocusedItem();
+        const Ref<UIVendorOrderWidget> card = lit ? lit->GetComponentInParent<UIVendorOrderWidget>() : nullptr;
+        if (card && card->Data() && card->Data()->VendorOrderData && card->Data()->Vendor) {
+            const bool waits = card->Data()->Vendor->curTier < card->Data()->VendorOrderData->tier;
+            EXPECT_EQ(footNamesReturn(), !waits) << "step " << step;
+            ++(waits ? waiting : takeable);
+        }
+        PressKey(KeyCode::RightArrow);
+        RunFor(0.2f);
+    }
+    EXPECT_GT(takeable, 0);
+    EXPECT_GT(waiting, 0) << "the starter village lists orders of a higher tier";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    window->Close();
+}
+
 // A language that takes a line from English, or spells it as English does, still has that line: the board's places
 // explain themselves in it as they do in English.
 class BoardPlacesInEachLanguagePlayTest : public VendorOrdersBoardPlayTest,

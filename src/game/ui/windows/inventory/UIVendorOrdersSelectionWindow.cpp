@@ -15,6 +15,7 @@
 #include "game/town/VendorTierData.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/ScrollDrivers.h"
@@ -252,16 +253,27 @@ void UIVendorOrdersSelectionWindow::ReleaseDrawnWidgets() {
     displayedTabSeparators.Clear();
 }
 
-// Opened only to browse, the orders take no pick, so the foot names Escape alone.
+// The foot names Return only while it takes the lit order: not when the lists were opened to browse, nor on an
+// order that is finished or waits for a higher tier.
 void UIVendorOrdersSelectionWindow::PrintTips() {
-    if (!data || !data->IsAllNotInteractable) {
-        MireWindow::PrintTips();
-        return;
-    }
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    PrintTips(navigation ? navigation->FocusedItem() : nullptr);
+}
+
+void UIVendorOrdersSelectionWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
+    if (ReturnTakesOrder(item)) tips.Add(MireGameKeyTip::Select(true, false));
     if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips);
+}
+
+bool UIVendorOrdersSelectionWindow::ReturnTakesOrder(const Ref<GamepadNavigationItem>& litItem) const {
+    if (!data || data->IsAllNotInteractable) return false;
+    const Ref<UIVendorOrderWidget> card = litItem ? litItem->GetComponentInParent<UIVendorOrderWidget>() : nullptr;
+    const Ref<UIVendorOrderWidgetData> record = card ? card->Data() : nullptr;
+    if (!record || !record->VendorOrderData) return true;
+    return !CannotBePicked(record->VendorOrderData, record->Vendor);
 }
 
 void UIVendorOrdersSelectionWindow::TestDraw() {}

@@ -93,6 +93,7 @@ public:
     void Hide() override;
     void TestDraw() override;
     void PrintTips() override;
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
     void ReleaseDrawnWidgets();
     void OnElementPressed(Ref<UIVendorOrderWidget> card);
 
@@ -103,6 +104,7 @@ private:
     REFLECTED(UIVendorOrdersSelectionWindow);
 
     void DrawVendor(const Ref<Vendor>& vendor, const Ref<Transform>& content);
+    bool ReturnTakesOrder(const Ref<GamepadNavigationItem>& litItem) const;
 
     Weak<ScrollRect> vendorsScrollView;
     Weak<TextLabel> helperLabel;
