@@ -6,6 +6,7 @@
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/rendering/platform/ResolutionConfig.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/world/objects/WgoPartBakedDataCollection.h"
 
 namespace hollowmere {
@@ -22,7 +23,8 @@ namespace {
 // which the next test must not find. The resolution: tests choose one, or write it, with no game running, and
 // no run's stop takes it back; a window test after one of them laid its windows out at that resolution's scale, off
 // its own screen. The clock: a test may fix the date it runs on, and a later test would run on that date, years off
-// the dates its files are given.
+// the dates its files are given. The notices' silence: a trade window still open when its test ends keeps every
+// notice silent, and a later test without a game, which nothing starts anew, would show none.
 class GameStatePerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { balanceBefore = GameBalance::Current(); }
 
@@ -36,6 +38,7 @@ class GameStatePerTest : public testing::EmptyTestEventListener {
         MainGame::SetInstance(nullptr);
         ResolutionConfig::ForgetAvailableResolutions();
         DateTime::SetNow(std::nullopt);
+        UINotificator::isSilent = false;
     }
 
     Ref<GameBalance> balanceBefore;
