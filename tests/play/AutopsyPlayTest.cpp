@@ -327,6 +327,53 @@ TEST_F(AutopsyPlayTest, FromBehindTheTableTheKeeperLaysTheBodyDownAndWorksIt) {
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("heart"), 0) << "the heart is out";
 }
 
+// Pressed against the table's back anywhere along it, F works the queued cut from where he stands: he is never sent
+// round to the front, and what the cut takes out comes to him there.
+TEST_F(AutopsyPlayTest, AlongTheWholeBackOfTheTableFWorksTheCutFromBehind) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    LearnDissection();
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    const Vector3 middle = table->Data()->Position();
+    player->SetPosition(middle + Vector3(0, 0, 1.4f), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::S);
+    RunFor(0.8f);
+    ReleaseKey(KeyCode::S);
+    RunFor(0.2f);
+    ASSERT_TRUE(OpenWindow());
+    Click("Slots/Heart/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(StartFromSetup("extract_heart"));
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    int spots = 0;
+    for (float along = -0.4f; along <= 0.41f && !craft->CraftElementsQueue().IsEmpty(); along += 0.16f, ++spots) {
+        SCOPED_TRACE(testing::Message() << along << " along the back");
+        player->SetPosition(middle + Vector3(along, 0, 1.6f), true, true);
+        RunFor(0.3f);
+        HoldKey(KeyCode::S);
+        RunFor(0.6f);
+        ReleaseKey(KeyCode::S);
+        RunFor(0.1f);
+        ASSERT_GT(MainGame::GetPlayerData()->Position().z, middle.z) << "he stands behind the table";
+        // A short press: sent round, he walks on to the front after the key is let go.
+        HoldKey(KeyCode::F);
+        RunFor(0.2f);
+        ReleaseKey(KeyCode::F);
+        RunFor(2);
+        const Vector3 after = MainGame::GetPlayerData()->Position();
+        EXPECT_GT(after.z, middle.z) << "F sent him round to the front, to " << after.ToString();
+    }
+    EXPECT_GE(spots, 5) << "the cut lasted for spots from end to end of the back";
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return craft->CraftElementsQueue().IsEmpty(); }, 20);
+    ReleaseKey(KeyCode::F);
+    RunFor(1);
+    EXPECT_EQ(DropsOf("heart"), 0) << "the heart does not lie on the ground";
+    EXPECT_EQ(MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory("heart"), 1)
+        << "the heart came to his pockets";
+}
+
 // The body the keeper lays down lies on the table to be seen, and goes with him when he takes it again.
 TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableLiesThereToSeeUntilItIsTaken) {
     const Ref<Wgo> table = Table();

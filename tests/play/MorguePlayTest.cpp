@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -50,11 +51,12 @@ namespace {
 // goes to the crematorium.
 class MorguePlayTest : public YardPlayTest {
 protected:
-    // The delivery that the village makes on the week's second morning.
-    static void DeliverABody() {
+    // The delivery that the village makes on the week's second morning; a logic fires once a frame.
+    void DeliverABody() {
         for (const Ref<GameLogicData>& logic : GameLogicsSystem::Data()->gameLogics) {
             if (logic->id == "first_body_delivery" || logic->id == "lead_to_the_first_body") logic->TryExecute();
         }
+        RunFor(0.1f);
     }
 
     static List<Ref<DropData>> LyingBodies() {
@@ -68,6 +70,25 @@ protected:
     static Ref<DropData> LyingBody() {
         const List<Ref<DropData>> bodies = LyingBodies();
         return bodies.IsEmpty() ? nullptr : bodies.First();
+    }
+
+    static Ref<WgoData> Pallet() { return MainGame::GetWorldData()->GetWgoData("morgue_pallet"); }
+    static int BodiesOnThePallet() { return Pallet()->GetInventory()->Data()->InventoryCount(); }
+
+    // Both of the pallet's places taken, so that the next body brought lies on the ground.
+    void FillThePallet() {
+        while (BodiesOnThePallet() < 2) DeliverABody();
+    }
+
+    // From the pallet's north, the side the keeper comes to along the back of the tables.
+    void TakeTheBodyFromThePallet() {
+        player->SetPosition(Pallet()->Position() + Vector3(0, 0, 1.3f), true, true);
+        MainGame::GetPlayerData()->SetDirection({0, -1});
+        RunFor(1);
+        const Ref<Wgo> pallet = YardPlayTest::ViewOf("morgue_pallet");
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == pallet; }, 2);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
     }
 
     static Ref<DropView> ViewOf(const Ref<Item>& item) {
@@ -151,7 +172,8 @@ TEST_F(MorguePlayTest, EachOfTheWeeksDeliveriesShowsANotice) {
         RunFor(10);
     }
     EXPECT_EQ(delivered, 3);
-    EXPECT_EQ(LyingBodies().Count(), 3);
+    EXPECT_EQ(BodiesOnThePallet(), 2) << "the first two wait on the pallet";
+    EXPECT_EQ(LyingBodies().Count(), 1) << "the third, with the pallet full, lies by the table";
 }
 
 // Nothing in the yard points to the morgue: the first delivery's quest puts an arrow over the table until the keeper
@@ -194,9 +216,10 @@ TEST_F(MorguePlayTest, AContinuedSecondMorningTellsOfTheFirstBodyAndItsQuest) {
     EXPECT_TRUE(!stack || stack->Alpha() > 0) << "the corner's stack is in sight";
 }
 
-// Wherever the keeper is when the village brings a body, in sight of the morgue or not, behind the table or far off, it
-// lies at the table's front foot, clear of the table's top, where he picks it up.
-TEST_F(MorguePlayTest, ABodyBroughtLiesAtTheTablesFrontFootWhereverTheKeeperIs) {
+// Wherever the keeper is when the village brings a body, in sight of the morgue or not, behind the tables or far off,
+// it waits on the pallet while the pallet has room, and nothing lies on the ground. With both its places taken the
+// next lies at the table's front foot, clear of the table's top, where he picks it up.
+TEST_F(MorguePlayTest, ABodyBroughtWaitsOnThePalletAndOnlyWithThePalletFullLiesAtTheTablesFoot) {
     struct KeeperSpot {
         const char* name;
         Vector3 fromTheTable;
@@ -207,13 +230,20 @@ TEST_F(MorguePlayTest, ABodyBroughtLiesAtTheTablesFrontFootWhereverTheKeeperIs) 
                                    KeeperSpot{"behind the table", {0, 0, 1.6f}, true},
                                    KeeperSpot{"far north, the morgue out of sight", {0, 0, 40}, false}}) {
         while (CarriesABody()) MainGame::GetPlayerData()->RemoveOverheadItem();
+        Pallet()->GetInventory()->RemoveItemByGroup("body");
+        for (const Ref<DropData>& lying : LyingBodies())
+            MainGame::Instance()->dropSystem->RemoveDrop(lying, "RuinedTemple");
         player->SetPosition(table->Position() + spot.fromTheTable, true, true);
         RunFor(1);
         ASSERT_EQ(static_cast<bool>(YardPlayTest::ViewOf("autopsy_table_1")), spot.morgueInSight) << spot.name;
 
-        const int lyingBefore = LyingBodies().Count();
         DeliverABody();
-        ASSERT_EQ(LyingBodies().Count(), lyingBefore + 1) << spot.name;
+        DeliverABody();
+        EXPECT_EQ(BodiesOnThePallet(), 2) << spot.name;
+        EXPECT_EQ(LyingBodies().Count(), 0) << spot.name << ": nothing on the ground while the pallet has room";
+
+        DeliverABody();
+        ASSERT_EQ(LyingBodies().Count(), 1) << spot.name;
         const Ref<DropData> body = LyingBodies().Last();
         const Vector3 offset = body->Position() - table->Position();
         // The table's top reaches from 0.3 in front of its middle to 0.8 behind it.
@@ -225,6 +255,41 @@ TEST_F(MorguePlayTest, ABodyBroughtLiesAtTheTablesFrontFootWhereverTheKeeperIs) 
     }
 }
 
+// The pallet gives its body to empty hands and takes a carried corpse back while it has room; neither drops anything.
+TEST_F(MorguePlayTest, TheKeyLiftsABodyOffThePalletAndLaysItBack) {
+    DeliverABody();
+    ASSERT_EQ(BodiesOnThePallet(), 1);
+    SetDrawing(Drawing::On);
+    player->SetPosition(Pallet()->Position() + Vector3(0, 0, 1.3f), true, true);
+    RunFor(1);
+    const Ref<Wgo> pallet = YardPlayTest::ViewOf("morgue_pallet");
+    ASSERT_TRUE(pallet && pallet->MainWgoPart());
+    const Ref<Transform> look = pallet->MainWgoPart()->GetTransform();
+    const auto showsABody = [&] { return look->Find("Default/WithBody")->GetSceneObject()->IsActiveSelf(); };
+    EXPECT_TRUE(showsABody()) << "the waiting body is seen on the pallet";
+    TakeTheBodyFromThePallet();
+    ASSERT_TRUE(CarriesABody()) << "the keeper lifts the body off the pallet";
+    EXPECT_EQ(BodiesOnThePallet(), 0);
+    EXPECT_FALSE(showsABody()) << "an empty pallet shows no body";
+    EXPECT_THAT(HintOver(pallet), testing::HasSubstr(Localized("hint_place_body")));
+    Screenshot("morgue_pallet_body_lifted");
+    Press();
+    EXPECT_FALSE(CarriesABody());
+    EXPECT_EQ(BodiesOnThePallet(), 1) << "laid back on the pallet";
+    EXPECT_THAT(HintOver(pallet), testing::HasSubstr(Localized("hint_take_body")));
+    EXPECT_TRUE(showsABody());
+    Screenshot("morgue_pallet_body_waiting");
+    SetDrawing(Drawing::Skipped);
+    EXPECT_EQ(LyingBodies().Count(), 0) << "nothing fell on the ground";
+
+    // A full pallet offers no place to a third body.
+    FillThePallet();
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    RunFor(0.3f);
+    EXPECT_THAT(HintOver(pallet), testing::Not(testing::HasSubstr(Localized("hint_place_body"))));
+    EXPECT_EQ(BodiesOnThePallet(), 2);
+}
+
 TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     GameBalance::Me()->GetDataOrNull<TechDef>("dissection")->Unlock(true);
@@ -233,9 +298,8 @@ TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
 
     DeliverABody();
     EXPECT_EQ(Bodies(), 1) << "the village brought a body";
-    const Ref<DropData> delivered = LyingBody();
-    ASSERT_TRUE(delivered) << "it lies by the autopsy table";
-    PickUpTheBody(delivered);
+    ASSERT_EQ(BodiesOnThePallet(), 1) << "it waits on the pallet";
+    TakeTheBodyFromThePallet();
     ASSERT_TRUE(CarriesABody());
 
     const Ref<Wgo> autopsy = GoTo("autopsy_table_1");
@@ -275,9 +339,7 @@ TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
 
     DeliverABody();
     EXPECT_EQ(Bodies(), 2);
-    const Ref<DropData> second = LyingBody();
-    ASSERT_TRUE(second);
-    PickUpTheBody(second);
+    TakeTheBodyFromThePallet();
     ASSERT_TRUE(CarriesABody());
     ASSERT_TRUE(GoTo("crematorium_1"));
     Press();
@@ -295,9 +357,11 @@ TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "No data for object")) << "every recipe names what it takes";
 }
 
-// A second body lies at the foot of the table, where the keeper stands to lay the one he carries on it: the key lays
-// the carried one on the table and leaves the other lying, instead of swapping the two.
+// With the pallet full, a body brought lies at the foot of the table, and a second beside it, where the keeper stands
+// to lay the one he carries on it: the key lays the carried one on the table and leaves the other lying, instead of
+// swapping the two.
 TEST_F(MorguePlayTest, TheKeyAtTheTableLaysTheCarriedBodyOnItAndLeavesTheOneLyingBesideIt) {
+    FillThePallet();
     DeliverABody();
     const Ref<DropData> first = LyingBody();
     ASSERT_TRUE(first);

@@ -39,34 +39,35 @@ protected:
     }
 
     // The village brings its dead in the morning; the keeper waits by the door until one comes.
+    static int BodiesOnThePallet() {
+        return RecordOf("morgue_pallet")->GetInventory()->Data()->GetTotalCountInInventory(BodyItemId());
+    }
+
     void WaitForABody(const std::string& picture) {
-        RunUntil([] { return static_cast<bool>(LyingBody()); }, 5 * 60);
+        RunUntil([] { return BodiesOnThePallet() > 0; }, 5 * 60);
+        EXPECT_FALSE(LyingBody()) << "the village's body waits on the pallet, not on the ground";
         Look(picture);
         ExpectSavesAlike("a body delivered");
     }
 
-    // Goes over to the morgue, where the body finds its place beside the table once it is in view, round to the south
-    // of it, away from the tables and the pallet behind it, and lifts it from there.
+    // Goes over to the morgue along the back of its tables to the pallet behind them, lifts the body off it from the
+    // north and comes back round to the south of the tables.
     void LiftTheBody() {
         WalkTo(20, -1.5f);
-        WalkTo(20, -5.5f);
-        RunFor(0.5f);
-        const Ref<DropView> body = LyingBody();
-        ASSERT_TRUE(body);
-        const Vector3 lying = body->Data()->Position();
-        WalkTo(lying.x, lying.z - 1.5f);
-        WalkTo(lying.x, lying.z - 0.6f);
-        Steer(NORTH);
-        const Ref<PlayerInteractionComponent> reach = Player()->GetPlayerInteractionComponent();
-        for (int frame = 0; frame < FRAMES_PER_SECOND && reach->BigDropUnderInteraction() != body; ++frame) Step();
-        Steer({0, 0});
-        ASSERT_EQ(reach->BigDropUnderInteraction(), body)
-            << "the body is in reach, the keeper at " << Position().x << ", " << Position().z;
+        WalkTo(22.8f, -1.5f);
+        const Ref<Wgo> pallet = GameScene::GetWgoViewGlobal(RecordOf("morgue_pallet")->UniqueId());
+        ASSERT_TRUE(StepUntilInReach(SOUTH, pallet))
+            << "the pallet is in reach, the keeper at " << Position().x << ", " << Position().z;
+        const int waiting = BodiesOnThePallet();
         PressInteraction();
         RunFor(0.3f);
         ASSERT_TRUE(Record()->HasOverheadItem());
         EXPECT_EQ(Record()->OverheadItem()->id, BodyItemId());
+        EXPECT_EQ(BodiesOnThePallet(), waiting - 1);
         Look("carrying_the_body");
+        WalkTo(20, -1.5f);
+        WalkTo(20, -5.5f);
+        WalkTo(21.6f, -5.7f);
     }
 
     // The last keeper put collars and flasks of fluid by in the yard's chest, enough for his first workers. The

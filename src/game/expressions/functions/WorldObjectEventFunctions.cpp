@@ -10,6 +10,7 @@
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/GlobalScriptsManager.h"
+#include "game/world/data/MorguePallets.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataDrops.h"
 #include "game/world/data/WgoDataEvents.h"
@@ -110,17 +111,21 @@ ExpressionValue RemoveInteractionEvent(const Arguments& args) {
     return true;
 }
 
-// A body of that kind is brought to the object with that id: it lies at its foot, and the keeper has one more.
+// A body of that kind is brought to the morgue: it waits on a pallet there, or, with every pallet full, lies at the
+// foot of the object with that id. Either way the keeper has one more.
 ExpressionValue DeliverBody(const Arguments& args) {
+    const Ref<WorldData> world = MainGame::GetWorldData();
     const Ref<BodyDef> kind = GameBalance::Me()->GetDataOrNull<BodyDef>(args.Text(0));
-    const Ref<WgoData> place = MainGame::GetWorldData()->GetWgoData(args.Text(1));
+    const Ref<WgoData> place = world->GetWgoData(args.Text(1));
     if (!kind || !place) {
         Log::Error("DeliverBody: no body [{0}] or no object [{1}]", args.Text(0), args.Text(1));
         return false;
     }
     const Ref<Item> body = kind->GenerateItem();
-    MainGame::Instance()->dropSystem->DropItemAsDropView(body, place->WorldId(),
-                                                         WgoDrops::GetDeliveryPos(*place, body));
+    if (!MorguePallets::TryLay(*world, body)) {
+        MainGame::Instance()->dropSystem->DropItemAsDropView(body, place->WorldId(),
+                                                             WgoDrops::GetDeliveryPos(*place, body));
+    }
     MainGame::GetPlayerData()->AddRes("cur_bodies_count", 1);
     return true;
 }

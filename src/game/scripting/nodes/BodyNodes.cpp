@@ -17,6 +17,7 @@
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/hud/WorldZoneWidget.h"
+#include "game/world/data/MorguePallets.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataCache.h"
 #include "game/world/data/WorldData.h"
@@ -147,14 +148,8 @@ class Flow_TryToAddCorpseToPallet final : public HMCustomFlowNode {
     }
 
     bool LayOnAPallet() const {
-        const Ref<Item> corpse = item.Value();
-        const Ref<WgoDataList> pallets = WorldData()->GetWgoDataListByGroup("morgue_pallets");
-        if (!corpse || !pallets) return false;
-        for (const Ref<WgoData>& pallet : pallets->Snapshot()) {
-            const Ref<Inventory> inventory = pallet->GetInventory();
-            if (inventory && inventory->AddItemToInventory(corpse)) return true;
-        }
-        return false;
+        const Ref<hollowmere::WorldData> world = WorldData();
+        return world && MorguePallets::TryLay(*world, item.Value());
     }
 
     ValueInput<Ref<Item>> item;
