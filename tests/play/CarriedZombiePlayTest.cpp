@@ -224,17 +224,19 @@ TEST_F(CarriedZombiePlayTest, AWorkbenchWithItsCrafterSaysSoUnderItsTwoActions) 
 namespace hollowmere {
 namespace {
 
-// With empty hands the posts say what they are for, and offer nothing to do that the keeper can't.
+// With empty hands the posts say what they are for, and offer nothing to do that the keeper can't. The caretakers'
+// post has its own sign that asks for a zombie, so its note only names it.
 TEST_F(CarriedZombiePlayTest, AnEmptyPostAsksForAZombieOnlyWhileNoneIsCarried) {
     for (const char* postId : {"zombie_garden_station", "zombie_supplier_station"}) {
+        const bool hasItsOwnSign = std::string_view(postId) == "zombie_supplier_station";
         ASSERT_TRUE(StandAt(postId));
         const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(
             player->GetPlayerInteractionComponent()->WgoUnderInteraction()->InteractionHandler());
         const InteractionInfos rows = handler->GetInteractionInfos();
         ASSERT_EQ(rows.list.Count(), 1) << postId;
         EXPECT_TRUE(rows.list.First().isNote) << postId;
-        EXPECT_EQ(rows.list.First().text, AskedBy(postId));
-        if (std::string_view(postId) == "zombie_supplier_station") Screenshot("caretakers_post_with_empty_hands");
+        EXPECT_EQ(rows.list.First().text, hasItsOwnSign ? Localized(postId) : AskedBy(postId));
+        if (hasItsOwnSign) Screenshot("caretakers_post_with_empty_hands");
 
         CarryNewZombie();
         RunFor(0.3f);

@@ -15,6 +15,7 @@
 #include "game/ui/windows/character/UIZombieWorkerWindowData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -72,7 +73,7 @@ InteractionInfos StationInteractionHandler::FormInteractionInfo() {
         if (HasInsertableZombieOverhead()) {
             infos.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_put_zombie", GameKey::Interaction)));
         } else if (!CarriesAZombie()) {
-            infos.Add(AskForAZombie());
+            infos.Add(AskForACaretaker());
         }
         return infos;
     }
@@ -83,6 +84,15 @@ InteractionInfos StationInteractionHandler::FormInteractionInfo() {
         infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction), caretaker));
     infos.Add(InteractionInfo::DoneTo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action), caretaker));
     return infos;
+}
+
+// An empty caretakers' post shows its own sign, and the key hint repeats the sign's words: asking for a zombie here
+// as well would say the same thing twice, so the note then only names the post.
+InteractionInfo StationInteractionHandler::AskForACaretaker() const {
+    const Ref<WgoData> post = Data();
+    if (!post || !ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(post) || !MireLocBase::HasL(post->id))
+        return AskForAZombie();
+    return InteractionInfo::Note(MireLocBase::L(post->id));
 }
 
 bool StationInteractionHandler::Interact(const Ref<PlayerController>& interactor) {

@@ -25,6 +25,7 @@ private:
     REFLECTED(StationInteractionHandler);
 
     bool HasWorker() const;
+    InteractionInfo AskForACaretaker() const;
     void PutCaretaker(const Ref<PlayerController>& interactor, const Ref<Item>& zombieItem);
     void TakeCaretaker(const Ref<ZombieWgoData>& zombie);
 };

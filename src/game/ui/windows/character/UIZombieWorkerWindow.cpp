@@ -112,6 +112,8 @@ void UIZombieWorkerWindow::AttachHoverTooltips() {
     }
     UIMouseTooltip::Attach(ParentObjectOf(redSpheresLabel.Get()), "tt_zombie_2", {}, true, true);
     UIMouseTooltip::Attach(ParentObjectOf(whiteSkullsLabel.Get()), "tt_zombie_3", {}, true, true, {0, 0, 19, 20});
+    // The perks tab counts the perks taken against the room the red skulls give.
+    if (perksTabButton) UIMouseTooltip::Attach(perksTabButton->GetSceneObject(), "tt_zombie_perks_tab", {}, true);
 }
 
 void UIZombieWorkerWindow::Open(Ref<UIZombieWorkerWindowData> record) {

@@ -1,11 +1,13 @@
 #include "game/ui/windows/character/ZombieEquipmentInventoryWidget.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
 #include "game/ui/windows/inventory/UIGroupsItemCell.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -31,6 +33,12 @@ bool IsWorn(const Ref<Item>& item) { return item && !item->IsEmpty(); }
 
 void SetText(const Weak<TextLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
+}
+
+// The row of a figure, its icon beside it, says what the figure counts.
+void ExplainRowOf(const Weak<TextLabel>& label, std::string textId) {
+    const Ref<Transform> row = label ? label->GetTransform()->Parent() : nullptr;
+    if (row) UIMouseTooltip::Attach(row->GetSceneObject(), std::move(textId), {}, true, true);
 }
 
 }  // namespace
@@ -90,6 +98,9 @@ void ZombieEquipmentInventoryWidget::DrawValues(const Ref<ZombieEquipmentInvento
     SetText(armorLabel, armored ? std::to_string(zombie->ArmorValue()) : "0");
     SetText(attackLabel, std::to_string(zombie ? zombie->AttackValue() : 0));
     DrawToolTalent(zombie ? zombie->Hand() : nullptr);
+    ExplainRowOf(armorLabel, "tt_zombie_armor_value");
+    ExplainRowOf(attackLabel, "tt_zombie_attack_value");
+    ExplainRowOf(toolTalentLabel, "tt_zombie_tool_talent_value");
 }
 
 void ZombieEquipmentInventoryWidget::DrawToolTalent(const Ref<Item>& tool) {

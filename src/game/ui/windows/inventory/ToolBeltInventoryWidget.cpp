@@ -11,6 +11,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/windows/inventory/PlayerInventoryUIItemOpHandler.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
 
@@ -51,6 +52,10 @@ void WriteLabel(const Weak<TextLabel>& label, std::string_view icon, int value) 
     if (label) label->SetText(Format("{0}{1}", UIExtensions::FontIcon(icon), value));
 }
 
+void ExplainLabel(const Weak<TextLabel>& label, std::string textId) {
+    if (label) UIMouseTooltip::Attach(label->GetSceneObject(), std::move(textId), {}, true);
+}
+
 }  // namespace
 
 void ToolBeltInventoryWidget::Init() {
@@ -65,6 +70,9 @@ void ToolBeltInventoryWidget::Init() {
         }
         itemCellsByType.Add(type, slot);
     }
+    ExplainLabel(armorLabel, "tt_belt_armor");
+    ExplainLabel(swordLabel, "tt_belt_sword");
+    ExplainLabel(bowLabel, "tt_belt_bow");
 }
 
 Ref<UIFixedTypeItemCell> ToolBeltInventoryWidget::CellForType(ItemType type) const {
