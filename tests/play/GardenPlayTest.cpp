@@ -15,10 +15,13 @@
 #include "game/player/customization/SkinPresetPartHM2.h"
 #include "game/progression/PerkData.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UIGardenBedSlot.h"
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -241,6 +244,37 @@ TEST_F(GardenPlayTest, TheBedWindowTakesCompostIntoASlotAndShowsTheTicksOfAGrowi
     RunFor(0.2f);
     Screenshot("garden-bed-window-growing");
     window->Close();
+}
+
+// Opened by E, the bed's window is lit on its first slot: the slot says what it takes, the foot names Return, and
+// the first Return opens the fertilizer picker.
+TEST_F(GardenPlayTest, TheBedWindowOpensLitOnItsSlotWhichSaysWhatItTakesAndReturnFillsIt) {
+    const Ref<WgoData> bed = Beds()[2];
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("compost", 2));
+    MoveMouse({1, 1});
+    Step();
+    ASSERT_TRUE(StandAtRecord(bed));
+    PressInteraction();
+    RunFor(0.3f);
+    const Ref<UIGardenBedWindow> window = MireUI::GetWindow<UIGardenBedWindow>();
+    ASSERT_TRUE(window && window->IsShown());
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> lit = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+    const Ref<UIGardenBedSlot> slot = lit ? lit->GetComponentInParent<UIGardenBedSlot>() : nullptr;
+    ASSERT_TRUE(slot) << "the window opens with nothing lit";
+    EXPECT_EQ(slot->SlotIndex(), 0);
+    const std::string slotText = Localized("tt_garden_fertilizer_slot");
+    EXPECT_TRUE(TooltipSays(slotText.substr(0, slotText.find('\n')))) << "the lit slot says nothing";
+    const std::string foot = window->ButtonTips()->GetComponent<TextLabel>()->Text();
+    const std::string returnKey = "[" + Localized("keycode_return") + "] ";
+    EXPECT_NE(foot.find(returnKey + Localized("tip_select")), std::string::npos) << foot;
+    EXPECT_NE(foot.find("] " + Localized("tip_back")), std::string::npos) << foot;
+    Screenshot("garden-bed-window-opens-lit");
+
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    EXPECT_TRUE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown()) << "the first Return opens the picker";
+    Screenshot("garden-fertilizer-picker-opens-lit");
 }
 
 // The bed's mastery is a bare leaf and a figure in the window's corner: under the pointer it says what it counts.

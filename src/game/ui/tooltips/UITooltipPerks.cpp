@@ -170,9 +170,13 @@ void UITooltip::ShowPerkWidget(const Ref<PerkWidget>& widget) {
     ShowRecordsAt(std::move(records), widget->GetRectTransform());
 }
 
+// A slot with a fertilizer tells what it does; an empty one that can be filled tells what it takes.
 void UITooltip::ShowGardenFertilizerSlot(const Ref<UIGardenBedSlot>& slot) {
     const Ref<PerkData> perk = slot ? slot->PerkData() : nullptr;
-    if (!perk) return;
+    if (!perk) {
+        if (slot && slot->TakesPress()) ShowSimpleInfo(slot, L("tt_garden_fertilizer_slot"));
+        return;
+    }
     Records records;
     AddPerkWidgets(records, perk->Definition());
     ShowRecordsAt(std::move(records), slot->GetRectTransform());

@@ -49,13 +49,11 @@ void UIGardenBedSlot::OnCreate() {
 
 // The shared tooltip must not stay at a slot that is gone.
 void UIGardenBedSlot::OnDisable() {
-    if (perkData) UITooltip::Hide();
+    if (UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) UITooltip::Hide();
     UIBehaviour::OnDisable();
 }
 
-void UIGardenBedSlot::OnOver() {
-    if (perkData) UITooltip::ShowGardenFertilizerSlot(this);
-}
+void UIGardenBedSlot::OnOver() { UITooltip::ShowGardenFertilizerSlot(this); }
 
 void UIGardenBedSlot::OnOut() { UITooltip::Hide(); }
 
@@ -116,7 +114,10 @@ void UIGardenBedSlot::DrawEmpty(PressAction press, bool allowInteraction) {
     if (itemCell) {
         itemCell->ClearCallbacks();
         itemCell->DrawEmpty(!allowInteraction, true, !allowInteraction);
-        if (allowInteraction) itemCell->OnItemCellPress.Add(this, &UIGardenBedSlot::OnCellPressed);
+        if (allowInteraction) {
+            itemCell->CustomTooltipShowAction = {this, [this](Ref<UIItemCell>) { OnOver(); }};
+            itemCell->OnItemCellPress.Add(this, &UIGardenBedSlot::OnCellPressed);
+        }
     }
     ShowStatus(allowInteraction ? backEmpty : nullptr);
     SetNavigable(allowInteraction, allowInteraction);

@@ -37,6 +37,8 @@ public:
     int SlotIndex() const { return slotIndex; }
     void SetSlotIndex(int value) { slotIndex = value; }
     Ref<UIItemCell> ItemCell() const { return itemCell; }
+    // Whether a press, by the pointer or by Return, does anything here.
+    bool TakesPress() const { return static_cast<bool>(onPress); }
 
 private:
     REFLECTED(UIGardenBedSlot);

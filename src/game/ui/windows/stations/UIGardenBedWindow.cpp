@@ -173,6 +173,11 @@ void UIGardenBedWindow::AttachBedTalentTooltip() {
     UIMouseTooltip::Attach(hover->GetSceneObject(), "tt_garden_3", {}, true);
 }
 
+void UIGardenBedWindow::Open(Ref<UIGardenBedWindowData> record) {
+    MireWindow::Open(std::move(record));
+    LightFirstItemWithKeyboard();
+}
+
 void UIGardenBedWindow::SetData(Ref<UIGardenBedWindowData> record) {
     MireWindow::SetData(record);
     SubscribeToDataChanges();
@@ -277,8 +282,19 @@ void UIGardenBedWindow::UpdateGamepadDependentStuff() {
     if (data->IsGrowing) ApplyWorkerTalent(BedMastery());
 }
 
+// The foot names Return only on a slot that a press fills.
 void UIGardenBedWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Back(true, false)});
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    PrintTips(navigation && navigation->IsEnabled() ? navigation->FocusedItem() : nullptr);
+}
+
+void UIGardenBedWindow::PrintTips(Ref<GamepadNavigationItem> item) {
+    if (!mireButtonTips) return;
+    const Ref<UIGardenBedSlot> slot = item ? item->GetComponentInParent<UIGardenBedSlot>() : nullptr;
+    List<MireGameKeyTip> tips;
+    if (slot && slot->TakesPress()) tips.Add(MireGameKeyTip::Select(true, false));
+    tips.Add(MireGameKeyTip::Back(true, false));
+    mireButtonTips->Print(tips);
 }
 
 void UIGardenBedWindow::TestDraw() {}

@@ -54,11 +54,15 @@ private:
 class UIGardenBedWindow : public MireWindow<UIGardenBedWindowData> {
 public:
     void Init() override;
+    using MireWindow::Open;
+    // Opened by the keys, the first slot is lit, so that the first Return opens its picker.
+    void Open(Ref<UIGardenBedWindowData> record) override;
     void SetData(Ref<UIGardenBedWindowData> record) override;
     void Redraw() override;
     void Hide() override;
     void UpdateGamepadDependentStuff() override;
     void PrintTips() override;
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
     void TestDraw() override;
 
 private:
