@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
@@ -16,6 +17,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -336,6 +338,17 @@ TEST_F(BarracksPlayTest, ThePricesTheKeeperCannotPayAreRedSayWhatHeLacksAndTheKe
     };
     EXPECT_EQ(priceStyles(options[0]), List<std::string>{"style_bad"}) << "24 of the 50 coins";
     EXPECT_EQ(priceStyles(options[1]), List<std::string>{"style_bad"}) << "none of the four stews";
+    // An answer he can't give reads as refused: its words grey, not darkened again by a shadow on the light bubble.
+    const auto answerWords = [](const Ref<UIMultiAnswerOption>& option) {
+        return option->GetTransform()->Find("Middle/Label")->GetComponent<TextLabel>();
+    };
+    for (const int refused : {0, 1}) {
+        const Ref<TextLabel> words = answerWords(options[refused]);
+        EXPECT_NE(words->GetColor(), answerWords(options[2])->GetColor()) << "answer " << refused;
+        const Ref<TextStyle> style = words->GetComponent<TextStyleComponent>()->CurrentTextStyle();
+        EXPECT_FALSE(style->FindData(MireLocBase::CurrentLang(), &TextStyleData::containsShadow))
+            << "answer " << refused << " is smudged dark by " << style->Name();
+    }
     EXPECT_TRUE(options[2]->IsHighlighted()) << "the keys start at leaving, the one answer he can give";
     EXPECT_FALSE(options[0]->IsHighlighted());
     SetDrawing(Drawing::On);

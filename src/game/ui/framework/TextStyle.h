@@ -72,6 +72,9 @@ public:
     // The name under which the font tag finds this style's material for a language.
     std::string InlineMaterialName(std::string_view lang, bool staticFont) const;
 
+    // The language's override that has the flag set, else the base data if that has, else null.
+    const TextStyleData* FindData(const std::string& lang, bool TextStyleData::* flag) const;
+
     static Color LinearizeColor(Color color);
     static float LinearizeColorComponent(float value);
 
@@ -80,8 +83,6 @@ private:
 
     using MaterialCache = OrderedMap<std::string, Ref<Material>>;
 
-    // The language's override that has the flag set, else the base data if that has, else null.
-    const TextStyleData* FindData(const std::string& lang, bool TextStyleData::* flag) const;
     MaterialCache& CacheFor(bool staticFont);
     Ref<Material> CreateMaterial(const std::string& lang, OptionalColor outlineColor,
                                  OptionalColor secondOutlineColor) const;
