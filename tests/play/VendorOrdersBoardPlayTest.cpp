@@ -248,7 +248,7 @@ TEST_F(VendorOrdersBoardPlayTest, AnOpenBoardsFreePlaceAndItsTradersSayHowToTake
 
 // Picking for a free place, the foot names Return on an order it takes and leaves it out on one that waits for a
 // higher tier, whose tooltip says why.
-TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakes) {
+TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakesAndOnAWaitingOneReturnSaysWhy) {
     const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
     ASSERT_TRUE(window);
     PressKey(KeyCode::Return);
@@ -261,6 +261,18 @@ TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakes)
             return tip.ToString().find(Localized("tip_select")) != std::string::npos;
         });
     };
+    // Return on an order that waits for a higher tier takes nothing and says why, where it was pressed.
+    const auto returnSaysWhy = [&](const Ref<UIVendorOrderWidget>& card) {
+        UITooltip::HideImmediately();
+        RunFor(0.1f);
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        EXPECT_TRUE(Selection()->IsShown()) << "a waiting order is not taken";
+        EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(card->GetRectTransform())) << "Return says nothing";
+        const std::string locked = Localized("tt_order_locked");
+        EXPECT_TRUE(TooltipSays(locked.substr(0, locked.find('\n')))) << "it says the order waits";
+        Screenshot("traders-return-on-a-waiting-order");
+    };
     int takeable = 0;
     int waiting = 0;
     for (int step = 0; step < 12; ++step) {
@@ -269,6 +281,7 @@ TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakes)
         if (card && card->Data() && card->Data()->VendorOrderData && card->Data()->Vendor) {
             const bool waits = card->Data()->Vendor->curTier < card->Data()->VendorOrderData->tier;
             EXPECT_EQ(footNamesReturn(), !waits) << "step " << step;
+            if (waits && waiting == 0) returnSaysWhy(card);
             ++(waits ? waiting : takeable);
         }
         PressKey(KeyCode::RightArrow);

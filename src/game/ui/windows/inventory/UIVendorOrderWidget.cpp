@@ -112,6 +112,8 @@ void UIVendorOrderWidget::Init() {
         button->onNotInteractableEnter.Add(this, &UIVendorOrderWidget::OnOver);
         button->onExit.Add(this, &UIVendorOrderWidget::OnOut);
         button->onNotInteractableExit.Add(this, &UIVendorOrderWidget::OnOut);
+        // Pressed, a card that takes no press says again why, where the press was made.
+        button->onNotInteractableClick.Add(this, &UIVendorOrderWidget::OnOver);
         button->SetCallbacksIntoGamepadNavigationItem();
     }
 }
