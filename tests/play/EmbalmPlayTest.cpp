@@ -15,6 +15,8 @@
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
@@ -24,6 +26,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
 #include "support/game/PlayLanguage.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
@@ -267,6 +270,14 @@ TEST_F(EmbalmPlayTest, ByTheKeysThePickerGreysWhatKeepsNoBodyAndReturnOnItSaysWh
         return cell && cell->DisplayingItem() ? cell->DisplayingItem()->id : "";
     };
     EXPECT_EQ(litGood(), "embalming_herbs") << "opened lit on what the table takes";
+    const auto footNamesReturn = [&] {
+        const Ref<MireButtonTipsStr> foot = picker->ButtonTips();
+        if (!foot || !foot->CachedTips()) return false;
+        return foot->CachedTips()->Any([](const MireGameKeyTip& tip) {
+            return tip.ToString().find(Localized("tip_select")) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(footNamesReturn()) << "Return takes the lit herbs";
 
     const struct {
         const char* good;
@@ -284,6 +295,7 @@ TEST_F(EmbalmPlayTest, ByTheKeysThePickerGreysWhatKeepsNoBodyAndReturnOnItSaysWh
     for (const auto& [good, why] : refused) {
         ASSERT_TRUE(lightByTheKeys(good)) << good;
         EXPECT_TRUE(TooltipSays(MireLoc::L(why))) << good << ": lit, its tooltip says why";
+        EXPECT_FALSE(footNamesReturn()) << good << ": the foot offers Return that takes nothing";
         UITooltip::Hide();
         RunFor(0.1f);
         PressKey(KeyCode::Return);
@@ -295,6 +307,7 @@ TEST_F(EmbalmPlayTest, ByTheKeysThePickerGreysWhatKeepsNoBodyAndReturnOnItSaysWh
     EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("embalming_fluid"), 2);
 
     ASSERT_TRUE(lightByTheKeys("embalming_herbs"));
+    EXPECT_TRUE(footNamesReturn()) << "back on the herbs, the foot names Return again";
     PressKey(KeyCode::Return);
     RunFor(0.3f);
     EXPECT_FALSE(picker->IsShown());

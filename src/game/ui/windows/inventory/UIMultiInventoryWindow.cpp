@@ -86,13 +86,25 @@ void UIMultiInventoryWindow::Redraw() {
     FitFootToItsTips();
 }
 
-// Return is named only while there is something to pick with it.
+// Return is named only where it picks: on a good the keys light that can be taken, or, with nothing lit, while
+// there is something to pick at all.
 void UIMultiInventoryWindow::PrintTips() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    PrintTips(navigation && navigation->IsEnabled() ? navigation->FocusedItem() : nullptr);
+}
+
+void UIMultiInventoryWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     if (!mireButtonTips) return;
     List<MireGameKeyTip> tips;
-    if (OffersAnything()) tips.Add(MireGameKeyTip::Select(true, false));
+    if (ReturnPicks(item)) tips.Add(MireGameKeyTip::Select(true, false));
     if (closeButton) tips.Add(MireGameKeyTip::Back(true, false));
     mireButtonTips->Print(tips);
+}
+
+bool UIMultiInventoryWindow::ReturnPicks(const Ref<GamepadNavigationItem>& litItem) const {
+    const Ref<UIItemCell> cell = litItem ? litItem->GetComponent<UIItemCell>() : nullptr;
+    if (!cell || !data) return OffersAnything();
+    return data->CanPick(cell->DisplayingItem());
 }
 
 // An empty grid alone would leave the player guessing, so the picker that knows says what it wants.

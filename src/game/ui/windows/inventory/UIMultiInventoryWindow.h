@@ -53,8 +53,8 @@ public:
     void Hide() override;
     void TestDraw() override;
     void UpdateGamepadDependentStuff() override;
-    using MireWindow::PrintTips;
     void PrintTips() override;
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
 
     Ref<MultiInventoryWidget> GetMultiInventoryWidget() const { return multiInventoryWidget; }
     Ref<TextLabel> NothingToPickLabel() const { return nothingToPickLabel; }
@@ -68,6 +68,7 @@ private:
     void UpdateGamepadNavigation();
     void DrawNothingToPick();
     bool OffersAnything() const;
+    bool ReturnPicks(const Ref<GamepadNavigationItem>& litItem) const;
     Ref<UIItemCell> FirstPickableCell() const;
     Ref<UIItemCell> FirstCellWhere(const std::function<bool(const Ref<Item>&)>& holds) const;
 
