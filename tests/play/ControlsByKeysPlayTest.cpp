@@ -246,7 +246,8 @@ TEST_F(ControlsByKeysPlayTest, AKeyHeldByOtherActionsIsTakenOnlyWhenThePlayerSay
         EXPECT_NE(shown.find(Localized("key_speech_skip")), std::string::npos) << shown;
         EXPECT_EQ(KeyOf(GameKey::Attack), KeyCode::Space) << "nothing is taken while the question is open";
         const std::string foot = question->GetTransform()->Find("Tips")->GetComponent<TextLabel>()->Text();
-        EXPECT_NE(foot.find("[Enter] " + Localized("tip_select")), std::string::npos) << foot;
+        const std::string returnKey = "[" + Localized("keycode_return") + "] ";
+        EXPECT_NE(foot.find(returnKey + Localized("tip_select")), std::string::npos) << foot;
         EXPECT_NE(foot.find("[Esc] " + Localized("tip_back")), std::string::npos) << foot;
         if (!takeIt) Screenshot("controls_key_taken_question");
 

@@ -263,8 +263,18 @@ TEST_F(KeysAlonePlayTest, AtTheBuildDeskTheSidewaysKeysGoOnlyWhereTheScreenShows
     EXPECT_EQ(litEntry(), second);
 
     const std::string move = "Move";
-    for (int press = 0; press < 16 && litEntry() != move; ++press) PressKey(KeyCode::DownArrow);
+    std::string beforeMove;
+    for (int press = 0; press < 16 && litEntry() != move; ++press) {
+        beforeMove = litEntry();
+        PressKey(KeyCode::DownArrow);
+    }
     ASSERT_EQ(litEntry(), move);
+    const List<Ref<UIBuildingWidget>> entries = As<UIBuildingWindow>(desk)->DisplayedBuildItems();
+    ASSERT_GE(entries.Count(), 3);
+    EXPECT_EQ(beforeMove, entries[entries.Count() - 3]->Data()->Name) << "Down from the last building reaches Move";
+    PressKey(KeyCode::UpArrow);
+    EXPECT_EQ(litEntry(), beforeMove) << "Up from Move goes back to the last building";
+    PressKey(KeyCode::DownArrow);
     PressKey(KeyCode::RightArrow);
     EXPECT_EQ(litEntry(), "Remove") << "Remove stands right of Move";
     PressKey(KeyCode::LeftArrow);
