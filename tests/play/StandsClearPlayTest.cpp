@@ -301,6 +301,19 @@ TEST_F(StandsClearPlayTest, BehindTheKilnHisHeadShouldersAndChestShow) {
     WalkUpBehindAtEverySize(BEHIND_THE_KILN, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
+// The alarm bell by the road east and the village's orders board, walked up to from behind: over the bell's roof only
+// his head and shoulders were seen, the roof across his chest, and over the board's slate only his head.
+constexpr SwallowingSpot BEHIND_THE_BELL_AND_THE_BOARD[] = {
+    {"behind the alarm bell", "fight_alarm_bell", {13.5f, -11.75f}, {13.51f, -9.9f}, {0, -1}, HIS_BELT_SHOWS},
+    {"behind the orders board", "town_chalk_board", {4.2f, 6.4f}, {4.15f, 7.8f}, {0, -1}, HIS_BELT_SHOWS},
+};
+
+TEST_F(StandsClearPlayTest, BehindTheAlarmBellAndTheOrdersBoardHisChestShows) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(BEHIND_THE_BELL_AND_THE_BOARD, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
 // Come to one of the morgue's tables from the north, the keeper stands at its back; the side keys take him along it
 // either way, with nothing behind the top to box him in.
 TEST_F(StandsClearPlayTest, BehindTheMorguesTablesTheSideKeysTakeHimAlongTheirBacks) {
