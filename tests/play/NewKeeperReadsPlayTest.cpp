@@ -287,8 +287,10 @@ TEST_P(NewKeeperReadsPlayTest, TheZombiesFiguresSayWhatTheyCountUnderThePointerA
     RunFor(0.5f);
     const Ref<UIZombieWorkerWindow> window = MireUI::GetWindow<UIZombieWorkerWindow>();
     ASSERT_TRUE(window->IsShown()) << "the action key looks at the bench's zombie";
-    const std::initializer_list<const char*> titles = {"Frame/Header/Title",
-                                                       "Frame/Content/Pages/Character/Grids/Equipment/Header"};
+    EXPECT_NE(LitPath(window), "nothing") << "opened by the keys, the window shows where the arrows start";
+    Screenshot(ShotName("zombie_window_opened_by_keys"));
+    const std::initializer_list<const char*> titles = {
+        "Frame/Header/Title", "Frame/Content/Pages/Character/Grids/Equipment/Header", "Frame/Content/Mastery"};
     const std::pair<const char*, const char*> figures[] = {{"Values/Armor", "tt_zombie_armor_value"},
                                                            {"Values/Attack", "tt_zombie_attack_value"},
                                                            {"Values/Talent", "tt_zombie_tool_talent_value"},
@@ -320,11 +322,11 @@ TEST_P(NewKeeperReadsPlayTest, TheZombiesFiguresSayWhatTheyCountUnderThePointerA
     // The perks tab counts the perks taken against the red skulls' room.
     Hover("TabsRow/Perks");
     RunFor(0.6f);
-    ExpectTheTooltipSays("tt_zombie_perks_tab", window, {"Frame/Header/Title"}, "under the pointer");
+    ExpectTheTooltipSays("tt_zombie_perks_tab", window, titles, "under the pointer");
     MoveMouse({2, 2});
     RunFor(0.3f);
     LightByTheKeys(window, "TabsRow/Perks", {KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::UpArrow});
-    ExpectTheTooltipSays("tt_zombie_perks_tab", window, {"Frame/Header/Title"}, "lit by the keys");
+    ExpectTheTooltipSays("tt_zombie_perks_tab", window, titles, "lit by the keys");
     Screenshot(ShotName("zombie_perks_tab_lit"));
 }
 
@@ -379,7 +381,8 @@ TEST_P(NewKeeperReadsPlayTest, TheChestsStoreAllArrowLeavesTheTitlesOfBothSidesR
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NewKeeperReadsPlayTest,
-                         testing::Values(ReadScreen{"de", 800, 600}, ReadScreen{"en", 1280, 720}),
+                         testing::Values(ReadScreen{"de", 800, 600}, ReadScreen{"en", 1280, 720},
+                                         ReadScreen{"de", 1600, 900}),
                          [](const testing::TestParamInfo<ReadScreen>& info) {
                              return Format("{0}_{1}x{2}", info.param.language, info.param.width, info.param.height);
                          });

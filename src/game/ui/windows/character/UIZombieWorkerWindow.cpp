@@ -118,7 +118,8 @@ void UIZombieWorkerWindow::AttachHoverTooltips() {
 
 void UIZombieWorkerWindow::Open(Ref<UIZombieWorkerWindowData> record) {
     MireWindow::Open(std::move(record));
-    ReinitGamepadItemsIfActive();
+    // Opened from the keyboard, the window shows at once where the arrow keys start.
+    if (!LightFirstItemWithKeyboard()) ReinitGamepadItemsIfActive();
 }
 
 void UIZombieWorkerWindow::Redraw() {
