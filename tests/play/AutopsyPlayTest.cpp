@@ -374,6 +374,51 @@ TEST_F(AutopsyPlayTest, AlongTheWholeBackOfTheTableFWorksTheCutFromBehind) {
         << "the heart came to his pockets";
 }
 
+// With every pocket taken, what the cut takes out is not lost: it lies beside the table, the keeper is told why it
+// did not come to him, and it comes to his pockets once he has made room and walks over it.
+TEST_F(AutopsyPlayTest, WithFullPocketsTheCutOutBonesLieBesideTheTableUntilThereIsRoom) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    LearnDissection();
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    const Ref<Inventory> pockets = Progression::Player()->inventory;
+    Ref<Item> filler;
+    for (const Ref<ItemDef>& definition : GameBalance::Me()->itemDefs) {
+        const Ref<Item> item = New<Item>(definition->id, 1);
+        if (definition->id == "bones" || !pockets->CanAddItemToInventory(item)) continue;
+        pockets->AddItemToInventory(item);
+        filler = item;
+    }
+    ASSERT_FALSE(pockets->CanAddItemToInventory(New<Item>("bones", 1))) << "no pocket is left for the bones";
+
+    ASSERT_TRUE(OpenWindow());
+    Click("Slots/Bones/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(StartFromSetup("extract_bones"));
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return craft->CraftElementsQueue().IsEmpty(); }, 20);
+    ReleaseKey(KeyCode::F);
+    RunFor(1.5f);
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("bones"), 0) << "the bones are out of the body";
+    EXPECT_EQ(DropsOf("bones"), 1) << "they lie beside the table, not lost";
+    EXPECT_EQ(ShownNotices("inventory_is_full"), 1) << "he is told that his pockets are full";
+    Screenshot("autopsy-bones-beside-the-table-pockets-full");
+
+    ASSERT_TRUE(filler);
+    pockets->RemoveItemById(filler->id, 1);
+    ASSERT_TRUE(pockets->CanAddItemToInventory(New<Item>("bones", 1))) << "a pocket is free again";
+    const Vector3 standing = MainGame::GetPlayerData()->Position();
+    player->SetPosition(standing + Vector3(0, 0, -3), true, true);
+    RunFor(0.5f);
+    HoldKey(KeyCode::W);
+    RunFor(1.2f);
+    ReleaseKey(KeyCode::W);
+    RunFor(1.5f);
+    EXPECT_EQ(DropsOf("bones"), 0);
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("bones"), 1) << "with room made the bones come to him";
+}
+
 // The body the keeper lays down lies on the table to be seen, and goes with him when he takes it again.
 TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableLiesThereToSeeUntilItIsTaken) {
     const Ref<Wgo> table = Table();

@@ -7,7 +7,10 @@
 #include "game/items/drops/DropPoint.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/TechPointsSpawner.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/work/PlayerWorkComponent.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoPartData.h"
@@ -53,12 +56,28 @@ bool TryHandToZombie(ZombieWgoData& zombie, const Ref<Item>& item) {
     }
 }
 
+bool IsWorkedByTheKeeper(const WgoData& wgoData) {
+    const Ref<PlayerController> keeper = MainGame::GetPlayerController();
+    const Ref<PlayerWorkComponent> work = keeper ? keeper->GetPlayerWorkComponent() : nullptr;
+    const Ref<Wgo> worked = work ? work->GetWgo() : nullptr;
+    return worked && worked->Data().Get() == &wgoData;
+}
+
+// What the keeper's own work brings out would fly to his pockets; with no room there it stays where it landed, and
+// he is told why rather than left to wonder where it went.
+void TellTheKeeperIfItCannotCome(const WgoData& wgoData, const Ref<Item>& item) {
+    if (!IsWorkedByTheKeeper(wgoData)) return;
+    if (MainGame::GetPlayerData()->inventory->CanAddItemToInventory(item)) return;
+    if (const Ref<UINotificator> notificator = UINotificator::Instance()) notificator->HandleInventoryFull();
+}
+
 }  // namespace
 
 void WgoData::MakeDrop(Ref<Item> item) {
     const Vector3 landingPoint = WgoDrops::GetDropPos(*this, item);
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(Worker());
     if (zombie && TryHandToZombie(*zombie, item)) return;
+    TellTheKeeperIfItCannotCome(*this, item);
     MainGame::Instance()->dropSystem->DropItem(item, worldId, landingPoint);
 }
 
