@@ -59,6 +59,10 @@ protected:
 
     static Ref<UIVendorOrdersWindow> Board() { return MireUI::GetWindow<UIVendorOrdersWindow>(); }
     static Ref<UIVendorOrdersSelectionWindow> Selection() { return MireUI::GetWindow<UIVendorOrdersSelectionWindow>(); }
+    static std::string HintLine() {
+        const Ref<Transform> hint = Selection()->GetTransform()->Find("Frame/Content/Hint");
+        return hint ? hint->GetComponent<TextLabel>()->Text() : std::string();
+    }
     static Ref<VendorSystem> Vendors() { return MainGame::Instance()->GetGameSave()->vendorSystem; }
 
     static List<Ref<UIVendorOrderWidget>> ShownCards(const Ref<UIVendorOrdersWindow>& window) {
@@ -254,6 +258,9 @@ TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakesA
     PressKey(KeyCode::Return);
     RunFor(0.5f);
     ASSERT_TRUE(Selection()->IsShown()) << "Return on the lit free place opens the traders";
+    const std::string pickLine = Localized("ui_order_possible_days_open");
+    EXPECT_NE(HintLine().find(pickLine.substr(0, pickLine.find('%'))), std::string::npos)
+        << "picking for a free place says how: " << HintLine();
     const auto footNamesReturn = [&] {
         const Ref<MireButtonTipsStr> foot = Selection()->ButtonTips();
         if (!foot || !foot->CachedTips()) return false;
@@ -527,6 +534,9 @@ TEST_F(VendorOrdersBoardPlayTest, TheKeysOpenTheTradersFromTheBoardAndCloseThemA
     PressKey(KeyCode::H);
     RunFor(0.3f);
     ASSERT_TRUE(Selection()->IsShown()) << "the traders key opens the lists";
+    const std::string browseLine = Localized("ui_order_browse_only");
+    EXPECT_NE(HintLine().find(browseLine.substr(0, browseLine.find('%'))), std::string::npos)
+        << "the line says the lists are only looked at: " << HintLine();
     const Ref<MireButtonTipsStr> foot = Selection()->ButtonTips();
     ASSERT_TRUE(foot && foot->CachedTips());
     for (const MireGameKeyTip& tip : *foot->CachedTips()) {

@@ -191,7 +191,8 @@ void UIVendorOrdersSelectionWindow::Redraw() {
     MireWindow::Redraw();
     ReleaseDrawnWidgets();
     selectedWidget = nullptr;
-    VendorOrdersBoard::DrawHelperLine(helperLabel, helperStyleGrey, helperStyleRed);
+    const bool browsingOnly = data && data->IsAllNotInteractable;
+    VendorOrdersBoard::DrawHelperLine(helperLabel, helperStyleGrey, helperStyleRed, browsingOnly);
     const Ref<Transform> content = vendorsScrollView ? vendorsScrollView->Content() : nullptr;
     if (data && content) {
         for (const Ref<Vendor>& vendor : data->VendorsToDraw) DrawVendor(vendor, content);

@@ -62,11 +62,13 @@ int ChalkBoardEnabled() {
     return save && save->playerData ? save->playerData->GetResInt(MireConsts::CHULK_BOARD_ENABLED_RES_NAME) : 0;
 }
 
-void DrawHelperLine(const Ref<TextLabel>& label, const Ref<TextStyle>& grey, const Ref<TextStyle>& red) {
+void DrawHelperLine(const Ref<TextLabel>& label, const Ref<TextStyle>& grey, const Ref<TextStyle>& red,
+                    bool browsingOnly) {
     if (!label) return;
     // Once commerce is open the line stops saying that orders wait for it.
     const bool isOpen = ChalkBoardEnabled() >= 1;
-    const char* line = isOpen ? "ui_order_possible_days_open" : "ui_order_possible_days";
+    const char* openLine = browsingOnly ? "ui_order_browse_only" : "ui_order_possible_days_open";
+    const char* line = isOpen ? openLine : "ui_order_possible_days";
     label->SetText(MireLocBase::L(line, UIExtensions::FontIcon("day_pride")));
     const Ref<TextStyle>& style = isOpen ? grey : red;
     if (style) style->ApplyStyle(label);

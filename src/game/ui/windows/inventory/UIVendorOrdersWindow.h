@@ -71,8 +71,10 @@ namespace VendorOrdersBoard {
 
 // The player's "chalk_board_enabled" as a whole number.
 int ChalkBoardEnabled();
-// The hint line: its text, and red while the board is locked.
-void DrawHelperLine(const Ref<TextLabel>& label, const Ref<TextStyle>& grey, const Ref<TextStyle>& red);
+// The hint line: its text, and red while the board is locked. Lists opened only to look at say so once
+// commerce is open, since picking happens from a free place on the board.
+void DrawHelperLine(const Ref<TextLabel>& label, const Ref<TextStyle>& grey, const Ref<TextStyle>& red,
+                    bool browsingOnly = false);
 
 }  // namespace VendorOrdersBoard
 
