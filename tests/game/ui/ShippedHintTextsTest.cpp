@@ -3,6 +3,10 @@
 #include <regex>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/text/Unicode.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/Markup.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/FightDef.h"
@@ -262,6 +266,39 @@ TEST_F(ShippedHintTexts, EveryHintSaysItsWordsInEachShippedLanguage) {
         for (const std::string& id : ids) {
             const std::string* text = table->FindStoredText(id);
             EXPECT_TRUE(text && !IsBlank(*text)) << language << " " << id;
+        }
+    }
+}
+
+// A letter the game's own face lacks is drawn from a fallback of another look, or not at all: every character the
+// shipped texts show, in English and in German, comes from the same face as their plain letters, in each of the
+// game's fonts.
+TEST_F(ShippedHintTexts, EveryCharacterOfTheShippedTextsHasAGlyphInTheGamesOwnFaces) {
+    const char* fontNames[] = {"fonts/default", "fonts/bold", "fonts/small", "fonts/title"};
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        const Ref<MireLoc> table = Assets::Load<MireLoc>(Format("Locales/lng_{0}", language));
+        ASSERT_TRUE(table) << language;
+        std::u32string shown;
+        for (int index = 0; index < table->TextEntryCount(); ++index) {
+            for (const MarkupElement& element : ParseMarkup(MireLoc::L(table->GetTextIdAt(index))).elements) {
+                const char32_t character = element.character;
+                const bool drawn = element.kind == MarkupElement::Kind::Character &&
+                                   !Unicode::IsWhiteSpace(character) && !Unicode::IsControl(character);
+                if (drawn && shown.find(character) == std::u32string::npos) shown += character;
+            }
+        }
+        if (language == "de") EXPECT_NE(shown.find(U'ß'), std::u32string::npos) << "German texts were read";
+        for (const char* fontName : fontNames) {
+            const Ref<Font> font = Assets::Load<Font>(fontName);
+            ASSERT_TRUE(font) << fontName;
+            const int size = font->DefaultSize();
+            const FontFace* ownFace = &font->FaceFor(U'a', size);
+            for (const char32_t character : shown) {
+                EXPECT_EQ(&font->FaceFor(character, size), ownFace)
+                    << language << ", " << fontName << ": \"" << Unicode::ToUtf8(std::u32string(1, character))
+                    << "\" U+" << std::hex << static_cast<int>(character);
+            }
         }
     }
 }
