@@ -9,6 +9,10 @@
 #include "game/crafting/Orders.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/mods/ModsBootstrap.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/player/customization/SkinPresetHM2.h"
@@ -19,6 +23,8 @@
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/stations/UIGardenBedSlot.h"
@@ -400,6 +406,71 @@ TEST_F(GardenPlayTest, ABedIsWorkedFromAnApproachWithAWayAndItsLinksFollowTheBed
     GardenBedNavigation::TryRebuild(bed);
     EXPECT_EQ(OneWayLinksInto(bed), 0) << "a walkway by its old place still leads to it";
 }
+
+struct PickerScreen {
+    const char* language;
+    int width;
+    int height;
+};
+
+void PrintTo(const PickerScreen& screen, std::ostream* out) {
+    *out << screen.language << " " << screen.width << "x" << screen.height;
+}
+
+// The fertilizer picker as a new keeper meets it, in either language and on small and large screens.
+class GardenPickerScreensPlayTest : public GardenPlayTest, public testing::WithParamInterface<PickerScreen> {
+protected:
+    void SetUp() override {
+        GardenPlayTest::SetUp();
+        GameSettings::Instance()->language = GetParam().language;
+        ModsBootstrap::ReloadMods(false);
+        ApplyScreenSize(GetParam().width, GetParam().height);
+        RunFor(0.3f);
+    }
+    void TearDown() override {
+        GameSettings::Instance()->language = "en";
+        GardenPlayTest::TearDown();
+    }
+};
+
+// Compost kept in the garden's chest comes last in the picker, low on the screen, where its bubble has the least
+// room: the bubble, a name alone, still shows the whole word on one line.
+TEST_P(GardenPickerScreensPlayTest, TheLitCompostsBubbleShowsItsWholeNameOnOneLine) {
+    const Ref<WgoData> bed = Beds()[2];
+    Record("garden_chest")->GetInventory()->AddItemToInventory(New<Item>("compost", 2));
+    MoveMouse({1, 1});
+    Step();
+    ASSERT_TRUE(StandAtRecord(bed));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(MireUI::GetWindow<UIGardenBedWindow>()->IsShown());
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown()) << "the first Return on the lit slot opens the picker";
+    const Ref<GamepadNavigationItem> lit = picker->GetGamepadNavigationController()->FocusedItem();
+    const Ref<UIItemCell> cell = lit ? lit->GetComponent<UIItemCell>() : nullptr;
+    ASSERT_TRUE(cell && cell->DisplayingItem() && cell->DisplayingItem()->id == "compost") << "the picker lights it";
+    ASSERT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveSelf()) << "the lit compost explains itself";
+    const std::string name = Localized("compost");
+    bool named = false;
+    for (const Ref<UITooltipTextWidget>& line : UITooltip::Instance()->GetComponentsInChildren<UITooltipTextWidget>()) {
+        const Ref<TextLabel> label = line->GetComponent<TextLabel>();
+        if (label->Text().find(name) == std::string::npos) continue;
+        named = true;
+        const float oneLine = label->PreferredSize().y;
+        EXPECT_LT(label->RenderedSize().y, oneLine * 1.5f) << label->Text() << " breaks over lines";
+    }
+    EXPECT_TRUE(named) << "the bubble names " << name;
+    Screenshot(Format("garden-picker-compost-{0}-{1}x{2}", GetParam().language, GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GardenPickerScreensPlayTest,
+                         testing::Values(PickerScreen{"de", 800, 600}, PickerScreen{"en", 800, 600},
+                                         PickerScreen{"en", 1280, 720}, PickerScreen{"de", 1600, 900}),
+                         [](const testing::TestParamInfo<PickerScreen>& info) {
+                             return Format("{0}_{1}x{2}", info.param.language, info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace hollowmere

@@ -61,6 +61,11 @@ Vector2 TextLabel::PreferredSizeOf(const std::string& otherText, float width) co
     return MeasureWithMargin(Shape(otherText, LargestSize()), width);
 }
 
+bool TextLabel::KeepsWholeWordsAt(float width) {
+    const float inside = width - margin.Total(Axis::Horizontal);
+    return FullSizeLayout().Fits(Vector2(inside, Math::INFINITE));
+}
+
 const TextLayout& TextLabel::CurrentLayout() {
     FullSizeLayout();
     const Rect area = margin.Shrink(GetRectTransform()->GetRect());

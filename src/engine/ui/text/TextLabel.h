@@ -75,6 +75,8 @@ public:
     Vector2 PreferredSize(float width = Math::INFINITE);
     // The same for another text in this label's style.
     Vector2 PreferredSizeOf(const std::string& otherText, float width = Math::INFINITE) const;
+    // Whether the text wraps at that width, margins included, between words only: no word is cut in two.
+    bool KeepsWholeWordsAt(float width);
 
     // The text as it is set in the rectangle now, in local space.
     const TextLayout& CurrentLayout();

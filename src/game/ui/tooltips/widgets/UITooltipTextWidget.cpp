@@ -50,10 +50,12 @@ void UITooltipTextWidget::FitWidthToText() {
     layoutElement->SetPreferredWidth(Math::Min(maxLineWidth, Math::Ceil(unwrapped)));
 }
 
+// A line whose words will not wrap into that width, such as a one-word header, keeps the width it has.
 void UITooltipTextWidget::NarrowTo(float share) {
     if (!layoutElement) return;
     const float width = Math::Min(maxLineWidth, Math::Ceil(label->PreferredSize().x));
-    layoutElement->SetPreferredWidth(Math::Floor(width * share));
+    const float narrowed = Math::Floor(width * share);
+    layoutElement->SetPreferredWidth(label->KeepsWholeWordsAt(narrowed) ? narrowed : width);
 }
 
 void UITooltipTextWidget::TestDraw() { Draw(New<UITooltipTextWidgetData>("some text in widget")); }
