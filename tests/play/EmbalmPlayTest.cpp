@@ -155,6 +155,47 @@ TEST_F(EmbalmPlayTest, FromBehindTheTableTheKeeperLaysTheBodyDownAndWorksIt) {
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
 }
 
+// Pressed against the table's back anywhere along it, F works the embalming from where he stands: he is never sent
+// round to the front.
+TEST_F(EmbalmPlayTest, AlongTheWholeBackOfTheTableFWorksTheEmbalmingFromBehind) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 1));
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    ASSERT_TRUE(OpenWindow());
+    Click("Cells/Cell2");
+    RunFor(0.2f);
+    PressInThePicker("embalming_herbs", "the pocket's + cell opens the picker");
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    ASSERT_TRUE(craft->IsStarted());
+
+    const Vector3 middle = table->Data()->Position();
+    int spots = 0;
+    // The ends first: the short work may be done before the middle.
+    for (const float along : {-0.4f, 0.4f, -0.2f, 0.2f, 0.0f}) {
+        if (!craft->IsStarted()) break;
+        ++spots;
+        SCOPED_TRACE(testing::Message() << along << " along the back");
+        player->SetPosition(middle + Vector3(along, 0, 1.6f), true, true);
+        RunFor(0.3f);
+        HoldKey(KeyCode::S);
+        RunFor(0.6f);
+        ReleaseKey(KeyCode::S);
+        RunFor(0.1f);
+        ASSERT_GT(keeper->Position().z, middle.z) << "he stands behind the table";
+        // A short press, so that the short work lasts from end to end: sent round, he walks on to the front after
+        // the key is let go.
+        HoldKey(KeyCode::F);
+        RunFor(0.1f);
+        ReleaseKey(KeyCode::F);
+        RunFor(2);
+        const Vector3 after = keeper->Position();
+        EXPECT_GT(after.z, middle.z) << "F sent him round to the front, to " << after.ToString();
+    }
+    EXPECT_GE(spots, 4) << "the embalming lasted for spots from end to end of the back";
+}
+
 // The keeper's own marsh herbs are embalming goods; what is not, the window says, and the table shows its body.
 TEST_F(EmbalmPlayTest, AMarshHerbFromThePocketsGoesIntoTheBodyLaidOnTheTable) {
     SetDrawing(Drawing::On);

@@ -176,21 +176,32 @@ TEST_F(MorguePlayTest, EachOfTheWeeksDeliveriesShowsANotice) {
     EXPECT_EQ(LyingBodies().Count(), 1) << "the third, with the pallet full, lies by the table";
 }
 
-// Nothing in the yard points to the morgue: the first delivery's quest puts an arrow over the table until the keeper
-// is there.
-TEST_F(MorguePlayTest, TheFirstDeliveryLeadsTheKeeperToTheMorgue) {
+// Nothing in the yard points to the morgue: the first delivery's quest puts an arrow over the pallet where the body
+// waits, and once the keeper has lifted it, over the table where he lays it. Walking into the morgue does not take it
+// away before he has found the body.
+TEST_F(MorguePlayTest, TheFirstDeliverysArrowLeadsToThePalletThenToTheTable) {
     const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData("autopsy_table_1");
     DeliverABody();
     RunFor(0.5f);
     EXPECT_TRUE(Progression::Quests()->IsQuestInStatus("the_first_body", QuestStatus::InProgress));
-    EXPECT_EQ(UITutorialArrow::Instance()->Target(), table) << "an arrow points at the morgue's table";
+    EXPECT_EQ(UITutorialArrow::Instance()->Target(), Pallet()) << "an arrow points at the pallet with the body";
     Screenshot("first_body_arrow");
 
     // In the morgue, between its tables and the pallet.
     player->SetPosition(Vector3(25.2f, 0, -2.4f), true, true);
-    RunUntil([] { return !UITutorialArrow::Instance()->Target(); }, 5);
-    EXPECT_TRUE(Progression::Quests()->IsQuestInStatus("the_first_body", QuestStatus::Completed))
-        << "in the morgue the way is found";
+    RunFor(1);
+    EXPECT_EQ(UITutorialArrow::Instance()->Target(), Pallet()) << "in the morgue it still shows where the body is";
+
+    TakeTheBodyFromThePallet();
+    ASSERT_TRUE(CarriesABody());
+    EXPECT_TRUE(Progression::Quests()->IsQuestInStatus("the_first_body", QuestStatus::Completed));
+    EXPECT_EQ(UITutorialArrow::Instance()->Target(), table) << "with the body lifted the arrow shows the table";
+
+    GoUpTo("autopsy_table_1");
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_FALSE(CarriesABody()) << "the body is laid on the table";
+    EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "the way is found";
 }
 
 // The second morning continued from its save, as a player comes back to it: when the village brings its first body,
