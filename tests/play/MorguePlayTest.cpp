@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/crafting/CraftComponent.h"
@@ -204,6 +206,14 @@ TEST_F(MorguePlayTest, TheFirstDeliverysArrowLeadsToThePalletThenToTheTable) {
     EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "the way is found";
 }
 
+// A game begun before the pallet carried its tag: the arrow still finds the pallet.
+TEST_F(MorguePlayTest, InAGameSavedBeforeThePalletWasTaggedTheArrowStillFindsIt) {
+    Pallet()->SetCustomTag("");
+    DeliverABody();
+    RunFor(0.5f);
+    EXPECT_EQ(UITutorialArrow::Instance()->Target(), Pallet());
+}
+
 // The second morning continued from its save, as a player comes back to it: when the village brings its first body,
 // both the body's notice and the new quest's stand in the corner, in sight, as in a game played on from the first
 // night.
@@ -278,6 +288,9 @@ TEST_F(MorguePlayTest, TheKeyLiftsABodyOffThePalletAndLaysItBack) {
     const Ref<Transform> look = pallet->MainWgoPart()->GetTransform();
     const auto showsABody = [&] { return look->Find("Default/WithBody")->GetSceneObject()->IsActiveSelf(); };
     EXPECT_TRUE(showsABody()) << "the waiting body is seen on the pallet";
+    const Ref<SpriteRenderer> lying = look->Find("Default/WithBody")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(lying && lying->sprite);
+    EXPECT_EQ(lying->sprite->Name(), "morgue_pallet_body") << "a body laid along the boards, not a pocket's icon";
     TakeTheBodyFromThePallet();
     ASSERT_TRUE(CarriesABody()) << "the keeper lifts the body off the pallet";
     EXPECT_EQ(BodiesOnThePallet(), 0);

@@ -45,8 +45,13 @@ ExpressionValue ShowTutorialWindowWithCallback(const Arguments& args) {
     return true;
 }
 
+// The arrow finds its object by the tag the world gives it. An object that got its tag after a game was begun lacks
+// it in that game's save, so the object's own id is tried next.
 ExpressionValue AttachArrowTutorial(const Arguments& args) {
-    UITutorialArrow::Instance()->Attach(World()->GetWgoDataByCustomTag(args.Text(0)));
+    const std::string tag = args.Text(0);
+    Ref<WgoData> target = World()->GetWgoDataByCustomTag(tag);
+    if (!target) target = World()->GetWgoData(std::string_view(tag));
+    UITutorialArrow::Instance()->Attach(target);
     return true;
 }
 
