@@ -98,6 +98,13 @@ def morgue():
     yield "resurrection_table_prepared", resurrection_table(shrouded_body, is_prepared=True)
     yield "resurrection_table_risen", resurrection_table(risen_zombie)
     yield "zombie_supplier_station", caretakers_post()
+    yield "morgue_pallet_body", body_on_pallet()
+
+
+def body_on_pallet():
+    """A delivered body laid along the morgue pallet's boards, head to the left as on the tables. Like the palette's
+    loads it is drawn on a canvas twice the pallet's height, whose lower half is the pallet."""
+    return body_on(Canvas(40, 32), 3, 17, 34)
 
 
 def caretakers_post():
