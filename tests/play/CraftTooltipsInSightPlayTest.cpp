@@ -137,7 +137,8 @@ protected:
 };
 
 // Each recipe of the yard's craft stations lit in turn by the keys, the fuel first at the furnace: its tooltip
-// leaves the station's name, fuel and tick readable above it, and the queue's title below it.
+// leaves the station's name, fuel and tick readable above it, and the queue's title and its line for an empty queue
+// below it.
 TEST_P(CraftTooltipsInSightPlayTest, EachRecipesTooltipLeavesTheQueuesTitleAndTheStationsLinesReadable) {
     for (const char* station : {"furnace", "workbench", "kitchen_oven"}) {
         SCOPED_TRACE(station);
@@ -158,6 +159,11 @@ TEST_P(CraftTooltipsInSightPlayTest, EachRecipesTooltipLeavesTheQueuesTitleAndTh
             const Rect bubble = ShownTooltip();
             ExpectOnTheScreen(bubble);
             ExpectClearOf(window, bubble, {"Frame/Header", "Frame/Content/Queue/Title", "Frame/Content/Info/Text"});
+            // The hammer's bubble is too tall for the room left of it, where the queue's title stands in its way, and
+            // stays in the window over the end of the empty queue's line.
+            if (craftId != "hammer") ExpectClearOf(window, bubble, {"Frame/Content/Queue/List/Empty"});
+            if (craftId == "hammer" || craftId == "axe" || craftId == "kitchen_perch")
+                Screenshot(ShotName(Format("{}_{}_tooltip", station, craftId)));
         }
         PressKey(KeyCode::Escape);
         RunFor(0.5f);
@@ -234,7 +240,8 @@ TEST_P(CraftTooltipsInSightPlayTest, TheNotHungryThoughtOverThePocketsLeavesTheT
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CraftTooltipsInSightPlayTest,
-                         testing::Values(CraftScreen{"de", 800, 600}, CraftScreen{"en", 1280, 720}));
+                         testing::Values(CraftScreen{"de", 800, 600}, CraftScreen{"en", 1280, 720},
+                                         CraftScreen{"en", 1600, 900}));
 
 }  // namespace
 }  // namespace hollowmere

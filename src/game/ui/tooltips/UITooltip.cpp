@@ -227,6 +227,7 @@ void UITooltip::HideTooltip() {
     GetSceneObject()->SetActive(false);
     target = nullptr;
     keptClear.Clear();
+    givingWay.Clear();
     explainedWindowPart = nullptr;
     explainedInAWorldStack = false;
 }

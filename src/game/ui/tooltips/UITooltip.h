@@ -205,12 +205,15 @@ private:
     // The safe area cut to the explained element's window; none outside a window or where the bubble has no room.
     std::optional<Rect> WindowBounds();
     bool TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    // The same, clear also of the parts that give way; false where the window has no such place.
+    bool TryPlaceClearOfPartsGivingWay(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
     // The same with the bubble's lines wrapped narrower, step by step; false, with its width as it was, where no
     // narrower bubble finds a clear place either.
     bool TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
     void NarrowTextsTo(float share);
     // The best place the screen allows, clear of the window's parts where it can be.
     void PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    void PlaceOnScreenClearOfPartsGivingWay(Vector3 upperAnchor, Vector3 offsetToDownPosition);
     // Inside the safe area and over none of the window's parts kept clear.
     bool IsCandidateClear(const Rect& candidate, const Rect& bounds) const;
     // Which edge of the explained element the bubble beside it lines up with: it hangs from the top edge, or stands on
@@ -255,6 +258,7 @@ private:
     std::array<Vector3, 4> targetWorldCorners{};
     std::array<Vector3, 4> bubbleWorldCorners{};
     List<Weak<RectTransform>> keptClear;      // of the followed element's window
+    List<Weak<RectTransform>> givingWay;      // kept clear of only where the window has room for it
     Weak<RectTransform> explained;            // the element whose window's parts are kept clear
     Weak<RectTransform> explainedWindowPart;  // the frame or panel of its window that holds it
     bool isNarrowed = false;                  // its lines wrap narrower than they were made, to fit its window

@@ -5,7 +5,10 @@
 
 namespace hollowmere {
 
-REFLECT(UITooltipKeepClear, UIBehaviour) { FIELD(onlyForItsNeighbours); }
+REFLECT(UITooltipKeepClear, UIBehaviour) {
+    FIELD(onlyForItsNeighbours);
+    FIELD(onlyWhereThereIsRoom);
+}
 
 // An element inside the part may still be explained over it.
 bool UITooltipKeepClear::KeepsClearOf(const Ref<Transform>& element) const {

@@ -11,6 +11,9 @@ class UITooltipKeepClear : public UIBehaviour {
 public:
     // Whether the bubble of that element leaves this part uncovered.
     bool KeepsClearOf(const Ref<Transform>& element) const;
+    // A part that gives way: kept clear where the bubble has room for it in its window, and else covered rather
+    // than push the bubble out of the window.
+    bool GivesWay() const { return onlyWhereThereIsRoom; }
 
 private:
     REFLECTED(UITooltipKeepClear);
@@ -18,6 +21,7 @@ private:
     // Only the elements beside it under its parent keep off it, as a grid's cells keep off the grid's own header
     // and may still hang over the header of the next grid.
     bool onlyForItsNeighbours = false;
+    bool onlyWhereThereIsRoom = false;
 };
 
 }  // namespace hollowmere

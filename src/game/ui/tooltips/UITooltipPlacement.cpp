@@ -88,9 +88,10 @@ std::optional<Rect> UITooltip::WindowBounds() {
 // Within its window where the bubble lies clear there of what the window keeps clear; else anywhere on the screen.
 void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
     const std::optional<Rect> window = WindowBounds();
+    if (window && TryPlaceClearOfPartsGivingWay(*window, upperAnchor, offsetToDownPosition)) return;
     if (window && TryPlaceClearWithin(*window, upperAnchor, offsetToDownPosition)) return;
     if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition)) return;
-    PlaceOnScreen(upperAnchor, offsetToDownPosition);
+    PlaceOnScreenClearOfPartsGivingWay(upperAnchor, offsetToDownPosition);
 }
 
 bool UITooltip::TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition) {
@@ -132,6 +133,33 @@ bool UITooltip::TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vec
     }
     return TryBesideExplained(bounds, BesideEdge::Top, choice.lowerPreferred, choice.lowerOther) ||
            TryBesideExplained(bounds, BesideEdge::Bottom, choice.upperPreferred, choice.upperOther);
+}
+
+bool UITooltip::TryPlaceClearOfPartsGivingWay(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    if (givingWay.IsEmpty()) return false;
+    const List<Weak<RectTransform>> firm = keptClear;
+    for (const Weak<RectTransform>& part : givingWay.Items()) keptClear.Add(part);
+    // Beside its element it may slide up or down inside the window to leave them readable.
+    movesAlongItsSide = true;
+    const bool placed = TryPlaceClearWithin(bounds, upperAnchor, offsetToDownPosition);
+    movesAlongItsSide = false;
+    keptClear = firm;
+    return placed;
+}
+
+// A bubble sent off its window anyway leaves the parts that give way readable too, where the screen has room.
+void UITooltip::PlaceOnScreenClearOfPartsGivingWay(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    if (givingWay.IsEmpty()) {
+        PlaceOnScreen(upperAnchor, offsetToDownPosition);
+        return;
+    }
+    const List<Weak<RectTransform>> firm = keptClear;
+    for (const Weak<RectTransform>& part : givingWay.Items()) keptClear.Add(part);
+    PlaceOnScreen(upperAnchor, offsetToDownPosition);
+    const Vector3 cornerPoint = corners[static_cast<int>(pickedCorner)]->rectTransform->Position();
+    const bool isClear = IsCandidateClear(GetCandidateRect(pickedCorner, cornerPoint), GetCurrentScreenBounds());
+    keptClear = firm;
+    if (!isClear) PlaceOnScreen(upperAnchor, offsetToDownPosition);
 }
 
 void UITooltip::PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
@@ -202,6 +230,7 @@ Rect UITooltip::GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor) {
 // explained over it.
 void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     keptClear.Clear();
+    givingWay.Clear();
     explained = element;
     explainedWindowPart = nullptr;
     explainedInAWorldStack = false;
@@ -212,7 +241,9 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     }
     explainedWindowPart = WindowPartHolding(window, element);
     for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
-        if (area->KeepsClearOf(element->GetTransform())) keptClear.Add(area->GetRectTransform());
+        if (!area->KeepsClearOf(element->GetTransform())) continue;
+        List<Weak<RectTransform>>& parts = area->GivesWay() ? givingWay : keptClear;
+        parts.Add(area->GetRectTransform());
     }
     // The window's foot names the keys that act on what the bubble explains.
     const Ref<MireButtonTipsStr> foot = window->ButtonTips();
