@@ -78,8 +78,8 @@ void ListenerList::HoldAgain() {
 
 std::vector<ListenerList::Listed>& ListenerList::Edit() {
     Shared* shared = AsShared();
-    if (shared->holders > 1 || shared->isWalked) {
-        // Another list still holds the old listeners, or a walk under way does; that walk frees them at its end.
+    if (shared->holders > 1) {
+        // Another list still holds the old listeners, or a walk under way does; the last of them frees them.
         --shared->holders;
         shared = new Shared{.listeners = shared->listeners};
         word = reinterpret_cast<Word>(shared);
@@ -99,7 +99,7 @@ void ListenerList::Release() {
     if (word == 0) return;
     if (IsLone()) {
         LetGo(LoneBody());
-    } else if (Shared* shared = AsShared(); --shared->holders == 0 && !shared->isWalked) {
+    } else if (Shared* shared = AsShared(); --shared->holders == 0) {
         Free(shared);
     }
     word = 0;

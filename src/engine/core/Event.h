@@ -10,9 +10,9 @@ namespace engine {
 namespace detail {
 
 // Copy on write. Most lists hold one listener at most, which the list keeps in its own word: the body, tagged. A record
-// shared by copies of the list is made only for a second listener. Copying a list of several costs one count; a raise
-// of several walks them in place and only marks them as walked, so that a change made meanwhile goes to a fresh copy
-// and the walked listeners stay until the walk over them ends.
+// shared by copies of the list is made only for a second listener. Copying a list of several costs one count, and so
+// does a raise of several, which walks them in place: a change made meanwhile goes to a fresh copy, and the walked
+// listeners stay until the walk over them ends.
 class ListenerList {
     struct Shared;
 
@@ -60,20 +60,17 @@ public:
     CallbackBody& LoneListener() const { return *LoneBody(); }
 
     // The listeners of a shared record as they were when a raise began, for a list that holds several (neither empty
-    // nor `IsLone`). Walks over one record nest, as raises do, so only the outermost clears the mark again. It writes
-    // a constant, so that one raise never waits for the memory that the last one wrote.
+    // nor `IsLone`). The walk holds the record as a copy of the list would, so that a change made meanwhile goes to a
+    // fresh copy, and the walk's end frees the record if the list let go of it meanwhile. Walks over one record nest,
+    // as raises do, each with a hold of its own.
     class Walk {
     public:
-        [[gnu::always_inline]] explicit Walk(const ListenerList& list)
-            : shared(list.AsShared()), isOutermost(!shared->isWalked) {
-            shared->isWalked = true;
-        }
+        [[gnu::always_inline]] explicit Walk(const ListenerList& list) : shared(list.AsShared()) { ++shared->holders; }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         [[gnu::always_inline]] ~Walk() {
-            if (!isOutermost) return;
-            shared->isWalked = false;
-            shared->EndWalk();
+            if (--shared->holders == 0) [[unlikely]]
+                Free(shared);
         }
 
         const Listed* begin() const { return shared->listeners.data(); }
@@ -81,21 +78,13 @@ public:
 
     private:
         Shared* shared;
-        bool isOutermost;
     };
 
 private:
-    // Two listeners or more, possibly shared by copies of the list; while a raise walks them they are never changed or
-    // freed.
+    // Two listeners or more, possibly shared by copies of the list and by raises under way; while a raise walks them
+    // they are never changed or freed.
     struct Shared {
-        void EndWalk() {
-            // The list let go of these listeners while they were walked.
-            if (holders == 0) [[unlikely]]
-                Free(this);
-        }
-
         int holders = 1;
-        bool isWalked = false;
         std::vector<Listed> listeners;
     };
 
@@ -152,12 +141,15 @@ public:
 
     // Most events have one listener at most, and the raise of one reaches it without a count or a loop. The walk over
     // several is written here too, as a call of its own would save and restore the registers of its loop at every
-    // raise, where the caller has mostly done so already.
+    // raise, where the caller has mostly done so already. A raise of several spends most of its time jumping into each
+    // listener and back, and the loop's own jump back came on top of those for every listener: taking two listeners a
+    // turn saves every other one.
     [[gnu::always_inline]] void operator()(Args... args) const {
         if (listeners.IsLone()) [[likely]] {
             CallIfAlive(listeners.LoneListener(), args...);
         } else if (!listeners.IsEmpty()) [[unlikely]] {
             const detail::ListenerList::Walk walk(listeners);
+#pragma clang loop unroll_count(2)
             for (const detail::ListenerList::Listed& listener : walk) CallIfAlive(listener, args...);
         }
     }
@@ -170,7 +162,7 @@ private:
 
     [[gnu::always_inline]] static void CallIfAlive(const detail::ListenerList::Listed& listener, const Args&... args) {
         using Invocable = detail::Invocable<void, Args...>;
-        if (listener.IsAlive())
+        if (listener.IsAlive()) [[likely]]
             Invocable::CallOf(listener.call)(static_cast<Invocable&>(*listener.body.Get()), args...);
     }
 

@@ -382,6 +382,30 @@ TEST(Event, KeepsItsListenersInOrderAsTheyJoinAndLeave) {
     EXPECT_EQ(token.use_count(), 1);
 }
 
+// However many listeners a raise walks, it calls in order each whose owner lives, wherever the one whose owner is gone
+// stands among them.
+TEST(Event, CallsItsLiveListenersInOrderWhateverTheirCount) {
+    const Ref<Journal> journal = New<Journal>();
+    for (int count = 2; count <= 7; ++count) {
+        for (int gonePlace = -1; gonePlace < count; ++gonePlace) {
+            Ref<Journal> gone = New<Journal>();
+            Event<> event;
+            std::string expected;
+            for (int place = 0; place < count; ++place) {
+                const char entry = static_cast<char>('a' + place);
+                event.Add(place == gonePlace ? gone : journal, journal->Writer(entry));
+                if (place != gonePlace) expected += entry;
+            }
+            gone = nullptr;
+            FreeUnreferenced();
+
+            journal->text.clear();
+            event();
+            EXPECT_EQ(journal->text, expected) << count << " listeners, the one at " << gonePlace << " gone";
+        }
+    }
+}
+
 // A list of one keeps its listener without a record of its own, through every change: a listener whose owner is gone
 // makes room for the next, a copy shares the listener, and a listener may swap its own event for another or take
 // itself out and back in while it runs. Each listener goes, with what it captured, once nothing holds it.
