@@ -208,10 +208,15 @@ TEST_F(MorguePlayTest, TheFirstDeliverysArrowLeadsToThePalletThenToTheTable) {
 
 // A game begun before the pallet carried its tag: the arrow still finds the pallet.
 TEST_F(MorguePlayTest, InAGameSavedBeforeThePalletWasTaggedTheArrowStillFindsIt) {
-    Pallet()->SetCustomTag("");
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    const Ref<WgoData> pallet = Pallet();
+    ASSERT_TRUE(world->HasCache() && world->Cache()->RemoveWgoDataFromCache(pallet));
+    pallet->SetCustomTag("");
+    world->Cache()->AddWgoDataToCache(pallet);
+    ASSERT_FALSE(world->GetWgoDataByCustomTag("morgue_pallet"));
     DeliverABody();
     RunFor(0.5f);
-    EXPECT_EQ(UITutorialArrow::Instance()->Target(), Pallet());
+    EXPECT_EQ(UITutorialArrow::Instance()->Target(), pallet);
 }
 
 // The second morning continued from its save, as a player comes back to it: when the village brings its first body,
