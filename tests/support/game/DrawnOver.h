@@ -36,14 +36,21 @@ struct Coverage {
     // and shoulders, which must show over whatever he stands behind.
     int ownHead = 0;
     int coveredHead = 0;
-    // The same for the top `UPPER_BODY_SHARE` of the rows: his head, shoulders and chest, of which nothing he stands
-    // behind may hide more than a hand's width, nor cross his face.
+    // The same for the top `UPPER_BODY_SHARE` of the rows: his head, shoulders, chest and belt, of which nothing he
+    // stands behind may hide more than a hand's width, nor cross his face.
     int ownUpperBody = 0;
     int coveredUpperBody = 0;
 
     static constexpr int COVER_ACROSS = 6;
     static constexpr float HEAD_SHARE = 0.3f;
-    static constexpr float UPPER_BODY_SHARE = 0.6f;
+    // The keeper's figure facing the screen, in the rows of its 64-pixel frames: the top of his hair in row 19, the
+    // lowest row of his belt in row 50 and the soles of his boots in row 63. His upper body runs from his hair down
+    // to under his belt.
+    static constexpr int TOP_OF_HIS_HAIR = 19;
+    static constexpr int UNDER_HIS_BELT = 51;
+    static constexpr int UNDER_HIS_BOOTS = 64;
+    static constexpr float UPPER_BODY_SHARE =
+        static_cast<float>(UNDER_HIS_BELT - TOP_OF_HIS_HAIR) / static_cast<float>(UNDER_HIS_BOOTS - TOP_OF_HIS_HAIR);
 
     float Share() const { return own > 0 ? static_cast<float>(covered) / static_cast<float>(own) : 0; }
     float HeadShare() const { return ownHead > 0 ? static_cast<float>(coveredHead) / static_cast<float>(ownHead) : 0; }
