@@ -100,6 +100,19 @@ protected:
     }
 
     static Ref<VendorOrderData> SlottedOrder(int slot) { return Vendors()->GetCurrentOrders()[slot].first; }
+
+    // Right through the traders' lists, as a keyboard player browses them, until the order's card is lit.
+    bool LightTheListedCard(std::string_view orderId) {
+        for (int step = 0; step < 16; ++step) {
+            const Ref<GamepadNavigationItem> lit = Selection()->GetGamepadNavigationController()->FocusedItem();
+            const Ref<UIVendorOrderWidget> card = lit ? lit->GetComponentInParent<UIVendorOrderWidget>() : nullptr;
+            if (card && card->Data() && card->Data()->VendorOrderData && card->Data()->VendorOrderData->id == orderId)
+                return true;
+            PressKey(KeyCode::RightArrow);
+            RunFor(0.2f);
+        }
+        return false;
+    }
 };
 
 TEST_F(VendorOrdersBoardPlayTest, TheBoardTakesAnOrderIntoASlotAndPaysItsRewardOnceFinished) {
@@ -184,6 +197,53 @@ TEST_F(VendorOrdersBoardPlayTest, TheBoardTakesAnOrderIntoASlotAndPaysItsRewardO
     EXPECT_TRUE(TooltipSays(Localized("ui_vendor_order_done_this_week")));
     Selection()->Close();
     RunFor(0.2f);
+    window->Close();
+}
+
+// The traders' lists show a filled order's tick too, but pay nothing: the lit card says where its reward
+// is taken while it waits on the board, and once paid, that it is done, rather than offering a reward that no key
+// there gives.
+TEST_F(VendorOrdersBoardPlayTest, AFilledOrderInTheTradersListsSaysWhereItsRewardIsOrThatItIsPaid) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    Press(Slot(0));
+    ASSERT_TRUE(Selection()->IsShown());
+    Press(ListedCard("logs_for_the_hearths"));
+    ASSERT_TRUE(SlottedOrder(0));
+    const Ref<VendorOrderData> logs = SlottedOrder(0);
+    ASSERT_EQ(logs->id, "logs_for_the_hearths");
+    // The warehouse's palettes fill it overnight.
+    logs->SetState(VendorOrderState::Finished);
+    window->Redraw();
+    RunFor(0.1f);
+
+    const std::string rewardHere = MireLocBase::L("ui_vendor_order_done_mark", "[Enter]");
+    const auto expectTheTradersCardSays = [&](std::string_view textId, std::string_view why) {
+        PressKey(KeyCode::H);
+        RunFor(0.5f);
+        EXPECT_TRUE(Selection()->IsShown()) << "the traders key opens the lists";
+        ASSERT_TRUE(LightTheListedCard("logs_for_the_hearths")) << "Right reaches the order in the lists";
+        const std::string shown = Strings::Join(" | ", ShownTooltipTexts());
+        EXPECT_FALSE(TooltipSays(rewardHere)) << "no reward is taken in the lists: " << shown;
+        EXPECT_TRUE(TooltipSays(Localized(textId))) << why << ": " << shown;
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        EXPECT_EQ(logs->state, VendorOrderState::Finished) << "Return in the lists pays nothing";
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        EXPECT_FALSE(Selection()->IsShown());
+    };
+    expectTheTradersCardSays("ui_vendor_order_done_on_board", "waiting on the board, it sends him there");
+
+    const float happiness = MainGame::GetPlayerData()->GetRes("happiness");
+    MoveMouse(CenterOnScreen(Slot(0)));
+    RunFor(0.4f);
+    EXPECT_TRUE(TooltipSays(rewardHere)) << "on the board the card pays";
+    PressKey(KeyCode::Return);
+    RunUntil([&] { return MainGame::GetPlayerData()->GetRes("happiness") > happiness; }, 5);
+    EXPECT_EQ(MainGame::GetPlayerData()->GetRes("happiness"), happiness + 1) << "Return on the card takes the reward";
+    ASSERT_TRUE(Vendors()->currentOrders[0].IsEmpty()) << "the paid order leaves the board";
+    expectTheTradersCardSays("ui_vendor_order_done_paid", "paid and not wanted again, it says so");
     window->Close();
 }
 

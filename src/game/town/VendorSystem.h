@@ -134,6 +134,8 @@ public:
     // None for an unknown id.
     Ref<Vendor> GetVendor(std::string_view vendorId) const;
     bool IsOrderFinished(std::string_view orderId) const;
+    // Whether one of the board's slots holds the order.
+    bool IsOnTheBoard(const SGuid& orderGuid) const { return currentOrders.Contains(orderGuid); }
     // With the new day count, when the clock passes midnight.
     static constexpr int MaxOrderSlots = 5;
 

@@ -17,6 +17,8 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/progression/Progression.h"
+#include "game/saves/GameSave.h"
+#include "game/town/TownSave.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
@@ -228,6 +230,16 @@ std::string SkullCountsText(const ItemEffectRanges& ranges) {
         text += Icon(icon) + " " + UITooltip::FormatStyledIntRange(range.min, range.max);
     }
     return text;
+}
+
+// A filled order's reward is taken from its card on the board. Once taken, an order that is not wanted again leaves
+// the board with its tick, and the traders' lists, where no card pays, send the keeper back to the board.
+std::string FilledOrderLine(const UIVendorOrderWidgetData& card, const VendorOrderData& order) {
+    const Ref<GameSave> save = TownSave::Running();
+    const bool onTheBoard = save && save->vendorSystem && save->vendorSystem->IsOnTheBoard(order.guid);
+    if (!onTheBoard) return L("ui_vendor_order_done_paid");
+    if (card.IndexInOrders < 0) return L("ui_vendor_order_done_on_board");
+    return MireLocBase::L("ui_vendor_order_done_mark", MireGameKeyTip::KeyName(GameKey::Select));
 }
 
 }  // namespace
@@ -501,8 +513,7 @@ void UITooltip::ShowOrderWidget(const Ref<UIVendorOrderWidget>& card) {
     // The card's marks are explained in words: the tick of a filled order, the warning mark of an urgent one and the
     // arrows of one wanted every week.
     if (order->state == VendorOrderState::Finished) {
-        AddLine(records, MireLocBase::L("ui_vendor_order_done_mark", MireGameKeyTip::KeyName(GameKey::Select)),
-                &UITooltip::descriptionTextStyle);
+        AddLine(records, FilledOrderLine(*record, *order), &UITooltip::descriptionTextStyle);
     } else if (order->IsFinishedThisWeek()) {
         AddLine(records, L("ui_vendor_order_done_this_week"), &UITooltip::descriptionTextStyle);
     } else if (definition->isUrgent) {

@@ -37,7 +37,7 @@ constexpr float WHEEL_ITEM_SIZE = 48;
 bool IsInASlot(const Ref<VendorOrderData>& order) {
     const Ref<GameSave> save = TownSave::Running();
     if (!save || !save->vendorSystem) return false;
-    return save->vendorSystem->currentOrders.Contains(order->guid);
+    return save->vendorSystem->IsOnTheBoard(order->guid);
 }
 
 // Finished, done this week, or waiting for a higher tier.
