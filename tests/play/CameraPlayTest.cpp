@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -8,9 +10,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/rig/VirtualCamera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -19,11 +24,14 @@
 #include "game/rendering/decals/GroundDecalsCollection.h"
 #include "game/rendering/decals/SortedDecals.h"
 #include "game/rendering/platform/ResolutionConfig.h"
+#include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -33,6 +41,7 @@ protected:
     static Ref<CameraSystem> Cameras() { return CameraSystem::Instance(); }
     static Ref<Camera> WorldCamera() { return Cameras()->WorldCamera(); }
     static Ref<Transform> PlayerView() { return MainGame::GetPlayerController()->View()->GetTransform(); }
+    static Vector3 OnView(Vector3 point) { return WorldCamera()->WorldToViewportPoint(point); }
 
     // The entry scene has no art of its own yet: a patch of grass, two trees and a villager round the player.
     static void LayOutASetAround(Vector3 centre) {
@@ -285,8 +294,6 @@ protected:
     // The far wall's top, 80 art pixels above its foot, is seen where the ground this far beyond it lies.
     static constexpr float FAR_WALL_DEPTH = 2;
     static constexpr float NEAR_WALL_CAP = -82.975f;
-
-    static Vector3 OnView(Vector3 point) { return WorldCamera()->WorldToViewportPoint(point); }
 };
 
 TEST_P(CameraRoomTest, ASmallRoomStaysInTheMiddleOfTheViewWhereverTheKeeperStandsInIt) {
@@ -353,6 +360,41 @@ TEST_P(CameraRoomTest, ALargeRoomIsFollowedOnlyAsFarAsItsWalls) {
             << keeper.x << " " << keeper.y;
         if (spot.position.z == 0) EXPECT_NEAR(keeper.x, 0.5f, 0.01f) << "followed across";
         Screenshot(Format("camera_hall_{0}x{1}_{2}", GetParam().x, GetParam().y, spot.name));
+    }
+}
+
+// A game saved while the keeper stands in the cellar goes on there when Continue is pressed on the title screen: the
+// hall is drawn round him, lit as a cellar, and the view keeps him in sight as he walks its length.
+TEST_F(CameraPlayTest, AGameSavedInTheCellarContinuesInTheLitHallWithTheViewOnTheKeeper) {
+    StartAndLiftTheFade();
+    ApplyScreenSize(1280, 720);
+    ASSERT_EQ(MainGame::GetPlayerData()->currentGameSceneId, "Prison") << "a new game begins in the cellar";
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+    RunFor(1);
+    PressKey(KeyCode::Return);
+    RunUntil([] { return !IsMainMenuShown() && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 30);
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+    RunFor(1);
+
+    EXPECT_EQ(MainGame::GetPlayerData()->currentGameSceneId, "Prison");
+    EXPECT_EQ(EnvironmentEngine::Instance()->Data()->timeOfDayPresetName, "dungeons");
+    SetDrawing(Drawing::On);
+    StepAndDraw();
+    Screenshot("continued_in_the_cellar");
+    const Picture picture = Graphics::CaptureScreen();
+    const auto isLit = [](Color32 pixel) { return pixel.r + pixel.g + pixel.b > 45; };
+    const auto lit = std::count_if(picture.pixels.begin(), picture.pixels.end(), isLit);
+    EXPECT_GT(lit, static_cast<long>(picture.pixels.size() / 2)) << "the hall is drawn round him";
+
+    for (const Vector2 direction : {Vector2(-1, 0), Vector2(1, 0)}) {
+        Steer(direction);
+        RunFor(2.5f);
+        Steer({0, 0});
+        RunFor(1);
+        const Vector3 keeper = OnView(PlayerView()->Position());
+        EXPECT_TRUE(keeper.x > 0.05f && keeper.x < 0.95f && keeper.y > 0.05f && keeper.y < 0.95f)
+            << keeper.x << " " << keeper.y << " after walking " << direction.x;
     }
 }
 

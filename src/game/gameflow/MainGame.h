@@ -197,6 +197,7 @@ private:
     Task<bool> AwaitGameplaySceneLoadAsync(bool isNewGame);
     Task<> TrackGameplayLoad(bool isNewGame);
     Task<> LoadFirstQuestScenes();
+    Task<> LoadTheSceneTheKeeperWasSavedIn(std::string sceneId);
     Task<> AfterSceneHasLoaded();
     void TrySetPlayerPosition();
     void RestorePlayerPresentation();

@@ -10,6 +10,7 @@
 #include "game/environment/WeatherSystem.h"
 #include "game/foundation/platform/Platform.h"
 #include "game/gameflow/GameInfo.h"
+#include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/LoadingPipeline.h"
@@ -303,11 +304,14 @@ Task<> MainGame::LoadGameScene(bool isNewGame) {
     playerController->SetControlTakenType(TakenControlType::BySceneLoading, false);
     Log::Message("LoadGameScene");
 
+    // The entry scene takes the keeper for its own as it starts, so where the save left him is read before.
+    const std::string savedSceneId = continueGame ? gameSave->playerData->currentGameSceneId : std::string();
     const auto report = [this](float progress) { gameSceneLoadProgress = ENTRY_SCENE_PROGRESS * progress; };
     co_await GameSceneManager::Instance()->LoadSceneAsync(entrySceneToLoadCached, {this, report});
     GameShutdown::ThrowIfRequested();
     gameSceneLoadProgress = ENTRY_SCENE_PROGRESS;
     if (isNewGame) co_await LoadFirstQuestScenes();
+    if (continueGame) co_await LoadTheSceneTheKeeperWasSavedIn(savedSceneId);
 
     gameSceneLoadProgress = ALL_SCENES_PROGRESS;
     MireUI::Get<UILoadingOverlay>()->NotifyAfterSceneWorkStarted();
@@ -323,6 +327,21 @@ Task<> MainGame::LoadFirstQuestScenes() {
         co_await GameSceneManager::Instance()->LoadSceneAsync(sceneIds[i]);
         GameShutdown::ThrowIfRequested();
     }
+}
+
+// A keeper saved in the cellar or out on the lane stands there again: without its scene round him he would stand in
+// the dark beyond the yard's edge, with the view held at the yard's walls.
+Task<> MainGame::LoadTheSceneTheKeeperWasSavedIn(std::string sceneId) {
+    if (sceneId.empty() || sceneId == entrySceneToLoadCached) co_return;
+    const bool isKnown =
+        gameSceneConfigs.Any([&](const Ref<GameSceneConfig>& config) { return config->Name() == sceneId; });
+    if (!isKnown) {
+        Log::Warning("The save left the keeper in the unknown scene [{0}]; he stays in [{1}]", sceneId,
+                     entrySceneToLoadCached);
+        co_return;
+    }
+    co_await GameSceneManager::Instance()->LoadSceneAsync(sceneId);
+    GameShutdown::ThrowIfRequested();
 }
 
 Task<> MainGame::AfterSceneHasLoaded() {
@@ -345,8 +364,11 @@ Task<> MainGame::AfterSceneHasLoaded() {
     MireAudio::StopAllPlaylistsImmediately();
     MireAudio::PlayPlaylist("gameplay");
     if (isLoadedSave) {
-        // Games are saved on waking up, so a loaded one begins beside the bed.
-        EnvironmentEngine::Instance()->SetTimeOfDayPreset("indoor");
+        // Games are saved on waking up, so one loaded in the yard begins beside the bed. Anywhere else the light
+        // saved with the game is the light of the place he stands in.
+        if (gameSave->playerData->currentGameSceneId == entrySceneToLoadCached) {
+            EnvironmentEngine::Instance()->SetTimeOfDayPreset("indoor");
+        }
         co_await NextFrame(shutdown);
         continueGame = false;
         replayAfterSleepOnLoad = true;
