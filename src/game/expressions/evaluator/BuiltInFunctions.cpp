@@ -4,6 +4,7 @@
 
 #include "game/expressions/evaluator/FunctionContext.h"
 #include "game/expressions/evaluator/KnownKinds.h"
+#include "game/expressions/evaluator/ProgramSteps.h"
 
 namespace MirelightTechnology {
 
@@ -61,11 +62,17 @@ ExpressionNumber ExtremeNumber(std::span<const ExpressionNumber> numbers) {
 }
 
 // The number forms of a function for numbers of unknown kind, then for each kind that the arithmetic tells apart.
+// A compiled rule calls them with their bodies written into its steps.
 template <template <KnownKind> class Form>
 void SetKindedNumberForm(FunctionContext& functions, std::string_view name, ResultKind rule) {
     functions.SetNumberForm(
         name, Form<KnownKind::Unknown>::Body, rule,
         {nullptr, Form<KnownKind::Integer>::Body, Form<KnownKind::Single>::Body, Form<KnownKind::Real>::Body});
+    using steps::CallOnNumbersWith;
+    functions.SetNumberSteps(
+        name, CallOnNumbersWith<Form<KnownKind::Unknown>::Body>,
+        {nullptr, CallOnNumbersWith<Form<KnownKind::Integer>::Body>, CallOnNumbersWith<Form<KnownKind::Single>::Body>,
+         CallOnNumbersWith<Form<KnownKind::Real>::Body>});
 }
 
 template <class Better>

@@ -104,14 +104,17 @@ private:
         }
         for (const ExpressionNode& argument : call.operands) Emit(argument);
         const KnownKind argumentsKind = CommonKindOfTop(count);
-        Add({.body = steps::CallOnNumbersBody(),
+        Add({.body = function.numbersStep ? function.numbersStep : steps::CallOnNumbersBody(),
              .count = count,
              .numbersBody = function.numbersBody,
              .function = &function},
             1 - count);
         if (argumentsKind != KnownKind::Unknown && argumentsKind != KnownKind::Boolean) {
-            if (const auto knownBody = function.numbersBodyOfKind[static_cast<size_t>(argumentsKind)]) {
+            const auto kind = static_cast<size_t>(argumentsKind);
+            if (const auto knownBody = function.numbersBodyOfKind[kind]) {
                 knownForms.back().numbersBody = knownBody;
+                const auto knownStep = function.numbersStepOfKind[kind];
+                knownForms.back().body = knownStep ? knownStep : steps::CallOnNumbersBody();
                 anyKindKnown = true;
             }
         }

@@ -5,6 +5,29 @@
 
 namespace MirelightTechnology {
 
+// One step of a compiled rule: its body and what the body works with.
+struct ProgramStep {
+    ProgramStepBody body = nullptr;
+    ExpressionNumber bound;             // pushed, or the constant operand of an operation
+    Operator operation = Operator::Or;  // of a prefix
+    int count = 0;                      // of a call's arguments
+    int jump = 0;                       // how far `and` and `or` go on where their left operand decides
+    int toGeneralSteps = 0;             // how far back, from a read of steps that know their kinds
+    ExpressionFunction::NumbersBody numbersBody = nullptr;
+    const ExpressionFunction* function = nullptr;
+    const ExpressionNode* arguments = nullptr;
+    // Of a read: the set that the name is read from, where the game holds it or else found by the step or,
+    // where it knows its kinds and the program found its sets ahead, the one numbered `foundSet`; the name; and
+    // where the step found it the last time, which it reads again for as long as the set it finds is that one
+    // with the same names in the same places.
+    static constexpr int FOUND_AT_READ = -1;
+    const GameRes* const* heldSet = nullptr;
+    ExpressionFunction::ValueSet valueSet = nullptr;
+    int foundSet = FOUND_AT_READ;
+    const std::string* name = nullptr;
+    mutable GameResPlace place;
+};
+
 // A rule that gives a flag or a number, flattened once from its tree into steps that run one after the other over a
 // small stack of numbers. Each step is a function of its own that does its work and goes on to the next one, with the
 // top number in registers, so that no step is decided again while the rule runs. A constant or a value read by a
@@ -22,36 +45,13 @@ public:
     // it reads it.
     static constexpr size_t MOST_SETS_FOUND_AHEAD = 4;
 
-    struct Step;
+    using Step = ProgramStep;
     // The sets of values that the program found before the steps that know their kinds ran, in the order of
     // `setsFoundAhead`; none for the others, which find each set where they read it.
     using FoundSets = const GameRes* const*;
     // A step's work on the top number and those below it (`below` is where the next one pushed down goes). It ends
     // by going on to the step after it, or another one, which the last step answers with the top number.
-    using StepBody = ExpressionNumber (*)(const Step* step, ExpressionNumber top, ExpressionNumber* below,
-                                          FoundSets sets);
-
-    struct Step {
-        StepBody body = nullptr;
-        ExpressionNumber bound;             // pushed, or the constant operand of an operation
-        Operator operation = Operator::Or;  // of a prefix
-        int count = 0;                      // of a call's arguments
-        int jump = 0;                       // how far `and` and `or` go on where their left operand decides
-        int toGeneralSteps = 0;             // how far back, from a read of steps that know their kinds
-        ExpressionFunction::NumbersBody numbersBody = nullptr;
-        const ExpressionFunction* function = nullptr;
-        const ExpressionNode* arguments = nullptr;
-        // Of a read: the set that the name is read from, where the game holds it or else found by the step or,
-        // where it knows its kinds and the program found its sets ahead, the one numbered `foundSet`; the name; and
-        // where the step found it the last time, which it reads again for as long as the set it finds is that one
-        // with the same names in the same places.
-        static constexpr int FOUND_AT_READ = -1;
-        const GameRes* const* heldSet = nullptr;
-        ExpressionFunction::ValueSet valueSet = nullptr;
-        int foundSet = FOUND_AT_READ;
-        const std::string* name = nullptr;
-        mutable GameResPlace place;
-    };
+    using StepBody = ProgramStepBody;
 
     // None for a tree that may give something other than a number, or holds too many numbers at once.
     static std::optional<ExpressionProgram> Compile(const ExpressionNode& tree);

@@ -109,6 +109,13 @@ void FunctionContext::SetNumberForm(std::string_view name, ExpressionFunction::N
     function.numbersBodyOfKind = bodiesOfKind;
 }
 
+void FunctionContext::SetNumberSteps(std::string_view name, ProgramStepBody step,
+                                     const std::array<ProgramStepBody, 4>& stepsOfKind) {
+    ExpressionFunction& function = functions[name];
+    function.numbersStep = step;
+    function.numbersStepOfKind = stepsOfKind;
+}
+
 void FunctionContext::SetScopeReads(std::string_view name, ScopeReads reads) { functions[name].scopeReads = reads; }
 
 const ExpressionFunction* FunctionContext::FindAtStartOf(std::string_view text) const {

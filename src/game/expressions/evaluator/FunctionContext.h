@@ -66,6 +66,11 @@ enum class ResultKind : uint8_t {
     OfProduct,    // the kind that the one argument times an integer has
 };
 
+// A step of a compiled rule (ExpressionProgram.h), and the work it does on the numbers that the rule holds.
+struct ProgramStep;
+using ProgramStepBody = ExpressionNumber (*)(const ProgramStep* step, ExpressionNumber top, ExpressionNumber* below,
+                                             const GameRes* const* sets);
+
 struct ExpressionFunction {
     using Body = ExpressionValue (*)(const Arguments&);
     // The function as it computes a flag or a number, without the general value. A function that has only this form
@@ -105,6 +110,11 @@ struct ExpressionFunction {
     // The numbers form for arguments that are all of one kind, which it takes without looking, by
     // `ExpressionNumber::Kind`; null for a kind it has none for.
     std::array<NumbersBody, 4> numbersBodyOfKind{};
+    // The steps of a compiled rule that call the numbers form with its body written into them, which saves the call
+    // through `numbersBody`: for numbers of any kind, and for numbers all of one kind as `numbersBodyOfKind`. Null
+    // where there is none, and the step calls the body.
+    ProgramStepBody numbersStep = nullptr;
+    std::array<ProgramStepBody, 4> numbersStepOfKind{};
 
 private:
     ExpressionNumber CallOnNumbers(const Arguments& arguments) const;
@@ -136,6 +146,9 @@ public:
     // arguments all of one kind known before the rule runs.
     void SetNumberForm(std::string_view name, ExpressionFunction::NumbersBody body, ResultKind rule,
                        const std::array<ExpressionFunction::NumbersBody, 4>& bodiesOfKind);
+    // The steps of a compiled rule that call a registered function's numbers forms, as `numbersStep` and
+    // `numbersStepOfKind` say.
+    void SetNumberSteps(std::string_view name, ProgramStepBody step, const std::array<ProgramStepBody, 4>& stepsOfKind);
     // Says which parts of the scope a registered function reads; the built-in ones read none.
     void SetScopeReads(std::string_view name, ScopeReads reads);
 

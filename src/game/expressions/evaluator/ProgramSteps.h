@@ -39,6 +39,18 @@ StepBody HeldReadBody(bool kindsKnown);
 StepBody CallBody();
 // Calls the step's `numbersBody` on the `count` numbers on top, which it replaces by what it gives.
 StepBody CallOnNumbersBody();
+// The same with the body `BODY` written into the step, for a function to give as its `numbersStep`: the body needs
+// no call of its own, and the numbers on top are handed to it where they are.
+template <ExpressionFunction::NumbersBody BODY>
+ExpressionNumber CallOnNumbersWith(const ProgramStep* step, ExpressionNumber top, ExpressionNumber* below,
+                                   const GameRes* const* sets) {
+    *below = top;
+    ExpressionNumber* const arguments = below + 1 - step->count;
+    const ExpressionNumber result = BODY({arguments, static_cast<size_t>(step->count)});
+    const ProgramStep* const next = step + 1;
+    [[clang::musttail]] return next->body(next, result, arguments, sets);
+}
+
 // Applies the step's `operation` to the top number.
 StepBody PrefixBody();
 // `and` or `or`: a top number that decides is kept as a flag and the program goes on `jump` steps further; another
