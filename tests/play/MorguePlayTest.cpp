@@ -44,6 +44,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
