@@ -49,7 +49,10 @@ TEST_F(CharacterAnimationPlayTest, ThePedlarWalksFacingItsWayAndMovesItsMouthWhe
     const Ref<AnimationComponent> animation = PedlarAnimation();
     ASSERT_TRUE(animation);
     EXPECT_TRUE(animation->IsInitialized());
-    const Vector3 start = MainGame::GetPlayerController()->GetTransform()->Position() + Vector3(2, 0, 0);
+    // He walks west along the open row between the range's back and the workbench, the keeper out of his way south
+    // of the range, so that the way he walks is plainly west and not round somebody.
+    const Vector3 start = MainGame::GetPlayerController()->GetTransform()->Position() + Vector3(2, 0, 0.45f);
+    MainGame::GetPlayerController()->SetPosition(start + Vector3(-2, 0, -3.5f), true, true);
     Pedlar()->SetPosition(start);
     Step(2);
     Screenshot("villager-standing");

@@ -145,7 +145,8 @@ TEST_F(GameFlowTest, ContinuingTwiceShowsTheWorldOnceEachTime) {
         afterSleep = New<EventListener>(GlobalEventsSystem::Event::Type::AfterSleep);
         ContinueGame(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
         RunFor(1);
-        EXPECT_EQ(LoadedSceneIds(), List<std::string>{ENTRY_SCENE});
+        // A new game's keeper stands in the cellar, so the cellar comes up beside the yard, each of them once.
+        EXPECT_EQ(LoadedSceneIds(), (List<std::string>{ENTRY_SCENE, "Prison"}));
         ExpectOneViewForEachObject(ENTRY_SCENE);
         EXPECT_EQ(afterSleep->heard, 1) << "round " << round;
     }
