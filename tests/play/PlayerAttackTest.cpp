@@ -54,6 +54,9 @@ TEST_F(PlayerAttackTest, TheGuardedStanceWalksAtHalfSpeedKeepingItsFacingUntilTh
 }
 
 TEST_F(PlayerAttackTest, AStandingSwingDashesAlongTheFacingAndLeavingItGivesTheControlBack) {
+    // A step north of the kitchen range's back, which reaches into the yard's middle where the keeper is put.
+    player->SetPosition({0, 0, 0.15f}, true, true);
+    RunFor(0.2f);
     Body()->SetFacingDirection({0, -1});
     const Vector3 start = Record()->Position();
     Machine()->ForceEnterState<AttackSwordPlayerState>();

@@ -542,7 +542,7 @@ TEST_F(ReachPlayTest, TheZombieAtTheWorkbenchStopsTheKeeperWhoWalksAtItFromEachS
 
 // A log lying on the grass is what the keeper takes up wherever he stands at it, from each side and at its corners.
 TEST_F(ReachPlayTest, ALyingLogIsTakenUpWhereverTheKeeperStandsAtIt) {
-    const Vector3 spot{-1.1f, 0, -1.95f};  // the grass south-west of the kitchen range, clear of it
+    const Vector3 spot{-1, 0, -1.8f};  // the grass south-west of the kitchen range, clear of it
     PlacePlayer("RuinedTemple", spot + Vector3(0, 0, -2), "outdoor");
     const Ref<Item> wood = New<Item>("wood", 1);
     ASSERT_TRUE(MainGame::Instance()->dropSystem->DropItem(wood, "RuinedTemple", spot));

@@ -219,7 +219,7 @@ constexpr SwallowingSpot BEHIND_LOW_THINGS[] = {
     {"behind the armoury chest", "chest", {12.1f, -11.7f}, {12.13f, -10.5f}, {0, -1}},
     {"behind the alchemy table", "alchemy_workbench", {6.4f, -6.0f}, {6.38f, -4.6f}, {0, -1}},
     {"behind the alchemist's crate", "alchemy_shelf", {4.8f, -5.8f}, {4.9f, -4.6f}, {0, -1}, HIS_BELT_SHOWS},
-    {"behind the kitchen range", "kitchen_oven", {-0.2f, -1.25f}, {-0.09f, 1.0f}, {0, -1}},
+    {"behind the kitchen range", "kitchen_oven", {-0.2f, -1.1f}, {-0.09f, 1.0f}, {0, -1}},
     {"behind the altar", "temple_altar", {-1.0f, 4.0f}, {-0.9f, 5.6f}, {0, -1}},
     {"behind the autopsy table", "autopsy_table_1", {21.5f, -3.6f}, {21.5f, -2.2f}, {0, -1}},
     {"behind the embalming table", "embalming_table_1", {24.0f, -3.6f}, {24.0f, -2.2f}, {0, -1}},
