@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "BenchVillage.h"
 #include "ConveyorLines.h"
 #include "game/conveyors/ConveyorSystem.h"
@@ -54,13 +55,14 @@ constexpr std::string_view YARD_SCENE =
     "{id: Yard, worldZones: [{id: conveyor, wholeZoneRect: [-100000, -100000, 200000, 200000]}]}";
 
 // A step's average over a feed period: the wares on cells and splitters, the pieces that moved one (which stay close to
-// each other only while the lines keep running), the pieces that may move something at the next step, and those that
-// the step entered.
+// each other only while the lines keep running), the pieces that may move something at the next step, those that
+// the step entered, and the times the step asked for memory (the feeding and the freeing after it not counted).
 struct StepCounts {
     double onBelts = 0;
     double moves = 0;
     double awake = 0;
     double entered = 0;
+    double allocations = 0;
 };
 
 // The conveyor zone covers the whole yard, and its pieces need no power.
@@ -112,11 +114,15 @@ struct ConveyorYard {
         return moves;
     }
 
-    // One step as the bench runs it, fed at every fifth, and what it let go of freed.
-    void Step(int step) const {
+    // One step as the bench runs it, fed at every fifth, and what it let go of freed. Returns the times the step
+    // itself asked for memory.
+    uint64_t Step(int step) const {
         if (step % FEED_PERIOD == 0) FeedSources();
+        const uint64_t allocationsBefore = AllocationCount();
         game->conveyorSystem->CustomUpdate(INTERVAL);
+        const uint64_t allocations = AllocationCount() - allocationsBefore;
         FreeUnreferenced();
+        return allocations;
     }
 
     // Untimed steps after those measured, one feed period of them, from where the measured steps stopped. What a
@@ -126,7 +132,7 @@ struct ConveyorYard {
         StepCounts counts;
         const ConveyorWalkGraph& graph = game->gameSave->conveyorSystemData->walkGraph;
         for (int counted = 0; counted < FEED_PERIOD; ++counted) {
-            Step(step + counted);
+            counts.allocations += static_cast<double>(Step(step + counted));
             counts.onBelts += ItemsOnBelts();
             counts.moves += PiecesThatMovedAnItem();
             counts.awake += graph.AwakeCount();
@@ -136,6 +142,7 @@ struct ConveyorYard {
         counts.moves /= FEED_PERIOD;
         counts.awake /= FEED_PERIOD;
         counts.entered /= FEED_PERIOD;
+        counts.allocations /= FEED_PERIOD;
         return counts;
     }
 
@@ -202,6 +209,7 @@ void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements, 
     state.counters["moves"] = counts.moves;
     state.counters["awake"] = counts.awake;
     state.counters["entered"] = counts.entered;
+    state.counters["allocations"] = counts.allocations;
     state.SetComplexityN(state.range(0));
 }
 
