@@ -1,4 +1,12 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/KeyCode.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "support/game/ZombieYardPlayTest.h"
 
@@ -65,16 +73,52 @@ TEST_F(PutDownPlayTest, WithHisBackToAStationTheKeyPutsDownWhatHeCarries) {
         Carry(put.carried);
         WalkNorthInto(station);
         ASSERT_EQ(Target(), ViewOf(put.station)) << "facing it, the station is at hand";
+        EXPECT_EQ(HintOverTheKeeper(), "") << "the station answers the key, so nothing offers to put it down";
         TurnRoundSouth();
         EXPECT_NE(Target(), ViewOf(put.station)) << "with his back to it, it is not what the key is for";
+        RunFor(0.2f);
+        EXPECT_THAT(HintOverTheKeeper(), testing::HasSubstr(Localized("hint_put_down")))
+            << "the screen offers the drop before the key does it";
         PressInteraction();
         EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << "the key puts it down";
         EXPECT_FALSE(MireWindowsStackController::ActiveWindow()) << "the station at his back does not open";
         RunFor(1);
         EXPECT_EQ(DroppedCount(DroppedItem(put.carried)), onTheGrass + 1) << "it lies on the grass";
+        EXPECT_EQ(HintOverTheKeeper(), "") << "with empty arms there is nothing to put down";
         if (MireWindowsStackController::ActiveWindow()) Press(KeyCode::Escape);
         MainGame::GetPlayerData()->DropAllOverheadItems();
     }
+}
+
+// In the hut, a step past the door that answers the key, what he carries would go on the floor: the hint over him says
+// so, with the body's name, before the key puts it there.
+TEST_F(PutDownPlayTest, InTheHutAStepFromTheDoorTheHintOffersToPutTheBodyDownBeforeTheKeyDoes) {
+    const Ref<Item> body = NewBody("villager");
+    MainGame::GetPlayerData()->AddOverheadItem(body);
+    const Ref<Wgo> door = GoUpTo("hut_door");
+    ASSERT_TRUE(door);
+    ASSERT_EQ(Target(), door);
+    EXPECT_EQ(HintOverTheKeeper(), "") << "the door answers the key";
+    PressInteraction();
+    RunUntil([&] { return MainGame::GetPlayerData()->Position().x < -60 && ViewOf("hut_door_inside"); }, 20);
+    RunFor(2);
+    ASSERT_TRUE(MainGame::GetPlayerData()->HasOverheadItem()) << "he carries the body in";
+
+    for (int tap = 0; tap < 12 && HintOverTheKeeper().empty(); ++tap) {
+        HoldKey(KeyCode::D);
+        RunFor(0.15f);
+        ReleaseKey(KeyCode::D);
+        RunFor(0.2f);
+    }
+    Screenshot("put-down-hint-in-the-hut");
+    const std::string name = MireLocBase::L(body->id);
+    EXPECT_THAT(HintOverTheKeeper(), testing::HasSubstr(Localized("hint_put_down")));
+    EXPECT_THAT(HintOverTheKeeper(), testing::HasSubstr(name));
+    const int onTheFloor = DroppedCount(body->id);
+    PressInteraction();
+    RunFor(1);
+    EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem());
+    EXPECT_EQ(DroppedCount(body->id), onTheFloor + 1) << "it lies on the hut's floor";
 }
 
 }  // namespace

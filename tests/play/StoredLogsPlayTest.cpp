@@ -175,5 +175,28 @@ TEST_F(StoredLogsPlayTest, EachLogStackedOnTheWoodpileShowsOnItAndGoesWhenTaken)
     EXPECT_FALSE(ShowsPicture(pile, "woodpile_log_4"));
 }
 
+// Walked up to with empty hands, the belt's pallet says what it waits for, until it holds all the logs it can.
+TEST_F(StoredLogsPlayTest, TheEmptyBeltPalletSaysItWaitsForLogsUntilItIsFull) {
+    const Ref<Wgo> pallet = Store("conveyor_pallet");
+    ASSERT_TRUE(pallet);
+    ASSERT_EQ(LogsIn(pallet), 0);
+    // The belt's pieces stand at its west and east.
+    for (const Side& side : {SIDES[0], SIDES[1]}) {
+        SCOPED_TRACE(side.name);
+        WalkInto(pallet, side);
+        EXPECT_THAT(HintOver(pallet), testing::HasSubstr(Localized("hint_pallet_waits_for_logs")));
+    }
+    Screenshot("belt-pallet-waits-for-logs");
+
+    const int room = pallet->Data()->GetInventory()->Data()->InventorySize();
+    for (int log = 0; log < room && pallet->Data()->GetInventory()->AddItemToInventory(New<Item>("wood", 1)); ++log) {
+    }
+    ASSERT_GT(LogsIn(pallet), 0);
+    Step(2);
+    WalkInto(pallet, SIDES[0]);
+    EXPECT_THAT(HintOver(pallet), testing::Not(testing::HasSubstr(Localized("hint_pallet_waits_for_logs"))))
+        << "full, it waits for nothing";
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -187,5 +187,33 @@ TEST_F(TownWarehousePlayTest, EveryOrderOfTheVillageIsHandedInAtThePaletteWithTh
     EXPECT_EQ(InThePockets("plank"), 5);
 }
 
+// The crates under the orders' tally are where a new player carries what the tally counts: walked up to by the keys
+// with a log on his shoulder, they offer to take it and the slotted order counts it, as the palettes do.
+TEST_F(TownWarehousePlayTest, TheCratesUnderTheTallyTakeTheCarriedLogThatTheSlottedOrderWants) {
+    const Ref<VendorOrderData> logs = Order("logs_for_the_hearths");
+    const Ref<WorldZoneData> warehouse = MainGame::GetWorldData()->GetWorldZoneDataById("warehouse");
+    ASSERT_TRUE(logs && warehouse);
+    Slot(logs);
+    PlacePlayer("RuinedTemple", {11, 0, 8.6f}, "outdoor");
+    RunFor(0.3f);
+    const Ref<Wgo> crates = ViewOf("crates_big");
+    ASSERT_TRUE(crates);
+
+    Keeper()->AddOverheadItem(New<Item>("wood", 1));
+    WalkUpTo(crates);
+    EXPECT_THAT(HintOver(crates), testing::HasSubstr(Localized("hint_put")));
+    EXPECT_EQ(HintOverTheKeeper(), "") << "the crates answer the key, so it does not offer to put the log down";
+    Screenshot("crates-take-the-log");
+    const int onTheGround = DroppedCount("wood");
+    PressTheKey();
+    EXPECT_FALSE(Keeper()->HasOverheadItem());
+    EXPECT_EQ(DroppedCount("wood"), onTheGround) << "nothing lies on the ground";
+    EXPECT_EQ(warehouse->CountItemsOnTownPalettes("wood") + logs->count, 1) << "the order's tally counts it";
+
+    // With empty hands they say what they take.
+    Step(2);
+    EXPECT_EQ(HintOver(crates), MireLoc::L("hint_palette_takes_orders"));
+}
+
 }  // namespace
 }  // namespace hollowmere

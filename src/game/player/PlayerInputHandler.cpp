@@ -26,6 +26,7 @@
 #include "game/ui/hud/speech/UIDialogBubble.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataEvents.h"
 #include "game/world/interactions/IInteractionHandler.h"
@@ -264,13 +265,40 @@ void PlayerInputHandler::DropCarriedItem() const {
 }
 
 bool PlayerInputHandler::KeepsZombieForAFullPost() const {
-    const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction();
-    const Ref<WGOInteractionHandlerBase> handler =
-        wgo ? As<WGOInteractionHandlerBase>(wgo->InteractionHandler()) : nullptr;
-    const std::string refusal = handler ? handler->CarriedZombieRefusal() : std::string();
+    const std::string refusal = CarriedZombieRefusal();
     if (refusal.empty()) return false;
     Bubble::Talk(PhraseData{.isPlayer = true, .text = refusal, .speechType = SpeechBubbleType::Think});
     return true;
+}
+
+std::string PlayerInputHandler::CarriedZombieRefusal() const {
+    const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction();
+    const Ref<WGOInteractionHandlerBase> handler =
+        wgo ? As<WGOInteractionHandlerBase>(wgo->InteractionHandler()) : nullptr;
+    return handler ? handler->CarriedZombieRefusal() : std::string();
+}
+
+// Follows the interaction key's own way through HandleInteractionKey without pressing it.
+bool PlayerInputHandler::PutsDownCarriedAtTheKey() const {
+    if (!GetPlayerData()->HasOverheadItem()) return false;
+    if (const Ref<IInteractionHandler> drop = BigDropHandler(interactionComponent); drop && drop->HasInteraction())
+        return false;
+    const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction();
+    if (wgo && TakesTheInteractionKey(wgo)) return false;
+    return CarriedZombieRefusal().empty();
+}
+
+bool PlayerInputHandler::TakesTheInteractionKey(const Ref<Wgo>& wgo) const {
+    if (IsInTheMiddleOfATalk(wgo)) return true;
+    const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler();
+    const bool offersFirst = handler && handler->HasInteraction(playerController);
+    if (offersFirst) return true;
+    // An event fires unless the handler offers only the other key; a fake one fires its trigger and lets the key
+    // go on.
+    const Ref<WgoData> data = wgo->Data();
+    const Ref<InteractionEvent> event = data ? WgoEvents::PeekFirstAddedEvent(*data) : nullptr;
+    const bool offersSecond = handler && handler->HasInteraction2(playerController);
+    return event && !event->isFake && !offersSecond;
 }
 
 void PlayerInputHandler::OpenCharacterWindow(CharPage page) {

@@ -32,6 +32,9 @@ public:
     bool TryCallFireEvent(InteractionType type);
     void OpenCharacterWindow(CharPage page);
     bool HasPendingInspirationTutorial() const;
+    // Whether the interaction key, pressed now, would put down what the keeper carries: he carries something and
+    // nothing in reach answers the key, so that the screen can offer it before he presses.
+    bool PutsDownCarriedAtTheKey() const;
 
     static bool IsAttackDown();
     static bool IsAttackFocusHeld();
@@ -55,6 +58,9 @@ private:
     // thinks why.
     void DropCarriedItem() const;
     bool KeepsZombieForAFullPost() const;
+    std::string CarriedZombieRefusal() const;
+    // The object takes the interaction key itself: a talk goes on, one of its events fires, or its handler acts.
+    bool TakesTheInteractionKey(const Ref<Wgo>& wgo) const;
     bool RefusesToGuest(const Ref<Wgo>& wgo, InteractionType type) const;
     bool WouldAnswer(const Ref<Wgo>& wgo, InteractionType type) const;
 

@@ -18,10 +18,12 @@
 #include "game/foundation/platform/MirePlatformDependentElement.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/navigation/movement/MovementAdjustComponentBase.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInputHandler.h"
 #include "game/player/WispController.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/fishing/FishingContainer.h"
@@ -29,9 +31,12 @@
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/sprites/SpriteUtilities.h"
 #include "game/town/SermonResultData.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
 #include "game/world/objects/Object3DTransparencyOccluder.h"
+#include "game/zombies/ZombieSystemData.h"
 
 namespace hollowmere {
 namespace {
@@ -125,6 +130,7 @@ void PlayerView::HandleFightStateChanged(FightState) { RefreshFightBubbleWidgets
 
 // What stands between the camera and the player fades, unless the build mode shows the whole yard.
 void PlayerView::OnFrame() {
+    RefreshPutDownHint();
     const Ref<BuildController> builder = BuildController::Registered();
     if (builder && builder->IsBuildModeActive()) return;
     Object3DTransparencyOccluder& occluder = Object3DTransparencyOccluder::Shared();
@@ -234,13 +240,38 @@ SGuid PlayerView::BubbleDrawableUniqueId() const {
 }
 
 List<Ref<MireWidgetDataBase>> PlayerView::BubbleDrawableWidgets() {
+    List<Ref<MireWidgetDataBase>> widgets;
     const Ref<PlayerData> record = MainGame::GetPlayerData();
     const Ref<FightingGameController> fights = FightingGameController::Registered();
     const bool inFight = fights && fights->CurrentFightState() != FightState::Disabled;
-    if (!record || !record->hpComponent || (!inFight && record->hpComponent->HasFullHp())) return {};
-    List<Ref<MireWidgetDataBase>> widgets{New<HpBarPlayerWidgetData>(record->hpComponent, -1.0f, -1.0f)};
-    if (inFight) widgets.Add(New<StaminaBarPlayerWidgetData>());
+    if (record && record->hpComponent && (inFight || !record->hpComponent->HasFullHp())) {
+        widgets.Add(New<HpBarPlayerWidgetData>(record->hpComponent, -1.0f, -1.0f));
+        if (inFight) widgets.Add(New<StaminaBarPlayerWidgetData>());
+    }
+    if (!shownPutDownHint.empty())
+        widgets.Add(
+            New<UIInteractionHintWidgetData>(New<UIInteractionHintRowWidgetData>(InteractionInfo(shownPutDownHint))));
     return widgets;
+}
+
+std::string PlayerView::PutDownHint() const {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    if (!player || player->View().Get() != this || !player->IsControlsEnabledForInteractionHints()) return {};
+    const Ref<PlayerInputHandler> input = player->GetPlayerInputHandler();
+    if (!input || !input->PutsDownCarriedAtTheKey()) return {};
+    const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
+    const Ref<Item> carried = player->GetPlayerData()->OverheadItem();
+    const std::string name = zombies ? zombies->ShownNameOf(carried) : MireLocBase::L(carried->id);
+    const std::string action =
+        ControllerIconLibrary::GetIconId(GameKey::Interaction, {}, true) + MireLocBase::L("hint_put_down");
+    return MireLocBase::L("hint_names_its_object", action, name);
+}
+
+void PlayerView::RefreshPutDownHint() {
+    std::string hint = PutDownHint();
+    if (hint == shownPutDownHint) return;
+    shownPutDownHint = std::move(hint);
+    RefreshFightBubbleWidgets();
 }
 
 Vector3 PlayerView::BubbleDrawablePosition() const {

@@ -101,6 +101,10 @@ private:
     void HandleFightStateChanged(FightState state);
     void HandleRenderModeChanged(RenderMode mode);
     void InitPlatformDependentElements();
+    // "[E] Put down: Log" while the interaction key would lay what this machine's keeper carries on the ground; empty
+    // otherwise. The bubble is drawn again when it changes.
+    std::string PutDownHint() const;
+    void RefreshPutDownHint();
 
     Weak<Transform> bubblePoint;
     Weak<Transform> larryInPocketBubblePoint;
@@ -124,6 +128,7 @@ private:
     Weak<SceneObject> interactingItem;  // the icon of the item in hand
     Weak<PlayerAnimation> playerAnimation;
     float cachedDirectionAngle = 0;
+    std::string shownPutDownHint;
     bool isInitialized = false;
 };
 

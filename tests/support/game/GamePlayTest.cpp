@@ -51,9 +51,13 @@ Ref<Wgo> GamePlayTest::ViewOf(std::string_view wgoId) {
     return nearest;
 }
 
-std::string GamePlayTest::HintOver(const Ref<Wgo>& view) {
+std::string GamePlayTest::HintOver(const Ref<Wgo>& view) { return HintInTheBubbleOf(view->Data()->UniqueId()); }
+
+std::string GamePlayTest::HintOverTheKeeper() { return HintInTheBubbleOf(MainGame::GetPlayerData()->GetGuid()); }
+
+std::string GamePlayTest::HintInTheBubbleOf(const SGuid& id) {
     Ref<UIObjectBubble> bubble;
-    if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(view->Data()->UniqueId(), bubble)) return {};
+    if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(id, bubble)) return {};
     for (const Weak<MireWidgetBase>& widget : bubble->displayedWidgets) {
         const Ref<UIInteractionHintWidget> hint = As<UIInteractionHintWidget>(Ref<MireWidgetBase>(widget));
         if (hint && hint->GetSceneObject()->IsActiveInHierarchy())

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Prelude.h"
+#include "game/foundation/SGuid.h"
 #include "game/gameflow/GameApp.h"
 #include "support/PlayTest.h"
 #include "support/game/Localized.h"
@@ -55,6 +56,8 @@ protected:
     static Ref<Wgo> ViewOf(std::string_view wgoId);
     // The first text of the interaction hint over that object, or nothing while it shows none.
     static std::string HintOver(const Ref<Wgo>& view);
+    // The same over the keeper's own head, such as the offer to put down what he carries.
+    static std::string HintOverTheKeeper();
     // How many different pictures the yard's treadwheel shows over that many seconds: one while it stands still.
     int TreadwheelPicturesIn(float seconds);
 
@@ -72,6 +75,7 @@ protected:
 private:
     void SetHeld(KeyCode key, bool wanted, bool held);
     void RunUntilGameStarted(const std::function<void()>& start);
+    static std::string HintInTheBubbleOf(const SGuid& id);
 };
 
 }  // namespace hollowmere

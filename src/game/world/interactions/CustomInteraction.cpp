@@ -4,6 +4,7 @@
 #include "game/expressions/MireExpressionEvaluationScope.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/world/data/WgoData.h"
 
@@ -20,6 +21,8 @@ REFLECT(CustomInteraction, Object) {
     FIELD(execution);
     FIELD(gameKey);
     FIELD(hint);
+    FIELD(note);
+    FIELD(noteCondition);
 }
 
 bool CustomInteraction::TryGetInteractable(const Ref<WgoData>& data, Ref<Item>& candidate) const {
@@ -59,6 +62,13 @@ bool CustomInteraction::IsInteractable(const Ref<WgoData>& data) const {
 bool CustomInteraction::HasExecution(const Ref<WgoData>&) const {
     if (execution.Count() >= 2) return true;
     return execution.Count() == 1 && !IsBlank(execution[0]);
+}
+
+std::string CustomInteraction::NoteFor(const Ref<WgoData>& data) const {
+    if (note.empty() || !data) return {};
+    if (!IsBlank(noteCondition) && !noteCondition->EvaluateBool(data)) return {};
+    if (!MireLocBase::HasL(data->id)) return MireLocBase::L(note);
+    return MireLocBase::L("hint_note_names_its_object", MireLocBase::L(data->id), MireLocBase::L(note));
 }
 
 bool CustomInteraction::IsToolHint() const { return hint.starts_with("[") && hint.ends_with("]"); }

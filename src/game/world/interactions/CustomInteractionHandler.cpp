@@ -35,11 +35,21 @@ InteractionInfos CustomInteractionHandler::FormInteractionInfo() {
     } else if (IsInteractable(definition->customInteraction2)) {
         offered = definition->customInteraction2;
     } else {
-        return InteractionInfos(InteractionInfo());
+        return InteractionInfos(WaitingNote());
     }
     if (offered->IsToolHint()) return InteractionInfos(GetInteractionInfoByUsingTool(false));
     if (offered->hint.empty()) return InteractionInfos(InteractionInfo());
     return InteractionInfos(InteractionInfo(LocalizeHintWithActionIcon(offered->hint, offered->gameKey)));
+}
+
+// With neither interaction usable, the object may still say what it waits for.
+InteractionInfo CustomInteractionHandler::WaitingNote() const {
+    const Ref<WGODef> definition = Definition();
+    for (const Ref<CustomInteraction>& interaction : {definition->customInteraction, definition->customInteraction2}) {
+        std::string note = interaction ? interaction->NoteFor(Data()) : std::string();
+        if (!note.empty()) return InteractionInfo::Note(std::move(note));
+    }
+    return InteractionInfo();
 }
 
 bool CustomInteractionHandler::IsInteractable(const Ref<CustomInteraction>& interaction) const {

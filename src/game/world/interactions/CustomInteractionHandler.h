@@ -15,6 +15,7 @@ public:
 
 private:
     bool IsInteractable(const Ref<CustomInteraction>& interaction) const;
+    InteractionInfo WaitingNote() const;
     void Run(const Ref<CustomInteraction>& interaction) const;
 };
 
