@@ -79,6 +79,7 @@ TEST_F(PutDownPlayTest, WithHisBackToAStationTheKeyPutsDownWhatHeCarries) {
         RunFor(0.2f);
         EXPECT_THAT(HintOverTheKeeper(), testing::HasSubstr(Localized("hint_put_down")))
             << "the screen offers the drop before the key does it";
+        Screenshot(Format("put-down-hint-{}", put.station));
         PressInteraction();
         EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << "the key puts it down";
         EXPECT_FALSE(MireWindowsStackController::ActiveWindow()) << "the station at his back does not open";

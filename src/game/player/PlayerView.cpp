@@ -274,8 +274,14 @@ void PlayerView::RefreshPutDownHint() {
     RefreshFightBubbleWidgets();
 }
 
+// Over what he carries on his shoulders, so that his hint never hides the load it names.
 Vector3 PlayerView::BubbleDrawablePosition() const {
-    return bubblePoint ? bubblePoint->Position() : GetTransform()->Position();
+    constexpr float LOAD_HEIGHT = 0.5f;
+    const Vector3 head = bubblePoint ? bubblePoint->Position() : GetTransform()->Position();
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const bool carries = player && player->View().Get() == this && player->IsOverheadActive();
+    const int loads = carries ? player->GetPlayerData()->OverheadCount() : 0;
+    return head + Vector3::UP * (LOAD_HEIGHT * static_cast<float>(loads));
 }
 
 void PlayerView::SetSermonContainerActive(bool active) {
