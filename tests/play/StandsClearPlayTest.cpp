@@ -317,6 +317,21 @@ TEST_F(StandsClearPlayTest, BehindTheAlarmBellAndTheOrdersBoardHisChestShows) {
     WalkUpBehindAtEverySize(BEHIND_THE_BELL_AND_THE_BOARD, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
+// The improved well and the zombies' posts in the garden and by the quarry, walked up to from behind: over the well's
+// roof only his boots and the brim of his hat were seen, and over the porters' sign his head alone; round the
+// gardeners' post he slid on past its board, which then did not answer him.
+constexpr SwallowingSpot BEHIND_THE_WELL_AND_THE_POSTS[] = {
+    {"behind the improved well", "well_upgrade", {2.0f, -9.3f}, {2.2f, -6.0f}, {0, -1}},
+    {"behind the gardeners' post", "zombie_garden_station", {-2.2f, -6.2f}, {-2.17f, -4.5f}, {0, -1}},
+    {"behind the porters' post", "porter_station_carrier", {-4.0f, -7.5f}, {-4.02f, -5.5f}, {0, -1}},
+};
+
+TEST_F(StandsClearPlayTest, BehindTheImprovedWellAndTheZombiesPostsHisHeadAndShouldersShow) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(BEHIND_THE_WELL_AND_THE_POSTS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
 // Come to one of the morgue's tables from the north, the keeper stands at its back; the side keys take him along it
 // either way, with nothing behind the top to box him in.
 TEST_F(StandsClearPlayTest, BehindTheMorguesTablesTheSideKeysTakeHimAlongTheirBacks) {

@@ -42,16 +42,12 @@ struct HiddenOnPurpose {
 inline constexpr HiddenOnPurpose HIDDEN_ON_PURPOSE[] = {
     {"mine_ore_coal_crafter", "north", "the mine's head frame stands taller than the keeper"},
     {"zombie_quarry", "north", "the quarry's crane stands taller than the keeper"},
-    {"porter_station_carrier", "north", "the porters' post and its sign stand taller than the keeper"},
     {"cell_bars", "north", "the cell's bars stand taller than the keeper, who is seen between them"},
     {"cell_bars", "east", "the cell's bars stand taller than the keeper, who is seen between them"},
     {"rock_cliff", "north", "the cliff stands twice as tall as the keeper"},
     {"GameScene/Decoration/Hill", "east",
      "walked into the lane's hill from the east, he slides on round it into the wood behind the cellar's rock"},
     {"chapel", "north", "the chapel stands taller than the keeper: he walks behind it as behind a house"},
-    {"well_upgrade", "north",
-     "the improved well's roof stands taller than the keeper, and the garden bed behind it leaves no room for a body "
-     "that reaches back as far as the roof would hide him"},
 };
 
 // What he is rightly seen through or round, standing behind it.
