@@ -101,7 +101,7 @@ TEST_F(SaveUpgradePlayTest, ASaveOfRelease1010IsRepairedWhenContinuedAndOnceStam
 
     EXPECT_EQ(Save()->GameSaveVer(), GameInfo::Instance()->Version());
     EXPECT_TRUE(log.Contains("[SaveFixer] Applying code fixes to save " + ToThisRelease("1.010")));
-    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 2 fix asset(s) to save " + ToThisRelease("1.010")));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 3 fix asset(s) to save " + ToThisRelease("1.010")));
     EXPECT_FALSE(log.Contains("[SaveFixer] Code fixes failed"));
     EXPECT_EQ(Temple()->wgoDataList.CountIf(IsStudyTable), 1);
     const Ref<WgoData> oven = Save()->worldData->GetWgoData(ovenId);
@@ -169,6 +169,27 @@ TEST_F(SaveUpgradePlayTest, ASaveLaidOutWithoutTheDugGravesAndTheOrganPlaceGetsT
     }
     ASSERT_TRUE(SaveAndContinue());
     EXPECT_EQ(Temple()->wgoDataList.CountIf(isNew), 3);
+}
+
+// The last release's layout stood the alarm bell and the improved well a little farther north: continued, a save of
+// it has them where the yard now puts them, and a bell that the keeper moved stays where he put it.
+TEST_F(SaveUpgradePlayTest, AStationWhereTheLastReleasePutItGoesToItsNewPlaceAndOneTheKeeperMovedStays) {
+    struct Placed {
+        const char* wgoId;
+        Vector3 saved;
+        Vector3 continued;
+    };
+    StartNewGame();
+    for (const Placed& placed : {Placed{"fight_alarm_bell", {13.5f, 0, -11.5f}, {13.5f, 0, -11.75f}},
+                                 Placed{"well_upgrade", {2, 0, -8.4f}, {2, 0, -9.3f}},
+                                 Placed{"fight_alarm_bell", {15, 0, -12.5f}, {15, 0, -12.5f}}}) {
+        SCOPED_TRACE(Format("{} saved at {}", placed.wgoId, placed.saved));
+        const SGuid uniqueId = Save()->worldData->GetWgoData(placed.wgoId)->UniqueId();
+        Save()->worldData->GetWgoData(uniqueId)->SetPosition(placed.saved);
+        Save()->SetGameSaveVer("1.012.4");
+        ASSERT_TRUE(SaveAndContinue());
+        EXPECT_EQ(Save()->worldData->GetWgoData(uniqueId)->Position(), placed.continued);
+    }
 }
 
 TEST_F(SaveUpgradePlayTest, ThePanicMachineOfASaveFromBeforeItsTagIsFoundByItAgain) {

@@ -15,6 +15,7 @@
 #include "game/world/data/WgoDelayedEventsSystem.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieWgoData.h"
 #include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
@@ -85,6 +86,8 @@ itemDefs:
 wgoDefs:
   - {id: bench}
   - {id: grave}
+  - {id: quarry}
+  - {id: zombie}
   - {id: oak, wgoGroup: trees}
   - {id: birch, wgoGroup: trees}
 worldZoneDefs: [{id: yard}, {id: field}]
@@ -170,6 +173,39 @@ TEST_F(SaveFixerTest, AFixAssetMovesRetagsAndRemovesObjectsAndKeepsTheirRecordsW
     EXPECT_TRUE(log.Contains("[remove wgo]  2 objects  (grave, "));
     EXPECT_TRUE(log.Contains("not found in save, skip"));
     EXPECT_EQ(Save()->GameSaveVer(), "1.010");
+}
+
+// A station that a release placed elsewhere moves in an old save only where it still stands at the old place, and
+// takes the worker standing by it along; a worker out on an errand, and a station the keeper moved, stay.
+TEST_F(SaveFixerTest, AStationStillAtItsOldPlaceMovesWithTheWorkerByItAndOneMovedByTheKeeperStays) {
+    const Ref<WgoData> quarry = Place("quarry", {6, 0, -9});
+    const Ref<WgoData> movedQuarry = Place("quarry", {-4, 0, 3});
+    const auto workerOf = [this](const Ref<WgoData>& station, Vector3 at) {
+        const Ref<ZombieWgoData> worker = New<ZombieWgoData>("zombie", at);
+        worker->attachedWgoDataUniqueId = station->UniqueId();
+        Home()->AddWgoData(worker);
+        return worker;
+    };
+    const Ref<ZombieWgoData> atItsDock = workerOf(quarry, {6.5f, 0, -9.6f});
+    const Ref<ZombieWgoData> onAnErrand = workerOf(quarry, {14, 0, -2});
+    const Ref<ZombieWgoData> byTheMovedOne = workerOf(movedQuarry, {-3.5f, 0, 2.4f});
+    Save()->SetGameSaveVer("1.010");
+    const Ref<SaveFixData> fix = Fix("1.011");
+    for (const Vector3 oldPlace : {Vector3{6, 0, -9}, Vector3{-4.5f, 0, 3}}) {
+        const Ref<MoveWgoOperation> move = New<MoveWgoOperation>();
+        move->SetTarget({}, oldPlace + Vector3{0, 0, -0.25f}, "quarry");
+        move->SetFromPosition(oldPlace);
+        fix->AddOperation(move);
+    }
+
+    EXPECT_TRUE(SaveFixer::ApplyInternal(Save(), {}, fix));
+
+    EXPECT_EQ(quarry->Position(), (Vector3{6, 0, -9.25f}));
+    EXPECT_EQ(atItsDock->Position(), (Vector3{6.5f, 0, -9.85f})) << "the worker stays on its dock";
+    EXPECT_EQ(onAnErrand->Position(), (Vector3{14, 0, -2}));
+    EXPECT_EQ(movedQuarry->Position(), (Vector3{-4, 0, 3})) << "where the keeper put it";
+    EXPECT_EQ(byTheMovedOne->Position(), (Vector3{-3.5f, 0, 2.4f}));
+    EXPECT_TRUE(log.Contains("not found in save, skip"));
 }
 
 TEST_F(SaveFixerTest, AFailingStepLetsTheOthersRunAndTheWholePassAnswersFalse) {

@@ -7,6 +7,8 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDelayedEventsSystem.h"
+#include "game/world/data/WorldData.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 
@@ -163,7 +165,9 @@ void MoveWgoOperation::SetFromPosition(Vector3 position) {
 }
 
 void MoveWgoOperation::Apply(SaveFixContext& context) {
-    if (!wgoUniqueId.IsEmpty() && context.MoveWgo(wgoUniqueId, newPosition)) {
+    Ref<WgoData> wgo;
+    Ref<GameSceneData> scene;
+    if (context.TryGetWgo(wgoUniqueId, wgo, scene) && TryMoveWithItsWorkers(context, wgo)) {
         context.Log(Summary() + ": moved by uniqueId");
         return;
     }
@@ -181,10 +185,43 @@ bool MoveWgoOperation::TryMoveRelated(SaveFixContext& context) const {
     const bool isTree = balance && balance->HasWgoIdByGroup(TREES_GROUP, wgoId);
     const bool found = isTree ? context.TryFindWgoByGroupNear(TREES_GROUP, fromPosition, searchRadius, wgo, scene)
                               : context.TryFindWgoByIdNear(wgoId, fromPosition, searchRadius, wgo, scene);
-    if (!found || !context.MoveWgo(wgo->UniqueId(), newPosition)) return false;
+    if (!found || !TryMoveWithItsWorkers(context, wgo)) return false;
     context.Log(Format("{0}: moved related [{1}] [{2}] near {3}", Summary(), wgo->id, wgo->UniqueId().ToString(),
                        fromPosition));
     return true;
+}
+
+// The zombies that work at the station and stand by it go along, as they do when the keeper moves a station with the
+// build desk: left behind, a worker would stand inside the station's body or out of reach of its dock.
+bool MoveWgoOperation::TryMoveWithItsWorkers(SaveFixContext& context, const Ref<WgoData>& station) const {
+    const Vector3 from = station->Position();
+    if (!context.MoveWgo(station->UniqueId(), newPosition)) return false;
+    const Vector3 offset = newPosition - from;
+    for (const Ref<ZombieWgoData>& worker : WorkersStandingBy(context, station->UniqueId(), from)) {
+        const Vector3 workerFrom = worker->Position();
+        if (!context.MoveWgo(worker->UniqueId(), workerFrom + offset)) continue;
+        context.Log(Format("{0}: its worker [{1}] moved along {2} -> {3}", Summary(), worker->UniqueId().ToString(),
+                           workerFrom, worker->Position()));
+    }
+    return true;
+}
+
+List<Ref<ZombieWgoData>> MoveWgoOperation::WorkersStandingBy(const SaveFixContext& context, SGuid stationId,
+                                                             Vector3 stationAt) {
+    constexpr float BY_ITS_STATION = 2.5f;
+    List<Ref<ZombieWgoData>> workers;
+    const Ref<GameSave>& save = context.GameSave();
+    if (!save || !save->worldData) return workers;
+    for (const Ref<GameSceneData>& scene : save->worldData->gameSceneDataList) {
+        if (!scene) continue;
+        for (const Ref<WgoData>& wgo : scene->wgoDataList) {
+            const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(wgo);
+            if (!zombie || zombie->attachedWgoDataUniqueId != stationId) continue;
+            if (SaveFixContext::DistanceXzSq(zombie->Position(), stationAt) > BY_ITS_STATION * BY_ITS_STATION) continue;
+            workers.Add(zombie);
+        }
+    }
+    return workers;
 }
 
 bool RefreshWgoDataOperation::TryGetTargetUniqueId(SGuid& uniqueId) const { return TargetOf(wgoUniqueId, uniqueId); }

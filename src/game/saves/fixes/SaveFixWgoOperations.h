@@ -7,6 +7,7 @@
 namespace hollowmere {
 
 class WgoData;
+class ZombieWgoData;
 
 // Puts back an object that the scene's authored content has and the save lacks.
 class AddWgoFromContentOperation : public SaveFixWgoOperation {
@@ -99,6 +100,9 @@ private:
     REFLECTED(MoveWgoOperation);
 
     bool TryMoveRelated(SaveFixContext& context) const;
+    bool TryMoveWithItsWorkers(SaveFixContext& context, const Ref<WgoData>& station) const;
+    static List<Ref<ZombieWgoData>> WorkersStandingBy(const SaveFixContext& context, SGuid stationId,
+                                                      Vector3 stationAt);
 
     std::string wgoId;
     Vector3 fromPosition;  // where an object of this kind stood when the fix was written
