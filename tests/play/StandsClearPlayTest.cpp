@@ -332,6 +332,20 @@ TEST_F(StandsClearPlayTest, BehindTheImprovedWellAndTheZombiesPostsHisHeadAndSho
     WalkUpBehindAtEverySize(BEHIND_THE_WELL_AND_THE_POSTS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
+// Low things of the yard that he was found standing close behind: the sawhorse's log lay across his belt, and the
+// knob of the cargo lift's lever across his chest.
+constexpr SwallowingSpot BEHIND_THE_SAWHORSE_AND_THE_LEVER[] = {
+    {"behind the sawhorse", "sawhorse", {5.0f, 0.6f}, {5.3f, 1.8f}, {0, -1}},
+    {"behind the lift's lever", "lift_lever", {12.8f, -9.4f}, {12.8f, -8.0f}, {0, -1}},
+    {"behind the lift's lever, at its knob", "lift_lever", {12.8f, -9.4f}, {13.0f, -8.0f}, {0, -1}},
+};
+
+TEST_F(StandsClearPlayTest, BehindTheSawhorseAndTheLiftsLeverHisChestShows) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(BEHIND_THE_SAWHORSE_AND_THE_LEVER, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
 // Come to one of the morgue's tables from the north, the keeper stands at its back; the side keys take him along it
 // either way, with nothing behind the top to box him in.
 TEST_F(StandsClearPlayTest, BehindTheMorguesTablesTheSideKeysTakeHimAlongTheirBacks) {
