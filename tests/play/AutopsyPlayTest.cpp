@@ -166,6 +166,57 @@ TEST_F(AutopsyPlayTest, AlongTheWholeBackOfTheTableFWorksTheCutFromBehind) {
         << "the heart came to his pockets";
 }
 
+// Walked into either end of the table by the keys, F works the queued cut from where he stands at that end: he is not
+// sent round to the front or the back.
+TEST_F(AutopsyPlayTest, AtEitherEndOfTheTableFWorksTheCutWhereHeStands) {
+    constexpr float OUT = 1.6f;
+    constexpr float WHERE_HE_STOOD = 0.25f;  // a short step to the spot he works from
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    LearnDissection();
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    const Vector3 middle = table->Data()->Position();
+    player->SetPosition(middle + Vector3(0, 0, -1.4f), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::W);
+    RunFor(0.8f);
+    ReleaseKey(KeyCode::W);
+    RunFor(0.2f);
+    ASSERT_TRUE(OpenWindow());
+    Click("Slots/Heart/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(StartFromSetup("extract_heart"));
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    struct End {
+        const char* name;
+        float side;
+        KeyCode towards;
+    };
+    for (const End& end : {End{"west", -1, KeyCode::D}, End{"east", 1, KeyCode::A}}) {
+        for (const float across : {0.0f, 0.3f}) {
+            SCOPED_TRACE(Format("the {} end, {} m north of its middle", end.name, across));
+            ASSERT_FALSE(craft->CraftElementsQueue().IsEmpty());
+            player->SetPosition(middle + Vector3(end.side * OUT, 0, across), true, true);
+            RunFor(0.3f);
+            HoldKey(end.towards);
+            RunFor(0.8f);
+            ReleaseKey(end.towards);
+            RunFor(0.1f);
+            const Vector3 stood = MainGame::GetPlayerData()->Position();
+            ASSERT_GT((stood.x - middle.x) * end.side, 0.6f) << "he stands at its end, at " << stood.ToString();
+            HoldKey(KeyCode::F);
+            RunFor(0.2f);
+            ReleaseKey(KeyCode::F);
+            RunFor(2);
+            const Vector3 after = MainGame::GetPlayerData()->Position();
+            EXPECT_LT(Vector3::Distance(after, stood), WHERE_HE_STOOD)
+                << "F took him from " << stood.ToString() << " to " << after.ToString();
+            const Vector2 facing = MainGame::GetPlayerData()->GetDirection();
+            EXPECT_GT(Vector2::Dot(facing, {-end.side, 0}), 0.7f) << "he works facing " << facing.ToString();
+        }
+    }
+}
+
 // With every pocket taken, what the cut takes out is not lost: it lies beside the table, the keeper is told why it
 // did not come to him, and it comes to his pockets once he has made room and walks over it.
 TEST_F(AutopsyPlayTest, WithFullPocketsTheCutOutBonesLieBesideTheTableUntilThereIsRoom) {
