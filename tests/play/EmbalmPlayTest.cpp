@@ -196,6 +196,51 @@ TEST_F(EmbalmPlayTest, AlongTheWholeBackOfTheTableFWorksTheEmbalmingFromBehind) 
     EXPECT_GE(spots, 4) << "the embalming lasted for spots from end to end of the back";
 }
 
+// Walked into either end of the table by the keys, F works the embalming from where he stands, facing the table: he
+// is not sent round to its front or its back.
+TEST_F(EmbalmPlayTest, AtEitherEndOfTheTableFWorksTheEmbalmingWhereHeStands) {
+    constexpr float OUT = 1.6f;
+    constexpr float WHERE_HE_STOOD = 0.25f;  // a short step to the spot he works from
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 1));
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    ASSERT_TRUE(OpenWindow());
+    Click("Cells/Cell2");
+    RunFor(0.2f);
+    PressInThePicker("embalming_herbs", "the pocket's + cell opens the picker");
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    ASSERT_TRUE(craft->IsStarted());
+
+    const Vector3 middle = table->Data()->Position();
+    int ends = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        if (!craft->IsStarted()) break;
+        ++ends;
+        SCOPED_TRACE(side < 0 ? "the west end" : "the east end");
+        const KeyCode towards = side < 0 ? KeyCode::D : KeyCode::A;
+        player->SetPosition(middle + Vector3(side * OUT, 0, 0), true, true);
+        RunFor(0.3f);
+        HoldKey(towards);
+        RunFor(0.8f);
+        ReleaseKey(towards);
+        RunFor(0.1f);
+        const Vector3 stood = keeper->Position();
+        ASSERT_GT((stood.x - middle.x) * side, 0.6f) << "he stands at its end, at " << stood.ToString();
+        HoldKey(KeyCode::F);
+        RunFor(0.1f);
+        ReleaseKey(KeyCode::F);
+        RunFor(2);
+        const Vector3 after = keeper->Position();
+        EXPECT_LT(Vector3::Distance(after, stood), WHERE_HE_STOOD)
+            << "F took him from " << stood.ToString() << " to " << after.ToString();
+        const Vector2 facing = keeper->GetDirection();
+        EXPECT_GT(Vector2::Dot(facing, {-side, 0}), 0.7f) << "he works facing " << facing.ToString();
+    }
+    EXPECT_EQ(ends, 2) << "the embalming lasted for both ends";
+}
+
 // The keeper's own marsh herbs are embalming goods; what is not, the window says, and the table shows its body.
 TEST_F(EmbalmPlayTest, AMarshHerbFromThePocketsGoesIntoTheBodyLaidOnTheTable) {
     SetDrawing(Drawing::On);
