@@ -202,31 +202,37 @@ TEST_F(ShippedHintTexts, AnAreaNamedAfterAThingSpellsItAsTheThingDoes) {
     }
 }
 
-// One thing, one word: German says "Leichnam" on the table's button as in its header, not now and then "Leiche"
-// (the morgue, "Leichenhalle", is a word of its own), and the villagers call the player "Wächter", as his own name in
-// the game does, not now and then "Hüter".
-TEST_F(ShippedHintTexts, GermanNamesTheBodyAndTheKeeperWithOneWordEach) {
+// One thing, one word, in each language. The lying body is "Body" on the ground as on the table's button ("Pick up:
+// Corpse" beside "Take the body" reads as two things), German "Leichnam", not now and then "Leiche" (the morgue,
+// "Leichenhalle", is a word of its own). The village's smile counter is its contentment, as its tooltip says, not
+// "happiness" in the sermon's report. The villagers call the player "Wächter", as his own name in the game does, not
+// now and then "Hüter".
+TEST_F(ShippedHintTexts, EachLanguageNamesTheBodyTheVillagesMoodAndTheKeeperWithOneWordEach) {
     struct Thing {
+        const char* language;
         const char* word;
         const char* otherWord;
         int leastUses;
     };
-    const Thing things[] = {{"Leichnam", R"((^|[^A-Za-zäöüß])Leiche(n)?($|[^A-Za-zäöüß]))", 20},
-                            {"Wächter", R"((^|[^A-Za-zäöüß])Hüter(s|n)?($|[^A-Za-zäöüß]))", 5}};
-    MireLoc::LoadLanguageResource("de");
-    const Ref<MireLoc> table = Assets::Load<MireLoc>("Locales/lng_de");
-    ASSERT_TRUE(table);
+    const Thing things[] = {{"en", R"(\b[Bb]od(y|ies)\b)", R"(\b[Cc]orpses?\b)", 20},
+                            {"en", R"(\b[Cc]ontent(ment)?\b)", R"(\b[Hh]appiness\b)", 6},
+                            {"de", "Leichnam", R"((^|[^A-Za-zäöüß])Leiche(n)?($|[^A-Za-zäöüß]))", 20},
+                            {"de", "Wächter", R"((^|[^A-Za-zäöüß])Hüter(s|n)?($|[^A-Za-zäöüß]))", 5}};
     for (const Thing& thing : things) {
+        MireLoc::LoadLanguageResource(thing.language);
+        const Ref<MireLoc> table = Assets::Load<MireLoc>(Format("Locales/lng_{0}", thing.language));
+        ASSERT_TRUE(table) << thing.language;
+        const std::regex word(thing.word);
         const std::regex otherWord(thing.otherWord);
         int uses = 0;
         for (int index = 0; index < table->TextEntryCount(); ++index) {
             const std::string id = table->GetTextIdAt(index);
             const std::string* text = table->FindStoredText(id);
             if (!text) continue;
-            if (text->find(thing.word) != std::string::npos) ++uses;
+            if (std::regex_search(*text, word)) ++uses;
             EXPECT_FALSE(std::regex_search(*text, otherWord)) << thing.word << ", " << id << ": \"" << *text << "\"";
         }
-        EXPECT_GE(uses, thing.leastUses) << thing.word;
+        EXPECT_GE(uses, thing.leastUses) << thing.language << " " << thing.word;
     }
 }
 
