@@ -400,12 +400,14 @@ void UIItemCell::UpdateQualityIcon(int quality) {
     ShowStar(SpriteNamed(Format("item_star_{0}", quality)));
 }
 
-void UIItemCell::UpdatePriceLabel(int priceValue) {
+void UIItemCell::UpdatePriceLabel(int priceValue) { UpdatePriceLabel(Trading::FormatMoney(priceValue, false, "\n")); }
+
+void UIItemCell::UpdatePriceLabel(std::string shownPrice) {
     if (!optionalParts->EnsurePart(UIItemCellOptionalParts::Kind::Price)) {
         Log::Error("Item has no price field: {0}", GetSceneObject()->Path());
         return;
     }
-    price->SetText(Trading::FormatMoney(priceValue, false, "\n"));
+    price->SetText(shownPrice);
     SetShown(price, true);
     FitIconUnderPrice(true);
 }
