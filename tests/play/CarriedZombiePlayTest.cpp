@@ -13,11 +13,14 @@
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
+#include "engine/ui/RectTransform.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/Localized.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
@@ -109,6 +112,82 @@ TEST_F(CarriedZombiePlayTest, EverySideOfTheTreadwheelTakesTheCarriedZombie) {
         ASSERT_TRUE(IsCarryingAZombie()) << side.name;
     }
     EXPECT_EQ(DroppedCount("body_zombie"), 0);
+}
+
+// The treadwheel's key hint and its power counter hang over it together. In every frame of walking up to it from
+// each side, with empty hands, with a zombie to put on it, with one or two walking it and one more carried, the hint
+// leaves the counter whole in sight, in both languages and on the smallest screen.
+TEST_F(CarriedZombiePlayTest, TheTreadwheelsKeyHintLeavesItsPowerCounterInSight) {
+    const Ref<WgoData> wheel = Record("conveyor_power_source");
+    int framesLooked = 0;
+    const auto expectTheCounterInSight = [&](std::string_view moment) {
+        Ref<UIObjectBubble> bubble;
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(wheel->UniqueId(), bubble)) return;
+        const Ref<UIQualityTooltipWidget> counter = bubble->GetComponentInChildren<UIQualityTooltipWidget>();
+        const Ref<UIInteractionHintWidget> hint = bubble->GetComponentInChildren<UIInteractionHintWidget>();
+        if (!counter || !counter->GetSceneObject()->IsActiveInHierarchy() || !hint) return;
+        ++framesLooked;
+        const Rect counterArea = RectTransform::Of(counter->GetSceneObject())->WorldRect();
+        for (const Ref<RectTransform>& part : hint->GetComponentsInChildren<RectTransform>()) {
+            if (!part->GetSceneObject()->IsActiveInHierarchy()) continue;
+            EXPECT_FALSE(part->WorldRect().Overlaps(counterArea))
+                << moment << ": " << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString()
+                << " over the counter at " << counterArea.ToString();
+        }
+    };
+    const auto walkInLooking = [&](const Side& side) {
+        player->SetPosition(wheel->Position() + side.start, true, true);
+        RunFor(0.5f);
+        HoldKey(side.walk);
+        for (int frame = 0; frame < 50; ++frame) {
+            Step();
+            expectTheCounterInSight("walking in");
+        }
+        ReleaseKey(side.walk);
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            expectTheCounterInSight("standing");
+        }
+    };
+    const auto ends = {std::tuple{PlayLanguage::German, 800, 600}, std::tuple{PlayLanguage::English, 1280, 720}};
+    for (const auto& [language, width, height] : ends) {
+        PlayIn(language);
+        ApplyScreenSize(width, height);
+        for (const Side& side : SIDES) {
+            SCOPED_TRACE(Format("{0} {1}x{2} from the {3}", LanguageIdOf(language), width, height, side.name));
+            walkInLooking(side);
+            CarryNewZombie();
+            walkInLooking(side);
+            Screenshot(Format("treadwheel-hint-{0}-{1}x{2}-{3}", LanguageIdOf(language), width, height, side.name));
+            PressInteraction();
+            for (int frame = 0; frame < 30; ++frame) {
+                Step();
+                expectTheCounterInSight("put on");
+            }
+            ASSERT_EQ(Walkers(wheel), 1);
+            for (int more = 0; more < 2; ++more) {
+                CarryNewZombie();
+                for (int frame = 0; frame < 30; ++frame) {
+                    Step();
+                    expectTheCounterInSight(more == 0 ? "a second zombie carried" : "a third for a full wheel");
+                }
+                Screenshot(Format("treadwheel-hint-{0}-{1}x{2}-{3}-{4}", LanguageIdOf(language), width, height,
+                                  side.name, more));
+                PressInteraction();
+                RunFor(0.5f);
+            }
+            ASSERT_EQ(Walkers(wheel), 2);
+            MainGame::GetPlayerData()->RemoveOverheadItem();
+            for (int walker = 0; walker < 2; ++walker) {
+                PressInteraction();
+                RunFor(0.5f);
+                MainGame::GetPlayerData()->RemoveOverheadItem();
+                RunFor(0.3f);
+            }
+            ASSERT_EQ(Walkers(wheel), 0);
+        }
+    }
+    EXPECT_GT(framesLooked, 100) << "the hint and the counter were seen together";
 }
 
 // A body lies at the foot of a station that takes what the keeper carries. He walks up to the station, steps back

@@ -21,10 +21,14 @@
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
+#include "game/ui/hud/HUDKeepClear.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "support/BackgroundWork.h"
 #include "support/LabelFaults.h"
 #include "support/game/FirstDayPlay.h"
 #include "support/game/WindowParts.h"
+#include "support/game/PlayLanguage.h"
 
 namespace hollowmere {
 namespace {
@@ -191,6 +195,38 @@ TEST_F(FirstDayPlayTest, TheDayWheelTellsWhatItsSunMoonAndDaysMean) {
     const std::string explanation = Localized("tt_day_wheel");
     EXPECT_TRUE(TooltipSays(explanation.substr(0, explanation.find('\n')))) << "the hours";
     Look("day_wheel_explained");
+}
+
+// The ladder stands in the cellar's top right corner, under the day wheel: its prompt hangs clear of the wheel and of
+// the bars, with a little room between them, also in German's longer words and on the smallest screen.
+TEST_F(FirstDayPlayTest, TheLaddersPromptKeepsClearOfTheHudOnEveryScreenInBothLanguages) {
+    constexpr float A_LITTLE_GAP = 2;
+    StartANewGameFromTheMenu();
+    WalkTo(103.1f, 3);
+    WalkTo(103.1f, 0);
+    for (const PlayLanguage language : {PlayLanguage::German, PlayLanguage::English}) {
+        PlayIn(language);
+        for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
+            SCOPED_TRACE(Format("{0} {1}x{2}", LanguageIdOf(language), width, height));
+            ApplyScreenSize(width, height);
+            WalkTo(108.4f, 0);
+            WalkUpTo("prison_ladder");
+            ExpectTheWayTold("hint_ladder_to_lane");
+            RunFor(0.3f);
+            Ref<UIObjectBubble> prompt;
+            ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(Target()->Data()->UniqueId(), prompt));
+            Look(Format("ladder_prompt_{0}_{1}x{2}", LanguageIdOf(language), width, height));
+            for (const HUDPieceOnScreen& piece : HUDKeepClear::ShownCorners()) {
+                for (const Ref<RectTransform>& part : prompt->GetComponentsInChildren<RectTransform>()) {
+                    if (!part->GetSceneObject()->IsActiveInHierarchy()) continue;
+                    EXPECT_FALSE(part->WorldRect().Overlaps(piece.area.Expanded(A_LITTLE_GAP)))
+                        << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString()
+                        << " under or flush against the HUD at " << piece.area.ToString();
+                }
+            }
+            WalkTo(108.4f, 0);
+        }
+    }
 }
 
 // The rock door east of the yard leads down into the cellar, and says so before the keeper goes through; down there

@@ -315,6 +315,42 @@ TEST_F(QuestTreePlayTest, TheKeysWalkTheTreeAndReturnOpensTheLitQuestAgainAfterE
     EXPECT_TRUE(info->IsShown());
 }
 
+// A ticked quest opens as any other: Return shows its closing words, and whether OK's Return or Escape closes them, the
+// tree keeps that card lit for the next arrow.
+TEST_F(QuestTreePlayTest, ReturnOnATickedQuestLeavesItLitWhenItsWordsClose) {
+    Quest("arrival")->Complete();
+    Quest("mend_the_cart")->Complete();
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    const auto litQuest = [&window]() -> std::string {
+        const Ref<GamepadNavigationItem> item = window->GetGamepadNavigationController()->FocusedItem();
+        const Ref<MireScrollableElement> element = item ? item->GetComponent<MireScrollableElement>() : nullptr;
+        return element ? As<QuestTreeElementWidgetData>(element->Data())->questData->id : std::string();
+    };
+    const Ref<UIQuestInfoWindow> info = MireUI::GetWindow<UIQuestInfoWindow>();
+    PressKey(KeyCode::J);
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShown());
+    PressKey(KeyCode::DownArrow);
+    for (int press = 0; press < 8 && Quest(litQuest())->ViewStatus() != Status::Completed; ++press) {
+        PressKey(KeyCode::UpArrow);
+        PressKey(KeyCode::LeftArrow);
+    }
+    const std::string ticked = litQuest();
+    ASSERT_EQ(Quest(ticked)->ViewStatus(), Status::Completed) << ticked;
+    for (const KeyCode closing : {KeyCode::Return, KeyCode::Escape}) {
+        SCOPED_TRACE(static_cast<int>(closing));
+        PressKey(KeyCode::Return);
+        RunFor(0.3f);
+        ASSERT_TRUE(info->IsShown()) << "Return opens the ticked quest " << ticked;
+        Screenshot("quest-tree-ticked-open");
+        PressKey(closing);
+        RunFor(0.3f);
+        ASSERT_FALSE(info->IsShown());
+        EXPECT_EQ(litQuest(), ticked) << "the tree keeps the ticked card lit";
+    }
+    Screenshot("quest-tree-ticked-closed");
+}
+
 TEST_F(QuestTreePlayTest, ALockedQuestPageOpensNothingFromScratch) {
     Progression::Knowledge()->LockCharTab(CharPage::QuestTree);
     QuestTreePageWidget::OpenWindowFromScratchOnSelectedQuest(Quest("arrival"));

@@ -26,6 +26,10 @@
 namespace hollowmere {
 namespace {
 
+// Screen pixels left between a bubble and the HUD beside it: flush against the day wheel, a prompt's frame reads as
+// part of the wheel's.
+constexpr float ROOM_BESIDE_THE_HUD = 4;
+
 // Asked of every widget of every bubble in each frame.
 bool IsPostponingHide(const Ref<MireWidgetBase>& widget) {
     const IDelayedUIHide* delayed = CachedCast<IDelayedUIHide>(*widget);
@@ -288,7 +292,8 @@ void UIObjectBubble::UpdatePos() {
         placed += ShiftOntoScreen(DrawnArea(area, screen), screen);
         GetTransform()->SetPosition(placed);
         for (const HUDPieceOnScreen& piece : HUDKeepClear::ShownCornersAndNotices()) {
-            placed += HUDKeepClear::ShiftOutOf(DrawnArea(area, screen), piece);
+            const HUDPieceOnScreen withRoom = {piece.area.Expanded(ROOM_BESIDE_THE_HUD), piece.atTheRight};
+            placed += HUDKeepClear::ShiftOutOf(DrawnArea(area, screen), withRoom);
             GetTransform()->SetPosition(placed);
         }
     }
