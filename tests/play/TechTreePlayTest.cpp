@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TechDef.h"
@@ -385,15 +386,36 @@ TEST_F(TechTreePlayTest, TheArrowsReachEveryCardOfEveryTabAndReturnAsksIt) {
 struct TechScreen {
     int width;
     int height;
+    // Whether the screen has room past the window's sides for a tooltip. At 1280x720 the window is drawn twice as big
+    // and leaves less at each side than the narrowest tooltip is wide: there a tooltip with no room inside the window
+    // stays in it, over a name if it must, rather than be cut by the screen's edge.
+    bool roomBesideTheWindow;
 };
 
 void PrintTo(const TechScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
 
 class TechTreeScreenTest : public TechTreePlayTest, public testing::WithParamInterface<TechScreen> {};
 
-// In German the tooltips are tall. Each lit card's tooltip stays inside the window's frame, off its foot and off the
-// card it explains, at the smallest screen as at the usual one.
-TEST_P(TechTreeScreenTest, InGermanNoLitCardsTooltipLeavesTheWindowOrCoversItsFoot) {
+// The names of the cards in sight, but the one of the card lit.
+List<Ref<RectTransform>> OtherCardsNamesWithin(const Ref<TechTreePageWidget>& page, const Rect& window,
+                                               const Ref<SceneObject>& litCard) {
+    List<Ref<RectTransform>> names;
+    for (const Ref<TechTreeElementWidget>& card : page->GetComponentsInChildren<TechTreeElementWidget>()) {
+        if (!card->GetSceneObject()->IsActiveInHierarchy()) continue;
+        if (card->GetSceneObject() == litCard || card->GetTransform()->IsChildOf(litCard->GetTransform())) continue;
+        const Ref<Transform> name = card->GetTransform()->Find("Face/Name");
+        if (!name || !name->GetSceneObject()->IsActiveInHierarchy()) continue;
+        if (name->GetComponent<TextLabel>()->Text().empty()) continue;
+        const Ref<RectTransform> area = RectTransform::Of(name->GetSceneObject());
+        if (window.Contains(area->WorldRect().Center())) names.Add(area);
+    }
+    return names;
+}
+
+// In German the tooltips are tall. Each lit card's tooltip stays on the screen, off the window's foot and off the card
+// it explains, at the smallest screen as at the usual one. Where the screen has room beside the window it also leaves
+// the names of the other cards readable, standing past the window's edge where the window has no such place.
+TEST_P(TechTreeScreenTest, InGermanNoLitCardsTooltipCoversItsFootOrAnotherCardsName) {
     GameSettings::Instance()->language = "de";
     ModsBootstrap::ReloadMods(false);
     StartNewGameAndLiftTheFade();
@@ -424,14 +446,21 @@ TEST_P(TechTreeScreenTest, InGermanNoLitCardsTooltipLeavesTheWindowOrCoversItsFo
                     const Rect tooltip = ShownTooltip();
                     EXPECT_FALSE(tooltip.Overlaps(footRect)) << LitTech() << "'s tooltip at " << tooltip.ToString()
                                                              << ", the foot at " << footRect.ToString();
-                    EXPECT_TRUE(tooltip.XMin() >= frame.XMin() && tooltip.XMax() <= frame.XMax() &&
-                                tooltip.YMin() >= frame.YMin() && tooltip.YMax() <= frame.YMax())
-                        << LitTech() << "'s tooltip at " << tooltip.ToString() << " leaves the window's frame "
-                        << frame.ToString();
+                    EXPECT_TRUE(tooltip.XMin() >= 0 && tooltip.XMax() <= Screen::Width() && tooltip.YMin() >= 0 &&
+                                tooltip.YMax() <= Screen::Height())
+                        << LitTech() << "'s tooltip at " << tooltip.ToString() << " leaves the screen";
                     const Ref<GamepadNavigationItem> lit = Window()->GetGamepadNavigationController()->FocusedItem();
                     const Rect card = RectTransform::Of(lit->GetSceneObject())->WorldRect();
                     EXPECT_FALSE(tooltip.Overlaps(card)) << LitTech() << "'s tooltip at " << tooltip.ToString()
                                                          << " covers its card at " << card.ToString();
+                    const List<Ref<RectTransform>> names =
+                        GetParam().roomBesideTheWindow ? OtherCardsNamesWithin(Page(), frame, lit->GetSceneObject())
+                                                       : List<Ref<RectTransform>>();
+                    for (const Ref<RectTransform>& name : names) {
+                        EXPECT_FALSE(tooltip.Overlaps(name->WorldRect()))
+                            << LitTech() << "'s tooltip at " << tooltip.ToString() << " covers the name \""
+                            << name->GetComponent<TextLabel>()->Text() << "\" at " << name->WorldRect().ToString();
+                    }
                     if (LitTech() == "good_neighbour")
                         Screenshot(Format("tech-card-tooltip-german-{0}x{1}", GetParam().width, GetParam().height));
                 }
@@ -443,7 +472,8 @@ TEST_P(TechTreeScreenTest, InGermanNoLitCardsTooltipLeavesTheWindowOrCoversItsFo
     GameSettings::Instance()->language = "en";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TechTreeScreenTest, testing::Values(TechScreen{800, 600}, TechScreen{1280, 720}));
+INSTANTIATE_TEST_SUITE_P(Screens, TechTreeScreenTest,
+                         testing::Values(TechScreen{800, 600, true}, TechScreen{1280, 720, false}));
 
 // A tech still hidden names the quest that brings it to light, and so does the blue one beyond it, which that quest
 // reveals with its forebear.

@@ -151,6 +151,7 @@ void UITooltip::ShowAtPosition(Records& records, Vector3 screenPosition, Vector3
     widgetContainer->ConstructWidgets(records);
     isNarrowed = false;
     triedNarrower = false;
+    triedNarrowerOverCovered = false;
 
     GetSceneObject()->SetActive(true);
     GetTransform()->SetLocalScale({1, 1, 1});
@@ -228,6 +229,7 @@ void UITooltip::HideTooltip() {
     target = nullptr;
     keptClear.Clear();
     givingWay.Clear();
+    givingWayOffTheScreen.Clear();
     explainedWindowPart = nullptr;
     explainedInAWorldStack = false;
 }

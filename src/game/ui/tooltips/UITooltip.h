@@ -209,7 +209,10 @@ private:
     bool TryPlaceClearOfPartsGivingWay(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
     // The same with the bubble's lines wrapped narrower, step by step; false, with its width as it was, where no
     // narrower bubble finds a clear place either.
-    bool TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    bool TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried);
+    // In its window, else on the screen, clear of what it keeps clear; false where even the screen has no such place.
+    bool TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& triedNarrowing);
+    bool IsPlacedClearOnScreen();
     void NarrowTextsTo(float share);
     // The best place the screen allows, clear of the window's parts where it can be.
     void PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition);
@@ -259,10 +262,12 @@ private:
     std::array<Vector3, 4> bubbleWorldCorners{};
     List<Weak<RectTransform>> keptClear;      // of the followed element's window
     List<Weak<RectTransform>> givingWay;      // kept clear of only where the window has room for it
+    List<Weak<RectTransform>> givingWayOffTheScreen;  // kept clear of, and covered only where the screen has no room
     Weak<RectTransform> explained;            // the element whose window's parts are kept clear
     Weak<RectTransform> explainedWindowPart;  // the frame or panel of its window that holds it
     bool isNarrowed = false;                  // its lines wrap narrower than they were made, to fit its window
     bool triedNarrower = false;               // since it was shown: a bubble no narrowing fits stays as it is
+    bool triedNarrowerOverCovered = false;    // the same, placed over the parts that give way off the screen
     bool movesAlongItsSide = false;           // placed beside its element off its window, it may slide along it
     bool explainedInAWorldStack = false;      // the areas kept clear are key hints stacked with it over a world thing
 };

@@ -8,6 +8,7 @@ namespace hollowmere {
 REFLECT(UITooltipKeepClear, UIBehaviour) {
     FIELD(onlyForItsNeighbours);
     FIELD(onlyWhereThereIsRoom);
+    FIELD(evenPastTheWindow);
 }
 
 // An element inside the part may still be explained over it.

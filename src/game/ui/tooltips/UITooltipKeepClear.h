@@ -14,6 +14,9 @@ public:
     // A part that gives way: kept clear where the bubble has room for it in its window, and else covered rather
     // than push the bubble out of the window.
     bool GivesWay() const { return onlyWhereThereIsRoom; }
+    // A part kept clear even where that sends the bubble past its window's edge, and covered only where the screen
+    // has no clear place at all, as a card's name in a tree of cards.
+    bool GivesWayOnlyOffTheScreen() const { return evenPastTheWindow; }
 
 private:
     REFLECTED(UITooltipKeepClear);
@@ -22,6 +25,7 @@ private:
     // and may still hang over the header of the next grid.
     bool onlyForItsNeighbours = false;
     bool onlyWhereThereIsRoom = false;
+    bool evenPastTheWindow = false;
 };
 
 }  // namespace hollowmere

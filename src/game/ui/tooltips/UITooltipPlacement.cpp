@@ -86,19 +86,38 @@ std::optional<Rect> UITooltip::WindowBounds() {
 }
 
 // Within its window where the bubble lies clear there of what the window keeps clear; else anywhere on the screen.
+// Where not even the screen has a clear place, the parts that give way only then are covered rather than the bubble
+// cut by the screen's edge.
 void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
-    const std::optional<Rect> window = WindowBounds();
-    if (window && TryPlaceClearOfPartsGivingWay(*window, upperAnchor, offsetToDownPosition)) return;
-    if (window && TryPlaceClearWithin(*window, upperAnchor, offsetToDownPosition)) return;
-    if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition)) return;
-    PlaceOnScreenClearOfPartsGivingWay(upperAnchor, offsetToDownPosition);
+    if (TryPlaceClearOfAllItKeepsClear(upperAnchor, offsetToDownPosition, triedNarrower)) return;
+    if (givingWayOffTheScreen.IsEmpty()) return;
+    const List<Weak<RectTransform>> all = keptClear;
+    keptClear.RemoveAll([this](const Weak<RectTransform>& part) { return givingWayOffTheScreen.Contains(part); });
+    TryPlaceClearOfAllItKeepsClear(upperAnchor, offsetToDownPosition, triedNarrowerOverCovered);
+    keptClear = all;
 }
 
-bool UITooltip::TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition,
+                                               bool& triedNarrowing) {
+    const std::optional<Rect> window = WindowBounds();
+    if (window && TryPlaceClearOfPartsGivingWay(*window, upperAnchor, offsetToDownPosition)) return true;
+    if (window && TryPlaceClearWithin(*window, upperAnchor, offsetToDownPosition)) return true;
+    if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition, triedNarrowing)) return true;
+    PlaceOnScreenClearOfPartsGivingWay(upperAnchor, offsetToDownPosition);
+    return IsPlacedClearOnScreen();
+}
+
+bool UITooltip::IsPlacedClearOnScreen() {
+    const Vector3 cornerPoint = corners[static_cast<int>(pickedCorner)]->rectTransform->Position();
+    return IsCandidateClear(GetCandidateRect(pickedCorner, cornerPoint), GetCurrentScreenBounds());
+}
+
+bool UITooltip::TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition,
+                                  bool& tried) {
     constexpr float NARROWEST_SHARE = 0.7f;
     constexpr float SHARE_STEP = 0.05f;
-    if (isNarrowed || triedNarrower) return false;
-    triedNarrower = true;
+    if (isNarrowed || tried) return false;
+    tried = true;
     isNarrowed = true;
     for (float share = 1 - SHARE_STEP; share >= NARROWEST_SHARE - 0.001f; share -= SHARE_STEP) {
         NarrowTextsTo(share);
@@ -156,8 +175,7 @@ void UITooltip::PlaceOnScreenClearOfPartsGivingWay(Vector3 upperAnchor, Vector3 
     const List<Weak<RectTransform>> firm = keptClear;
     for (const Weak<RectTransform>& part : givingWay.Items()) keptClear.Add(part);
     PlaceOnScreen(upperAnchor, offsetToDownPosition);
-    const Vector3 cornerPoint = corners[static_cast<int>(pickedCorner)]->rectTransform->Position();
-    const bool isClear = IsCandidateClear(GetCandidateRect(pickedCorner, cornerPoint), GetCurrentScreenBounds());
+    const bool isClear = IsPlacedClearOnScreen();
     keptClear = firm;
     if (!isClear) PlaceOnScreen(upperAnchor, offsetToDownPosition);
 }
@@ -231,6 +249,7 @@ Rect UITooltip::GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor) {
 void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     keptClear.Clear();
     givingWay.Clear();
+    givingWayOffTheScreen.Clear();
     explained = element;
     explainedWindowPart = nullptr;
     explainedInAWorldStack = false;
@@ -244,6 +263,7 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
         if (!area->KeepsClearOf(element->GetTransform())) continue;
         List<Weak<RectTransform>>& parts = area->GivesWay() ? givingWay : keptClear;
         parts.Add(area->GetRectTransform());
+        if (area->GivesWayOnlyOffTheScreen()) givingWayOffTheScreen.Add(area->GetRectTransform());
     }
     // The window's foot names the keys that act on what the bubble explains.
     const Ref<MireButtonTipsStr> foot = window->ButtonTips();
