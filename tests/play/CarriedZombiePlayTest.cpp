@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropSystem.h"
@@ -14,7 +15,6 @@
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
-#include "engine/ui/RectTransform.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"

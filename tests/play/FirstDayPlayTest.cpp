@@ -16,19 +16,19 @@
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HUDKeepClear.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/hud/notifications/UIQuestNotifications.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/UIQuestInfoWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
-#include "game/ui/hud/HUDKeepClear.h"
-#include "game/ui/hud/UIObjectBubbleManager.h"
-#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "support/BackgroundWork.h"
 #include "support/LabelFaults.h"
 #include "support/game/FirstDayPlay.h"
-#include "support/game/WindowParts.h"
 #include "support/game/PlayLanguage.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {

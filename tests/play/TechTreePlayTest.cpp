@@ -1,9 +1,9 @@
 #include <set>
 
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TechDef.h"

@@ -260,16 +260,16 @@ private:
     TooltipPlacementPriority placementPriority{};
     std::array<Vector3, 4> targetWorldCorners{};
     std::array<Vector3, 4> bubbleWorldCorners{};
-    List<Weak<RectTransform>> keptClear;      // of the followed element's window
-    List<Weak<RectTransform>> givingWay;      // kept clear of only where the window has room for it
+    List<Weak<RectTransform>> keptClear;              // of the followed element's window
+    List<Weak<RectTransform>> givingWay;              // kept clear of only where the window has room for it
     List<Weak<RectTransform>> givingWayOffTheScreen;  // kept clear of, and covered only where the screen has no room
-    Weak<RectTransform> explained;            // the element whose window's parts are kept clear
-    Weak<RectTransform> explainedWindowPart;  // the frame or panel of its window that holds it
-    bool isNarrowed = false;                  // its lines wrap narrower than they were made, to fit its window
-    bool triedNarrower = false;               // since it was shown: a bubble no narrowing fits stays as it is
-    bool triedNarrowerOverCovered = false;    // the same, placed over the parts that give way off the screen
-    bool movesAlongItsSide = false;           // placed beside its element off its window, it may slide along it
-    bool explainedInAWorldStack = false;      // the areas kept clear are key hints stacked with it over a world thing
+    Weak<RectTransform> explained;                    // the element whose window's parts are kept clear
+    Weak<RectTransform> explainedWindowPart;          // the frame or panel of its window that holds it
+    bool isNarrowed = false;                          // its lines wrap narrower than they were made, to fit its window
+    bool triedNarrower = false;                       // since it was shown: a bubble no narrowing fits stays as it is
+    bool triedNarrowerOverCovered = false;            // the same, placed over the parts that give way off the screen
+    bool movesAlongItsSide = false;                   // placed beside its element off its window, it may slide along it
+    bool explainedInAWorldStack = false;  // the areas kept clear are key hints stacked with it over a world thing
 };
 
 }  // namespace hollowmere

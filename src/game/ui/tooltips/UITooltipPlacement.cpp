@@ -112,8 +112,7 @@ bool UITooltip::IsPlacedClearOnScreen() {
     return IsCandidateClear(GetCandidateRect(pickedCorner, cornerPoint), GetCurrentScreenBounds());
 }
 
-bool UITooltip::TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition,
-                                  bool& tried) {
+bool UITooltip::TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried) {
     constexpr float NARROWEST_SHARE = 0.7f;
     constexpr float SHARE_STEP = 0.05f;
     if (isNarrowed || tried) return false;

@@ -70,7 +70,8 @@ TEST_F(VendorDealGridTest, EachCellShowsItsWholeStacksPriceAlongTheStock) {
         }
         EXPECT_EQ(grid->Cells()[1]->PriceLabel()->Text(), Trading::FormatMoney(each.stone, false, "\n"));
         EXPECT_EQ(grid->Cells()[0]->PriceLabel()->Text().rfind("all\n", 0), 0u) << "a stack's price says it is for all";
-        EXPECT_FALSE(grid->Cells()[3]->PriceLabel() && grid->Cells()[3]->PriceLabel()->GetSceneObject()->IsActiveSelf());
+        EXPECT_FALSE(grid->Cells()[3]->PriceLabel() &&
+                     grid->Cells()[3]->PriceLabel()->GetSceneObject()->IsActiveSelf());
     }
 }
 
