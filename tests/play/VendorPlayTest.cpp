@@ -182,9 +182,8 @@ int ShownFigure(std::string_view text) {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
-// The pedlar's planks grow dearer as his pile shrinks. The count window's total for eight of them is what their cell in
-// the basket reads, what the deal then asks and what settling it takes from the purse, though each plank on the list
-// reads less.
+// The pedlar's planks grow dearer as his pile shrinks. The count window's total for eight of them is what the deal
+// then asks and what settling it takes from the purse, though each plank on the list reads less.
 TEST_F(VendorPlayTest, EightPlanksCostWhatTheCountWindowsTotalSaid) {
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->SetRes("money", 500);
@@ -213,10 +212,6 @@ TEST_F(VendorPlayTest, EightPlanksCostWhatTheCountWindowsTotalSaid) {
     const Ref<Transform> balance = window->GetTransform()->Find("Frame/Content/Deal/Balance/Label");
     ASSERT_TRUE(balance);
     EXPECT_EQ(ShownFigure(balance->GetComponent<TextLabel>()->Text()), total) << "the deal asks the same";
-    const Ref<UIItemCell> basketPlanks = window->BuyDealInventoryWidget()->Cells()[0];
-    ASSERT_TRUE(basketPlanks->PriceLabel());
-    EXPECT_EQ(ShownFigure(basketPlanks->PriceLabel()->Text()), total) << "the basket's cell reads the eight's price";
-    Screenshot("vendor-eight-planks-basket");
     ASSERT_TRUE(window->ApplyDealBtn()->Interactable());
     ClickAt(CenterOnScreen(window->ApplyDealBtn()));
     RunFor(0.2f);

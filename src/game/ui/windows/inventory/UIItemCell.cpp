@@ -400,14 +400,12 @@ void UIItemCell::UpdateQualityIcon(int quality) {
     ShowStar(SpriteNamed(Format("item_star_{0}", quality)));
 }
 
-void UIItemCell::UpdatePriceLabel(int priceValue) { UpdatePriceLabel(Trading::FormatMoney(priceValue, false, "\n")); }
-
-void UIItemCell::UpdatePriceLabel(std::string shownPrice) {
+void UIItemCell::UpdatePriceLabel(int priceValue) {
     if (!optionalParts->EnsurePart(UIItemCellOptionalParts::Kind::Price)) {
         Log::Error("Item has no price field: {0}", GetSceneObject()->Path());
         return;
     }
-    price->SetText(shownPrice);
+    price->SetText(Trading::FormatMoney(priceValue, false, "\n"));
     SetShown(price, true);
     FitIconUnderPrice(true);
 }

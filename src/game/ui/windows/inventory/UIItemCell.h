@@ -108,8 +108,6 @@ public:
     // The star of a quality; none below 0.
     void UpdateQualityIcon(int quality);
     void UpdatePriceLabel(int price);
-    // A price with words around it, such as a whole stack's "all" in a trade basket.
-    void UpdatePriceLabel(std::string shownPrice);
     void ClearPriceLabel();
 
     // Hidden for a status that needs no picture.

@@ -75,11 +75,6 @@ public:
     void UpdatePrices(ItemPriceDelegate priceDelegate, int countModificator) override;
     // Cells of one id are priced along the stock, the first at the far end.
     static int GetDealCellPriceCountModificator(int baseCountModificator, int indexAmongSameId, int sameIdCount);
-    // What a stack adds to the deal, piece by piece along the stock after the pieces of its id in earlier cells. A base
-    // of 1 or more counts up as buying does, 0 or less down as selling does.
-    static int GetDealStackPrice(const ItemPriceDelegate& priceDelegate, const Ref<Item>& item,
-                                 int baseCountModificator, int piecesBefore);
-    static std::string ShownStackPrice(int stackPrice, int pieces);
 
 private:
     REFLECTED(VendorDealInventoryWidget);

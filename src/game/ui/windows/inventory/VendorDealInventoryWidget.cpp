@@ -2,8 +2,6 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
-#include "game/localization/MireLocBase.h"
-#include "game/town/Trading.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 
@@ -49,39 +47,27 @@ void VendorDealInventoryWidget::DrawUnusedCell(const Ref<UIItemCell>& cell) {
     cell->GetSceneObject()->SetActive(true);
 }
 
-// A basket cell shows what its whole stack adds to the deal: a player reads the figure under "×8" as the price of the
-// eight. The pieces of one id are priced along the stock in basket order, so the cells of an id add up to what the
-// deal asks for them.
 void VendorDealInventoryWidget::UpdatePrices(ItemPriceDelegate priceDelegate, int countModificator) {
     if (!priceDelegate) return;
-    OrderedMap<std::string, int> piecesBefore;
+    const auto shows = [](const Ref<UIItemCell>& cell) {
+        return cell->DisplayingItem() && !cell->DisplayingItem()->IsEmpty();
+    };
+    OrderedMap<std::string, int> sameIdCount;
     for (const Ref<UIItemCell>& cell : cells) {
-        const Ref<Item> item = cell->DisplayingItem();
-        if (!item || item->IsEmpty()) {
+        if (shows(cell)) ++sameIdCount.GetOrAdd(cell->DisplayingItem()->id);
+    }
+    OrderedMap<std::string, int> seen;
+    for (const Ref<UIItemCell>& cell : cells) {
+        if (!shows(cell)) {
             cell->ClearPriceLabel();
             continue;
         }
-        int& before = piecesBefore.GetOrAdd(item->id);
-        const int stackPrice = GetDealStackPrice(priceDelegate, item, countModificator, before);
-        cell->UpdatePriceLabel(ShownStackPrice(stackPrice, item->Count()));
-        before += item->Count();
+        const Ref<Item> item = cell->DisplayingItem();
+        int& index = seen.GetOrAdd(item->id);
+        const int modifier = GetDealCellPriceCountModificator(countModificator, index, sameIdCount[item->id]);
+        cell->UpdatePriceLabel(priceDelegate(item, modifier));
+        ++index;
     }
-}
-
-// One piece's price reads as everywhere else; a stack's says it is for all of them.
-std::string VendorDealInventoryWidget::ShownStackPrice(int stackPrice, int pieces) {
-    const std::string money = Trading::FormatMoney(stackPrice, false, "\n");
-    return pieces > 1 ? MireLocBase::L("ui_deal_stack_price", money) : money;
-}
-
-int VendorDealInventoryWidget::GetDealStackPrice(const ItemPriceDelegate& priceDelegate, const Ref<Item>& item,
-                                                 int baseCountModificator, int piecesBefore) {
-    const bool buying = baseCountModificator >= 1;
-    int total = 0;
-    for (int piece = piecesBefore; piece < piecesBefore + item->Count(); ++piece) {
-        total += priceDelegate(item, buying ? baseCountModificator + piece : baseCountModificator - piece);
-    }
-    return total;
 }
 
 int VendorDealInventoryWidget::GetDealCellPriceCountModificator(int baseCountModificator, int indexAmongSameId,
