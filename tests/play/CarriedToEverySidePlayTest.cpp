@@ -332,6 +332,54 @@ protected:
     }
 };
 
+// The ground of the yard is laid in tiles of about a metre: standing on the tile in front of a thing, the keeper's body
+// is at most this far from its edge.
+constexpr float A_TILE_OUT = 0.75f;
+const Approach* const STRAIGHT_IN[] = {&APPROACHES[0], &APPROACHES[5], &APPROACHES[10], &APPROACHES[15]};
+
+// A dug grave takes the body from the tile in front of each of its sides: walking up with the keys, the keeper sees its
+// hint come up before he is a tile from it, and E there buries the body rather than putting it down on the grass.
+TEST_F(CarriedToEverySidePlayTest, EachDugGraveTakesTheBodyFromTheTileInFrontOfEachSide) {
+    List<Station> graves;
+    for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList)
+        if (record->id == "grave_empty") graves.Add({"RuinedTemple", record->id, record->Position(), "body"});
+    ASSERT_EQ(graves.Count(), 2) << "the old graveyard has its two dug graves";
+    for (const Station& grave : graves) {
+        for (const Approach* approach : STRAIGHT_IN) {
+            SCOPED_TRACE(Format("the dug grave at {}, {}", grave.at.ToString(), approach->name));
+            StartOver();
+            const Ref<WgoData> record = RecordOf(grave);
+            const Ref<Wgo> view = StreamIn(grave.scene, record);
+            ASSERT_TRUE(view);
+            Carry("body");
+            const std::string carriedId = CarriedId();
+            const Footprint outline = OutlineOf(view);
+            const std::optional<Vector3> start = FreeStartFor(view, outline, *approach);
+            // The first grave's west side lies a step from the filled grave beside it: he has no room there.
+            if (!start) continue;
+            WaitForControl();
+            PlacePlayer(grave.scene, *start, "outdoor");
+            Step(6);
+            WaitForControl();
+            Steer(approach->keys);
+            for (int frame = 0; frame < MOST_WALK_FRAMES && !AnswersTheKeeper(view); ++frame) {
+                Step();
+                ASSERT_GT(DistanceTo(outline), A_TILE_OUT - 0.05f)
+                    << "no hint a tile from it, at " << KeeperAt().ToString() << " with [" << TargetId()
+                    << "] in reach";
+            }
+            Steer({0, 0});
+            RunFor(0.25f);
+            EXPECT_TRUE(AnswersTheKeeper(view)) << "stands at " << KeeperAt().ToString();
+            const int lyingBefore = DroppedAnywhere(carriedId);
+            PressKey(KeyCode::E);
+            RunFor(0.5f);
+            EXPECT_EQ(record->id, "grave_body") << "E does not bury the body at " << KeeperAt().ToString();
+            EXPECT_EQ(DroppedAnywhere(carriedId), lyingBefore) << "E puts the body down on the grass";
+        }
+    }
+}
+
 class CarriedShareTest : public CarriedToEverySidePlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CarriedShareTest, EveryStationTakesWhatTheKeeperCarriesFromEverySideHeStandsAt) { CarryUpToShare(GetParam()); }

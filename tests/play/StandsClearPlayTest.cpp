@@ -213,7 +213,7 @@ TEST_F(StandsClearPlayTest, BehindTheWellOrABushHisHeadAndShouldersShowAndNoBush
 
 // Low things of the yard that he was found swallowed behind, his head alone showing over them: the kitchen range
 // showed no more than his hat over its pot, the altar his head over its slab, the alchemist's crate his head and
-// shoulders over its lid.
+// shoulders over its lid, the crematorium's stack half of him.
 constexpr SwallowingSpot BEHIND_LOW_THINGS[] = {
     {"behind the yard's chest", "chest", {-4.2f, 2.2f}, {-4.15f, 3.4f}, {0, -1}},
     {"behind the armoury chest", "chest", {12.1f, -11.7f}, {12.13f, -10.5f}, {0, -1}},
@@ -224,6 +224,7 @@ constexpr SwallowingSpot BEHIND_LOW_THINGS[] = {
     {"behind the autopsy table", "autopsy_table_1", {21.5f, -3.6f}, {21.5f, -2.2f}, {0, -1}},
     {"behind the embalming table", "embalming_table_1", {24.0f, -3.6f}, {24.0f, -2.2f}, {0, -1}},
     {"behind the resurrection table", "resurrection_table_1", {29.2f, -3.4f}, {29.2f, -2.0f}, {0, -1}},
+    {"behind the crematorium", "crematorium_1", {26.3f, -3.2f}, {26.3f, -1.2f}, {0, -1}},
 };
 
 TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShouldersShow) {

@@ -6,6 +6,7 @@
 #include "game/definitions/ItemType.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
 #include "game/player/PlayerController.h"
@@ -114,7 +115,10 @@ void PlayerInteractionComponent::RefreshTargets() {
         ExitWgo();
         return;
     }
-    if (HasWgoUnderInteraction() && wgoUnderInteraction->Data()->UniqueId() == closest->Data()->UniqueId()) return;
+    if (HasWgoUnderInteraction() && wgoUnderInteraction->Data()->UniqueId() == closest->Data()->UniqueId()) {
+        RedrawIfTheLoadChanged(closest);
+        return;
+    }
     if (HasWgoUnderInteraction()) {
         Log::Message("Changing interaction wgo");
         ExitWgo();
@@ -356,10 +360,20 @@ void PlayerInteractionComponent::EnterWgo(const Ref<Wgo>& wgo) {
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     wgoUnderInteraction = wgo;
     hasWgoUnderInteraction = true;
+    loadAtTarget = playerData->OverheadItem();
     if (const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler())
         handler->OnInteractionTargetEnter(player);
     OnInteractionTargetEnter(wgo);
     Log::Message(Format("Interaction enter with [{}]", wgo->Data()->id));
+}
+
+// What the target offers hangs on what he carries: a body taken up or handed over while he stands at it changes its
+// hint.
+void PlayerInteractionComponent::RedrawIfTheLoadChanged(const Ref<Wgo>& wgo) {
+    const Ref<Item> load = playerData->OverheadItem();
+    if (load == loadAtTarget.Get()) return;
+    loadAtTarget = load;
+    wgo->DrawWidgets();
 }
 
 void PlayerInteractionComponent::EnterBigDrop(const Ref<DropView>& drop) {

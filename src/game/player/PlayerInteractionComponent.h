@@ -13,6 +13,7 @@ namespace hollowmere {
 
 class DropData;
 class DropView;
+class Item;
 class PlayerController;
 class PlayerData;
 class Wgo;
@@ -88,6 +89,7 @@ private:
     // The object would take the item that the player carries, or do something else with it in hand.
     bool TakesCarried(const Ref<Wgo>& wgo) const;
     void EnterWgo(const Ref<Wgo>& wgo);
+    void RedrawIfTheLoadChanged(const Ref<Wgo>& wgo);
     void EnterBigDrop(const Ref<DropView>& drop);
     void ExitWgo();
     void ExitBigDrop();
@@ -105,6 +107,7 @@ private:
     float facedDistance = 0;  // from the middle of the player's body to it
     Weak<Wgo> wgoUnderInteraction;
     bool hasWgoUnderInteraction = false;
+    Weak<Item> loadAtTarget;  // what he carried when the target was last drawn
     Ref<PlayerData> playerData;
     Weak<PlayerController> keeper;  // whose body this is
     Weak<DropView> bigDropUnderInteraction;
