@@ -380,6 +380,54 @@ TEST_F(CarriedToEverySidePlayTest, EachDugGraveTakesTheBodyFromTheTileInFrontOfE
     }
 }
 
+// Walking along the row of graves a short step in front of their feet, his hat over the pits' lips, or along their
+// heads, the keeper faces along the row, not at a pit: still the dug grave he passes takes the body, rather than E
+// putting it on the grass.
+TEST_F(CarriedToEverySidePlayTest, AlongTheFootOfTheDugGravesEachTakesTheBodyAsHePassesIt) {
+    constexpr float IN_FRONT_OF_ITS_FOOT = 0.7f;
+    constexpr float START_PAST_ITS_END = 0.35f;
+    constexpr float LEVEL_WITH_IT = 0.1f;
+    struct Row {
+        const char* side;
+        Vector2 keys;
+    };
+    for (const Row row :
+         {Row{"its foot", {-1, 0}}, Row{"its foot", {1, 0}}, Row{"its head", {-1, 0}}, Row{"its head", {1, 0}}}) {
+        const Vector2 keys = row.keys;
+        const bool atItsFoot = std::string_view(row.side) == "its foot";
+        SCOPED_TRACE(Format("along {}, walking {}", row.side, keys.ToString()));
+        StartOver();
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData("grave_empty");
+        ASSERT_TRUE(record);
+        const Ref<Wgo> view = StreamIn("RuinedTemple", record);
+        ASSERT_TRUE(view);
+        Carry("body");
+        const Footprint outline = OutlineOf(view);
+        const float startX = keys.x < 0 ? outline.east + START_PAST_ITS_END : outline.west - START_PAST_ITS_END;
+        WaitForControl();
+        const float startZ = atItsFoot ? outline.south - IN_FRONT_OF_ITS_FOOT : outline.north + IN_FRONT_OF_ITS_FOOT;
+        PlacePlayer("RuinedTemple", {startX, 0, startZ}, "outdoor");
+        Step(6);
+        WaitForControl();
+        Steer(keys);
+        std::string unanswered;
+        for (int frame = 0; frame < MOST_WALK_FRAMES; ++frame) {
+            Step();
+            const float x = KeeperAt().x;
+            const bool levelWithIt = x > outline.west + LEVEL_WITH_IT && x < outline.east - LEVEL_WITH_IT;
+            if (levelWithIt && !AnswersTheKeeper(view) && unanswered.empty())
+                unanswered = Format("at {} with [{}] in reach", KeeperAt().ToString(), TargetId());
+            if ((keys.x < 0 && x < outline.Middle().x) || (keys.x > 0 && x > outline.Middle().x)) break;
+        }
+        Steer({0, 0});
+        RunFor(0.25f);
+        EXPECT_TRUE(unanswered.empty()) << "passing the dug grave, no hint " << unanswered;
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        EXPECT_EQ(record->id, "grave_body") << "E does not bury the body at " << KeeperAt().ToString();
+    }
+}
+
 class CarriedShareTest : public CarriedToEverySidePlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CarriedShareTest, EveryStationTakesWhatTheKeeperCarriesFromEverySideHeStandsAt) { CarryUpToShare(GetParam()); }
