@@ -233,13 +233,74 @@ TEST_F(StandsClearPlayTest, BehindTheChestsAndTheAlchemyTableHisHeadAndShoulders
     WalkUpBehindAtEverySize(BEHIND_LOW_THINGS, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
-// Things of the yard walked up to from the north: the quarry's dome, the shed's walls, the stone and the ruined wall
-// south of the yard, behind which he was found swallowed or walked on through, and the sawmill and the cellar's rock,
-// over which only his head and shoulders were seen. The sawmill's roof is highest at its ridge, so he walks up to it
-// there and beside it; farther east he slips round its back corner. The ruined wall is walked up to at the tall ends
-// of its stones. The dome is tallest at its crown, a little west of the scaffold, and the rock at its crest: he walks
-// up to them along lanes across their backs. Over the dome his chest shows too: a third of him hidden there is his
-// head and a shoulder alone.
+// The keeper's bed in the hut is drawn from above, its foot board at the bottom of its picture and its head board at
+// the top, as deep on the floor as its picture is high. Come from behind, he stops with his chest over the head
+// board; beside it, the edge of the blanket stays off his hat and face.
+constexpr Vector2 THE_BED{-95.62f, -78.575f};
+// A spot in the hut from which he walks up to the bed.
+constexpr SwallowingSpot AtTheBed(const char* name, Vector2 start, Vector2 keys) {
+    return {name, "bed", THE_BED, start, keys, MOST_HIDDEN_BEHIND, MOST_OF_THE_UPPER_BODY_HIDDEN, "indoor"};
+}
+constexpr SwallowingSpot AROUND_THE_BED[] = {
+    AtTheBed("behind the bed", {-95.62f, -76.3f}, {0, -1}),
+    AtTheBed("behind the bed's west post", {-95.92f, -76.3f}, {0, -1}),
+    AtTheBed("behind the bed's east post", {-95.32f, -76.3f}, {0, -1}),
+    AtTheBed("beside the bed, from the east", {-94.3f, -78.1f}, {-1, 0}),
+    AtTheBed("beside the bed, from the west", {-96.9f, -78.1f}, {1, 0}),
+};
+
+TEST_F(StandsClearPlayTest, BehindAndBesideTheBedHisHeadShouldersAndChestShow) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(AROUND_THE_BED, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
+// Walked up to the foot of the bed, the keeper stands before the foot board with his boots on the floor: none of the
+// board is seen behind his legs, as if he stood on it.
+TEST_F(StandsClearPlayTest, BeforeTheBedsFootHisLegsStandClearOfTheFootBoard) {
+    struct Approach {
+        const char* name;
+        Vector2 start;
+        Vector2 keys;
+    };
+    constexpr Approach APPROACHES[] = {
+        {"up to the middle of its foot", {-95.62f, -80.0f}, {0, 1}},
+        {"up to its west post", {-95.92f, -80.0f}, {0, 1}},
+        {"up to its east post", {-95.32f, -80.0f}, {0, 1}},
+    };
+    constexpr int LEAST_CHANGE = 32;
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    const SwallowingSpot theBed = AtTheBed("the bed", THE_BED, {0, 0});
+    for (const Vector2Int screen : {Vector2Int{800, 600}, Vector2Int{1280, 720}}) {
+        ApplyScreenSize(screen.x, screen.y);
+        for (const Approach& approach : APPROACHES) {
+            SCOPED_TRACE(Format("{}, {}x{}", approach.name, screen.x, screen.y));
+            const Ref<Wgo> bed = StationOrNone(theBed);
+            ASSERT_TRUE(bed);
+            EmptyHandedAt(approach.start, "indoor");
+            WalkUntilStill(approach.keys);
+            const DrawnPair drawn = DrawPair(FiguresOf(player->View()), FiguresOf(bed), [this] {
+                StepAndDraw();
+                return Graphics::CaptureScreen();
+            });
+            const float legs = 1 - Coverage::UPPER_BODY_SHARE;
+            const int boardBehindHisLegs = OtherCoveredByItsLowestRows(drawn, legs, LEAST_CHANGE);
+            Log::Message(Format("[StandsClear] before the bed, {}: stands at {}, {} pixels of the bed behind his legs",
+                                approach.name, KeeperAt().ToString(), boardBehindHisLegs));
+            EXPECT_EQ(boardBehindHisLegs, 0) << "stands at " << KeeperAt().ToString();
+            EXPECT_TRUE(AnswersTheKeeper(bed)) << "stands at " << KeeperAt().ToString();
+        }
+    }
+}
+
+// Things of the yard walked up to from the north: the quarry's dome, the shed's walls, the stone, the ruined wall
+// south of the yard and the chapel's roof, behind which he was found swallowed or walked on through, and the sawmill
+// and the cellar's rock, over which only his head and shoulders were seen. The sawmill's roof is highest at its ridge,
+// so he walks up to it there and beside it; farther east he slips round its back corner. The ruined wall is walked up
+// to at the tall ends of its stones. The dome is tallest at its crown, a little west of the scaffold, and the rock at
+// its crest: he walks up to them along lanes across their backs. Over the dome his chest shows too: a third of him
+// hidden there is his head and a shoulder alone.
 constexpr float OVER_THE_DOME = 0.2f;
 // Over the rock's crest, highest a little east of the middle, his shoulders and chest show; its foot hides his legs.
 constexpr float OVER_THE_ROCK = 0.3f;
@@ -260,6 +321,8 @@ constexpr SwallowingSpot BEHIND_OUTDOOR_THINGS[] = {
     {"behind the stone", "stone", {4.0f, -2.0f}, {4.0f, -0.8f}, {0, -1}},
     {"behind the ruined wall south of the lamp", "wall_ruin", {6.72f, -3.2f}, {6.28f, -1.6f}, {0, -1}},
     {"behind the ruined wall east of the gap", "wall_ruin", {10.56f, -3.2f}, {10.3f, -1.6f}, {0, -1}},
+    {"behind the chapel's roof, west of its tower", "chapel", {23.0f, 11.5f}, {21.6f, 16.5f}, {0, -1}},
+    {"behind the chapel's roof, east of its tower", "chapel", {23.0f, 11.5f}, {24.4f, 16.5f}, {0, -1}},
 };
 
 TEST_F(StandsClearPlayTest, BehindTheWorkSitesTheShedAndTheStonesHisHeadAndShouldersShow) {

@@ -215,6 +215,33 @@ inline Coverage CoverageOf(const List<Ref<Renderer>>& thing, const List<Ref<Rend
     return coverage;
 }
 
+// Of the other's picture, the pixels that the thing is drawn over in the lowest `share` of the rows that show the
+// thing: a bed's foot board seen behind a keeper's legs, as if he stood on it rather than before it. A pixel counts
+// as the thing's or the other's where it changes by more than `leastChange` as each is drawn alone.
+inline int OtherCoveredByItsLowestRows(const DrawnPair& drawn, float share, int leastChange) {
+    const auto differs = [leastChange](Color32 a, Color32 b) {
+        const auto channel = [](uint8_t x, uint8_t y) { return std::abs(static_cast<int>(x) - static_cast<int>(y)); };
+        return std::max({channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)}) > leastChange;
+    };
+    const auto width = static_cast<size_t>(drawn.both.width);
+    RowsShown rows;
+    for (size_t index = 0; index < drawn.both.pixels.size(); ++index) {
+        if (!differs(drawn.thingAlone.pixels[index], drawn.neither.pixels[index])) continue;
+        const auto row = static_cast<int>(index / width);
+        rows.lowest = rows.lowest < 0 ? row : rows.lowest;
+        rows.highest = row;
+    }
+    if (rows.highest < 0) return 0;
+    const float upTo = static_cast<float>(rows.lowest) + static_cast<float>(rows.highest - rows.lowest) * share;
+    int covered = 0;
+    for (size_t index = 0; index < drawn.both.pixels.size(); ++index) {
+        if (static_cast<float>(index / width) > upTo) break;
+        const Color32 other = drawn.otherAlone.pixels[index];
+        if (differs(other, drawn.neither.pixels[index]) && differs(drawn.both.pixels[index], other)) ++covered;
+    }
+    return covered;
+}
+
 // What the pictures `figures` draw over the keeper's own pixels. Light thrown on him changes a channel by less, but a
 // picture of his own shade drawn over him in the dusk hides him all the same.
 inline Coverage HiddenOfTheKeeper(const Ref<Component>& keeper, const List<Ref<Renderer>>& figures,
