@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
 #include "game/ui/framework/TextStyle.h"
@@ -183,7 +184,16 @@ void MireButton::OnPointerClick(const PointerEvent& event) {
 
 void MireButton::ForceOnEnter() { OnPointerEnter({.hoveredObject = GetSceneObject()}); }
 
-void MireButton::ForceOnExit() { OnPointerExit({.fullyExited = true, .hoveredObject = GetSceneObject()}); }
+// The keys let go of a button that the pointer has just come onto: the pointer's hover stays, with what it shows.
+void MireButton::ForceOnExit() {
+    if (IsUnderThePointer()) return;
+    OnPointerExit({.fullyExited = true, .hoveredObject = GetSceneObject()});
+}
+
+bool MireButton::IsUnderThePointer() const {
+    const Ref<SceneObject> hovered = EventSystem::HoveredObject();
+    return hovered && hovered->GetTransform()->IsChildOf(GetTransform());
+}
 
 void MireButton::ForceOnClick() {
     OnPointerClick({.hoveredObject = GetSceneObject(), .pressedObject = GetSceneObject()});

@@ -49,6 +49,7 @@ public:
 
     // As if a pointer did it.
     void ForceOnEnter();
+    // Not while the pointer rests on the button: it keeps the hover that the keys give up.
     void ForceOnExit();
     void ForceOnClick();
     void SetCallbacksIntoGamepadNavigationItem();
@@ -90,6 +91,7 @@ protected:
     void DoStateTransition(SelectionState state, bool instant) override;
 
 private:
+    bool IsUnderThePointer() const;
     REFLECTED(MireButton);
 
     void ApplyIconTransitions(SelectionState state);

@@ -16,6 +16,7 @@
 #include "game/progression/Progression.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -99,10 +100,18 @@ void UIResurrectionWindow::Init() {
         prepareResurrectionButton->onNotInteractableExit.Add(this, [] { UITooltip::Hide(); });
     }
     if (diceBtn) diceBtn->onClick.Add(this, [this] { OnDiceButtonPressed(); });
-    if (collarSlot) UIMouseTooltip::Attach(collarSlot, "tt_resur_collar");
+    // On the cell itself, so that the arrow keys lighting it show it too.
+    if (collarCell) emptyCollarTooltip = UIMouseTooltip::Attach(collarCell->GetSceneObject(), "tt_resur_collar");
     // The skull figures are bare icons and numbers, as on the other corpse stations, which say what they count.
     if (const Ref<Transform> skulls = redSkullsValue ? redSkullsValue->GetTransform()->Parent() : nullptr)
         UIMouseTooltip::Attach(skulls->GetSceneObject(), "tt_grave_2", {}, true);
+}
+
+void UIResurrectionWindow::Open(Ref<UIResurrectionWindowData> record) {
+    MireWindow::Open(std::move(record));
+    LightFirstItemWithKeyboard();
+    PrintTips();
+    FitFootToItsTips();
 }
 
 void UIResurrectionWindow::Redraw() {
@@ -162,6 +171,7 @@ void UIResurrectionWindow::RedrawWorkerIcon() {
 void UIResurrectionWindow::RedrawCollar() {
     const bool chosen = data->Collar && !data->Collar->IsEmpty();
     SetActive(collarSlot, !chosen);
+    if (emptyCollarTooltip) emptyCollarTooltip->SetEnabled(!chosen);
     if (!collarCell) return;
     if (chosen) {
         collarCell->Draw(data->Collar, false, -1, false, 1);
@@ -186,7 +196,8 @@ void UIResurrectionWindow::RedrawLite() {
     if (reasonLabel) reasonLabel->SetText(canStart ? std::string() : MissingList(data->CantStartResurrectionReasons()));
     if (nextStepLabel)
         nextStepLabel->SetText(canStart ? MireLocBase::L("ui_resurrection_rises_in_sleep") : std::string());
-    UpdateResurrectionTip();
+    PrintTips();
+    FitFootToItsTips();
 }
 
 void UIResurrectionWindow::OnFrame() {
@@ -293,14 +304,32 @@ GameKeyDelegates UIResurrectionWindow::GetGameKeyDelegates() {
     return keys;
 }
 
-void UIResurrectionWindow::PrintTips() {
-    if (!mireButtonTips) return;
-    mireButtonTips->Print({
-        MireGameKeyTip::Select(true, false),
-        MireGameKeyTip{GameKey::ZombieRollName, "tip_roll_zombie_name", true, false, true},
-        MireGameKeyTip::Back(true, false),
-    });
+Ref<GamepadNavigationItem> UIResurrectionWindow::GetFocusedNavigationItem() {
+    const bool wantsCollar = data && !data->IsEmpty && (!data->Collar || data->Collar->IsEmpty());
+    if (wantsCollar && collarCell) return collarCell->GetGamepadNavigationItem();
+    return prepareResurrectionButton ? prepareResurrectionButton->GetComponent<GamepadNavigationItem>() : nullptr;
+}
+
+void UIResurrectionWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
+
+void UIResurrectionWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     UpdateResurrectionTip();
+    if (!mireButtonTips) return;
+    const bool keysLight = GetGamepadNavigationController()->IsEnabled();
+    List<MireGameKeyTip> tips;
+    if (ReturnActsOn(keysLight ? item : nullptr)) tips.Add(MireGameKeyTip::Select(true, false));
+    if (data && !data->IsEmpty) tips.Add({GameKey::ZombieRollName, "tip_roll_zombie_name", true, false, true});
+    tips.Add(MireGameKeyTip::Back(true, false));
+    mireButtonTips->Print(tips);
+}
+
+// A lit button acts while it can be pressed, a lit cell while it takes a press: the collar's, with a body there. The
+// greyed prepare button's reasons show in its tooltip as it is lit.
+bool UIResurrectionWindow::ReturnActsOn(const Ref<GamepadNavigationItem>& item) const {
+    if (!item || !item->IsAvailable()) return false;
+    if (item->GetComponent<UIItemCell>()) return UIItemCell::TakesAPress(item);
+    const Ref<MireButton> button = item->GetComponent<MireButton>();
+    return button && button->Interactable();
 }
 
 // A table beside the player, used as the player would use it.

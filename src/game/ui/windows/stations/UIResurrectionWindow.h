@@ -25,6 +25,7 @@ class UICorpseWidgetData;
 class UIInfoWidget;
 class UIInfoWidgetData;
 class UIItemCell;
+class UIMouseTooltip;
 class UIWorkerIcon;
 class WgoData;
 
@@ -100,13 +101,19 @@ private:
 // The resurrection table: the body on it, its skulls, a name and a collar for the zombie, and what raising it costs.
 class UIResurrectionWindow : public MireWindow<UIResurrectionWindowData> {
 public:
+    using MireWindow::Open;
+
     void Init() override;
+    // Opened by the keys, the window lights what the keeper does next, so the first key acts on what he sees.
+    void Open(Ref<UIResurrectionWindowData> record) override;
     void Redraw() override;
     void Hide() override;
     void HideWindow() override;
     void TestDraw() override;
     void TestDrawBody();
     void PrintTips() override;
+    // Return and the name key are named only where they act.
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
     bool StartResurrectionButtonPressed();
     bool OnDiceButtonPressed();
     bool OnTakeBodyButtonPressed();
@@ -119,6 +126,8 @@ public:
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
     void OnFrame() override;
+    // With a body and no collar yet, the collar's cell; else the prepare button, which says what is missing.
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIResurrectionWindow);
@@ -141,6 +150,7 @@ private:
     void RedrawBody();
     void RedrawWorkerIcon();
     void ApplyBodyStyles(bool hasBody);
+    bool ReturnActsOn(const Ref<GamepadNavigationItem>& item) const;
     static void WarnNameDidNotChange(const NameRoll& roll);
 
     Weak<UIInfoWidget> infoWidget;
@@ -155,6 +165,7 @@ private:
     Weak<NeedItemsWidget> needItemsWidget;
     Weak<UIItemCell> collarCell;
     Weak<SceneObject> collarSlot;
+    Weak<UIMouseTooltip> emptyCollarTooltip;  // what the empty cell takes; a chosen collar has its own
     Weak<MireButton> prepareResurrectionButton;
     Weak<MireButton> diceBtn;
     Weak<SceneObject> emptyOverlay;
