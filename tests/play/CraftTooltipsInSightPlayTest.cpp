@@ -158,11 +158,10 @@ TEST_P(CraftTooltipsInSightPlayTest, EachRecipesTooltipLeavesTheQueuesTitleAndTh
             // A tall one with no room in the window at the smallest screen stands beside it past the frame.
             const Rect bubble = ShownTooltip();
             ExpectOnTheScreen(bubble);
-            ExpectClearOf(window, bubble, {"Frame/Header", "Frame/Content/Queue/Title", "Frame/Content/Info/Text"});
-            // The hammer's bubble is too tall for the room left of it, where the queue's title stands in its way, and
-            // stays in the window over the end of the empty queue's line.
-            if (craftId != "hammer") ExpectClearOf(window, bubble, {"Frame/Content/Queue/List/Empty"});
-            if (craftId == "hammer" || craftId == "axe" || craftId == "kitchen_perch")
+            ExpectClearOf(window, bubble,
+                          {"Frame/Header", "Frame/Content/Queue/Title", "Frame/Content/Info/Text",
+                           "Frame/Content/Queue/List/Empty"});
+            if (craftId == "axe" || craftId == "kitchen_perch")
                 Screenshot(ShotName(Format("{}_{}_tooltip", station, craftId)));
         }
         PressKey(KeyCode::Escape);
@@ -240,8 +239,31 @@ TEST_P(CraftTooltipsInSightPlayTest, TheNotHungryThoughtOverThePocketsLeavesTheT
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CraftTooltipsInSightPlayTest,
-                         testing::Values(CraftScreen{"de", 800, 600}, CraftScreen{"en", 1280, 720},
-                                         CraftScreen{"en", 1600, 900}));
+                         testing::Values(CraftScreen{"de", 800, 600}, CraftScreen{"en", 800, 600},
+                                         CraftScreen{"en", 1280, 720}, CraftScreen{"en", 1600, 900},
+                                         CraftScreen{"en", 1920, 1080}));
+
+// The hammer's bubble, the tallest of the workbench's, in both languages at every size.
+using HammerTooltipPlayTest = CraftTooltipsInSightPlayTest;
+
+// It has no room in the window beside its cell, above the queue: it stands beside the cell past the window's edge, so
+// that the empty queue's line stays readable under it.
+TEST_P(HammerTooltipPlayTest, TheHammersTooltipLeavesTheEmptyQueuesLineReadable) {
+    ASSERT_TRUE(OpenNearest<UICraftWindow>("workbench"));
+    const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+    LightRecipe(window, "hammer");
+    Screenshot(ShotName("workbench_hammer_tooltip"));
+    const Rect bubble = ShownTooltip();
+    ExpectOnTheScreen(bubble);
+    ExpectClearOf(
+        window, bubble,
+        {"Frame/Header", "Frame/Content/Queue/Title", "Frame/Content/Info/Text", "Frame/Content/Queue/List/Empty"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HammerTooltipPlayTest,
+                         testing::Values(CraftScreen{"en", 800, 600}, CraftScreen{"de", 800, 600},
+                                         CraftScreen{"en", 1280, 720}, CraftScreen{"de", 1280, 720},
+                                         CraftScreen{"en", 1920, 1080}, CraftScreen{"de", 1920, 1080}));
 
 }  // namespace
 }  // namespace hollowmere

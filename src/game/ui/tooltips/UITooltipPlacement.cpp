@@ -101,6 +101,10 @@ bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offs
                                                bool& triedNarrowing) {
     const std::optional<Rect> window = WindowBounds();
     if (window && TryPlaceClearOfPartsGivingWay(*window, upperAnchor, offsetToDownPosition)) return true;
+    // A part that gives way stays readable where the bubble can stand clear of it beside its element past the
+    // window's edge: only where the screen has no such place does the bubble keep to the window over it.
+    if (window && TryPlaceClearOfPartsGivingWay(GetCurrentScreenBounds(), upperAnchor, offsetToDownPosition))
+        return true;
     if (window && TryPlaceClearWithin(*window, upperAnchor, offsetToDownPosition)) return true;
     if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition, triedNarrowing)) return true;
     PlaceOnScreenClearOfPartsGivingWay(upperAnchor, offsetToDownPosition);
