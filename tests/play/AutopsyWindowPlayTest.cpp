@@ -187,6 +187,43 @@ TEST_F(AutopsyPlayTest, ByTheKeysTheQuestionMarksAreSteppedThroughAndEachSaysWhy
     EXPECT_TRUE(TooltipSays(MireLoc::L("ui_organs_unknown"))) << "the next mark says why as well";
 }
 
+// With dissection learnt the window opens lit on the bones, the first organ. At every screen size their bubble leaves
+// the other organs and the grid's header readable, and the arrows step from organ to organ with a bubble on each.
+TEST_F(AutopsyPlayTest, ByTheKeysTheBonesBubbleLeavesTheOtherOrgansReadable) {
+    LearnDissection();
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        ApplyScreenSize(width, height);
+        const Ref<UIAutopsyWindow> window = OpenWindow();
+        ASSERT_TRUE(window);
+        RunFor(0.3f);
+        const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+        const Ref<GamepadNavigationItem> lit = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+        ASSERT_TRUE(lit && lit->GetSceneObject() == FindShown("Slots/Bones/Cell")) << "lit on the bones";
+        const Rect bubble = ShownTooltip();
+        for (const char* organ : {"Brain", "Heart", "Guts", "Skin", "Skull"}) {
+            const Ref<SceneObject> cell = FindShown(Format("Organs/Slots/{0}", organ));
+            ASSERT_TRUE(cell) << organ;
+            EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(cell)->WorldRect()))
+                << "the bones' bubble at " << bubble.ToString() << " covers the " << organ;
+        }
+        EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(FindShown("Organs/Header"))->WorldRect()));
+        Screenshot(Format("autopsy-window-bones-bubble-{0}x{1}", width, height));
+        for (const KeyCode key : {KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::DownArrow}) {
+            PressKey(key);
+            RunFor(0.3f);
+            EXPECT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy()) << "each organ has a bubble";
+            EXPECT_FALSE(ShownTooltip().Overlaps(RectTransform::Of(FindShown("Organs/Header"))->WorldRect()));
+        }
+        Screenshot(Format("autopsy-window-skull-bubble-{0}x{1}", width, height));
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+    }
+}
+
 // An organ's work makes no item, so its setup shows a question mark for the result. Lit by the keys or under the
 // pointer, that mark names the work and says what it does.
 TEST_F(AutopsyPlayTest, TheSetupOfAnOrgansWorkSaysWhatItDoesOnItsResult) {

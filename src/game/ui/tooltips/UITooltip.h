@@ -269,6 +269,7 @@ private:
     bool triedNarrower = false;                       // since it was shown: a bubble no narrowing fits stays as it is
     bool triedNarrowerOverCovered = false;            // the same, placed over the parts that give way off the screen
     bool movesAlongItsSide = false;                   // placed beside its element off its window, it may slide along it
+    bool passesOnlyPartsGivingWay = false;            // beside its element, it moves on past those, and stops at others
     bool explainedInAWorldStack = false;  // the areas kept clear are key hints stacked with it over a world thing
 };
 

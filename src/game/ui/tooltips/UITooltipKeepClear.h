@@ -17,6 +17,11 @@ public:
     // A part kept clear even where that sends the bubble past its window's edge, and covered only where the screen
     // has no clear place at all, as a card's name in a tree of cards.
     bool GivesWayOnlyOffTheScreen() const { return evenPastTheWindow; }
+    // A grid whose cells keep off one another: the bubble of one cell leaves the others readable where it has room
+    // for that, and else covers them as any other part that gives way.
+    bool KeepsItsCellsOffEachOther() const { return cellsKeepOffEachOther; }
+    // The grid's other cells, for the bubble of an element in one of them; none for an element outside the grid.
+    List<Ref<RectTransform>> CellsBeside(const Ref<Transform>& element) const;
 
 private:
     REFLECTED(UITooltipKeepClear);
@@ -26,6 +31,7 @@ private:
     bool onlyForItsNeighbours = false;
     bool onlyWhereThereIsRoom = false;
     bool evenPastTheWindow = false;
+    bool cellsKeepOffEachOther = false;
 };
 
 }  // namespace hollowmere

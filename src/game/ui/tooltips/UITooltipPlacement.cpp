@@ -161,10 +161,13 @@ bool UITooltip::TryPlaceClearOfPartsGivingWay(const Rect& bounds, Vector3 upperA
     if (givingWay.IsEmpty()) return false;
     const List<Weak<RectTransform>> firm = keptClear;
     for (const Weak<RectTransform>& part : givingWay.Items()) keptClear.Add(part);
-    // Beside its element it may slide up or down inside the window to leave them readable.
+    // Beside its element it may slide up or down to leave them readable, and move on past them, but not past
+    // another part: it stays by the element it explains.
     movesAlongItsSide = true;
+    passesOnlyPartsGivingWay = true;
     const bool placed = TryPlaceClearWithin(bounds, upperAnchor, offsetToDownPosition);
     movesAlongItsSide = false;
+    passesOnlyPartsGivingWay = false;
     keptClear = firm;
     return placed;
 }
@@ -263,6 +266,7 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     }
     explainedWindowPart = WindowPartHolding(window, element);
     for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
+        for (const Ref<RectTransform>& cell : area->CellsBeside(element->GetTransform())) givingWay.Add(cell);
         if (!area->KeepsClearOf(element->GetTransform())) continue;
         List<Weak<RectTransform>>& parts = area->GivesWay() ? givingWay : keptClear;
         parts.Add(area->GetRectTransform());
@@ -353,13 +357,17 @@ std::optional<Vector3> UITooltip::ClearAnchorBeside(BubbleCornerDirection corner
     }
     candidate = GetCandidateRect(corner, anchor);
     if (!IsCandidateClear(candidate, bounds)) return std::nullopt;
+    // Moved on past the parts that give way, it still stands level with its element, not slid off along the window.
+    const bool isLevel = candidate.YMin() < shown.YMax() && candidate.YMax() > shown.YMin();
+    if (passesOnlyPartsGivingWay && !isLevel) return std::nullopt;
     return anchor;
 }
 
 // Only the parts level with the element count: a part above or below it is left to the slide up or down.
 Vector3 UITooltip::PastKeptClear(Vector3 anchor, BubbleCornerDirection corner, bool toTheRight, const Rect& shown) {
+    const List<Weak<RectTransform>>& passed = passesOnlyPartsGivingWay ? givingWay : keptClear;
     const auto besideUnder = [&](const Rect& candidate) -> std::optional<Rect> {
-        for (const Weak<RectTransform>& area : keptClear.Items()) {
+        for (const Weak<RectTransform>& area : passed.Items()) {
             if (!area || !area->GetSceneObject()->IsActiveInHierarchy()) continue;
             const Rect part = area->WorldRect();
             const bool isLevel = part.YMin() < shown.YMax() && part.YMax() > shown.YMin();
@@ -367,7 +375,7 @@ Vector3 UITooltip::PastKeptClear(Vector3 anchor, BubbleCornerDirection corner, b
         }
         return std::nullopt;
     };
-    for (int pass = 0; pass < keptClear.Count(); ++pass) {
+    for (int pass = 0; pass < passed.Count(); ++pass) {
         const Rect candidate = GetCandidateRect(corner, anchor);
         const std::optional<Rect> covered = besideUnder(candidate);
         if (!covered) break;
