@@ -130,7 +130,7 @@ TEST_F(ResurrectionKeysPlayTest, TheArrowsReachTheNameAndTakeButtonsAndReturnPre
 }
 
 // An empty table has nothing to press: it opens lit on the greyed Prepare, whose tooltip says what is missing, and
-// its foot names neither Return nor the name key, which do nothing there.
+// its foot names neither Return nor the name key, which do nothing there, nor on the greyed collar cell.
 TEST_F(ResurrectionKeysPlayTest, AnEmptyTableOpensLitOnPrepareWhichSaysWhatIsMissing) {
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
@@ -145,6 +145,13 @@ TEST_F(ResurrectionKeysPlayTest, AnEmptyTableOpensLitOnPrepareWhichSaysWhatIsMis
     PressReturn();
     EXPECT_TRUE(window->IsShownAndTop()) << "nothing to prepare, nothing opens";
     EXPECT_FALSE(MireUI::GetWindow<UIDialogWindow>()->IsShown());
+
+    // The greyed collar cell takes no collar before a body lies there.
+    ASSERT_TRUE(LightWithTheArrows(window, "Zombie/Collar/Cell"));
+    EXPECT_FALSE(FootNames(window, GameKey::Select));
+    PressReturn();
+    EXPECT_FALSE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown());
+    EXPECT_TRUE(window->IsShownAndTop());
     PressKey(KeyCode::Escape);
     RunFor(0.3f);
     EXPECT_FALSE(window->IsShown());

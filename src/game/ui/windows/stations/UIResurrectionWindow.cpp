@@ -323,12 +323,12 @@ void UIResurrectionWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     mireButtonTips->Print(tips);
 }
 
-// A lit button acts while it can be pressed, a lit cell while it takes a press: the collar's, with a body there. The
-// greyed prepare button's reasons show in its tooltip as it is lit.
+// A lit button acts while it can be pressed, a lit cell while it takes a press and its button is not greyed: the
+// collar's, with a body there. The greyed prepare button's reasons show in its tooltip as it is lit.
 bool UIResurrectionWindow::ReturnActsOn(const Ref<GamepadNavigationItem>& item) const {
     if (!item || !item->IsAvailable()) return false;
-    if (item->GetComponent<UIItemCell>()) return UIItemCell::TakesAPress(item);
     const Ref<MireButton> button = item->GetComponent<MireButton>();
+    if (item->GetComponent<UIItemCell>()) return UIItemCell::TakesAPress(item) && (!button || button->Interactable());
     return button && button->Interactable();
 }
 
