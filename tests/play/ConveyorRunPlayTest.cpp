@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/math/Bounds.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Geometry.h"
@@ -19,6 +22,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/sprites/GenericSprite.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -62,6 +66,38 @@ void ExpectTheCountClearOfTheCross(const Ref<MireWidgetBase>& sign, const Pictur
         }
     }
     EXPECT_EQ(crossed, 0) << "pixels of the cross over the count " << count->Text() << " at " << words.ToString();
+}
+
+// Where a thing's standing pictures show on the screen, without their clear margins and their shadow.
+Rect PictureOnScreen(const Ref<Wgo>& thing) {
+    std::optional<Rect> drawn;
+    for (const Ref<SpriteRenderer>& part : thing->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!part->IsActiveAndEnabled() || !part->sprite || part->pose == SpritePose::Ground) continue;
+        const Bounds bounds = part->GetBounds();
+        const Vector3 low = CameraSystem::WorldToScreenPoint(bounds.Min());
+        const Vector3 high = CameraSystem::WorldToScreenPoint(bounds.Max());
+        const Rect whole = Rect::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                            {std::max(low.x, high.x), std::max(low.y, high.y)});
+        const Rect share = part->sprite->VisibleShare();
+        const Rect shown(whole.x + share.x * whole.width, whole.y + share.y * whole.height, share.width * whole.width,
+                         share.height * whole.height);
+        drawn = drawn ? drawn->Union(shown) : shown;
+    }
+    return drawn.value_or(Rect());
+}
+
+// What a station's bubble shows, sign cards and key hint alike, lies clear of another thing's picture.
+void ExpectTheBubbleClearOf(const Ref<Wgo>& station, const Ref<Wgo>& thing) {
+    const Ref<UIObjectBubble> bubble = DisplayedBubbleOf(station);
+    ASSERT_TRUE(bubble) << station->Data()->id << " hangs up its bubble";
+    const Rect picture = PictureOnScreen(thing);
+    ASSERT_GT(picture.width, 0) << thing->Data()->id << " is drawn";
+    for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
+        if (!part->GetSceneObject()->IsActiveInHierarchy() || part->WorldRect().width <= 0) continue;
+        EXPECT_FALSE(part->WorldRect().Overlaps(picture))
+            << part->GetSceneObject()->Path() << " at " << part->WorldRect().ToString() << " over the "
+            << thing->Data()->id << " at " << picture.ToString();
+    }
 }
 
 TEST_F(ConveyorBuildPlayTest, ABeltLaidAtTheDeskJoinsPalletAndChestAndRunsOnceTheTreadwheelTurns) {
@@ -357,11 +393,13 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
         EXPECT_TRUE(ShowsIn(UITooltip::Instance(), planks)) << "in the tooltip: " << planks;
     }
     Screenshot("conveyor_saw_bench_waits_for_logs");
+    // Its sign and key hint hang over its own picture, not over the pallet up the line and the logs stacked on it.
+    const Ref<Wgo> palletView = ViewOf("conveyor_pallet");
+    ASSERT_TRUE(palletView);
+    ExpectTheBubbleClearOf(benchView, palletView);
 
     // Walking a log up to the pallet from its west, the keeper has the pallet's key hint over his head and the bench's
     // sign beside it: he reads both whole, and the sign's count as well.
-    const Ref<Wgo> palletView = ViewOf("conveyor_pallet");
-    ASSERT_TRUE(palletView);
     ASSERT_TRUE(MainGame::GetPlayerData()->TryAddOverheadItemNoReplace(New<Item>("wood", 1)));
     player->SetPosition(Record("conveyor_pallet")->Position() + Vector3(-1.2f, 0, -0.27f), true, true);
     RunFor(0.5f);

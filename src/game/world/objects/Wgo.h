@@ -198,6 +198,9 @@ public:
     void DrawWidgets();
     List<Ref<MireWidgetDataBase>> GetWidgetData();
     Vector3 GetBubblePointPos() const;
+    // The pallets up the belt line of this piece, through its belts, whose pictures its bubble keeps clear of; none
+    // for what is not a piece of a belt line.
+    List<Ref<Wgo>> PalletsUpItsLine() const;
     void SetCustomBubblePoint(const Ref<Transform>& point);
     // With no zone, the object shows no quality.
     void SetWorldZoneWidgets(const Ref<WorldZoneData>& zone);

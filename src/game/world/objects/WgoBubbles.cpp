@@ -1,6 +1,9 @@
 #include "game/building/WorkbenchAdditionWorldIconPresenter.h"
 #include "game/conveyors/ConveyorElementType.h"
 #include "game/conveyors/ConveyorSystem.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -143,6 +146,43 @@ Vector3 Wgo::GetBubblePointPos() const {
         if (const Ref<Transform> point = mainWgoPart->BubblePoint()) return point->Position();
     }
     return data->BubblePos();
+}
+
+namespace {
+
+// A bubble reaches no farther up the screen than a few belts' length, so the walk goes no farther up the line.
+constexpr int MOST_BELTS_UP_THE_LINE = 3;
+
+// The givers of a piece of a belt line: a saw bench keeps those of its own sides.
+List<Ref<ConveyorWgoData>> GiversOf(const ConveyorWgoData& piece) {
+    const Ref<ConveyorComponent> component = piece.GetConveyorComponent();
+    if (!component) return {};
+    if (const Ref<ConveyorWorkbenchComponent> bench = As<ConveyorWorkbenchComponent>(component))
+        return bench->ConveyorInWgoDataList();
+    return component->ParentObjects();
+}
+
+}  // namespace
+
+List<Ref<Wgo>> Wgo::PalletsUpItsLine() const {
+    List<Ref<Wgo>> pallets;
+    const Ref<ConveyorWgoData> piece = As<ConveyorWgoData>(data);
+    if (!piece) return pallets;
+    List<Ref<ConveyorWgoData>> reached = GiversOf(*piece);
+    for (int step = 0; step <= MOST_BELTS_UP_THE_LINE && !reached.IsEmpty(); ++step) {
+        List<Ref<ConveyorWgoData>> further;
+        for (const Ref<ConveyorWgoData>& giver : reached) {
+            const Ref<ConveyorComponent> component = giver->GetConveyorComponent();
+            const ConveyorElementType type = component ? component->ElementType() : ConveyorElementType::None;
+            if (type == ConveyorElementType::Pallet) {
+                if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(giver->UniqueId())) pallets.Add(view);
+            } else if (type == ConveyorElementType::Cell) {
+                further.AddRange(GiversOf(*giver));
+            }
+        }
+        reached = std::move(further);
+    }
+    return pallets;
 }
 
 void Wgo::SetCustomBubblePoint(const Ref<Transform>& point) {

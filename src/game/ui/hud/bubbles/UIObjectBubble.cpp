@@ -7,6 +7,7 @@
 #include "engine/core/TypeAnswers.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -90,6 +91,39 @@ Vector3 LiftOverTheKeeper(const Rect& shown) {
     const std::optional<Rect> keeper = KeeperOnScreen::Figure();
     if (!keeper || !shown.Overlaps(*keeper)) return {};
     return {0, keeper->YMax() - shown.YMin(), 0};
+}
+
+// Where a world object's standing pictures show on the screen, without their clear margins and the shadows on the
+// ground; none for a thing that draws nothing.
+std::optional<Rect> PictureOnScreen(const Wgo& thing) {
+    std::optional<Rect> drawn;
+    for (const Ref<SpriteRenderer>& look : thing.GetComponentsInChildren<SpriteRenderer>()) {
+        if (!look->IsActiveAndEnabled() || !look->sprite || look->pose == SpritePose::Ground) continue;
+        const Bounds bounds = look->GetBounds();
+        const Vector3 low = CameraSystem::WorldToScreenPoint(bounds.Min());
+        const Vector3 high = CameraSystem::WorldToScreenPoint(bounds.Max());
+        const Rect whole = Rect::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                            {std::max(low.x, high.x), std::max(low.y, high.y)});
+        const Rect share = look->sprite->VisibleShare();
+        const Rect shown(whole.x + share.x * whole.width, whole.y + share.y * whole.height, share.width * whole.width,
+                         share.height * whole.height);
+        drawn = drawn ? drawn->Union(shown) : shown;
+    }
+    return drawn;
+}
+
+// A piece set in a belt line, such as a saw bench, hangs its sign over its own picture; a pallet up the line stands
+// just there on the screen, and the player who stacks logs on it must see them. The bubble goes up over the pallet.
+Vector3 LiftOverThePalletsUpTheLine(const Ref<IBubbleDrawable>& target, const Rect& shown) {
+    const Ref<Wgo> piece = As<Wgo>(target);
+    if (!piece) return {};
+    float lift = 0;
+    for (const Ref<Wgo>& pallet : piece->PalletsUpItsLine()) {
+        const std::optional<Rect> picture = PictureOnScreen(*pallet);
+        const Rect lifted(shown.x, shown.y + lift, shown.width, shown.height);
+        if (picture && lifted.Overlaps(*picture)) lift = picture->YMax() + 1 - shown.YMin();
+    }
+    return {0, lift, 0};
 }
 
 // The top of the pictures a world object draws, on the screen; none for a target that draws none of its own.
@@ -287,6 +321,8 @@ void UIObjectBubble::UpdatePos() {
         GetTransform()->SetPosition(anchor - Vector3(0, drawn.YMax() - screen.Min().y + 1, 0));
     } else if (IsOnScreen(anchor, screen)) {
         Vector3 placed = anchor;
+        placed += LiftOverThePalletsUpTheLine(shown, DrawnArea(area, screen));
+        GetTransform()->SetPosition(placed);
         if (!IsTheKeeper(shown)) placed += LiftOverTheKeeper(DrawnArea(area, screen));
         GetTransform()->SetPosition(placed);
         placed += ShiftOntoScreen(DrawnArea(area, screen), screen);
