@@ -339,12 +339,11 @@ constexpr SwallowingSpot BEHIND_THE_WORKSHOP_ROW[] = {
     {"behind the panic machine", "pr_machine_1", {11.5f, -6.3f}, {11.44f, -4.6f}, {0, -1}},
     {"behind the folio", "alchemy_folio", {3.5f, -5.9f}, {3.57f, -4.6f}, {0, -1}},
 };
-// Between the stand and the chapel's stone table there is less room than he is deep, so he never walks in there; set
-// down in the gap, the stand's top reaches his belt, never his chest or his face.
-constexpr float THE_STANDS_TOP_AT_HIS_BELT = 0.08f;
-constexpr SwallowingSpot BEHIND_THE_PRAYER_STAND{"behind the prayer stand",  "prayer_stand", {-80.2f, -77.3f},
-                                                 {-80.27f, -76.3f},          {0, -1},        MOST_HIDDEN_BEHIND,
-                                                 THE_STANDS_TOP_AT_HIS_BELT, "indoor"};
+// The chapel's stone table stands close behind the prayer stand, with no room for him between them; he walks up to
+// the stand from the wall behind the table, coming along it from the door, and stands behind both.
+constexpr SwallowingSpot BEHIND_THE_PRAYER_STAND{
+    "behind the prayer stand",     "prayer_stand", {-80.2f, -77.3f}, {-80.27f, -75.4f}, {0, -1}, MOST_HIDDEN_BEHIND,
+    MOST_OF_THE_UPPER_BODY_HIDDEN, "indoor"};
 
 TEST_F(StandsClearPlayTest, BehindTheWorkshopRowHisHeadShouldersAndChestShow) {
     SetDrawing(Drawing::On);
