@@ -540,12 +540,26 @@ TEST_F(ReachPlayTest, TheZombieAtTheWorkbenchStopsTheKeeperWhoWalksAtItFromEachS
     }
 }
 
+// Open grass in the yard, west of the belts: nothing that stops the keeper stands within reach of any walk at a log
+// lying there, so each walk ends at the log or, where the log rolls away from his boots, past it.
+constexpr Vector3 OPEN_GRASS{12, 0, 0};
+// From the log's middle, the farthest that a walk at it starts or ends.
+constexpr float WALKS_REACH = 2.2f;
+constexpr float GRID_STEP = 0.2f;
+
 // A log lying on the grass is what the keeper takes up wherever he stands at it, from each side and at its corners.
 TEST_F(ReachPlayTest, ALyingLogIsTakenUpWhereverTheKeeperStandsAtIt) {
-    const Vector3 spot{-1, 0, -1.8f};  // the grass south-west of the kitchen range, clear of it
-    PlacePlayer("RuinedTemple", spot + Vector3(0, 0, -2), "outdoor");
+    PlacePlayer("RuinedTemple", OPEN_GRASS + Vector3(0, 0, -WALKS_REACH), "outdoor");
+    RunFor(1);
+    for (float x = -WALKS_REACH; x <= WALKS_REACH; x += GRID_STEP) {
+        for (float z = -WALKS_REACH; z <= WALKS_REACH; z += GRID_STEP) {
+            if (x * x + z * z < 1e-4f) continue;  // his own feet
+            ASSERT_TRUE(HasRoomAt(OPEN_GRASS + Vector3(x, 0, z)))
+                << "something now stands on the open grass at " << (OPEN_GRASS + Vector3(x, 0, z)).ToString();
+        }
+    }
     const Ref<Item> wood = New<Item>("wood", 1);
-    ASSERT_TRUE(MainGame::Instance()->dropSystem->DropItem(wood, "RuinedTemple", spot));
+    ASSERT_TRUE(MainGame::Instance()->dropSystem->DropItem(wood, "RuinedTemple", OPEN_GRASS));
     RunFor(1);
     Ref<DropView> log;
     for (const Ref<GameScene>& scene : GameSceneManager::Instance()->LoadedGameScenes())
@@ -553,19 +567,22 @@ TEST_F(ReachPlayTest, ALyingLogIsTakenUpWhereverTheKeeperStandsAtIt) {
     ASSERT_TRUE(log);
     const auto outline = [&] { return FootprintOf(log->GetComponentsInChildren<Collider>()); };
     ASSERT_TRUE(outline());
-    int spotsAtIt = 0;
     for (const Approach& approach : APPROACHES) {
         SCOPED_TRACE(approach.name);
-        Walk(log->GetSceneObject(), *outline(), approach, spot.y);
-        // Bumped into, the log rolls a little. Walked on past it into the oven, he stands at the oven.
+        Walk(log->GetSceneObject(), *outline(), approach, OPEN_GRASS.y);
         const float distance = DistanceTo(*outline());
-        if (distance > SHORT_STEP || IsHeldUpByAnother(nullptr, approach.keys)) continue;
-        ++spotsAtIt;
+        // Walked straight at the middle of a side, the keeper stops at the log; at its ends and corners it may roll
+        // away from his boots and let him walk on past it.
+        const bool atTheMiddleOfASide = approach.along == 0 && approach.beside == 0 && !IsDiagonal(approach) &&
+                                        approach.letGo == LetGo::WhenStopped;
+        if (distance > SHORT_STEP) {
+            EXPECT_FALSE(atTheMiddleOfASide) << "he walked on past the log, to " << KeeperAt().ToString();
+            continue;
+        }
         EXPECT_EQ(player->GetPlayerInteractionComponent()->BigDropUnderInteraction(), log)
             << "not offered with the keeper " << distance << " m from it at " << KeeperAt().ToString()
             << ", the log at " << log->Data()->Position().ToString();
     }
-    EXPECT_GT(spotsAtIt, 20) << "the keeper stands at the log";
 }
 
 // What the player sees at the stations that the keeper used to have to stand inside of: the hint over each, with the
