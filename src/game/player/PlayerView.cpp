@@ -254,9 +254,16 @@ List<Ref<MireWidgetDataBase>> PlayerView::BubbleDrawableWidgets() {
     return widgets;
 }
 
+Ref<PlayerController> PlayerView::OwnPlayerController() const {
+    if (!MainGame::Instance()) return {};
+    Ref<PlayerController> player = MainGame::GetPlayerController();
+    if (!player || player->View().Get() != this) return {};
+    return player;
+}
+
 std::string PlayerView::PutDownHint() const {
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
-    if (!player || player->View().Get() != this || !player->IsControlsEnabledForInteractionHints()) return {};
+    const Ref<PlayerController> player = OwnPlayerController();
+    if (!player || !player->IsControlsEnabledForInteractionHints()) return {};
     const Ref<PlayerInputHandler> input = player->GetPlayerInputHandler();
     if (!input || !input->PutsDownCarriedAtTheKey()) return {};
     const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
@@ -278,8 +285,8 @@ void PlayerView::RefreshPutDownHint() {
 Vector3 PlayerView::BubbleDrawablePosition() const {
     constexpr float LOAD_HEIGHT = 0.5f;
     const Vector3 head = bubblePoint ? bubblePoint->Position() : GetTransform()->Position();
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
-    const bool carries = player && player->View().Get() == this && player->IsOverheadActive();
+    const Ref<PlayerController> player = OwnPlayerController();
+    const bool carries = player && player->IsOverheadActive();
     const int loads = carries ? player->GetPlayerData()->OverheadCount() : 0;
     return head + Vector3::UP * (LOAD_HEIGHT * static_cast<float>(loads));
 }

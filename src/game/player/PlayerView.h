@@ -105,6 +105,8 @@ private:
     // otherwise. The bubble is drawn again when it changes.
     std::string PutDownHint() const;
     void RefreshPutDownHint();
+    // The running game's player controller while it drives this view; none in a scene with no game running.
+    Ref<PlayerController> OwnPlayerController() const;
 
     Weak<Transform> bubblePoint;
     Weak<Transform> larryInPocketBubblePoint;
