@@ -367,7 +367,9 @@ TEST_F(HUDPlayTest, AnOffScreenObjectsArrowAndWorkMarkerKeepToTheEdgeAndPointAtI
         return record->id == "tree" && Vector3::Distance(record->Position(), {-5, 0, -2}) < 0.1f;
     });
     ASSERT_TRUE(far);
-    PlacePlayer("RuinedTemple", far->Position() + Vector3(20, 0, 0), "outdoor");  // the oak lies well to the west
+    // The oak lies well to the west. He stands on open grass, off the belt's log pallet, whose labels would push the
+    // arrow on past the region's edge as any label there does.
+    PlacePlayer("RuinedTemple", far->Position() + Vector3(20, 0, 3), "outdoor");
     RunFor(0.5f);
     ASSERT_LT(CameraSystem::WorldToScreenPoint(far->BubblePos()).x, 0) << "beyond the left edge";
 

@@ -33,8 +33,8 @@ namespace SaveCodeFixes_Helper {
 // the size's magnitude counts). They follow the bed's template and its place in the hut's content.
 inline constexpr Vector3 HomeBedExitPosition{-96.56f, 0.0f, -79.1f};
 inline constexpr Vector3 HomeBedColliderPosition{-95.62f, 0.0f, -78.575f};
-inline constexpr Vector3 HomeBedColliderCenter{0.0f, 0.5f, 0.5f};
-inline constexpr Vector3 HomeBedColliderSize{0.8f, 1.0f, 1.0f};
+inline constexpr Vector3 HomeBedColliderCenter{0.0f, 0.5f, 0.575f};
+inline constexpr Vector3 HomeBedColliderSize{0.98f, 1.0f, 1.45f};
 
 inline constexpr float ConfigPositionEpsilonSqr = 0.0001f;  // squared: 0.01 units
 inline constexpr float SameSpotWgoRadius = 0.05f;
