@@ -51,10 +51,16 @@ protected:
             within, leastChange);
     }
 
-    // Puts the keeper that far from the object and holds the key towards it for a moment.
+    // Puts the keeper that far from the object and holds the key towards it for a moment. He must be put where a
+    // player can stand: set down inside something, he would be shoved out of it before his first step.
     void WalkUpTo(std::string_view id, Vector3 from, KeyCode towards) {
-        player->SetPosition(Record(id)->Position() + from, true, true);
+        constexpr float SHOVED = 0.02f;
+        const Vector3 start = Record(id)->Position() + from;
+        player->SetPosition(start, true, true);
         RunFor(1);
+        const Vector3 standing = MainGame::GetPlayerData()->Position();
+        ASSERT_LT(Vector3::Distance({standing.x, start.y, standing.z}, start), SHOVED)
+            << "put down inside something at " << start.ToString() << ", shoved to " << standing.ToString();
         HoldKey(towards);
         RunFor(0.6f);
         ReleaseKey(towards);
@@ -355,7 +361,7 @@ TEST_F(DrawnOverPlayTest, AZombiePutDownByATreeLiesClearOfItsCrown) {
     const Side sides[] = {{"north", {0, 0, 1.5f}, KeyCode::S},
                           {"south", {0.3f, 0, -1.2f}, KeyCode::W},
                           {"west", {-1.2f, 0, 0.3f}, KeyCode::D},
-                          {"east", {1.2f, 0, 0.3f}, KeyCode::A}};
+                          {"east", {1.2f, 0, 0.15f}, KeyCode::A}};  // clear of the lamp post
     for (const Side& side : sides) {
         SCOPED_TRACE(side.name);
         CarryNewZombie();
@@ -466,16 +472,23 @@ TEST_F(DrawnOverPlayTest, ThePalletsBubbleStaysClearOfTheKeeperBehindIt) {
 }
 
 // In the chapel, come from behind by the keys, the keeper stands behind the choir's and the organ's places and the
-// prayer stand, which are drawn over him and never he over them.
+// prayer stand, which are drawn over him and never he over them. The stone table stands close behind the prayer stand
+// with no room between them: he comes to the stand from the north wall, along which he walks in from the door, and
+// stops behind the table.
 TEST_F(DrawnOverPlayTest, BehindTheChapelsStandsTheKeeperIsDrawnUnderThem) {
     // Of a channel: the light and shade that the keeper and a stand throw on each other change less.
     constexpr int LEAST_CHANGE = 32;
+    struct Stand {
+        const char* id;
+        float behind;  // how far north of it he starts
+    };
+    constexpr Stand STANDS[] = {{"zmb_choir_place", 0.9f}, {"zmb_organ_place", 0.9f}, {"prayer_stand", 1.9f}};
     PlacePlayer("RuinedTemple", {-80.2f, 0, -78.6f}, "indoor");
     RunFor(0.5f);
-    for (const char* id : {"zmb_choir_place", "zmb_organ_place", "prayer_stand"}) {
+    for (const auto& [id, behind] : STANDS) {
         for (const float across : {-0.25f, 0.0f, 0.25f}) {
             SCOPED_TRACE(Format("{0}, {1} m across", id, across));
-            WalkUpTo(id, {across, 0, 0.9f}, KeyCode::S);
+            WalkUpTo(id, {across, 0, behind}, KeyCode::S);
             ASSERT_GT(player->GetTransform()->Position().z, Record(id)->Position().z) << "he stands behind it";
             const Coverage drawnOver =
                 Covering(FiguresOf(ViewOf(id)), FiguresOf(player->View()), std::nullopt, LEAST_CHANGE);
