@@ -185,8 +185,10 @@ void AssetStore::UnloadAll() {
 
 // Saves ask this of every object they hold. The object's class answers whether it is an asset far sooner than a
 // cast that has to search the whole class tree of each object that is none.
-std::string AssetStore::AddressOf(const Object& object) {
-    if (TypeOf(object).IsA<Asset>()) {
+std::string AssetStore::AddressOf(const Object& object) { return AddressOfKnownType(object, TypeOf(object)); }
+
+std::string AssetStore::AddressOfKnownType(const Object& object, const TypeInfo& type) {
+    if (type.IsA<Asset>()) {
         const auto& asset = static_cast<const Asset&>(object);
         if (!asset.assetId.empty()) return asset.assetId;
     }

@@ -42,6 +42,7 @@ public:
     void ForgetHeldDocuments();
 
     std::string AddressOf(const Object& object) override;
+    std::string AddressOfKnownType(const Object& object, const TypeInfo& type) override;
     Ref<Object> Load(std::string_view address, const TypeInfo& type) override;
 
 private:

@@ -17,6 +17,8 @@ public:
 
     // Empty for an object that is no asset.
     virtual std::string AddressOf(const Object& object) = 0;
+    // The same, for a caller that has found the object's own class already and need not have it looked up again.
+    virtual std::string AddressOfKnownType(const Object& object, const TypeInfo& type) { return AddressOf(object); }
     // None when there is no such asset. The address may come from a save or a peer.
     virtual Ref<Object> Load(std::string_view address, const TypeInfo& type) = 0;
 };

@@ -30,10 +30,14 @@ std::vector<uint8_t> Seal(std::span<const std::span<const uint8_t>> pieces) {
     for (const std::span<const uint8_t> piece : pieces) length += piece.size();
     std::vector<uint8_t> bytes(sizeof(Header));
     bytes.reserve(length);
-    for (const std::span<const uint8_t> piece : pieces) bytes.insert(bytes.end(), piece.begin(), piece.end());
+    // Each piece is summed just after it is copied, while it is still in the cache.
+    uint32_t checksum = crc32_z(0, nullptr, 0);
+    for (const std::span<const uint8_t> piece : pieces) {
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+        checksum = crc32_z(checksum, bytes.data() + bytes.size() - piece.size(), piece.size());
+    }
 
-    const auto payload = std::span(bytes).subspan(sizeof(Header));
-    const Header header{MAGIC, VERSION, static_cast<uint32_t>(payload.size()), ChecksumOf(payload)};
+    const Header header{MAGIC, VERSION, static_cast<uint32_t>(bytes.size() - sizeof(Header)), checksum};
     std::memcpy(bytes.data(), &header, sizeof header);
     return bytes;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -90,12 +91,17 @@ class IndexTable {
 public:
     // Gives the key `nextIndex` unless it already has one; says which it has and whether it was new.
     std::pair<size_t, bool> FindOrAdd(const Key* key, size_t nextIndex) {
-        if ((count + 1) * 2 > slots.size()) Grow();
+        if ((count + 1) * 2 > slots.size()) Grow(std::max(FIRST_SIZE, slots.size() * 2));
         Slot& slot = slots[PlaceOf(key)];
         if (slot.key) return {slot.index, false};
         slot = {key, nextIndex};
         ++count;
         return {nextIndex, true};
+    }
+
+    // Makes room for `keys` keys in all, so that they go in without the table growing.
+    void Reserve(size_t keys) {
+        if (keys * 2 > slots.size()) Grow(std::bit_ceil(keys * 2));
     }
 
     std::optional<size_t> Find(const Key* key) const {
@@ -134,8 +140,8 @@ private:
         }
     }
 
-    void Grow() {
-        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max(FIRST_SIZE, slots.size() * 2)));
+    void Grow(size_t size) {
+        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(size));
         for (const Slot& slot : old) {
             if (slot.key) slots[PlaceOf(slot.key)] = slot;
         }
@@ -152,7 +158,7 @@ class GraphWriter {
 public:
     std::vector<uint8_t> Serialize(ConstValueView root) {
         if (const Object* object = graph_format::ObjectShownBy(root)) {
-            WriteObjectIndex(*object, true);
+            WriteObjectIndex(*object, TypeOf(*object), true);
         } else {
             Write(root, 0);
         }
@@ -162,6 +168,7 @@ public:
             }
             WriteObjectFields(ownedObjects[next]);
         }
+        if (objects.size() >= LARGE_GRAPH) objectsInLastLargeGraph = objects.size();
 
         ByteWriter tables;
         WriteLayouts(tables);
@@ -174,10 +181,26 @@ public:
 private:
     static constexpr int PREFETCH_DISTANCE = 4;  // values ahead
 
+    // A graph that grows past a few thousand objects is most likely a save, and about as large as the last save: it
+    // is given room for that many at once, instead of its lists and table growing step by step and copying what
+    // they hold each time. Smaller graphs, such as the objects a clone copies, never take that room.
+    static constexpr size_t LARGE_GRAPH = 4096;
+    static inline std::atomic<size_t> objectsInLastLargeGraph = 0;
+
+    void MakeRoomForLargeGraph() {
+        const size_t room = objectsInLastLargeGraph.load(std::memory_order_relaxed);
+        objects.reserve(room);
+        ownedObjects.reserve(room);
+        objectIndices.Reserve(room);
+    }
+
+    // The object's class is looked up once, when the object is first met, for both the asset store's question and
+    // the object's fields.
     struct ObjectEntry {
         const Object* object;
+        const TypeInfo* type;
+        uint32_t layout = 0;
         bool isOwned = false;
-        size_t layout = 0;
         size_t start = 0;
     };
 
@@ -228,7 +251,7 @@ private:
         record.Type().Class().NotifyBeforeFieldsRead(record.Address());
         const std::span<const FieldInfo> fields = record.Type().Class().Fields();
         for (const FieldInfo& field : fields) {
-            if (field.isSaved) PrefetchTarget(field.In(record.Address()));
+            if (field.isSaved) PrefetchTargets(field.In(record.Address()));
         }
         for (const FieldInfo& field : fields) {
             if (!field.isSaved) continue;
@@ -252,7 +275,22 @@ private:
         const TypeInfo& type = field.type->Class();
         if (!type.CanCreate()) return values.Write(Tag::None);
         standIns.push_back(type.Create());
-        WriteObjectIndex(*standIns.back(), true);
+        WriteObjectIndex(*standIns.back(), TypeOf(*standIns.back()), true);
+    }
+
+    // A field's own handle, or the first few of a list of them: the list's loop asks for the rest a few ahead, and the
+    // first are asked for here, before the fields before the list are written. The most of a save's objects sit in
+    // short lists, whose elements the loop alone would reach too late or not at all.
+    void PrefetchTargets(ConstValueView value) const {
+        if (!HoldsHandles(value)) return PrefetchTarget(value);
+        const int ahead = std::min(value.Count(), PREFETCH_DISTANCE);
+        for (int i = 0; i < ahead; ++i) PrefetchTarget(value.At(i));
+    }
+
+    static bool HoldsHandles(ConstValueView collection) {
+        const ValueKind kind = collection.Kind();
+        if (kind != ValueKind::List && kind != ValueKind::Array && kind != ValueKind::Map) return false;
+        return collection.Type().element && collection.Type().element->kind == ValueKind::Ref;
     }
 
     // Only a strong handle holds the object's address itself; a weak one would have to be followed first.
@@ -268,7 +306,7 @@ private:
         const int count = collection.Count();
         values.Write(collection.Kind() == ValueKind::Map ? Tag::Map : Tag::List);
         values.WriteVarint(count);
-        const bool holdsHandles = collection.Type().element && collection.Type().element->kind == ValueKind::Ref;
+        const bool holdsHandles = HoldsHandles(collection);
         for (int i = 0; i < count; ++i) {
             if (holdsHandles && i + PREFETCH_DISTANCE < count) PrefetchTarget(collection.At(i + PREFETCH_DISTANCE));
             if (collection.Type().key) Write(collection.KeyAt(i), depth + 1);
@@ -284,14 +322,17 @@ private:
         const bool isOwned = handle.Kind() == ValueKind::Ref;
         const std::optional<size_t> index = objectIndices.Find(target);
         if (index && *index > 0) return WriteObjectIndex(*index, isOwned);
-        const std::string address = assets.AddressOf(*target);
+        const TypeInfo& type = TypeOf(*target);
+        const std::string address = assets.AddressOfKnownType(*target, type);
         if (!address.empty()) return WriteText(Tag::Asset, address);
-        WriteObjectIndex(*target, isOwned);
+        WriteObjectIndex(*target, type, isOwned);
     }
 
-    void WriteObjectIndex(const Object& object, bool isOwned) {
+    void WriteObjectIndex(const Object& object, const TypeInfo& type, bool isOwned) {
         const auto [index, isNew] = objectIndices.FindOrAdd(&object, objects.size());
-        if (isNew) objects.push_back({&object});
+        if (!isNew) return WriteObjectIndex(index, isOwned);
+        if (objects.size() == LARGE_GRAPH) MakeRoomForLargeGraph();
+        objects.push_back({&object, &type});
         WriteObjectIndex(index, isOwned);
     }
 
@@ -302,20 +343,24 @@ private:
     }
 
     void WriteObjectFields(size_t index) {
-        const ConstValueView object = *objects[index].object;
-        const TypeInfo& type = object.Type().Class();
-        objects[index].layout = LayoutOf(type);
-        objects[index].start = values.Size();
+        ObjectEntry& entry = objects[index];
+        const TypeInfo& type = *entry.type;
+        entry.layout = static_cast<uint32_t>(LayoutOf(type));
+        entry.start = values.Size();
         if (!type.CanCreate()) {
             throw SerializationException(Format("Cannot save a {}: loading could not create it", type.Name()));
         }
-        WriteFields(object, 0);
+        WriteFields(ConstValueView(dynamic_cast<const void*>(entry.object), type.AsValueType()), 0);
     }
 
+    // Objects of one class tend to come in a row, so the last class's layout is kept at hand.
     size_t LayoutOf(const TypeInfo& type) {
+        if (&type == lastLayoutType) return lastLayout;
         if (!type.IsReflected()) throw SerializationException(Format("{} has no REFLECT block", type.Name()));
         const auto [index, isNew] = layoutIndices.FindOrAdd(&type, layouts.size());
         if (isNew) layouts.push_back(&type);
+        lastLayoutType = &type;
+        lastLayout = index;
         return index;
     }
 
@@ -342,6 +387,8 @@ private:
     ByteWriter values;
     std::vector<const TypeInfo*> layouts;
     IndexTable<TypeInfo> layoutIndices;
+    const TypeInfo* lastLayoutType = nullptr;
+    size_t lastLayout = 0;
     std::vector<ObjectEntry> objects;
     IndexTable<Object> objectIndices;
     std::vector<size_t> ownedObjects;

@@ -164,6 +164,27 @@ TEST_F(ObjectGraph, RejectsDamagedAndHostileBytes) {
     EXPECT_FALSE(DeserializeGraph<Shelf>(std::vector<uint8_t>(64)));
 }
 
+// A save holds far more objects than a clone; the writer of the second save makes room for them at once, where the
+// first grew step by step. Both must write the same bytes, and a lid that many crates share stays one lid.
+TEST_F(ObjectGraph, WritesAGraphOfThousandsAlikeEveryTime) {
+    constexpr int CRATES = 3000;
+    Stack<Crate> stack;
+    const Ref<Lid> sharedSpare = New<Lid>();
+    for (int i = 0; i < CRATES; ++i) {
+        stack.crates.Add(New<Crate>());
+        stack.crates.Last()->spare = sharedSpare;
+    }
+    const std::vector<uint8_t> first = SerializeGraph(stack);
+    const std::vector<uint8_t> second = SerializeGraph(stack);
+    EXPECT_EQ(first, second);
+
+    Stack<Crate> copy;
+    DeserializeGraphInto(second, copy);
+    ASSERT_EQ(copy.crates.Count(), CRATES);
+    EXPECT_TRUE(copy.crates[0]->spare == copy.crates[CRATES - 1]->spare);
+    EXPECT_FALSE(copy.crates[0]->lid == copy.crates[1]->lid);
+}
+
 // Saves written before must read as they did, and a faster writer must not change a byte. These are the shelf's bytes
 // as the format has always had them; a change in what is written, or in its order, shows here.
 TEST_F(ObjectGraph, WritesTheBytesItHasAlwaysWritten) {
