@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "engine/core/Format.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/environment/EnvironmentEngine.h"
@@ -20,6 +23,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/PictureSpan.h"
 
 namespace hollowmere {
 namespace {
@@ -155,6 +159,25 @@ TEST_F(StarterWorldTest, TheGatesBetweenTheLaneAndTheYardAreDrawnWhereTheyOpen) 
         EXPECT_GE(UprightPicturesOf(record), 1) << "a gate, not an empty way";
         Screenshot(std::string("world_") + gate.gate);
     }
+}
+
+// The lane's east gate runs away from the camera, where a closed leaf would be seen as a line between its posts. Its
+// leaf stands ajar towards the woods, so that its face shows well over a tile across, while nothing of it is drawn
+// out over the lane, where the keeper walks up to it.
+TEST_F(StarterWorldTest, TheLanesEastGateShowsTheFaceOfItsLeafOnTheWoodsSide) {
+    constexpr float LEAST_FACE_ACROSS = 0.8f;
+    constexpr float HALF_A_POSTS_CAP = 0.2f;
+    const Ref<WgoData> record = RecordIn("NorthRuinedTemple", "lane_east_gate");
+    ASSERT_TRUE(record);
+    PlacePlayer("NorthRuinedTemple", {13.2f, 0, 100.4f}, "outdoor");
+    RunFor(1);
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
+    ASSERT_TRUE(view);
+    const std::optional<std::pair<float, float>> span = PictureSpan(view->GetSceneObject());
+    ASSERT_TRUE(span) << "nothing drawn at the gate";
+    const auto [west, east] = *span;
+    EXPECT_GE(east - west, LEAST_FACE_ACROSS) << "seen edge on, from " << west << " to " << east;
+    EXPECT_GE(west, record->Position().x - HALF_A_POSTS_CAP) << "drawn out over the lane";
 }
 
 // The first quests send the keeper to the pedlar, who has a cart with him, and then to mend that cart.

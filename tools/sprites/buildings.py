@@ -287,16 +287,40 @@ def gate_wood():
     return gate.fill(rect(40, 20, 4, 3), "K").outline()
 
 
+GATE_POST_X = 8  # where the side gate's posts stand across its picture, an eighth of its width, as its pivot says
+
+
+def gate_leaf_ajar(canvas, hinge, free_end, height):
+    """A leaf hung on its near post and swung a little open away from the camera, so that its face shows: pickets on
+    two rails, braced from the hinge's foot to the free end's head, from the foot of the hinge to that of its free end."""
+    (hinge_x, hinge_y), (end_x, end_y) = hinge, free_end
+    rise = (hinge_y - end_y) / (end_x - hinge_x)
+
+    def foot_at(x):
+        return hinge_y - (x - hinge_x) * rise
+
+    for left in range(hinge_x, end_x - 1, 4):
+        foot = foot_at(left + 1.5)
+        canvas.flat(picket_slim(left, foot - height, foot), WOOD, grain=0.55)
+    for lift in (9, height - 11):
+        canvas.flat(line((hinge_x, hinge_y - lift), (end_x - 1, end_y - lift), width=3), DARK_WOOD)
+    canvas.flat(line((hinge_x + 2, hinge_y - 10), (end_x - 3, end_y - height + 12), width=2), DARK_WOOD)
+    canvas.fill(rect(hinge_x - 3, hinge_y - 12, 7, 2) | rect(hinge_x - 3, hinge_y - height + 9, 7, 2), "K")
+
+
+def picket_slim(left, top, foot):
+    return polygon((left, top + 2), (left + 1.5, top), (left + 3, top + 2), (left + 3, foot), (left, foot))
+
+
 def gate_wood_side():
-    """The same gate where its way crosses the picture, two tiles deep: the far post at the top, the leaf edge on and
-    barred by its pickets' gaps, and the near post, on whose iron straps the leaf hangs, in front."""
-    side = Canvas(16, 150)
-    side.column(rect(3, 4, 10, 46), WOOD, grain=0.4).flat(rect(1, 0, 14, 5, 1), DARK_WOOD)
-    side.flat(polygon((5, 22), (8, 16), (11, 22), (11, 146), (5, 146)), DARK_WOOD, grain=0.55)
-    for gap in range(30, 140, 8):
-        side.fill(rect(5, gap, 6, 1), "K")
-    side.fill(rect(3, 104, 10, 2) | rect(3, 128, 10, 2), "1")
-    side.column(rect(3, 102, 10, 47), WOOD, grain=0.4).flat(rect(1, 98, 14, 5, 1), DARK_WOOD)
+    """The same gate where its way crosses the picture, two tiles deep: the far post at the top, the near post in front,
+    and between them the leaf, hung on the near post and standing ajar towards the woods, so that its pickets and brace
+    show instead of an edge."""
+    side = Canvas(GATE_POST_X + 56, 150)
+    post = rect(GATE_POST_X - 5, 4, 10, 46)
+    side.column(post, WOOD, grain=0.4).flat(rect(GATE_POST_X - 7, 0, 14, 5, 1), DARK_WOOD)
+    gate_leaf_ajar(side, (GATE_POST_X + 4, 146), (GATE_POST_X + 48, 62), 40)
+    side.column(post.moved(0, 98), WOOD, grain=0.4).flat(rect(GATE_POST_X - 7, 98, 14, 5, 1), DARK_WOOD)
     return side.outline()
 
 
