@@ -243,24 +243,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, CraftTooltipsInSightPlayTest,
                                          CraftScreen{"en", 1280, 720}, CraftScreen{"en", 1600, 900},
                                          CraftScreen{"en", 1920, 1080}));
 
-// The hammer's bubble, the tallest of the workbench's, in both languages at every size.
-using HammerTooltipPlayTest = CraftTooltipsInSightPlayTest;
+// The workbench's bubbles in both languages at every size: the plank's, lit as the window opens, and the hammer's,
+// the tallest.
+using WorkbenchTooltipPlayTest = CraftTooltipsInSightPlayTest;
 
-// It has no room in the window beside its cell, above the queue: it stands beside the cell past the window's edge, so
-// that the empty queue's line stays readable under it.
-TEST_P(HammerTooltipPlayTest, TheHammersTooltipLeavesTheEmptyQueuesLineReadable) {
+// Neither has room in the window beside its cell above the queue: each stands beside its cell past the window's edge,
+// narrower if it must, so that the queue's title and the empty queue's line stay readable under it.
+TEST_P(WorkbenchTooltipPlayTest, ThePlanksAndTheHammersTooltipsLeaveTheQueueReadable) {
     ASSERT_TRUE(OpenNearest<UICraftWindow>("workbench"));
     const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
-    LightRecipe(window, "hammer");
-    Screenshot(ShotName("workbench_hammer_tooltip"));
-    const Rect bubble = ShownTooltip();
-    ExpectOnTheScreen(bubble);
-    ExpectClearOf(
-        window, bubble,
-        {"Frame/Header", "Frame/Content/Queue/Title", "Frame/Content/Info/Text", "Frame/Content/Queue/List/Empty"});
+    for (const char* craftId : {"plank", "hammer"}) {
+        SCOPED_TRACE(craftId);
+        LightRecipe(window, craftId);
+        Screenshot(ShotName(Format("workbench_{}_tooltip", craftId)));
+        const Rect bubble = ShownTooltip();
+        ExpectOnTheScreen(bubble);
+        ExpectClearOf(
+            window, bubble,
+            {"Frame/Header", "Frame/Content/Queue/Title", "Frame/Content/Info/Text", "Frame/Content/Queue/List/Empty"});
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HammerTooltipPlayTest,
+INSTANTIATE_TEST_SUITE_P(Screens, WorkbenchTooltipPlayTest,
                          testing::Values(CraftScreen{"en", 800, 600}, CraftScreen{"de", 800, 600},
                                          CraftScreen{"en", 1280, 720}, CraftScreen{"de", 1280, 720},
                                          CraftScreen{"en", 1920, 1080}, CraftScreen{"de", 1920, 1080}));

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -19,6 +20,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/world/data/WgoData.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/ResurrectionPlayTest.h"
 #include "support/game/WindowParts.h"
 
@@ -108,6 +110,34 @@ TEST_F(ResurrectionKeysPlayTest, OpenedOverABodyItIsLitOnTheCollarAndTheKeysAlon
     PressReturn();
     EXPECT_FALSE(window->IsShown());
     EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 1) << "Return on Prepare prepared the body";
+}
+
+// Lit as the window opens, the empty collar cell's tooltip says at length where collars are got. In either language, at
+// the smallest screen as at the usual one, it leaves the zombie's name above it readable.
+TEST_F(ResurrectionKeysPlayTest, TheCollarsTooltipLeavesTheZombiesNameReadable) {
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("embalming_fluid", 1));
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(Corpse());
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        PlayIn(language);
+        for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}}) {
+            SCOPED_TRACE(Format("{0} {1}x{2}", LanguageIdOf(language), width, height));
+            ApplyScreenSize(width, height);
+            const Ref<UIResurrectionWindow> window = OpenAt(table);
+            ASSERT_TRUE(window);
+            RunFor(0.3f);
+            ASSERT_TRUE(IsLit(window, "Zombie/Collar/Cell"));
+            ASSERT_TRUE(TooltipSays(MireLoc::L("tt_resur_collar"))) << testing::PrintToString(ShownTooltipTexts());
+            const Rect bubble = ShownTooltip();
+            const Rect name = RectTransform::Of(FindShown("Zombie/Name"))->WorldRect();
+            EXPECT_FALSE(bubble.Overlaps(name))
+                << "the collar's bubble at " << bubble.ToString() << " covers the name at " << name.ToString();
+            Screenshot(Format("resurrection-collar-tooltip-{0}-{1}x{2}", LanguageIdOf(language), width, height));
+            PressKey(KeyCode::Escape);
+            RunFor(0.3f);
+        }
+    }
 }
 
 // The name's button and the body's Take button are reached by the arrows and pressed by Return.

@@ -384,15 +384,14 @@ TEST_F(TechTreePlayTest, TheArrowsReachEveryCardOfEveryTabAndReturnAsksIt) {
 }
 
 struct TechScreen {
+    const char* language;
     int width;
     int height;
-    // Whether the screen has room past the window's sides for a tooltip. At 1280x720 the window is drawn twice as big
-    // and leaves less at each side than the narrowest tooltip is wide: there a tooltip with no room inside the window
-    // stays in it, over a name if it must, rather than be cut by the screen's edge.
-    bool roomBesideTheWindow;
 };
 
-void PrintTo(const TechScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+void PrintTo(const TechScreen& screen, std::ostream* out) {
+    *out << screen.language << " " << screen.width << "x" << screen.height;
+}
 
 class TechTreeScreenTest : public TechTreePlayTest, public testing::WithParamInterface<TechScreen> {};
 
@@ -413,10 +412,10 @@ List<Ref<RectTransform>> OtherCardsNamesWithin(const Ref<TechTreePageWidget>& pa
 }
 
 // In German the tooltips are tall. Each lit card's tooltip stays on the screen, off the window's foot and off the card
-// it explains, at the smallest screen as at the usual one. Where the screen has room beside the window it also leaves
-// the names of the other cards readable, standing past the window's edge where the window has no such place.
-TEST_P(TechTreeScreenTest, InGermanNoLitCardsTooltipCoversItsFootOrAnotherCardsName) {
-    GameSettings::Instance()->language = "de";
+// it explains, at the smallest screen as at the usual one, and leaves the names of the other cards readable: at
+// 1280x720 the window is drawn twice as big and leaves little room beside it, where a tooltip wraps narrower.
+TEST_P(TechTreeScreenTest, NoLitCardsTooltipCoversItsFootOrAnotherCardsName) {
+    GameSettings::Instance()->language = GetParam().language;
     ModsBootstrap::ReloadMods(false);
     StartNewGameAndLiftTheFade();
     ApplyScreenSize(GetParam().width, GetParam().height);
@@ -453,16 +452,15 @@ TEST_P(TechTreeScreenTest, InGermanNoLitCardsTooltipCoversItsFootOrAnotherCardsN
                     const Rect card = RectTransform::Of(lit->GetSceneObject())->WorldRect();
                     EXPECT_FALSE(tooltip.Overlaps(card)) << LitTech() << "'s tooltip at " << tooltip.ToString()
                                                          << " covers its card at " << card.ToString();
-                    const List<Ref<RectTransform>> names =
-                        GetParam().roomBesideTheWindow ? OtherCardsNamesWithin(Page(), frame, lit->GetSceneObject())
-                                                       : List<Ref<RectTransform>>();
+                    const List<Ref<RectTransform>> names = OtherCardsNamesWithin(Page(), frame, lit->GetSceneObject());
                     for (const Ref<RectTransform>& name : names) {
                         EXPECT_FALSE(tooltip.Overlaps(name->WorldRect()))
                             << LitTech() << "'s tooltip at " << tooltip.ToString() << " covers the name \""
                             << name->GetComponent<TextLabel>()->Text() << "\" at " << name->WorldRect().ToString();
                     }
                     if (LitTech() == "good_neighbour")
-                        Screenshot(Format("tech-card-tooltip-german-{0}x{1}", GetParam().width, GetParam().height));
+                        Screenshot(Format("tech-card-tooltip-{0}-{1}x{2}", GetParam().language, GetParam().width,
+                                          GetParam().height));
                 }
             }
             PressKey(KeyCode::DownArrow);
@@ -473,7 +471,8 @@ TEST_P(TechTreeScreenTest, InGermanNoLitCardsTooltipCoversItsFootOrAnotherCardsN
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TechTreeScreenTest,
-                         testing::Values(TechScreen{800, 600, true}, TechScreen{1280, 720, false}));
+                         testing::Values(TechScreen{"de", 800, 600}, TechScreen{"de", 1280, 720},
+                                         TechScreen{"en", 1280, 720}));
 
 // A tech still hidden names the quest that brings it to light, and so does the blue one beyond it, which that quest
 // reveals with its forebear.

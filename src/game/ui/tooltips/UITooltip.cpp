@@ -150,8 +150,8 @@ void UITooltip::ShowAtPosition(Records& records, Vector3 screenPosition, Vector3
     target = nullptr;
     widgetContainer->ConstructWidgets(records);
     isNarrowed = false;
-    triedNarrower = false;
-    triedNarrowerOverCovered = false;
+    triedNarrower = {};
+    triedNarrowerOverCovered = {};
 
     GetSceneObject()->SetActive(true);
     GetTransform()->SetLocalScale({1, 1, 1});

@@ -210,8 +210,15 @@ private:
     // The same with the bubble's lines wrapped narrower, step by step; false, with its width as it was, where no
     // narrower bubble finds a clear place either.
     bool TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried);
+    // Which narrowings have been tried since the bubble was shown: a bubble that no narrowing fits stays as it is.
+    struct NarrowingTried {
+        bool inItsWindow = false;
+        bool onTheScreen = false;
+    };
     // In its window, else on the screen, clear of what it keeps clear; false where even the screen has no such place.
-    bool TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& triedNarrowing);
+    bool TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition, NarrowingTried& tried);
+    // A window's bubble with no clear place at its width, wrapped narrower and placed anywhere on the screen.
+    bool TryNarrowerOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried);
     bool IsPlacedClearOnScreen();
     void NarrowTextsTo(float share);
     // The best place the screen allows, clear of the window's parts where it can be.
@@ -266,8 +273,8 @@ private:
     Weak<RectTransform> explained;                    // the element whose window's parts are kept clear
     Weak<RectTransform> explainedWindowPart;          // the frame or panel of its window that holds it
     bool isNarrowed = false;                          // its lines wrap narrower than they were made, to fit its window
-    bool triedNarrower = false;                       // since it was shown: a bubble no narrowing fits stays as it is
-    bool triedNarrowerOverCovered = false;            // the same, placed over the parts that give way off the screen
+    NarrowingTried triedNarrower;                     // clear of all it keeps clear
+    NarrowingTried triedNarrowerOverCovered;          // placed over the parts that give way off the screen
     bool movesAlongItsSide = false;                   // placed beside its element off its window, it may slide along it
     bool passesOnlyPartsGivingWay = false;            // beside its element, it moves on past those, and stops at others
     bool explainedInAWorldStack = false;  // the areas kept clear are key hints stacked with it over a world thing

@@ -15,6 +15,7 @@
 #include "game/ui/tooltips/UITooltipKeepClear.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
 
 namespace hollowmere {
 
@@ -98,7 +99,7 @@ void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDow
 }
 
 bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition,
-                                               bool& triedNarrowing) {
+                                               NarrowingTried& tried) {
     const std::optional<Rect> window = WindowBounds();
     if (window && TryPlaceClearOfPartsGivingWay(*window, upperAnchor, offsetToDownPosition)) return true;
     // A part that gives way stays readable where the bubble can stand clear of it beside its element past the
@@ -106,9 +107,20 @@ bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offs
     if (window && TryPlaceClearOfPartsGivingWay(GetCurrentScreenBounds(), upperAnchor, offsetToDownPosition))
         return true;
     if (window && TryPlaceClearWithin(*window, upperAnchor, offsetToDownPosition)) return true;
-    if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition, triedNarrowing)) return true;
+    if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition, tried.inItsWindow)) return true;
     PlaceOnScreenClearOfPartsGivingWay(upperAnchor, offsetToDownPosition);
-    return IsPlacedClearOnScreen();
+    if (IsPlacedClearOnScreen()) return true;
+    return TryNarrowerOnScreen(upperAnchor, offsetToDownPosition, tried.onTheScreen);
+}
+
+// Wrapped narrower, a window's bubble may find room beside its element past the window's edge, or between the rows of
+// what it keeps clear, where at its whole width it would lie over them.
+bool UITooltip::TryNarrowerOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried) {
+    const Ref<RectTransform> part = explainedWindowPart;
+    if (!part) return false;
+    const Rect screen = GetCurrentScreenBounds();
+    if (isNarrowed) return TryPlaceClearWithin(screen, upperAnchor, offsetToDownPosition);
+    return TryNarrowerWithin(screen, upperAnchor, offsetToDownPosition, tried);
 }
 
 bool UITooltip::IsPlacedClearOnScreen() {
@@ -134,6 +146,9 @@ bool UITooltip::TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vecto
 void UITooltip::NarrowTextsTo(float share) {
     for (const Ref<UITooltipTextWidget>& text : RootTransform()->GetComponentsInChildren<UITooltipTextWidget>())
         text->NarrowTo(share);
+    for (const Ref<UICraftStatusInfoWidget>& status :
+         RootTransform()->GetComponentsInChildren<UICraftStatusInfoWidget>())
+        status->NarrowTo(share);
     Layout::RebuildNow(RootTransform());
 }
 

@@ -54,8 +54,12 @@ void UITooltipTextWidget::FitWidthToText() {
 void UITooltipTextWidget::NarrowTo(float share) {
     if (!layoutElement) return;
     const float width = Math::Min(maxLineWidth, Math::Ceil(label->PreferredSize().x));
+    layoutElement->SetPreferredWidth(NarrowedWidth(*label, width, share));
+}
+
+float UITooltipTextWidget::NarrowedWidth(TextLabel& label, float width, float share) {
     const float narrowed = Math::Floor(width * share);
-    layoutElement->SetPreferredWidth(label->KeepsWholeWordsAt(narrowed) ? narrowed : width);
+    return label.KeepsWholeWordsAt(narrowed) ? narrowed : width;
 }
 
 void UITooltipTextWidget::TestDraw() { Draw(New<UITooltipTextWidgetData>("some text in widget")); }

@@ -35,6 +35,8 @@ public:
     void TestDraw() override;
     // Wraps the text within that share of the width it takes now, where the bubble has too little room for it.
     void NarrowTo(float share);
+    // That share of the width, where the label's words all fit in it whole; else the width as it is.
+    static float NarrowedWidth(TextLabel& label, float width, float share);
 
 private:
     REFLECTED(UITooltipTextWidget);

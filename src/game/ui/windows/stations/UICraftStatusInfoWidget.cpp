@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/CraftDefBase.h"
@@ -10,6 +11,7 @@
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/hud/bubbles/StationSignText.h"
+#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/character/ZombieWorkNeedText.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -18,7 +20,11 @@ namespace hollowmere {
 
 REFLECT(UICraftStatusInfoWidgetData, MireWidgetDataBase) {}
 
-REFLECT(UICraftStatusInfoWidget, MireWidgetBase) { FIELD(label); }
+REFLECT(UICraftStatusInfoWidget, MireWidgetBase) {
+    FIELD(label);
+    FIELD(layoutElement);
+    FIELD(lineWidth);
+}
 
 void UICraftStatusInfoWidgetData::Construct(std::string text, Alignment alignment, Ref<class TextStyle> style,
                                             Ref<Sprite> statusIcon) {
@@ -81,6 +87,12 @@ void UICraftStatusInfoWidget::Redraw() {
     label->SetText(icon.empty() ? data->Text : UIExtensions::FontIcon(icon) + " " + data->Text);
     label->SetAlignment(data->TextAlignment);
     if (data->TextStyle) data->TextStyle->ApplyStyle(label);
+    if (layoutElement) layoutElement->SetPreferredWidth(lineWidth);
+}
+
+void UICraftStatusInfoWidget::NarrowTo(float share) {
+    if (!label || !layoutElement) return;
+    layoutElement->SetPreferredWidth(UITooltipTextWidget::NarrowedWidth(*label, lineWidth, share));
 }
 
 }  // namespace hollowmere

@@ -4,6 +4,7 @@
 #include "game/ui/framework/windows/MireWidget.h"
 
 namespace engine {
+class LayoutElement;
 class Sprite;
 class TextLabel;
 }  // namespace engine
@@ -45,11 +46,15 @@ class UICraftStatusInfoWidget : public MireWidget<UICraftStatusInfoWidgetData> {
 public:
     void Redraw() override;
     void TestDraw() override {}
+    // In a tooltip with too little room: wraps the line within that share of its width, as the tooltip's own lines.
+    void NarrowTo(float share);
 
 private:
     REFLECTED(UICraftStatusInfoWidget);
 
     Weak<TextLabel> label;
+    Weak<LayoutElement> layoutElement;  // takes the line's width
+    float lineWidth = 150;
 };
 
 }  // namespace hollowmere
