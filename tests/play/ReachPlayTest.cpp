@@ -428,6 +428,51 @@ TEST_F(ReachPlayTest, OnTheDiagonalIntoACornerOfAStationTheKeeperStopsAtIt) {
     }
 }
 
+// Walking on a slant at a station's corner as the player sees it, the keeper meets its long side a little in from the
+// corner, the ground being seen foreshortened: there too he stops at it, as at the corner, and it answers him once the
+// keys are let go, instead of his sliding along the side, round its far end and on.
+TEST_F(ReachPlayTest, OnTheDiagonalMeetingALongSideNearTheCornerTheKeeperStopsAtIt) {
+    constexpr float IN_FROM_THE_CORNER = 0.35f;
+    constexpr float WALKED_IN = 1.5f;
+    constexpr float LONG_SIDE = 1.4f;
+    LightTheMilestones();
+    int walked = 0;
+    for (const char* id : {"workbench", "resurrection_table_1", "kitchen_oven", "furnace"}) {
+        const Ref<Wgo> view = StreamIn("RuinedTemple", MainGame::GetWorldData()->GetWgoData(id));
+        ASSERT_TRUE(view && CarryWhatItTakes(view)) << id;
+        const Footprint outline = OutlineOf(view);
+        const bool alongX = outline.east - outline.west >= outline.north - outline.south;
+        ASSERT_GE(alongX ? outline.east - outline.west : outline.north - outline.south, LONG_SIDE) << id;
+        for (const Approach& approach : APPROACHES) {
+            if (!IsDiagonal(approach)) continue;
+            SCOPED_TRACE(Format("{}, {}", id, approach.name));
+            // Where his feet stand as his body meets the long side facing him, that far in from the corner he walks
+            // at.
+            const Vector2 keys = approach.keys;
+            const Vector2 corner{keys.x > 0 ? outline.west : outline.east, keys.y > 0 ? outline.south : outline.north};
+            const Vector2 meeting =
+                alongX ? Vector2{corner.x + keys.x * IN_FROM_THE_CORNER,
+                                 keys.y > 0 ? outline.south - BODY_REACH_NORTH : outline.north + BODY_REACH_SOUTH}
+                       : Vector2{corner.x - keys.x * BODY_REACH_SIDEWAYS, corner.y + keys.y * IN_FROM_THE_CORNER};
+            const Vector2 start = meeting - WalkedWay(keys) * WALKED_IN;
+            const Vector3 feet{start.x, view->Data()->Position().y, start.y};
+            if (!HasRoomAt(feet)) continue;
+            ++walked;
+            WaitForControl();
+            PlacePlayer("RuinedTemple", feet, "outdoor");
+            Step(6);
+            WaitForControl();
+            Steer(keys);
+            RunFor(2);
+            Steer({0, 0});
+            RunFor(0.25f);
+            EXPECT_LE(DistanceTo(outline), 0.05f) << "slid round it and on to " << KeeperAt().ToString();
+            EXPECT_TRUE(AnswersTheKeeper(view)) << "at " << KeeperAt().ToString() << " with [" << TargetId() << "]";
+        }
+    }
+    EXPECT_GE(walked, 10) << "walks with room to start";
+}
+
 // Held at the corner he walks at, the keeper walks on as soon as the keys or the stick turn away from it: a key let
 // go, or the stick swung slowly on past the corner, as a thumb swings it; swung on into the side he stands at, he
 // slides slowly along it. Turned a little, still at the corner, the stick keeps him there.

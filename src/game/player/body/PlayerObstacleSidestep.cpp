@@ -70,6 +70,29 @@ bool NearAnEnd(float at, float low, float high) {
     return at < low + margin || at > high - margin;
 }
 
+// The corner that a slantwise walk heads for is the one whose two sides both face him. The ground is seen
+// foreshortened, so a keeper who sees himself walking at that corner of a long side meets the side up to this far in
+// from it; the reach stops well short of the side's middle, from where he still slides along it.
+constexpr float NEAR_THE_CORNER_WALKED_AT = 0.5f;
+constexpr float SHORT_OF_THE_MIDDLE = 0.3f;
+// Where his body meets the face itself of a shallow box, the point met lies on its end, give or take a rounding.
+constexpr float ON_ITS_FACE = 0.01f;
+
+// Whether `at` lies near the end of [low, high] that a walk leaning `lean` along the axis comes from.
+bool NearTheEndWalkedAt(float at, float low, float high, float lean) {
+    const float margin = std::clamp((high - low) / 2 - SHORT_OF_THE_MIDDLE, ON_ITS_FACE, NEAR_THE_CORNER_WALKED_AT);
+    return lean > 0 ? at < low + margin : at > high - margin;
+}
+
+// Where the walk along `way` met the box lies near one of its corners: near any corner, or a little farther in from
+// the one he walks at.
+bool IsMetNearACorner(Vector3 met, Vector3 way, const Bounds& bounds) {
+    const Vector3 low = bounds.Min();
+    const Vector3 high = bounds.Max();
+    if (NearAnEnd(met.x, low.x, high.x) && NearAnEnd(met.z, low.z, high.z)) return true;
+    return NearTheEndWalkedAt(met.x, low.x, high.x, way.x) && NearTheEndWalkedAt(met.z, low.z, high.z, way.z);
+}
+
 Vector3 WithoutSpeedAlong(Vector3 velocity, Vector3 way) {
     const float along = Vector3::Dot(velocity, way);
     return along > 0 ? velocity - way * along : velocity;
@@ -224,16 +247,14 @@ bool PlayerObstacleSidestep::Touches(Vector3 centre, const Ref<Transform>& thing
     return false;
 }
 
-// Only at a corner: where his body meets the box lies at one of its ends, or just inside it, on both axes.
+// Only at a corner: where his body meets the box lies at one of its ends, or just inside it, on both axes; a little
+// farther inside at the corner he walks at.
 bool PlayerObstacleSidestep::IsWalkingAtACornerOf(Vector3 centre, Vector3 way, const Ref<Transform>& thing) {
     if (!IsOnASlant(way)) return false;
     for (const Ref<Collider>& collider : thing->GetComponentsInChildren<Collider>()) {
         if (!IsSolid(collider)) continue;
-        const Bounds bounds = collider->GetBounds();
         const Vector3 met = collider->ClosestPoint(centre);
-        if (!NearAnEnd(met.x, bounds.Min().x, bounds.Max().x) || !NearAnEnd(met.z, bounds.Min().z, bounds.Max().z))
-            continue;
-        if (IsLeaningTowards(centre, met, way)) return true;
+        if (IsMetNearACorner(met, way, collider->GetBounds()) && IsLeaningTowards(centre, met, way)) return true;
     }
     return false;
 }
