@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameflow/MainGame.h"
+#include "game/navigation/graphs/TeleportPointGraph.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -63,6 +64,8 @@ void UITutorialArrow::UnAttach() {
         player->tutorialArrowWgoId = {};
     }
     wgoData = {};
+    wayThrough = {};
+    wayThroughTarget = {};
     GetSceneObject()->SetActive(false);
 }
 
@@ -112,12 +115,28 @@ Vector2 UITutorialArrow::KeptOffTheBubbles(Vector2 at, Vector2 pointing, Vector2
     return at;
 }
 
+// Seen from inside a room, a target in the yard or in another room lies somewhere behind the walls: the arrow shows
+// the door that leads towards it instead, as the work markers do, and the target itself once he stands where it is.
+Vector3 UITutorialArrow::AimedPoint() {
+    const Ref<TeleportPointGraph> graph = TeleportPointGraph::Instance();
+    const Ref<PlayerController> keeper = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
+    if (!graph || !keeper) return wgoData->BubblePos();
+    const Vector3 keeperAt = keeper->MovablePosition();
+    const int keeperArea = graph->FindAreaIndex(keeperAt);
+    if (keeperArea != wayThroughFromArea || wayThroughTarget != wgoData) {
+        wayThroughFromArea = keeperArea;
+        wayThroughTarget = wgoData;
+        if (!graph->TryResolveDoor(keeperAt, wgoData->Position(), wayThrough)) wayThrough = nullptr;
+    }
+    return wayThrough ? wayThrough->BubblePos() : wgoData->BubblePos();
+}
+
 // Positions relative to the canvas are measured from the screen's centre; the graphic points down unturned. The
 // central region is measured around the keeper, so that an arrow held at its edge stands off him where the camera
 // has stopped at a wall and he is far from the middle of the screen.
 void UITutorialArrow::OnAfterFrame() {
     if (!wgoData) return;
-    const Vector3 screenPoint = CameraSystem::WorldToScreenPoint(wgoData->BubblePos());
+    const Vector3 screenPoint = CameraSystem::WorldToScreenPoint(AimedPoint());
     const Vector2 screenCenter{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
     const Vector2 keeper = KeeperOnScreen(screenCenter);
     const float scale = Canvas::ScaleFactorAt(*this);

@@ -30,6 +30,7 @@ private:
     REFLECTED(UITutorialArrow);
     void OnAfterFrame() override;
     Vector2 KeptOffTheBubbles(Vector2 at, Vector2 pointing, Vector2 screenCenter, float scale) const;
+    Vector3 AimedPoint();
 
     Weak<Canvas> canvas;
     Weak<Transform> insideObj;
@@ -41,6 +42,11 @@ private:
     float width = 0;  // half-size of the central region
     float height = 0;
     Ref<WgoData> wgoData;
+    // The door the keeper goes through on his way to the target, while he is in another room than it; worked out
+    // again when he comes into another room or the target changes.
+    Ref<WgoData> wayThrough;
+    Ref<WgoData> wayThroughTarget;
+    int wayThroughFromArea = -2;
 };
 
 }  // namespace hollowmere
