@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
+
+#include "game/definitions/MireConsts.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
+#include "game/world/data/WgoDataEvents.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
+#include "support/game/Localized.h"
 #include "support/game/WalkUpPlayTest.h"
 
 namespace hollowmere {
@@ -259,13 +264,18 @@ protected:
         const Ref<WgoData> record = RecordOf(station);
         const Ref<Wgo> view = record ? StreamIn(station.scene, record) : nullptr;
         if (!view) return "its view does not stream in";
+        const std::optional<Vector3> start = FreeStartFor(view, OutlineOf(view), approach);
+        if (!start) return {};
+        return CarryUpFrom(station, view, *start, approach, stood);
+    }
+
+    std::string CarryUpFrom(const Station& station, const Ref<Wgo>& view, Vector3 start, const Approach& approach,
+                            bool& stood) {
         Carry(station.carried);
         const std::string carriedId = CarriedId();
         const int droppedBefore = DroppedAnywhere(carriedId);
         const Footprint outline = OutlineOf(view);
-        const std::optional<Vector3> start = FreeStartFor(view, outline, approach);
-        if (!start) return {};
-        const bool reached = WalkWithTheKeys(station.scene, view, *start, approach);
+        const bool reached = WalkWithTheKeys(station.scene, view, start, approach);
         stood = DistanceTo(outline) <= AT_IT ||
                 IsAnsweredBy(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
         // Something else in his way kept him from it; but come to it, he must not slide round it and walk on.
@@ -335,6 +345,8 @@ protected:
 // The ground of the yard is laid in tiles of about a metre: standing on the tile in front of a thing, the keeper's body
 // is at most this far from its edge.
 constexpr float A_TILE_OUT = 0.75f;
+// Against the chapel's east wall, the keeper's middle is this far east of the organ's.
+constexpr float ORGAN_TO_EAST_WALL = 0.43f;
 const Approach* const STRAIGHT_IN[] = {&APPROACHES[0], &APPROACHES[5], &APPROACHES[10], &APPROACHES[15]};
 
 // A dug grave takes the body from the tile in front of each of its sides: walking up with the keys, the keeper sees its
@@ -426,6 +438,136 @@ TEST_F(CarriedToEverySidePlayTest, AlongTheFootOfTheDugGravesEachTakesTheBodyAsH
         RunFor(0.5f);
         EXPECT_EQ(record->id, "grave_body") << "E does not bury the body at " << KeeperAt().ToString();
     }
+}
+
+// The long ways in that players take: along the yard from the tool rack to the woodpile's west side with a log, and
+// from the chapel's east wall at the organ's corners with a zombie.
+TEST_F(CarriedToEverySidePlayTest, TheWoodpileFromTheWestAndTheOrgansEastCornersTakeWhatHeCarries) {
+    struct Walk {
+        const char* station;
+        const char* carried;
+        Approach approach;
+        Vector2 startFromIt;
+    };
+    const Walk walks[] = {
+        {"woodpile", "wood", {"from the west, by its south end", {1, 0}}, {-2.8f, 0.0f}},
+        {"woodpile", "wood", {"from the west, at its middle", {1, 0}}, {-2.8f, 0.15f}},
+        {"woodpile", "wood", {"from the west, by its north end", {1, 0}}, {-2.8f, 0.35f}},
+        {"woodpile", "wood", {"from the west, a short step away", {1, 0}, 0, true}, {-2.8f, 0.15f}},
+        {"zmb_organ_place",
+         "zombie",
+         {"from the east wall to its north-east corner", {-1, -1}},
+         {ORGAN_TO_EAST_WALL, 0.6f}},
+        {"zmb_organ_place",
+         "zombie",
+         {"from the east wall to its south-east corner", {-1, 1}},
+         {ORGAN_TO_EAST_WALL, -0.7f}},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(Format("{} carrying [{}], {}", walk.station, walk.carried, walk.approach.name));
+        StartOver();
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(walk.station);
+        ASSERT_TRUE(record);
+        const Station station{"RuinedTemple", record->id, record->Position(), walk.carried};
+        const Ref<Wgo> view = StreamIn(station.scene, record);
+        ASSERT_TRUE(view);
+        const Vector3 start = record->Position() + Vector3(walk.startFromIt.x, 0, walk.startFromIt.y);
+        bool stood = false;
+        EXPECT_EQ(CarryUpFrom(station, view, start, walk.approach, stood), "");
+        EXPECT_TRUE(stood) << "walked on past it to " << KeeperAt().ToString();
+    }
+}
+
+// Between the organ and the chapel's east wall there is just room for him. Walked along the wall with a zombie until
+// level with the organ, from the north or the south, E there sets the zombie to play, whether he still faces along
+// the wall with the organ beside him or has turned to it with a tap of the key.
+TEST_F(CarriedToEverySidePlayTest, BetweenTheOrganAndTheEastWallTheOrganTakesTheZombie) {
+    constexpr int MOST_FRAMES_ALONG_THE_WALL = 120;
+    constexpr float LEVEL_WITH_IT = 0.05f;
+    for (const float startNorthOfIt : {1.2f, -1.2f}) {
+        for (const bool turnsToIt : {false, true}) {
+            SCOPED_TRACE(Format("from the {}, {}", startNorthOfIt > 0 ? "north" : "south",
+                                turnsToIt ? "turned to it" : "facing along the wall"));
+            StartOver();
+            const Ref<WgoData> organ = MainGame::GetWorldData()->GetWgoData("zmb_organ_place");
+            ASSERT_TRUE(organ);
+            const Ref<Wgo> view = StreamIn("RuinedTemple", organ);
+            ASSERT_TRUE(view);
+            Carry("zombie");
+            const std::string carriedId = CarriedId();
+            WaitForControl();
+            PlacePlayer("RuinedTemple", organ->Position() + Vector3(ORGAN_TO_EAST_WALL, 0, startNorthOfIt), "indoor");
+            Step(6);
+            WaitForControl();
+            Steer({0, startNorthOfIt > 0 ? -1.0f : 1.0f});
+            for (int frame = 0; frame < MOST_FRAMES_ALONG_THE_WALL; ++frame) {
+                if (std::abs(KeeperAt().z - organ->Position().z) < LEVEL_WITH_IT) break;
+                Step();
+            }
+            Steer({0, 0});
+            RunFor(0.25f);
+            ASSERT_NEAR(KeeperAt().z, organ->Position().z, 2 * LEVEL_WITH_IT) << "stopped at " << KeeperAt().ToString();
+            if (turnsToIt) {
+                Steer({-1, 0});
+                Step(TURNING_TAP_FRAMES);
+                Steer({0, 0});
+                RunFor(0.25f);
+            }
+            EXPECT_TRUE(AnswersTheKeeper(view))
+                << "no hint of its own at " << KeeperAt().ToString() << ", with [" << TargetId() << "] in reach";
+            const int lyingBefore = DroppedAnywhere(carriedId);
+            PressKey(KeyCode::E);
+            RunFor(0.5f);
+            EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << "E does not set the zombie to play";
+            EXPECT_EQ(DroppedAnywhere(carriedId), lyingBefore) << "E puts the zombie down on the floor";
+        }
+    }
+}
+
+// The chapel's donation box holds a sermon's money until the keeper takes it. Walked up to by the keys with empty
+// hands, from each way he comes to stand at it, the empty box says what it waits for, though there are coins in his
+// pockets; once a sermon's money waits in it, it offers the money, and E puts it in his pockets.
+TEST_F(CarriedToEverySidePlayTest, TheDonationBoxSaysWhatItWaitsForAndHandsOverTheMoneyFromEverySide) {
+    constexpr int SERMON_MONEY = 12;
+    const std::string waits = Localized("hint_donation_box_waits");
+    const std::string take = Localized("hint_take_money");
+    int spotsStood = 0;
+    for (const Approach& approach : APPROACHES) {
+        if (approach.stepBackAndTurn) continue;
+        SCOPED_TRACE(approach.name);
+        StartOver();
+        const Ref<WgoData> box = MainGame::GetWorldData()->GetWgoData("donation_box");
+        ASSERT_TRUE(box);
+        const Ref<Wgo> view = StreamIn("RuinedTemple", box);
+        ASSERT_TRUE(view);
+        EmptyTheKeepersHands();
+        const Footprint outline = OutlineOf(view);
+        const std::optional<Vector3> start = FreeStartFor(view, outline, approach);
+        if (!start) continue;
+        WalkWithTheKeys("RuinedTemple", view, *start, approach);
+        // A start past the nave's back wall leaves him off its floor.
+        const bool onTheFloor = std::abs(KeeperAt().y - box->Position().y) < 0.05f;
+        if (!onTheFloor || DistanceTo(outline) > AT_IT) continue;
+        ++spotsStood;
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        ASSERT_GT(keeper->GetResInt("money"), 0) << "a new keeper has coins in his pockets";
+        EXPECT_TRUE(IsAnsweredBy(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view))
+            << "the empty box is not what he stands at, at " << KeeperAt().ToString() << ", but [" << TargetId() << "]";
+        EXPECT_THAT(HintOver(view), testing::HasSubstr(waits)) << "at " << KeeperAt().ToString();
+
+        box->SetGameRes("money", SERMON_MONEY);
+        WgoEvents::AddInteractionEvent(*box, MireConsts::DONATION_BOX_SERMON_EVENT_ID);
+        RunFor(0.3f);
+        EXPECT_TRUE(IsAnsweredBy(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view))
+            << "with money in it, at " << KeeperAt().ToString() << ", [" << TargetId() << "] answers";
+        EXPECT_THAT(HintOver(view), testing::HasSubstr(take)) << "at " << KeeperAt().ToString();
+        const int pocketed = keeper->GetResInt("money");
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        EXPECT_EQ(keeper->GetResInt("money"), pocketed + SERMON_MONEY) << "E leaves the money in the box";
+        EXPECT_EQ(box->GetGameResInt("money"), 0);
+    }
+    EXPECT_GE(spotsStood, 4) << "the keeper comes to stand at the box from few of the ways";
 }
 
 class CarriedShareTest : public CarriedToEverySidePlayTest, public testing::WithParamInterface<int> {};

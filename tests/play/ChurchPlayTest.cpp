@@ -197,8 +197,9 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
     const Ref<WGOInteractionHandlerBase> box =
         As<WGOInteractionHandlerBase>(ViewOf("donation_box")->InteractionHandler());
     ASSERT_TRUE(box);
+    // It only says what it waits for.
     for (const InteractionInfo& row : box->GetInteractionInfos().list) {
-        EXPECT_TRUE(row.text.empty()) << "the empty box still offers: " << row.text;
+        EXPECT_TRUE(row.text.empty() || row.isNote) << "the empty box still offers: " << row.text;
     }
     Screenshot("donation_box_emptied");
 }
