@@ -269,5 +269,61 @@ INSTANTIATE_TEST_SUITE_P(Screens, WorkbenchTooltipPlayTest,
                                          CraftScreen{"en", 1280, 720}, CraftScreen{"de", 1280, 720},
                                          CraftScreen{"en", 1920, 1080}, CraftScreen{"de", 1920, 1080}));
 
+// The keeper's pockets in the character window, in both languages at the smallest and the usual screen.
+using PocketsTooltipPlayTest = CraftTooltipsInSightPlayTest;
+
+// The pockets' grid: the first of the column of grids on the character window's first page.
+Ref<Transform> PocketsGrid(const Ref<CharacterWindow>& window) {
+    const Ref<Transform> column =
+        window->GetTransform()->Find("Frame/Content/char_page_main/Inventories/List/Viewport/Content");
+    if (!column) return nullptr;
+    for (const Ref<Transform>& grid : column->Children()) {
+        if (grid->GetSceneObject()->IsActiveInHierarchy()) return grid->Find("Cells");
+    }
+    return nullptr;
+}
+
+// The window opens lit on the pockets' first cell. Its bubble, lit by the keys as under the pointer, leaves the
+// pockets' other cells readable: the rows below it above all, which a new player reads next.
+TEST_P(PocketsTooltipPlayTest, TheFirstCellsTooltipLeavesThePocketsOtherCellsReadable) {
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    for (const char* id : {"berries", "wood", "stone", "plank", "clay", "marsh_herb", "red_mushroom", "baked_fish"})
+        pockets->AddItemToInventory(New<Item>(id, 1));
+    PressKey(KeyCode::I);
+    RunFor(0.5f);
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    ASSERT_TRUE(window->IsShown());
+    const Ref<Transform> grid = PocketsGrid(window);
+    ASSERT_TRUE(grid);
+    const List<Ref<UIItemCell>> cells = grid->GetSceneObject()->GetComponentsInChildren<UIItemCell>();
+    ASSERT_GT(cells.Count(), 12) << "the pockets have more than two rows";
+    const Ref<UIItemCell> first = cells[0];
+    const auto expectTheOtherCellsReadable = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(UITooltip::IsTooltipShowingAtTarget(first->GetRectTransform())) << "the first cell explains itself";
+        const Rect bubble = ShownTooltip();
+        ExpectOnTheScreen(bubble);
+        for (int index = 1; index < cells.Count(); ++index) {
+            const Rect cell = cells[index]->GetRectTransform()->WorldRect();
+            EXPECT_FALSE(bubble.Overlaps(cell))
+                << "the bubble at " << bubble.ToString() << " covers cell " << index + 1 << " at " << cell.ToString();
+        }
+        EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(window->ButtonTips()->GetSceneObject())->WorldRect()))
+            << "the bubble covers the foot";
+    };
+    const Ref<GamepadNavigationItem> lit = Focused(window);
+    ASSERT_TRUE(lit && lit->GetComponent<UIItemCell>() == first) << "lit on the first cell";
+    expectTheOtherCellsReadable("lit by the keys");
+    Screenshot(ShotName("pockets_first_cell_lit"));
+    MoveMouse(CenterOnScreen(first));
+    RunFor(0.4f);
+    expectTheOtherCellsReadable("under the pointer");
+    Screenshot(ShotName("pockets_first_cell_hovered"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PocketsTooltipPlayTest,
+                         testing::Values(CraftScreen{"en", 800, 600}, CraftScreen{"de", 800, 600},
+                                         CraftScreen{"en", 1280, 720}, CraftScreen{"de", 1280, 720}));
+
 }  // namespace
 }  // namespace hollowmere

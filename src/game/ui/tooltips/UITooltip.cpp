@@ -231,6 +231,7 @@ void UITooltip::HideTooltip() {
     givingWay.Clear();
     givingWayOffTheScreen.Clear();
     explainedWindowPart = nullptr;
+    explainedGrid = nullptr;
     explainedInAWorldStack = false;
 }
 

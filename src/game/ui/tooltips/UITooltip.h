@@ -202,6 +202,8 @@ private:
     void GatherStackedKeyHints(const Ref<RectTransform>& element);
     void KeepClearOfKeyHintsIn(const Ref<UIObjectBubble>& stack, const Ref<RectTransform>& element);
     Rect ExplainedAndItsStack(const Ref<RectTransform>& element) const;
+    // What a bubble moved on past the parts that give way still stands level with: the element, or its whole grid.
+    Rect ExplainedOrItsGrid(const Rect& shown) const;
     // The safe area cut to the explained element's window; none outside a window or where the bubble has no room.
     std::optional<Rect> WindowBounds();
     bool TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
@@ -272,6 +274,7 @@ private:
     List<Weak<RectTransform>> givingWayOffTheScreen;  // kept clear of, and covered only where the screen has no room
     Weak<RectTransform> explained;                    // the element whose window's parts are kept clear
     Weak<RectTransform> explainedWindowPart;          // the frame or panel of its window that holds it
+    Weak<RectTransform> explainedGrid;                // the grid whose other cells its bubble keeps off
     bool isNarrowed = false;                          // its lines wrap narrower than they were made, to fit its window
     NarrowingTried triedNarrower;                     // clear of all it keeps clear
     NarrowingTried triedNarrowerOverCovered;          // placed over the parts that give way off the screen

@@ -273,6 +273,7 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     givingWayOffTheScreen.Clear();
     explained = element;
     explainedWindowPart = nullptr;
+    explainedGrid = nullptr;
     explainedInAWorldStack = false;
     const Ref<MireWindowBase> window = element->GetComponentInParent<MireWindowBase>();
     if (!window) {
@@ -281,7 +282,9 @@ void UITooltip::GatherKeptClearAreas(const Ref<RectTransform>& element) {
     }
     explainedWindowPart = WindowPartHolding(window, element);
     for (const Ref<UITooltipKeepClear>& area : window->GetComponentsInChildren<UITooltipKeepClear>()) {
-        for (const Ref<RectTransform>& cell : area->CellsBeside(element->GetTransform())) givingWay.Add(cell);
+        const List<Ref<RectTransform>> cells = area->CellsBeside(element->GetTransform());
+        if (!cells.IsEmpty()) explainedGrid = area->GetRectTransform();
+        for (const Ref<RectTransform>& cell : cells) givingWay.Add(cell);
         if (!area->KeepsClearOf(element->GetTransform())) continue;
         List<Weak<RectTransform>>& parts = area->GivesWay() ? givingWay : keptClear;
         parts.Add(area->GetRectTransform());
@@ -323,6 +326,11 @@ Rect UITooltip::ExplainedAndItsStack(const Ref<RectTransform>& element) const {
         if (hint && hint->GetSceneObject()->IsActiveInHierarchy()) shown = shown.Union(hint->WorldRect());
     }
     return shown;
+}
+
+Rect UITooltip::ExplainedOrItsGrid(const Rect& shown) const {
+    const Ref<RectTransform> grid = explainedGrid;
+    return grid ? shown.Union(grid->WorldRect()) : shown;
 }
 
 bool UITooltip::IsCandidateClear(const Rect& candidate, const Rect& bounds) const {
@@ -372,8 +380,10 @@ std::optional<Vector3> UITooltip::ClearAnchorBeside(BubbleCornerDirection corner
     }
     candidate = GetCandidateRect(corner, anchor);
     if (!IsCandidateClear(candidate, bounds)) return std::nullopt;
-    // Moved on past the parts that give way, it still stands level with its element, not slid off along the window.
-    const bool isLevel = candidate.YMin() < shown.YMax() && candidate.YMax() > shown.YMin();
+    // Moved on past the parts that give way, it still stands level with its element, not slid off along the window;
+    // beside a grid whose cells it keeps off, it stands level with the grid.
+    const Rect levelWith = ExplainedOrItsGrid(shown);
+    const bool isLevel = candidate.YMin() < levelWith.YMax() && candidate.YMax() > levelWith.YMin();
     if (passesOnlyPartsGivingWay && !isLevel) return std::nullopt;
     return anchor;
 }
