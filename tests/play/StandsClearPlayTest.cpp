@@ -380,6 +380,22 @@ TEST_F(StandsClearPlayTest, BehindTheAlarmBellAndTheOrdersBoardHisChestShows) {
     WalkUpBehindAtEverySize(BEHIND_THE_BELL_AND_THE_BOARD, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
+// The chapel's bell tower stands high over its roof: walked up to from behind, over its roof and its cross his head,
+// shoulders and chest show, and walked along the chapel's back he stops beside the tower, not behind it.
+constexpr SwallowingSpot BEHIND_THE_BELL_TOWER[] = {
+    {"behind the bell tower", "chapel", {23.0f, 11.5f}, {23.01f, 17.75f}, {0, -1}},
+    {"behind the bell tower's west eave", "chapel", {23.0f, 11.5f}, {22.7f, 17.75f}, {0, -1}},
+    {"behind the bell tower's east eave", "chapel", {23.0f, 11.5f}, {23.3f, 17.75f}, {0, -1}},
+    {"beside the bell tower, from the west", "chapel", {23.0f, 11.5f}, {21.4f, 16.0f}, {1, 0}},
+    {"beside the bell tower, from the east", "chapel", {23.0f, 11.5f}, {24.6f, 16.0f}, {-1, 0}},
+};
+
+TEST_F(StandsClearPlayTest, BehindTheBellTowerHisHeadShouldersAndChestShow) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(BEHIND_THE_BELL_TOWER, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
 // The improved well and the zombies' posts in the garden and by the quarry, walked up to from behind: over the well's
 // roof only his boots and the brim of his hat were seen, and over the porters' sign his head alone; round the
 // gardeners' post he slid on past its board, which then did not answer him.

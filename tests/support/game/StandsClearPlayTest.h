@@ -47,8 +47,6 @@ inline constexpr HiddenOnPurpose HIDDEN_ON_PURPOSE[] = {
     {"rock_cliff", "north", "the cliff stands twice as tall as the keeper"},
     {"GameScene/Decoration/Hill", "east",
      "walked into the lane's hill from the east, he slides on round it into the wood behind the cellar's rock"},
-    {"chapel", "north",
-     "the chapel's bell tower stands high over its roof: behind the tower he is lost as behind a chimney"},
 };
 
 // What he is rightly seen through or round, standing behind it.
