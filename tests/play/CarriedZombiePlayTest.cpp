@@ -4,6 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/localization/MireLocBase.h"
@@ -15,6 +16,7 @@
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
@@ -364,6 +366,37 @@ TEST_F(CarriedZombiePlayTest, TheEmptyTransporterStationAsksForAZombieUntilOneIs
     PressInteraction();
     EXPECT_TRUE(station->Worker()) << "the carried zombie went to work";
     EXPECT_FALSE(IsCarryingAZombie());
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+// A zombie on his shoulders, the keeper can't mine: walked into the yard's stone from any side, it tells him nothing
+// about a pickaxe, whose box would hang over the sawhorse and the bench beside it. His hands empty, it tells him again.
+TEST_F(CarriedZombiePlayTest, TheStoneSaysNothingOfItsToolWhileAZombieIsCarried) {
+    Ref<WgoData> stone;
+    for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
+        if (record->id == "stone" && Vector3::Distance(record->Position(), {4, 0, -2}) < 0.5f) stone = record;
+    }
+    ASSERT_TRUE(stone) << "the yard's stone";
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(stone->UniqueId());
+    const std::string toolNote = MireLocBase::L("hint_tool_not_at_hand", Localized("pickaxe")).substr(0, 20);
+    const auto target = [&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); };
+    for (const Side& side : SIDES) {
+        SCOPED_TRACE(side.name);
+        CarryNewZombie();
+        WalkInFrom(stone, side);
+        ASSERT_TRUE(IsCarryingAZombie());
+        EXPECT_THAT(DrawnHintOver(stone), testing::Not(testing::HasSubstr(toolNote)))
+            << "at " << (target() ? target()->Data()->id : "nothing");
+        if (std::string_view(side.name) == "west") Screenshot("yard_stone_with_a_zombie_carried");
+        MainGame::GetPlayerData()->RemoveOverheadItem();
+        RunFor(0.3f);
+        if (target() == view) EXPECT_THAT(DrawnHintOver(stone), testing::HasSubstr(toolNote));
+    }
 }
 
 }  // namespace

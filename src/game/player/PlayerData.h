@@ -155,6 +155,8 @@ public:
     int OverheadCount() const { return overheadItems.Count(); }
     bool HasOverheadItem() const { return OverheadCount() > 0; }
     bool HasMultipleOverheadItems() const { return OverheadCount() > 1; }
+    // A stack overhead, or a zombie on his shoulders, leaves him no hand for a tool.
+    bool HasHandsTooFullForATool() const;
     // The topmost match that is not empty.
     bool TryGetOverheadItem(const ItemMatch& match, Ref<Item>& item) const;
     // The very object, or else an entry with the same unique id and item id; -1 for neither.

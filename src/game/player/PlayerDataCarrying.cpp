@@ -188,6 +188,12 @@ void PlayerData::RefreshOverheadVisuals() {
     }
 }
 
+bool PlayerData::HasHandsTooFullForATool() const {
+    if (HasMultipleOverheadItems()) return true;
+    const Ref<Item> carried = OverheadItem();
+    return carried && carried->Definition() && carried->Definition()->IsInGroup("zombie");
+}
+
 bool PlayerData::HasInteractingItem() const { return !IsMissingOrEmpty(interactingItem); }
 
 void PlayerData::SetInteractingItem(Ref<Item> item) {

@@ -71,9 +71,7 @@ bool WorkPlayerState::CanWork() {
     const Ref<IInteractionHandler> dropHandler = bigDrop ? bigDrop->InteractionHandler() : nullptr;
     if (dropHandler && dropHandler->HasInteraction2()) return false;
     const Ref<PlayerData> player = playerController->GetPlayerData();
-    if (player->HasMultipleOverheadItems()) return false;
-    const Ref<Item> carried = player->OverheadItem();
-    if (carried && carried->Definition() && carried->Definition()->IsInGroup("zombie")) return false;
+    if (player->HasHandsTooFullForATool()) return false;
 
     if (targetWgo && targetWgo->Data() && targetWgo->Data()->Worker() == Ref<IWorker>(playerController.Get()))
         return true;

@@ -438,10 +438,13 @@ Ref<UIInteractionHintRowWidgetData> WgoWidgetList::SignNote(const InteractionInf
                                                             List<std::string> notesPastTheRows, bool targeted) const {
     List<std::string> lines = std::move(notesPastTheRows);
     // A row locked for a tool that is not on the belt shows the lock and the tool alone; this says what to do. The
-    // station's own sign for that tool then says nothing new.
+    // station's own sign for that tool then says nothing new. With his hands too full for any tool, the belt is not
+    // what stops him, and the box would only hang over the things around.
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const bool couldTakeUpATool = !keeper || !keeper->HasHandsTooFullForATool();
     List<std::string> toolSignsSaid;
     for (const InteractionInfo& info : shown.list) {
-        if (info.equippedItemType == ItemType::None || info.isItemEquipped) continue;
+        if (info.equippedItemType == ItemType::None || info.isItemEquipped || !couldTakeUpATool) continue;
         std::string line = WhatToDoForTheTool(info.equippedItemType);
         if (!lines.Contains(line)) lines.Add(std::move(line));
         toolSignsSaid.Add(MireLocBase::L("sign_needs_tool", ZombieWorkNeedText::ToolName(info.equippedItemType)));
