@@ -15,7 +15,6 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/interactions/IInteractionHandler.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
-#include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -248,8 +247,8 @@ bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
     for (const Ref<Wgo>& wgo : wgoTargets) {
         const float reach = DistanceToReachOf(wgo);
         const bool aheadAtHand = reach <= AHEAD_AT_HAND && !StandsBehindHim(wgo);
-        const Nearness nearness{AnswersHim(wgo), wgo == facedWgo, aheadAtHand,
-                                IsTouched(wgo),  reach,           DistanceTo(wgo->Data()->Position())};
+        const Nearness nearness{OffersSomething(wgo), wgo == facedWgo, aheadAtHand,
+                                IsTouched(wgo),       reach,           DistanceTo(wgo->Data()->Position())};
         if (closest && !nearness.IsBetterThan(best)) continue;
         closest = wgo;
         best = nearness;
@@ -271,21 +270,6 @@ bool PlayerInteractionComponent::OffersSomething(const Ref<Wgo>& wgo) const {
     const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler();
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     return handler && (handler->HasInteraction(player) || handler->HasInteraction2(player));
-}
-
-// An object that offers nothing yet may say what it waits for, such as the chapel's empty donation box. Faced, it is
-// the one he means, and he stops at it to read it: a neighbour beside it or behind it that offers something, such as
-// the chapel's door, must not take his key and the hint from it.
-bool PlayerInteractionComponent::AnswersHim(const Ref<Wgo>& wgo) const {
-    return OffersSomething(wgo) || (wgo == facedWgo && SaysWhatItWaitsFor(wgo));
-}
-
-bool PlayerInteractionComponent::SaysWhatItWaitsFor(const Ref<Wgo>& wgo) const {
-    const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(wgo->InteractionHandler());
-    if (!handler) return false;
-    for (const InteractionInfo& info : handler->GetInteractionInfos().list)
-        if (info.isNote && !info.text.empty()) return true;
-    return false;
 }
 
 // Where things stand close, their reaches overlap, and the player standing at one of them may stand in the reach of

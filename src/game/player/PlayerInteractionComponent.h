@@ -50,11 +50,8 @@ public:
     Ref<DropView> BigDropUnderInteraction() const;
     // The object has an interaction for the player now, or events that its use raises.
     bool OffersSomething(const Ref<Wgo>& wgo) const;
-    // It offers him something, or, what he faces, says what it waits for.
-    bool AnswersHim(const Ref<Wgo>& wgo) const;
 
 private:
-    bool SaysWhatItWaitsFor(const Ref<Wgo>& wgo) const;
     REFLECTED(PlayerInteractionComponent);
 
     // How near a candidate object is, for choosing the one in reach.

@@ -287,14 +287,13 @@ Vector3 PlayerPhysicalBody::WithSidestep(Vector3 walkingChange) const {
     return walkingChange + aside * walkingChange.Magnitude();
 }
 
-// Only a thing that offers him something, or that he faces and that says what it waits for, holds him at it: an idle
-// station with nothing to say that happens to be his target is walked round like any other obstacle, or he would
-// stand at it with nothing to do.
+// Only a thing that offers him something holds him at it: an empty pallet or an idle station that happens to be his
+// target is walked round like any other obstacle, or he would stand at it with nothing to do.
 Ref<Transform> PlayerPhysicalBody::ThingInReach() const {
     const Ref<PlayerController> controller = GetComponent<PlayerController>();
     const Ref<PlayerInteractionComponent> reach = controller ? controller->GetPlayerInteractionComponent() : nullptr;
     const Ref<Wgo> thing = reach ? reach->WgoUnderInteraction() : nullptr;
-    return thing && reach->AnswersHim(thing) ? thing->GetTransform() : nullptr;
+    return thing && reach->OffersSomething(thing) ? thing->GetTransform() : nullptr;
 }
 
 // The thing in reach whose key would take what the keeper carries, as a post takes a zombie or a grave a body.
