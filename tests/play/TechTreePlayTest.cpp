@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
@@ -149,24 +150,33 @@ TEST_F(TechTreePlayTest, TheVillageNodeSaysUnderThePointerWhatReputationLearnsIt
     EXPECT_FALSE(TooltipSays(standing)) << "gone with the pointer";
 }
 
-// A card that is not learnt yet tells a new keeper how to learn it and where its orbs come from; a learnt one says so.
+// A card that is not learnt yet tells a new keeper how to learn it and where its orbs come from; one behind a tech
+// not learnt yet says first that that one comes before it, as its window does; a learnt one says so.
 TEST_F(TechTreePlayTest, ACardSaysUnderThePointerHowItIsLearnt) {
     StartNewGameAndLiftTheFade();
-    Progression::Knowledge()->UnlockTech("woodworking");
-    OpenTheTechPage();
     const struct {
+        bool woodworkingLearnt;
         const char* node;
         const char* techId;
-        const char* line;
-    } cards[] = {{"masonry(Available)", "masonry", "tt_tech_card_learn"},
-                 {"woodworking(Unlocked)", "woodworking", "tt_tech_card_learnt"}};
-    for (const auto& [node, techId, line] : cards) {
+        std::vector<const char*> lines;
+    } cards[] = {{false, "joinery(Visible)", "joinery", {"tech_not_all_techs_unlocked", "tt_tech_card_learn"}},
+                 {true, "masonry(Available)", "masonry", {"tt_tech_card_learn"}},
+                 {true, "woodworking(Unlocked)", "woodworking", {"tt_tech_card_learnt"}}};
+    for (const auto& [woodworkingLearnt, node, techId, lines] : cards) {
+        if (woodworkingLearnt && !Knows("woodworking")) {
+            PressKey(KeyCode::Escape);
+            Progression::Knowledge()->UnlockTech("woodworking");
+        }
+        if (!Window()->IsShown()) OpenTheTechPage();
         const Ref<SceneObject> card = FindShown(node);
         ASSERT_TRUE(card) << node;
         MoveMouse(CenterOnScreen(card->GetComponent<RectTransform>()));
         Step(2);
         EXPECT_TRUE(TooltipSays(MireLocBase::L(techId))) << node << testing::PrintToString(ShownTooltipTexts());
-        EXPECT_TRUE(TooltipSays(MireLocBase::L(line))) << node << testing::PrintToString(ShownTooltipTexts());
+        for (const char* line : lines) {
+            EXPECT_TRUE(TooltipSays(MireLocBase::L(line))) << node << testing::PrintToString(ShownTooltipTexts());
+        }
+        EXPECT_EQ(TooltipSays(MireLocBase::L("tech_not_all_techs_unlocked")), !woodworkingLearnt) << node;
         if (std::string_view(techId) == "masonry") Screenshot("tech-card-tooltip");
     }
 }

@@ -1,5 +1,8 @@
 #include "game/ui/windows/character/TechTreeElementWidget.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/math/Math.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
@@ -198,14 +201,17 @@ void TechTreeElementWidget::ShowHowToLearnTooltip() {
     if (!tech) return;
     const TechState state = data->VisualTechState();
     if (state == TechState::Hidden) return;
-    const char* line = state == TechState::Unlocked ? "tt_tech_card_learnt" : "tt_tech_card_learn";
-    const std::string gives = tech->id + "_d";
-    const bool saysWhatItGives = TooltipLines::HasText(gives);
-    const std::string body = MireLocBase::L(saysWhatItGives ? std::string_view(gives) : std::string_view(line));
-    UITooltip::Records records = UITooltip::BuildSimpleTooltipWidgets(body, MireLocBase::L(tech->id));
-    if (saysWhatItGives) {
+    // What it gives, if it says, and how it is learnt; a card behind another can't be chosen yet and says so first,
+    // as its window does.
+    std::vector<std::string> lines;
+    if (state == TechState::Visible) lines.emplace_back("tech_not_all_techs_unlocked");
+    if (const std::string gives = tech->id + "_d"; TooltipLines::HasText(gives)) lines.push_back(gives);
+    lines.emplace_back(state == TechState::Unlocked ? "tt_tech_card_learnt" : "tt_tech_card_learn");
+    UITooltip::Records records =
+        UITooltip::BuildSimpleTooltipWidgets(MireLocBase::L(lines.front()), MireLocBase::L(tech->id));
+    for (size_t i = 1; i < lines.size(); ++i) {
         TooltipLines::AddSeparator(records);
-        TooltipLines::AddLine(records, MireLocBase::L(line), &UITooltip::smallDescriptionTextStyle);
+        TooltipLines::AddLine(records, MireLocBase::L(lines[i]), &UITooltip::smallDescriptionTextStyle);
     }
     UITooltip::Show(std::move(records), GetRectTransform(), ForceCornerPosition::Auto, true,
                     TooltipPlacementPriority::TopRight);
