@@ -524,6 +524,52 @@ TEST_F(CarriedToEverySidePlayTest, BetweenTheOrganAndTheEastWallTheOrganTakesThe
     }
 }
 
+// The chapel's donation box holds a sermon's money until the keeper takes it. Walked up to by the keys with empty
+// hands, from each way he comes to stand at it, the empty box says what it waits for, though there are coins in his
+// pockets; once a sermon's money waits in it, it offers the money, and E puts it in his pockets.
+TEST_F(CarriedToEverySidePlayTest, TheDonationBoxSaysWhatItWaitsForAndHandsOverTheMoneyFromEverySide) {
+    constexpr int SERMON_MONEY = 12;
+    const std::string waits = Localized("hint_donation_box_waits");
+    const std::string take = Localized("hint_take_money");
+    int spotsStood = 0;
+    for (const Approach& approach : APPROACHES) {
+        if (approach.stepBackAndTurn) continue;
+        SCOPED_TRACE(approach.name);
+        StartOver();
+        const Ref<WgoData> box = MainGame::GetWorldData()->GetWgoData("donation_box");
+        ASSERT_TRUE(box);
+        const Ref<Wgo> view = StreamIn("RuinedTemple", box);
+        ASSERT_TRUE(view);
+        EmptyTheKeepersHands();
+        const Footprint outline = OutlineOf(view);
+        const std::optional<Vector3> start = FreeStartFor(view, outline, approach);
+        if (!start) continue;
+        WalkWithTheKeys("RuinedTemple", view, *start, approach);
+        // A start past the nave's back wall leaves him off its floor.
+        const bool onTheFloor = std::abs(KeeperAt().y - box->Position().y) < 0.05f;
+        if (!onTheFloor || DistanceTo(outline) > AT_IT) continue;
+        ++spotsStood;
+        const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+        ASSERT_GT(keeper->GetResInt("money"), 0) << "a new keeper has coins in his pockets";
+        EXPECT_TRUE(IsAnsweredBy(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view))
+            << "the empty box is not what he stands at, at " << KeeperAt().ToString() << ", but [" << TargetId() << "]";
+        EXPECT_THAT(HintOver(view), testing::HasSubstr(waits)) << "at " << KeeperAt().ToString();
+
+        box->SetGameRes("money", SERMON_MONEY);
+        WgoEvents::AddInteractionEvent(*box, MireConsts::DONATION_BOX_SERMON_EVENT_ID);
+        RunFor(0.3f);
+        EXPECT_TRUE(IsAnsweredBy(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view))
+            << "with money in it, at " << KeeperAt().ToString() << ", [" << TargetId() << "] answers";
+        EXPECT_THAT(HintOver(view), testing::HasSubstr(take)) << "at " << KeeperAt().ToString();
+        const int pocketed = keeper->GetResInt("money");
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        EXPECT_EQ(keeper->GetResInt("money"), pocketed + SERMON_MONEY) << "E leaves the money in the box";
+        EXPECT_EQ(box->GetGameResInt("money"), 0);
+    }
+    EXPECT_GE(spotsStood, 8) << "the keeper comes to stand at the box from few of the ways";
+}
+
 class CarriedShareTest : public CarriedToEverySidePlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CarriedShareTest, EveryStationTakesWhatTheKeeperCarriesFromEverySideHeStandsAt) { CarryUpToShare(GetParam()); }
