@@ -311,13 +311,22 @@ TEST_F(VendorOrdersBoardPlayTest, AnOpenBoardsFreePlaceAndItsTradersSayHowToTake
 }
 
 // Picking for a free place, the foot names Return on an order it takes and leaves it out on one that waits for a
-// higher tier, whose tooltip says why.
-TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakesAndOnAWaitingOneReturnSaysWhy) {
+// higher tier or that the other place holds already, whose tooltip says why.
+TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakesAndOnARefusedOneReturnSaysWhy) {
     const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
     ASSERT_TRUE(window);
     PressKey(KeyCode::Return);
     RunFor(0.5f);
     ASSERT_TRUE(Selection()->IsShown()) << "Return on the lit free place opens the traders";
+    ASSERT_TRUE(LightTheListedCard("flour_every_week"));
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    ASSERT_FALSE(Selection()->IsShown());
+    ASSERT_TRUE(SlottedOrder(0) && SlottedOrder(0)->id == "flour_every_week") << "the first place holds the flour";
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.5f);
+    ASSERT_TRUE(Selection()->IsShown()) << "Return on the second free place opens the traders";
     const std::string pickLine = Localized("ui_order_possible_days_open");
     EXPECT_NE(HintLine().find(pickLine.substr(0, pickLine.find('%'))), std::string::npos)
         << "picking for a free place says how: " << HintLine();
@@ -328,34 +337,40 @@ TEST_F(VendorOrdersBoardPlayTest, TheTradersFootNamesReturnOnlyOnAnOrderItTakesA
             return tip.ToString().find(Localized("tip_select")) != std::string::npos;
         });
     };
-    // Return on an order that waits for a higher tier takes nothing and says why, where it was pressed.
-    const auto returnSaysWhy = [&](const Ref<UIVendorOrderWidget>& card) {
+    // Return on an order it refuses takes nothing and says why, where it was pressed.
+    const auto returnSaysWhy = [&](const Ref<UIVendorOrderWidget>& card, const std::string& why) {
         UITooltip::HideImmediately();
         RunFor(0.1f);
         PressKey(KeyCode::Return);
         RunFor(0.3f);
-        EXPECT_TRUE(Selection()->IsShown()) << "a waiting order is not taken";
+        EXPECT_TRUE(Selection()->IsShown()) << "a refused order is not taken";
         EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(card->GetRectTransform())) << "Return says nothing";
-        const std::string locked = Localized("tt_order_locked");
-        EXPECT_TRUE(TooltipSays(locked.substr(0, locked.find('\n')))) << "it says the order waits";
-        Screenshot("traders-return-on-a-waiting-order");
+        EXPECT_TRUE(TooltipSays(why)) << why << testing::PrintToString(ShownTooltipTexts());
+        Screenshot(Format("traders-return-on-{0}", card->Data()->VendorOrderData->id));
     };
+    const std::string lockedLine = Localized("tt_order_locked");
     int takeable = 0;
     int waiting = 0;
+    int onTheBoard = 0;
     for (int step = 0; step < 12; ++step) {
         const Ref<GamepadNavigationItem> lit = Selection()->GetGamepadNavigationController()->FocusedItem();
         const Ref<UIVendorOrderWidget> card = lit ? lit->GetComponentInParent<UIVendorOrderWidget>() : nullptr;
         if (card && card->Data() && card->Data()->VendorOrderData && card->Data()->Vendor) {
             const bool waits = card->Data()->Vendor->curTier < card->Data()->VendorOrderData->tier;
-            EXPECT_EQ(footNamesReturn(), !waits) << "step " << step;
-            if (waits && waiting == 0) returnSaysWhy(card);
-            ++(waits ? waiting : takeable);
+            const bool held = card->Data()->VendorOrderData->id == "flour_every_week";
+            EXPECT_EQ(footNamesReturn(), !waits && !held) << "step " << step;
+            if (waits && waiting == 0) returnSaysWhy(card, lockedLine.substr(0, lockedLine.find('\n')));
+            if (held) returnSaysWhy(card, Localized("ui_vendor_order_already_on_board"));
+            ++(held ? onTheBoard : waits ? waiting : takeable);
         }
         PressKey(KeyCode::RightArrow);
         RunFor(0.2f);
     }
     EXPECT_GT(takeable, 0);
     EXPECT_GT(waiting, 0) << "the starter village lists orders of a higher tier";
+    EXPECT_EQ(onTheBoard, 1);
+    const auto orders = Vendors()->GetCurrentOrders();
+    EXPECT_TRUE(orders.Count() < 2 || !orders[1].first) << "nothing was taken for the second place";
     PressKey(KeyCode::Escape);
     RunFor(0.3f);
     window->Close();

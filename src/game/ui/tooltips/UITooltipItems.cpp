@@ -234,10 +234,13 @@ std::string SkullCountsText(const ItemEffectRanges& ranges) {
 
 // A filled order's reward is taken from its card on the board. Once taken, an order that is not wanted again leaves
 // the board with its tick, and the traders' lists, where no card pays, send the keeper back to the board.
-std::string FilledOrderLine(const UIVendorOrderWidgetData& card, const VendorOrderData& order) {
+bool IsOnTheBoard(const VendorOrderData& order) {
     const Ref<GameSave> save = TownSave::Running();
-    const bool onTheBoard = save && save->vendorSystem && save->vendorSystem->IsOnTheBoard(order.guid);
-    if (!onTheBoard) return L("ui_vendor_order_done_paid");
+    return save && save->vendorSystem && save->vendorSystem->IsOnTheBoard(order.guid);
+}
+
+std::string FilledOrderLine(const UIVendorOrderWidgetData& card, const VendorOrderData& order) {
+    if (!IsOnTheBoard(order)) return L("ui_vendor_order_done_paid");
     if (card.IndexInOrders < 0) return L("ui_vendor_order_done_on_board");
     return MireLocBase::L("ui_vendor_order_done_mark", MireGameKeyTip::KeyName(GameKey::Select));
 }
@@ -524,6 +527,10 @@ void UITooltip::ShowOrderWidget(const Ref<UIVendorOrderWidget>& card) {
     const bool isOpen = order->state != VendorOrderState::Finished && !order->IsFinishedThisWeek();
     if (definition->isRenewable && isOpen) {
         AddLine(records, L("ui_vendor_order_renewable_mark"), &UITooltip::descriptionTextStyle);
+    }
+    // In the traders' lists an order that a place on the board holds can't be picked a second time.
+    if (isOpen && record->IndexInOrders < 0 && IsOnTheBoard(*order)) {
+        AddLine(records, L("ui_vendor_order_already_on_board"), &UITooltip::descriptionTextStyle);
     }
     ShowRecordsAt(std::move(records), card->GetRectTransform());
 }

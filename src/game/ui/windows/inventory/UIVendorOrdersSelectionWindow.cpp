@@ -40,9 +40,9 @@ bool IsInASlot(const Ref<VendorOrderData>& order) {
     return save->vendorSystem->IsOnTheBoard(order->guid);
 }
 
-// Finished, done this week, or waiting for a higher tier.
+// Finished, done this week, on the board already, or waiting for a higher tier.
 bool CannotBePicked(const Ref<VendorOrderData>& order, const Ref<Vendor>& vendor) {
-    if (order->state == VendorOrderState::Finished || order->isFinishedThisWeek) return true;
+    if (order->state == VendorOrderState::Finished || order->isFinishedThisWeek || IsInASlot(order)) return true;
     return vendor && vendor->curTier < order->tier;
 }
 
@@ -255,7 +255,7 @@ void UIVendorOrdersSelectionWindow::ReleaseDrawnWidgets() {
 }
 
 // The foot names Return only while it takes the lit order: not when the lists were opened to browse, nor on an
-// order that is finished or waits for a higher tier.
+// order that is finished, already on the board or waits for a higher tier.
 void UIVendorOrdersSelectionWindow::PrintTips() {
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     PrintTips(navigation ? navigation->FocusedItem() : nullptr);
