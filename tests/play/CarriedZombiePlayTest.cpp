@@ -4,6 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/ItemType.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropSystem.h"
@@ -374,28 +375,45 @@ TEST_F(CarriedZombiePlayTest, TheEmptyTransporterStationAsksForAZombieUntilOneIs
 namespace hollowmere {
 namespace {
 
-// A zombie on his shoulders, the keeper can't mine: walked into the yard's stone from any side, it tells him nothing
-// about a pickaxe, whose box would hang over the sawhorse and the bench beside it. His hands empty, it tells him again.
-TEST_F(CarriedZombiePlayTest, TheStoneSaysNothingOfItsToolWhileAZombieIsCarried) {
-    Ref<WgoData> stone;
-    for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
-        if (record->id == "stone" && Vector3::Distance(record->Position(), {4, 0, -2}) < 0.5f) stone = record;
-    }
-    ASSERT_TRUE(stone) << "the yard's stone";
-    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(stone->UniqueId());
-    const std::string toolNote = MireLocBase::L("hint_tool_not_at_hand", Localized("pickaxe")).substr(0, 20);
-    const auto target = [&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); };
-    for (const Side& side : SIDES) {
-        SCOPED_TRACE(side.name);
-        CarryNewZombie();
-        WalkInFrom(stone, side);
-        ASSERT_TRUE(IsCarryingAZombie());
-        EXPECT_THAT(DrawnHintOver(stone), testing::Not(testing::HasSubstr(toolNote)))
-            << "at " << (target() ? target()->Data()->id : "nothing");
-        if (std::string_view(side.name) == "west") Screenshot("yard_stone_with_a_zombie_carried");
-        MainGame::GetPlayerData()->RemoveOverheadItem();
-        RunFor(0.3f);
-        if (target() == view) EXPECT_THAT(DrawnHintOver(stone), testing::HasSubstr(toolNote));
+// The things in the yard that want a tool on the belt, each where a player first meets it.
+struct ToolLockedThing {
+    const char* id;
+    Vector3 placedAt;
+    const char* toolId;
+    ItemType tool;
+};
+constexpr ToolLockedThing TOOL_LOCKED_THINGS[] = {{"stone", {4, 0, -2}, "pickaxe", ItemType::Pickaxe},
+                                                  {"tree", {-5, 0, -2}, "axe", ItemType::Axe}};
+
+// A zombie on his shoulders, the keeper can't mine or chop: walked into the yard's stone or a tree from any side, it
+// tells him nothing about the tool, whose box would hang over the things around. His hands empty, it tells him again.
+TEST_F(CarriedZombiePlayTest, AToolLockedThingSaysNothingOfItsToolWhileAZombieIsCarried) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    for (const ToolLockedThing& thing : TOOL_LOCKED_THINGS) {
+        SCOPED_TRACE(thing.id);
+        if (const Ref<Item> onTheBelt = keeper->EquippedItemOfType(thing.tool))
+            keeper->toolBeltInventory->RemoveItemFromInventoryByUID(onTheBelt);
+        ASSERT_FALSE(keeper->EquippedItemOfType(thing.tool)) << "the new keeper's own " << thing.toolId << " put away";
+        Ref<WgoData> placed;
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
+            if (record->id == thing.id && Vector3::Distance(record->Position(), thing.placedAt) < 0.5f) placed = record;
+        }
+        ASSERT_TRUE(placed) << "placed at " << thing.placedAt.x << ", " << thing.placedAt.z;
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(placed->UniqueId());
+        const std::string toolNote = MireLocBase::L("hint_tool_not_at_hand", Localized(thing.toolId)).substr(0, 20);
+        const auto target = [&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); };
+        for (const Side& side : SIDES) {
+            SCOPED_TRACE(side.name);
+            CarryNewZombie();
+            WalkInFrom(placed, side);
+            ASSERT_TRUE(IsCarryingAZombie());
+            EXPECT_THAT(DrawnHintOver(placed), testing::Not(testing::HasSubstr(toolNote)))
+                << "at " << (target() ? target()->Data()->id : "nothing");
+            if (std::string_view(side.name) == "west") Screenshot(std::string("yard_") + thing.id + "_with_a_zombie");
+            keeper->RemoveOverheadItem();
+            RunFor(0.3f);
+            if (target() == view) EXPECT_THAT(DrawnHintOver(placed), testing::HasSubstr(toolNote));
+        }
     }
 }
 

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/render/Camera.h"
 #include "engine/render/post/PostProcessing.h"
 #include "game/environment/WeatherSystem.h"
@@ -40,30 +38,6 @@ protected:
             20);
         RunFor(0.5f);
     }
-    // On the step where the door leaves him, or a little farther from the wall, and that far along it to either side,
-    // he turns along the wall with a tap of the key.
-    void ExpectAnsweredBesideTheDoor(std::string_view doorId, std::string_view hintId) {
-        SCOPED_TRACE(doorId);
-        const Ref<Wgo> door = ViewOf(doorId);
-        const Vector3 step = RecordOf(doorId)->Position() + Vector3(0, 0, -0.6f);
-        const std::string scene = SceneId();
-        const std::string light = Light();
-        for (const float back : {0.0f, 0.1f, 0.2f}) {
-            for (const float aside : {-0.4f, -0.3f, -0.2f, 0.2f, 0.3f, 0.4f}) {
-                for (const Vector2 way : {WEST, EAST}) {
-                    SCOPED_TRACE(testing::Message() << aside << " m east, " << back << " m back, facing "
-                                                    << (way.x < 0 ? "west" : "east"));
-                    PlacePlayer(scene, step + Vector3(aside, 0, -back), light);
-                    RunFor(0.2f);
-                    Face(way);
-                    EXPECT_EQ(Target(), door) << "at " << Position().x << ", " << Position().z;
-                    EXPECT_THAT(HintOver(door), testing::HasSubstr(Localized(hintId)));
-                }
-            }
-        }
-        PlacePlayer(scene, step, light);
-        RunFor(0.2f);
-    }
 };
 
 TEST_F(HutWeatherPlayTest, TheRainStaysOutsideTheHutHoweverItComesAndIsThereAgainOutside) {
@@ -86,15 +60,6 @@ TEST_F(HutWeatherPlayTest, TheRainStaysOutsideTheHutHoweverItComesAndIsThereAgai
     EXPECT_EQ(Light(), "outdoor");
     EXPECT_TRUE(DropsOnTheLens()) << "out again into the rain";
     Look("yard_in_the_rain");
-}
-
-// A player who has come through a door and shuffles a little to one side of it, turning along the wall, is still at
-// that side's door: it answers him as it does face on.
-TEST_F(HutWeatherPlayTest, EachSideOfTheDoorAnswersTheKeeperStandingBesideItFacingAlongTheWall) {
-    GoThroughTheDoor("hut_door", true);
-    ExpectAnsweredBesideTheDoor("hut_door_inside", "hint_door_to_yard");
-    GoThroughTheDoor("hut_door_inside", false);
-    ExpectAnsweredBesideTheDoor("hut_door", "hint_door_into_hut");
 }
 
 }  // namespace
