@@ -235,11 +235,14 @@ TEST_F(SlideRoundPlayTest, CarryingABodyAlongTheRangesBackTheKeeperSlidesOnPastI
     }
 }
 
-// The cellar's ladder stands against the hall's north wall, with no room behind it to step round its ends.
+// The cellar's ladder stands against the hall's north wall, with no room behind it to step round its ends: brushing
+// an end, he stops at it, or slips round that corner into the wall beside it, and never creeps along.
 TEST_F(SlideRoundPlayTest, WalkingNorthIntoAnEndOfTheCellarLadderTheKeeperStopsAtItWithoutCreepingAside) {
-    const Ref<SceneObject> ladder = Scenes::FindObject("Ladder");
-    ASSERT_TRUE(ladder && ladder->GetComponent<Collider>());
-    const Footprint outline = Footprint::Of(ladder->GetComponent<Collider>()->GetBounds());
+    PlacePlayer("Prison", {108.4f, 0, 4}, "dungeons");
+    Step(6);
+    const Ref<Wgo> ladder = ViewOf("prison_ladder");
+    ASSERT_TRUE(ladder && !SolidCollidersOf(ladder).IsEmpty());
+    const Footprint outline = OutlineOf(ladder);
     // His middle from a little outside each end to a little inside it: where the round of his body meets its corner.
     for (const float end : {outline.west, outline.east}) {
         const float outward = end == outline.west ? -1.0f : 1.0f;
@@ -259,12 +262,62 @@ TEST_F(SlideRoundPlayTest, WalkingNorthIntoAnEndOfTheCellarLadderTheKeeperStopsA
                 last = KeeperAt();
             }
             Steer({0, 0});
-            EXPECT_LT(std::abs(KeeperAt().x - x), 0.01f)
-                << "pushed aside from " << x << " to " << KeeperAt().ToString();
+            EXPECT_LE(DistanceTo(outline), 0.05f) << "pushed aside from " << x << " to " << KeeperAt().ToString();
+            EXPECT_LT(std::abs(KeeperAt().x - x), BODY_REACH_SIDEWAYS) << "pushed along from " << x;
             EXPECT_LE(creepingFrames, 2 * STILL_AT_MOST) << "he creeps from " << x;
             EXPECT_TRUE(AnswersTheKeeper(ViewOf("prison_ladder"))) << "the ladder offers nothing at " << x;
         }
     }
+}
+
+// Walked at slantwise up the screen, as a player comes at the ladder from the hall, the keeper stops at it where he
+// meets its corner or its front a little in from that corner; walked along the wall, he stops at its end. Either way
+// it answers him there once the keys are let go, instead of his sliding along its front and on along the wall.
+TEST_F(SlideRoundPlayTest, WalkingAtTheCellarLadderSlantwiseOrAlongTheWallTheKeeperStopsAtItAndItAnswers) {
+    struct LadderWalk {
+        Vector2 keys;
+        Vector2 start;
+    };
+    PlacePlayer("Prison", {108.4f, 0, 4}, "dungeons");
+    Step(6);
+    const Ref<Wgo> ladder = ViewOf("prison_ladder");
+    ASSERT_TRUE(ladder);
+    ASSERT_FALSE(SolidCollidersOf(ladder).IsEmpty()) << "the ladder does not stop the keeper";
+    const Footprint outline = OutlineOf(ladder);
+    List<LadderWalk> walks;
+    for (const Vector2 keys : {Vector2{1, 1}, Vector2{-1, 1}}) {
+        const float corner = keys.x > 0 ? outline.west : outline.east;
+        for (const float inFromTheCorner : {0.0f, 0.1f}) {
+            const Vector2 meeting{corner + keys.x * inFromTheCorner, outline.south - BODY_REACH_NORTH};
+            for (const float walkedIn : {1.0f, 1.5f, 2.2f}) walks.Add({keys, meeting - WalkedWay(keys) * walkedIn});
+        }
+    }
+    // Along the wall, his feet as far north as it lets them stand, or the keys sliding him along it.
+    constexpr float AGAINST_THE_WALL = 5.74f;
+    constexpr float SHORT_OF_THE_WALL = 5.4f;
+    for (const float way : {1.0f, -1.0f}) {
+        const float from = way > 0 ? outline.west - 1 : outline.east + 1;
+        walks.Add({{way, 0}, {from, AGAINST_THE_WALL}});
+        walks.Add({{way, 1}, {from, SHORT_OF_THE_WALL}});
+    }
+    int walked = 0;
+    for (const LadderWalk& walk : walks) {
+        const Vector3 feet{walk.start.x, 0, walk.start.y};
+        if (!HasRoomAt(feet)) continue;
+        ++walked;
+        SCOPED_TRACE(Format("keys {}, from {}", walk.keys.ToString(), walk.start.ToString()));
+        WaitForControl();
+        PlacePlayer("Prison", feet, "dungeons");
+        Step(6);
+        WaitForControl();
+        Steer(walk.keys);
+        RunFor(2.5f);
+        Steer({0, 0});
+        RunFor(0.25f);
+        EXPECT_LE(DistanceTo(outline), 0.05f) << "slid on to " << KeeperAt().ToString();
+        EXPECT_TRUE(AnswersTheKeeper(ladder)) << "at " << KeeperAt().ToString() << " with [" << TargetId() << "]";
+    }
+    EXPECT_GE(walked, 10) << "walks with room to start";
 }
 
 }  // namespace
