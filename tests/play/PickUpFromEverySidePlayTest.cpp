@@ -212,7 +212,7 @@ TEST_F(PickUpFromEverySidePlayTest, ALogOnTheGrassGlowsWhileTheKeeperIsAtIt) {
 }
 
 // A log stacked on the woodpile by the key comes back onto empty shoulders from every side of the pile, and its hint
-// says so and names the pile; an empty pile offers empty hands nothing.
+// says so and names the pile; an empty pile offers empty hands nothing, and only says what it takes.
 TEST_F(PickUpFromEverySidePlayTest, TheWoodpileGivesALogBackToEmptyHandsFromEverySide) {
     const Ref<WgoData> pile = Record("woodpile");
     ASSERT_TRUE(pile);
@@ -238,8 +238,11 @@ TEST_F(PickUpFromEverySidePlayTest, TheWoodpileGivesALogBackToEmptyHandsFromEver
         MainGame::GetPlayerData()->RemoveOverheadItem();
     }
     pile->GetInventory()->Clear();
-    EXPECT_FALSE(WalkAt(pile->Position(), SIDES[0], [&] { return !HintOver(view).empty(); }))
-        << "an empty pile says [" << HintOver(view) << "] to empty hands";
+    const bool told = WalkAt(pile->Position(), SIDES[0], [&] {
+        return HintOver(view).find(Localized("hint_woodpile_waits_for_logs")) != std::string::npos;
+    });
+    EXPECT_TRUE(told) << "an empty pile says [" << HintOver(view) << "] to empty hands";
+    EXPECT_THAT(HintOver(view), testing::Not(testing::HasSubstr(Localized("hint_take_log"))));
     PressInteraction();
     EXPECT_FALSE(IsCarrying());
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/localization/MireLocBase.h"
@@ -8,6 +10,7 @@
 #include "game/ui/hud/notifications/UITextNotifications.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "support/game/Localized.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/WalkUpPlayTest.h"
 
 namespace hollowmere {
@@ -35,8 +38,9 @@ protected:
         return nullptr;
     }
 
-    // Puts him a good step out from that side, holds the keys until he stands still against it, and lets go.
-    void WalkInto(const Ref<Wgo>& view, const Side& side) {
+    // Puts him a good step out from that side, holds the keys until he stands still against it, and lets go;
+    // `onTheWay` looks at each step he takes.
+    void WalkInto(const Ref<Wgo>& view, const Side& side, const std::function<void()>& onTheWay = {}) {
         constexpr float OUT = 1.2f;
         constexpr int MOST_FRAMES = 180;
         const Footprint outline = OutlineOf(view);
@@ -49,6 +53,7 @@ protected:
         Vector3 last = KeeperAt();
         for (int frame = 0, still = 0; frame < MOST_FRAMES && still < 8; ++frame) {
             Step();
+            if (onTheWay) onTheWay();
             still = Vector3::Distance(KeeperAt(), last) < 0.002f ? still + 1 : 0;
             last = KeeperAt();
         }
@@ -196,6 +201,46 @@ TEST_F(StoredLogsPlayTest, TheEmptyBeltPalletSaysItWaitsForLogsUntilItIsFull) {
     WalkInto(pallet, SIDES[0]);
     EXPECT_THAT(HintOver(pallet), testing::Not(testing::HasSubstr(Localized("hint_pallet_waits_for_logs"))))
         << "full, it waits for nothing";
+}
+
+// Walked up to with empty hands, the bare woodpile says that it takes logs, in both languages: at its long sides, where
+// he stops against it, and on his way round its ends, where it does not hold him, for it offers him nothing. Once a
+// log lies on it, it offers that log instead.
+TEST_F(StoredLogsPlayTest, TheBareWoodpileSaysItTakesLogsToEmptyHandsWithoutHoldingHim) {
+    const Ref<Wgo> pile = Store("woodpile");
+    ASSERT_TRUE(pile);
+    ASSERT_EQ(LogsIn(pile), 0);
+    const Footprint outline = OutlineOf(pile);
+    const auto readsTheNote = [&] {
+        return HintOver(pile).find(Localized("hint_woodpile_waits_for_logs")) != std::string::npos;
+    };
+    for (const Side& side : SIDES) {
+        SCOPED_TRACE(side.name);
+        bool read = false;
+        WalkInto(pile, side, [&] { read = read || readsTheNote(); });
+        EXPECT_TRUE(read) << "ending at " << KeeperAt().ToString() << " with [" << TargetId() << "]";
+        if (side.keys.x == 0) {
+            EXPECT_TRUE(readsTheNote()) << "stopped at its side, at " << KeeperAt().ToString();
+        } else {
+            const float past = side.keys.x > 0 ? KeeperAt().x - outline.east : outline.west - KeeperAt().x;
+            EXPECT_GT(past, 0) << "held at its end, at " << KeeperAt().ToString();
+        }
+    }
+    for (const PlayLanguage language : {PlayLanguage::German, PlayLanguage::English}) {
+        SCOPED_TRACE(LanguageIdOf(language));
+        PlayIn(language);
+        WalkInto(pile, SIDES[1]);
+        EXPECT_TRUE(readsTheNote()) << HintOver(pile);
+        SetDrawing(Drawing::On);
+        Step(2);
+        Screenshot("bare-woodpile-" + LanguageIdOf(language));
+        SetDrawing(Drawing::Skipped);
+    }
+
+    ASSERT_TRUE(pile->Data()->GetInventory()->AddItemToInventory(New<Item>("wood", 1)));
+    WalkInto(pile, SIDES[1]);
+    EXPECT_THAT(HintOver(pile), testing::HasSubstr(Localized("hint_take_log")));
+    EXPECT_FALSE(readsTheNote()) << "a log on it, it waits for nothing";
 }
 
 }  // namespace
