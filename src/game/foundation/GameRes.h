@@ -71,10 +71,10 @@ public:
         return GetFindingPlace(type, place);
     }
     // The stored amount that `place` found, while it holds; null where the name is to be found anew.
-    const float* AmountAt(const GameResPlace& place) const {
-        // The same layout means the same set with the same names in the same places, so the amount is where it was.
-        return place.layout == layout ? place.amount : nullptr;
-    }
+    const float* AmountAt(const GameResPlace& place) const { return HasLayout(place.layout) ? place.amount : nullptr; }
+    // Whether a place found with `found` still holds: the same layout means the same set with the same names in the
+    // same places, so an amount found there is where it was.
+    bool HasLayout(uint64_t found) const { return found == layout; }
     float GetWithoutSystemsCheck(std::string_view type, float defaultValue = 0) const;
     int GetInt(std::string_view type) const;
     // Whether the name is stored, whatever its value.

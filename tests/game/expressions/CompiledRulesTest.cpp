@@ -21,6 +21,23 @@ std::string Outcome(Compute compute) {
     }
 }
 
+// Runs a program as a rule that reads only its world object runs: with that object and its values lent, so that its
+// reads of them take the values where they are held.
+ExpressionValue RunWithWorldObjectLent(const ExpressionProgram& program, const Ref<WgoData>& subject) {
+    struct Lending {
+        explicit Lending(const Ref<WgoData>& subject) {
+            MireExpressionEvaluationScope::lentWgoData = &subject;
+            MireExpressionEvaluationScope::lentWorldObjectValues = MireExpressionEvaluationScope::ValuesOf(subject);
+        }
+        ~Lending() {
+            MireExpressionEvaluationScope::lentWgoData = nullptr;
+            MireExpressionEvaluationScope::lentWorldObjectValues = nullptr;
+        }
+    };
+    const Lending lending(subject);
+    return ExpressionValue(program.Run());
+}
+
 class CompiledRules : public PlayerDataTest {
 protected:
     void SetUp() override {
@@ -55,9 +72,10 @@ protected:
     Ref<WgoData> kiln;
 };
 
-// Each rule three ways: compiled; by the tree walk over numbers; and with every number handed through a function that
-// knows only general values, so that nothing of it computes with plain numbers. All three give the same, or fail
-// alike, with the furnace in scope, with nothing in scope, and with the furnace but no player running.
+// Each rule three ways: compiled, run both with its world object lent and without; by the tree walk over numbers; and
+// with every number handed through a function that knows only general values, so that nothing of it computes with
+// plain numbers. All give the same, or fail alike, with the furnace in scope, with nothing in scope, and with the
+// furnace but no player running.
 TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
     player->SetRes("tenth", 0.1f);
     furnace->SetGameRes("heat", 3);
@@ -97,6 +115,8 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
         "Abs(PPar('tenth') - WGOPar('heat')) * Max(WGOPar('heat'), 2.5) / 0",
         "WGOPar('heat') > 1 or PPar('tenth') + PPar('tenth') > 0",
         "WGOPar('heat') + WorldPar('none') * 2 - WorldPar('none')",
+        "PPar('tenth') * 7 / WGOPar('heat') - WGOPar('heat')",
+        "1.1 * 3 + WGOPar('heat') - PPar('tenth')",
     };
     const Regex number(R"(\w+Par\('\w+'\)|\d+(\.\d+)?)");
     const std::pair<Ref<WgoData>, Ref<PlayerData>> scopes[] = {
@@ -110,6 +130,7 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
             ASSERT_TRUE(program) << rule;
             const ExpressionNode general = ParseExpressionTree(number.Replace(rule, "Plain($0)"), Functions());
             const std::string compiled = Outcome([&] { return ExpressionValue(program->Run()); });
+            EXPECT_EQ(compiled, Outcome([&] { return RunWithWorldObjectLent(*program, subject); })) << rule;
             EXPECT_EQ(compiled, Outcome([&] { return ExpressionValue(tree.EvaluateNumber()); })) << rule;
             EXPECT_EQ(compiled, Outcome([&] { return general.Evaluate(); })) << rule;
         }

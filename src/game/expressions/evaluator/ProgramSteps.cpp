@@ -41,11 +41,14 @@ ExpressionNumber ValueFoundAhead(const Step& step, FoundSets sets) {
 
 // The amount that a read finds where the game holds its set and where the step found the name the last time; null
 // where either is not so, and the step's form that finds its set is to read it instead.
+// Each test takes a branch of its own: folded into one, they cost a read five instructions more.
 [[gnu::always_inline]] inline const float* HeldAmount(const Step& step) {
     const GameRes* set = *step.heldSet;
     if (!set) [[unlikely]]
         return nullptr;
-    return set->AmountAt(step.place);
+    if (!set->HasLayout(step.place.layout)) [[unlikely]]
+        return nullptr;
+    return step.place.amount;
 }
 
 // Apart from the steps, so that they keep no frame for it.
