@@ -213,6 +213,24 @@ TEST_F(FirstKeyPlayTest, EveryWindowThatAsksActsOnItsFirstReturn) {
              MireUI::GetWindow<UIQuestInfoWindow>()->Open(New<UIQuestInfoWindowData>(quest));
          },
          [] { return Ref<MireWindowBase>(MireUI::GetWindow<UIQuestInfoWindow>()); }},
+        {"a tech's card",
+         [&] {
+             PressKey(KeyCode::T);
+             RunFor(0.3f);
+             PressKey(KeyCode::DownArrow);
+             PressKey(KeyCode::Return);
+         },
+         [] { return Ref<MireWindowBase>(MireUI::GetWindow<UITechTreeElementWindow>()); }},
+    };
+    // Its foot names Return and Escape, as other windows' feet do.
+    const auto footNamesItsKeys = [](const Ref<MireWindowBase>& window) {
+        const Ref<MireButtonTipsStr> foot = window->ButtonTips();
+        if (!foot || !foot->GetSceneObject()->IsActiveInHierarchy() || !foot->CachedTips()) return false;
+        const auto names = [&](const std::string& word) {
+            return foot->CachedTips()->Any(
+                [&](const MireGameKeyTip& tip) { return tip.ToString().find(word) != std::string::npos; });
+        };
+        return names(Localized("tip_select")) && names(Localized("tip_back"));
     };
     for (const auto& opener : cases) {
         SCOPED_TRACE(opener.name);
@@ -221,6 +239,7 @@ TEST_F(FirstKeyPlayTest, EveryWindowThatAsksActsOnItsFirstReturn) {
         const Ref<MireWindowBase> window = opener.window();
         ASSERT_TRUE(window->IsShown());
         EXPECT_NE(FocusedIn(window), "nothing") << "its answer is lit as it opens";
+        EXPECT_TRUE(footNamesItsKeys(window));
         PressKey(KeyCode::Return);
         RunFor(0.3f);
         EXPECT_FALSE(window->IsShown()) << "the first Return answers";
@@ -228,6 +247,13 @@ TEST_F(FirstKeyPlayTest, EveryWindowThatAsksActsOnItsFirstReturn) {
     }
     EXPECT_TRUE(cancelled) << "a save of a later version is not played by the first Return";
     EXPECT_FALSE(played);
+
+    const Ref<UINotesWindow> note = MireUI::GetWindow<UINotesWindow>();
+    note->TestDraw();
+    RunFor(0.3f);
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(note->IsShown()) << "Escape, which the note's foot names, puts it away";
 }
 
 // The pause window opens lit, and the tutorials' row, which comes once a tutorial has been read, moves no other row.

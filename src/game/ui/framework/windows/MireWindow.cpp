@@ -167,6 +167,13 @@ void MireWindowBase::PrintTips() {
 
 void MireWindowBase::PrintTips(Ref<GamepadNavigationItem>) { PrintTips(); }
 
+void MireWindowBase::PrintSelectAndBackForTheKeyboard() {
+    if (!mireButtonTips) return;
+    mireButtonTips->Clear();
+    if (MireInput::IsGamepadActive()) return;
+    mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
+}
+
 void MireWindowBase::OnFocusedItemChanged(Ref<GamepadNavigationItem> item) {
     PrintTips(item);
     FitFootToItsTips();

@@ -45,6 +45,9 @@ public:
     virtual void PrintTips(Ref<GamepadNavigationItem> item);
 
 protected:
+    // The foot of a window whose buttons answer: Return and Escape at the keyboard, nothing for a pad, whose buttons
+    // show its own.
+    void PrintSelectAndBackForTheKeyboard();
     void OnFrame() override;
 
     virtual void InitCloseButton(Ref<MireButton> button);

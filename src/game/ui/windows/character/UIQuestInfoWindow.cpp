@@ -301,9 +301,8 @@ void UIQuestInfoWindow::RefreshLayouts() {
     UIExtensions::RefreshContentFitter(GetTransform());
 }
 
-void UIQuestInfoWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Clear();
-}
+// Return answers OK and Escape closes, as in other windows that ask or tell.
+void UIQuestInfoWindow::PrintTips() { PrintSelectAndBackForTheKeyboard(); }
 
 // The OK button answers the select key, so the focused item must not take it first.
 GameKeyDelegates UIQuestInfoWindow::GetGameKeyDelegates() {

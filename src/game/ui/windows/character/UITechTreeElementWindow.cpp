@@ -162,9 +162,8 @@ GameKeyDelegates UITechTreeElementWindow::GetGameKeyDelegates() {
     return keys;
 }
 
-void UITechTreeElementWindow::PrintTips() {
-    if (mireButtonTips) mireButtonTips->Clear();
-}
+// Return answers the lit button and Escape cancels, as in other windows that ask.
+void UITechTreeElementWindow::PrintTips() { PrintSelectAndBackForTheKeyboard(); }
 
 void UITechTreeElementWindow::CloseWindow() {
     const Ref<UITechTreeElementWindow> window = MireUI::GetWindow<UITechTreeElementWindow>();

@@ -124,17 +124,29 @@ void UINotesWindow::OnFrame() {
     if (scrollEnabled) ScrollByHeldDirection();
 }
 
+// A long note names the keys that scroll it; at the keyboard the foot names Return and Escape too, as other windows'
+// feet do, while a pad's OK shows its own button.
 void UINotesWindow::PrintTips() {
     if (!mireButtonTips) return;
-    if (!scrollEnabled) {
-        mireButtonTips->Clear();
-    } else if (MireInput::IsGamepadActive()) {
-        mireButtonTips->Print({MireGameKeyTip{GameKey::RightStickAsGameKey, "tip_scroll"}});
+    List<MireGameKeyTip> tips;
+    if (MireInput::IsGamepadActive()) {
+        if (scrollEnabled) tips.Add(MireGameKeyTip{GameKey::RightStickAsGameKey, "tip_scroll"});
     } else {
-        mireButtonTips->Print(
-            {{GameKey::Up, "tip_scroll_up", true, false}, {GameKey::Down, "tip_scroll_down", true, false}});
+        if (scrollEnabled) {
+            tips.Add({GameKey::Up, "tip_scroll_up", true, false});
+            tips.Add({GameKey::Down, "tip_scroll_down", true, false});
+        }
+        tips.Add(MireGameKeyTip::Select(true, false));
+        tips.Add(MireGameKeyTip::Back(true, false));
     }
+    mireButtonTips->Clear();
+    if (!tips.IsEmpty()) mireButtonTips->Print(tips);
     FitFootToItsTips();
+}
+
+bool UINotesWindow::OnPressedBack() {
+    Close();
+    return true;
 }
 
 GameKeyDelegates UINotesWindow::GetGameKeyDelegates() {

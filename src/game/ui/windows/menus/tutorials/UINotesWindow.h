@@ -31,6 +31,8 @@ public:
     void Init() override;
     void Draw(Ref<UINotesWindowData> record) override;
     void PrintTips() override;
+    // A note only tells: Escape puts it away as OK does.
+    bool OnPressedBack() override;
     void TestDraw() override;
 
     void Fit();
