@@ -90,17 +90,22 @@ float DistanceOut(const Rect& area, Vector2 point, Vector2 direction) {
 
 }  // namespace
 
-// Held at the edge of the region, the arrow would lie over the hint of what the keeper stands at, or over another
-// thing's label, and cover its end. It moves on the way it points until it is clear of them: still toward the target.
-Vector2 UITutorialArrow::KeptOffTheBubbles(Vector2 at, Vector2 pointing, Vector2 screenCenter, float scale) const {
-    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
-    const float length = std::sqrt(pointing.x * pointing.x + pointing.y * pointing.y);
-    if (!bubbles || length <= 0) return at;
-    const Vector2 direction = pointing / length;
-    // Turned, the arrow reaches further than its own size; the picture bobs out of it by up to the bob's reach.
+// Half the room the arrow takes, in canvas units: turned, it reaches further than its own size, and the picture bobs
+// out of it by up to the bob's reach.
+Vector2 UITutorialArrow::HalfReach(float scale) const {
     const Ref<RectTransform> own = RectTransform::Of(GetSceneObject());
     const float bobbing = timeK3 + std::abs(timeK2);
-    const Vector2 halfSize = (own ? own->WorldRect().Size() / scale / 2 : Vector2{8, 8}) + Vector2{bobbing, bobbing};
+    return (own ? own->WorldRect().Size() / scale / 2 : Vector2{8, 8}) + Vector2{bobbing, bobbing};
+}
+
+// The arrow would lie over the hint of what the keeper stands at, or over another thing's label, and cover its words.
+// It moves on the given way until it is clear of them.
+Vector2 UITutorialArrow::KeptOffTheBubbles(Vector2 at, Vector2 way, Vector2 screenCenter, float scale) const {
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    const float length = way.Magnitude();
+    if (!bubbles || length <= 0) return at;
+    const Vector2 direction = way / length;
+    const Vector2 halfSize = HalfReach(scale);
     const std::vector<Rect> areas = bubbles->ShownBubbleAreas();
     // Moving out of one label may put it on another beside it; twice round is enough for a row of them.
     for (int round = 0; round < 2; ++round) {
@@ -113,6 +118,32 @@ Vector2 UITutorialArrow::KeptOffTheBubbles(Vector2 at, Vector2 pointing, Vector2
         }
     }
     return at;
+}
+
+// Moved on off the labels, an arrow whose target stands just beyond the region's edge would pass it and point away
+// from it: it stands at the target instead.
+bool UITutorialArrow::LiesPastTheTarget(Vector2 fromKeeper, Vector2 targetFromKeeper, float scale) const {
+    const float targetDistance = targetFromKeeper.Magnitude();
+    if (targetDistance <= 0) return false;
+    const float along = Vector2::Dot(fromKeeper, targetFromKeeper / targetDistance);
+    return along + HalfReach(scale).y > targetDistance;
+}
+
+// Within sight, the target's own labels stand over it, the key prompt among them once the keeper is at it. The arrow
+// stands above them, pointing down at the target; where the top of the screen leaves it no room there, it stands
+// under them, pointing up at it.
+void UITutorialArrow::PointAtFromAboveOrBelow(Vector2 target, Vector2 screenCenter, float scale) {
+    const Ref<Transform> arrow = GetTransform();
+    const Vector2 above = KeptOffTheBubbles(target, {0, 1}, screenCenter, scale);
+    const float screenTop = Screen::Height() / 2.0f / scale;
+    if (above.y == target.y || above.y + HalfReach(scale).y <= screenTop) {
+        arrow->SetLocalPosition({above.x, above.y, 0});
+        arrow->SetLocalEulerAngles({});
+        return;
+    }
+    const Vector2 below = KeptOffTheBubbles(target, {0, -1}, screenCenter, scale);
+    arrow->SetLocalPosition({below.x, below.y, 0});
+    arrow->SetLocalEulerAngles({0, 0, 180});
 }
 
 // Seen from inside a room, a target in the yard or in another room lies somewhere behind the walls: the arrow shows
@@ -150,12 +181,15 @@ void UITutorialArrow::OnAfterFrame() {
     if (isOutside) {
         const Vector2 held{keeperFromCenter.x + std::clamp(x, -width, width),
                            keeperFromCenter.y + std::clamp(y, -height, height)};
-        arrow->SetLocalEulerAngles({0, 0, Math::Atan2(y, x) * Math::RAD_TO_DEG + 90});
         const Vector2 clear = KeptOffTheBubbles(held, {x, y}, screenCenter, scale);
-        arrow->SetLocalPosition({clear.x, clear.y, 0});
+        if (LiesPastTheTarget(clear - keeperFromCenter, {x, y}, scale)) {
+            PointAtFromAboveOrBelow({keeperFromCenter.x + x, keeperFromCenter.y + y}, screenCenter, scale);
+        } else {
+            arrow->SetLocalEulerAngles({0, 0, Math::Atan2(y, x) * Math::RAD_TO_DEG + 90});
+            arrow->SetLocalPosition({clear.x, clear.y, 0});
+        }
     } else {
-        arrow->SetLocalPosition({keeperFromCenter.x + x, keeperFromCenter.y + y, 0});
-        arrow->SetLocalEulerAngles({});
+        PointAtFromAboveOrBelow({keeperFromCenter.x + x, keeperFromCenter.y + y}, screenCenter, scale);
     }
     if (insideObj) insideObj->SetLocalPosition({0, timeK3 + timeK2 * Math::Sin(Time::Now() * timeK), 0});
 }

@@ -29,7 +29,10 @@ protected:
 private:
     REFLECTED(UITutorialArrow);
     void OnAfterFrame() override;
-    Vector2 KeptOffTheBubbles(Vector2 at, Vector2 pointing, Vector2 screenCenter, float scale) const;
+    Vector2 HalfReach(float scale) const;
+    Vector2 KeptOffTheBubbles(Vector2 at, Vector2 way, Vector2 screenCenter, float scale) const;
+    bool LiesPastTheTarget(Vector2 fromKeeper, Vector2 targetFromKeeper, float scale) const;
+    void PointAtFromAboveOrBelow(Vector2 target, Vector2 screenCenter, float scale);
     Vector3 AimedPoint();
 
     Weak<Canvas> canvas;
