@@ -4,11 +4,17 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataEvents.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/FirstDayPlay.h"
 #include "support/game/PlayLanguage.h"
 
@@ -123,6 +129,41 @@ TEST_P(ArrowBesideThePromptPlayTest, TheArrowNeverCoversTheKeyPromptAtTheLadderO
     Face(NORTH);
     ASSERT_TRUE(Target()) << "the door in front at " << Position().x << ", " << Position().z;
     ExpectTheArrowBesideThePrompt("cellar_door");
+}
+
+// A job waiting in the yard shows its marker over the cellar's door, the way towards it.
+TEST_P(ArrowBesideThePromptPlayTest, TheWorkMarkerOverTheCellarDoorNeverCoversItsPrompt) {
+    BootToMenu();
+    ApplyScreenSize(GetParam().width, GetParam().height);
+    PlayIn(GetParam().language);
+    StartANewGameFromTheMenu();
+    const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> tree = yard->wgoDataList.Find([](const Ref<WgoData>& record) { return record->id == "tree"; });
+    ASSERT_TRUE(tree);
+    WgoEvents::AddInteractionEvent(*tree, "mend_work");
+    WalkTo(103.1f, 3);
+    WalkTo(103.1f, 0);
+    WalkTo(90.32f, 0);
+    WalkTo(90.32f, 5.5f);
+    Face(NORTH);
+    RunUntil([] { return PromptDrawn().has_value(); }, 2);
+    const std::optional<Rect> prompt = PromptDrawn();
+    ASSERT_TRUE(prompt);
+    SetDrawing(Drawing::On);
+    Step(2);
+    int markers = 0;
+    for (const Ref<UIMagnifyingGlassWidget>& marker :
+         MireUI::Get<HUD>()->GetComponentsInChildren<UIMagnifyingGlassWidget>()) {
+        if (!marker->GetSceneObject()->IsActiveInHierarchy()) continue;
+        ++markers;
+        const Rect drawn = marker->GetRectTransform()->WorldRect();
+        EXPECT_FALSE(drawn.Overlaps(*PromptDrawn()))
+            << "the marker " << drawn.ToString() << " on the prompt " << PromptDrawn()->ToString();
+    }
+    EXPECT_EQ(markers, 1);
+    SetDrawing(Drawing::Skipped);
+    Look("cellar_door_work");
+    WgoEvents::RemoveInteractionEvent(*tree, "mend_work");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArrowBesideThePromptPlayTest,

@@ -136,6 +136,7 @@ private:
     void UpdateMagnifyingGlasses();
     void UpdateMagnifyingGlassesOnCamera(Ref<CameraBrain> brain) { UpdateMagnifyingGlasses(); }
     void UpdateMagnifyingGlass(const SGuid& id, const Ref<WgoData>& wgoData, const Rect& area);
+    Vector2 BesideTheBubbles(const SGuid& id, Vector2 point, const Rect& area) const;
     void ShowMagnifyingGlass(const SGuid& id, const Ref<UIMagnifyingGlassWidgetData>& record);
     void ReleaseMagnifyingGlass(const SGuid& id);
     void OnPlayerTeleported();

@@ -189,7 +189,7 @@ void HUD::UpdateMagnifyingGlass(const SGuid& id, const Ref<WgoData>& wgoData, co
     const Ref<UIMagnifyingGlassWidgetData> record = drawingMagnifyingGlassData[id];
     record->SetIsOutOfScreen(!isOnScreen);
     if (isOnScreen) {
-        record->SetScreenPosition(point);
+        record->SetScreenPosition(BesideTheBubbles(id, point, area));
         record->SetDirectionToTarget({});
     } else {
         const Vector2 edge = GetRectEdgeIntersection(area.Center(), point, area);
@@ -197,6 +197,26 @@ void HUD::UpdateMagnifyingGlass(const SGuid& id, const Ref<WgoData>& wgoData, co
         record->SetDirectionToTarget(GetPointerDirectionFromEdgePosition(edge, area));
     }
     ShowMagnifyingGlass(id, record);
+}
+
+// A marker over a door would lie on the door's key prompt once the keeper stands at it, and hide its words: it moves
+// sideways out of the labels there, to the right where the screen leaves room, else to the left.
+Vector2 HUD::BesideTheBubbles(const SGuid& id, Vector2 point, const Rect& area) const {
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    const Ref<UIMagnifyingGlassWidget> marker =
+        drawingMagnifyingGlasses.Contains(id) ? drawingMagnifyingGlasses[id] : nullptr;
+    if (!bubbles || !marker) return point;
+    const Rect drawn = marker->GetRectTransform()->WorldRect();
+    const Vector3 placed = marker->GetTransform()->Position();
+    const Vector2 fromPoint{drawn.x - placed.x, drawn.y - placed.y};
+    for (const Rect& label : bubbles->ShownBubbleAreas()) {
+        const Rect there{point.x + fromPoint.x, point.y + fromPoint.y, drawn.width, drawn.height};
+        if (!there.Overlaps(label)) continue;
+        const float right = label.XMax() + 1 - fromPoint.x;
+        const float left = label.XMin() - 1 - drawn.width - fromPoint.x;
+        point.x = right + fromPoint.x + drawn.width <= area.XMax() ? right : left;
+    }
+    return point;
 }
 
 void HUD::ShowMagnifyingGlass(const SGuid& id, const Ref<UIMagnifyingGlassWidgetData>& record) {
