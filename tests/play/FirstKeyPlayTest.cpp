@@ -248,6 +248,23 @@ TEST_F(FirstKeyPlayTest, EveryWindowThatAsksActsOnItsFirstReturn) {
     EXPECT_TRUE(cancelled) << "a save of a later version is not played by the first Return";
     EXPECT_FALSE(played);
 
+    // On a lit button that is greyed, the foot leaves Return out: a tech whose orbs are lacking is not learnt by it.
+    const Ref<UITechTreeElementWindow> techCard = MireUI::GetWindow<UITechTreeElementWindow>();
+    PressKey(KeyCode::Return);
+    RunFor(0.3f);
+    ASSERT_TRUE(techCard->IsShown());
+    PressKey(KeyCode::LeftArrow);
+    RunFor(0.2f);
+    const Ref<MireButtonTipsStr> techFoot = techCard->ButtonTips();
+    ASSERT_TRUE(techFoot && techFoot->CachedTips());
+    EXPECT_FALSE(techFoot->CachedTips()->Any([](const MireGameKeyTip& tip) {
+        return tip.ToString().find(Localized("tip_select")) != std::string::npos;
+    })) << "Learn is greyed and lit";
+    Screenshot("tech-card-greyed-learn-lit");
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(techCard->IsShown());
+
     const Ref<UINotesWindow> note = MireUI::GetWindow<UINotesWindow>();
     note->TestDraw();
     RunFor(0.3f);

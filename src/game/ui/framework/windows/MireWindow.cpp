@@ -5,6 +5,7 @@
 #include "game/audio/MireAudio.h"
 #include "game/foundation/platform/MirePlatformDependentElement.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -167,11 +168,17 @@ void MireWindowBase::PrintTips() {
 
 void MireWindowBase::PrintTips(Ref<GamepadNavigationItem>) { PrintTips(); }
 
+// Return is named only where it answers: a greyed button that is lit takes nothing, and its window says why.
 void MireWindowBase::PrintSelectAndBackForTheKeyboard() {
     if (!mireButtonTips) return;
     mireButtonTips->Clear();
     if (MireInput::IsGamepadActive()) return;
-    mireButtonTips->Print({MireGameKeyTip::Select(true, false), MireGameKeyTip::Back(true, false)});
+    const Ref<GamepadNavigationItem> lit = GetGamepadNavigationController()->FocusedItem();
+    const Ref<MireButton> button = lit ? lit->GetComponent<MireButton>() : nullptr;
+    List<MireGameKeyTip> tips;
+    if (!button || button->Interactable()) tips.Add(MireGameKeyTip::Select(true, false));
+    tips.Add(MireGameKeyTip::Back(true, false));
+    mireButtonTips->Print(tips);
 }
 
 void MireWindowBase::OnFocusedItemChanged(Ref<GamepadNavigationItem> item) {
