@@ -390,6 +390,40 @@ TEST_F(BubblePlacementPlayTest, ThePedlarsQuestionLeavesTheKeeperInSightFromEith
     }
 }
 
+// Walked at by the keys from each side, in either language, at the smallest screen as at the usual one, the pedlar
+// asks his question and offers the keeper his answers: the list stands clear of the keeper who reads it.
+TEST_F(BubblePlacementPlayTest, ThePedlarsAnswersLeaveTheKeeperInSightFromEverySide) {
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        PlayIn(language);
+        for (const auto& size : {SIZES[0], SIZES[1]}) {
+            ApplyScreenSize(size[0], size[1]);
+            for (const WayIn& way : WAYS_IN) {
+                SCOPED_TRACE(
+                    Format("{0}, from the {1} at {2}x{3}", LanguageIdOf(language), way.side, size[0], size[1]));
+                const Ref<Wgo> pedlar = WalkIntoReach("pedlar", way.start, way.towards);
+                ASSERT_TRUE(pedlar);
+                PressKey(KeyCode::E);
+                RunUntil([] { return LineOnScreen() != nullptr; }, 3);
+                ClickAt({20, 20});
+                ClickAt({20, 20});
+                RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); },
+                         3);
+                ASSERT_TRUE(UIMultiAnswer::IsShowing());
+                RunFor(0.5f);
+                const Rect answers = UIMultiAnswer::Shown().First()->GetRectTransform()->WorldRect();
+                const std::optional<Rect> keeper = KeeperOnScreen::Figure();
+                ASSERT_TRUE(keeper);
+                EXPECT_FALSE(answers.Overlaps(*keeper))
+                    << "the answers at " << answers.ToString() << " over the keeper at " << keeper->ToString();
+                Screenshot(Format("pedlar-answers-{0}-from-the-{1}-{2}x{3}", LanguageIdOf(language), way.side, size[0],
+                                  size[1]));
+                PressKey(KeyCode::Escape);
+                RunUntil([] { return !UIMultiAnswer::IsShowing() && LineOnScreen() == nullptr; }, 10);
+            }
+        }
+    }
+}
+
 // The name of the place under the day wheel, "Tempelhof" in the temple yard.
 Rect PlaceNameOnScreen() {
     const Ref<WorldZoneWidget> place = GUIElements::Instance()->GetWorldZoneWidget();

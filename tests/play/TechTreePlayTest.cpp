@@ -403,7 +403,18 @@ void PrintTo(const TechScreen& screen, std::ostream* out) {
     *out << screen.language << " " << screen.width << "x" << screen.height;
 }
 
-class TechTreeScreenTest : public TechTreePlayTest, public testing::WithParamInterface<TechScreen> {};
+class TechTreeScreenTest : public TechTreePlayTest, public testing::WithParamInterface<TechScreen> {
+protected:
+    // A tooltip read as its card's stands within this share of the screen's height of the card.
+    static constexpr float NEAR_ITS_CARD = 0.05f;
+
+    // At 1280x720 the window is drawn twice as big and a card's tooltip by it lies over the next card; at 800x600 only
+    // the small Village card, between three cards, has no room by it that leaves their names readable. There the
+    // tooltip stands by its card all the same, rather than past a whole row of cards.
+    static bool HasRoomByItsCardClearOfNames(const std::string& techId) {
+        return GetParam().width < 1280 && techId != "good_neighbour";
+    }
+};
 
 // The names of the cards in sight, but the one of the card lit.
 List<Ref<RectTransform>> OtherCardsNamesWithin(const Ref<TechTreePageWidget>& page, const Rect& window,
@@ -422,9 +433,9 @@ List<Ref<RectTransform>> OtherCardsNamesWithin(const Ref<TechTreePageWidget>& pa
 }
 
 // In German the tooltips are tall. Each lit card's tooltip stays on the screen, off the window's foot and off the card
-// it explains, at the smallest screen as at the usual one, and leaves the names of the other cards readable: at
-// 1280x720 the window is drawn twice as big and leaves little room beside it, where a tooltip wraps narrower.
-TEST_P(TechTreeScreenTest, NoLitCardsTooltipCoversItsFootOrAnotherCardsName) {
+// it explains, and stands by that card, at the smallest screen as at the usual one; it leaves the names of the other
+// cards readable wherever there is room for that by its card.
+TEST_P(TechTreeScreenTest, EachLitCardsTooltipStandsByItsCardOffItsFoot) {
     GameSettings::Instance()->language = GetParam().language;
     ModsBootstrap::ReloadMods(false);
     StartNewGameAndLiftTheFade();
@@ -462,7 +473,13 @@ TEST_P(TechTreeScreenTest, NoLitCardsTooltipCoversItsFootOrAnotherCardsName) {
                     const Rect card = RectTransform::Of(lit->GetSceneObject())->WorldRect();
                     EXPECT_FALSE(tooltip.Overlaps(card)) << LitTech() << "'s tooltip at " << tooltip.ToString()
                                                          << " covers its card at " << card.ToString();
-                    const List<Ref<RectTransform>> names = OtherCardsNamesWithin(Page(), frame, lit->GetSceneObject());
+                    EXPECT_LE(GapBetween(tooltip, card), NEAR_ITS_CARD * Screen::Height())
+                        << LitTech() << "'s tooltip at " << tooltip.ToString() << " stands away from its card at "
+                        << card.ToString();
+                    const List<Ref<RectTransform>> names =
+                        HasRoomByItsCardClearOfNames(LitTech())
+                            ? OtherCardsNamesWithin(Page(), frame, lit->GetSceneObject())
+                            : List<Ref<RectTransform>>{};
                     for (const Ref<RectTransform>& name : names) {
                         EXPECT_FALSE(tooltip.Overlaps(name->WorldRect()))
                             << LitTech() << "'s tooltip at " << tooltip.ToString() << " covers the name \""
@@ -481,8 +498,8 @@ TEST_P(TechTreeScreenTest, NoLitCardsTooltipCoversItsFootOrAnotherCardsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TechTreeScreenTest,
-                         testing::Values(TechScreen{"de", 800, 600}, TechScreen{"de", 1280, 720},
-                                         TechScreen{"en", 1280, 720}));
+                         testing::Values(TechScreen{"de", 800, 600}, TechScreen{"en", 800, 600},
+                                         TechScreen{"de", 1280, 720}, TechScreen{"en", 1280, 720}));
 
 // A tech still hidden names the quest that brings it to light, and so does the blue one beyond it, which that quest
 // reveals with its forebear.

@@ -45,6 +45,7 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/SaveAsOnWaking.h"
 #include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
@@ -481,6 +482,34 @@ TEST_F(ZombieWindowPlayTest, ABodyOnTheGroundOpensTheWindowWhoseHeaderExplainsIt
             << "the skulls' tooltip lies over " << part->GetSceneObject()->Path();
     }
     Screenshot("zombie-window-skulls-tooltip");
+}
+
+// Under the pointer the collar's tooltip stands by the collar and leaves the zombie's name above the slots readable, in
+// either language, at the smallest screen as at the usual one.
+TEST_F(ZombieWindowPlayTest, TheCollarsTooltipStandsByItAndLeavesTheZombiesNameReadable) {
+    RaiseAtTheBench();
+    for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
+        PlayIn(language);
+        for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}}) {
+            SCOPED_TRACE(Format("{0} {1}x{2}", LanguageIdOf(language), width, height));
+            ApplyScreenSize(width, height);
+            const Ref<UIZombieWorkerWindow> window = Inspect();
+            ASSERT_TRUE(window && window->IsShown());
+            Hover("Slots/Collar/Cell");
+            RunFor(0.5f);
+            ASSERT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveSelf()) << "the collar explains itself";
+            const Rect bubble = ShownTooltip();
+            const Rect name = RectTransform::Of(FindShown("Content/Name"))->WorldRect();
+            const Rect collar = RectTransform::Of(FindShown("Slots/Collar/Cell"))->WorldRect();
+            EXPECT_FALSE(bubble.Overlaps(name))
+                << "the collar's bubble at " << bubble.ToString() << " covers the name at " << name.ToString();
+            EXPECT_LE(GapBetween(bubble, collar), 0.05f * static_cast<float>(height))
+                << "the collar's bubble at " << bubble.ToString() << " stands away from it at " << collar.ToString();
+            Screenshot(Format("zombie-collar-tooltip-{0}-{1}x{2}", LanguageIdOf(language), width, height));
+            PressKey(KeyCode::Escape);
+            RunFor(0.3f);
+        }
+    }
 }
 
 // The keeper saves as waking does, quits to the menu and continues: the raised zombie comes back with its name,

@@ -21,6 +21,12 @@ List<Ref<RectTransform>> TitleBarAndTabsOf(const Ref<SceneObject>& window) {
     return parts;
 }
 
+float GapBetween(const Rect& one, const Rect& other) {
+    const float across = Math::Max(0.0f, Math::Max(one.XMin() - other.XMax(), other.XMin() - one.XMax()));
+    const float upDown = Math::Max(0.0f, Math::Max(one.YMin() - other.YMax(), other.YMin() - one.YMax()));
+    return Math::Sqrt(across * across + upDown * upDown);
+}
+
 Rect ShownTooltip() { return UITooltip::Instance()->GetRectTransform()->WorldRect(); }
 
 List<std::string> ShownTooltipTexts() {

@@ -13,6 +13,9 @@ List<Ref<RectTransform>> TitleBarAndTabsOf(const Ref<SceneObject>& window);
 // The bubble of the one tooltip, as it lies on the screen now.
 Rect ShownTooltip();
 
+// How far apart two rectangles lie on the screen, at their nearest points; nought where they touch or overlap.
+float GapBetween(const Rect& one, const Rect& other);
+
 // The texts of the shared tooltip's lines, top to bottom; empty while it is hidden.
 List<std::string> ShownTooltipTexts();
 // The texts of the shown tooltip's text lines alone, top to bottom, without the labels of its other widgets.

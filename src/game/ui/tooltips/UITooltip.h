@@ -209,6 +209,22 @@ private:
     bool TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
     // The same, clear also of the parts that give way; false where the window has no such place.
     bool TryPlaceClearOfPartsGivingWay(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    // By its element over as little of the parts that give way as it can; false where no such place lies clear of
+    // the others.
+    bool TryPlaceCoveringLeastOfPartsGivingWay(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition,
+                                               bool& tried);
+    struct Candidate {
+        Vector3 anchor;
+        BubbleCornerDirection corner;
+    };
+    struct PlaceCovering {
+        Candidate place;
+        float covered;  // the area of the parts that give way under it
+    };
+    std::optional<PlaceCovering> LeastCoveringPlace(const Rect& bounds, Vector3 upperAnchor,
+                                                    Vector3 offsetToDownPosition);
+    List<Candidate> PlacesByTheExplained(Vector3 upperAnchor, Vector3 offsetToDownPosition, const Rect& bounds);
+    float AreaCoveredOfPartsGivingWay(const Rect& candidate) const;
     // The same with the bubble's lines wrapped narrower, step by step; false, with its width as it was, where no
     // narrower bubble finds a clear place either.
     bool TryNarrowerWithin(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried);
@@ -216,6 +232,7 @@ private:
     struct NarrowingTried {
         bool inItsWindow = false;
         bool onTheScreen = false;
+        bool coveringLeast = false;
     };
     // In its window, else on the screen, clear of what it keeps clear; false where even the screen has no such place.
     bool TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition, NarrowingTried& tried);
@@ -242,6 +259,7 @@ private:
     // The anchor moved on sideways past the kept-clear parts the bubble would lie over, such as the arrow beside a
     // setup's output.
     Vector3 PastKeptClear(Vector3 anchor, BubbleCornerDirection corner, bool toTheRight, const Rect& shown);
+    bool StandsByIt(const Rect& candidate, const Rect& explainedOrItsGrid) const;
     Vector3 SlidClearUpOrDown(Vector3 anchor, BubbleCornerDirection corner, const Rect& bounds);
 
     // The corner whose bubble lies clear inside the safe area, else the one that shows more of it.

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
@@ -69,11 +70,6 @@ Rect GetCurrentScreenBounds() {
     return {min.x, min.y, size.x, size.y};
 }
 
-struct Candidate {
-    Vector3 anchor;
-    BubbleCornerDirection corner;
-};
-
 }  // namespace
 
 // Inside the explained element's window, such as within a framed window's border, where the bubble has room there.
@@ -93,9 +89,12 @@ void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDow
     if (TryPlaceClearOfAllItKeepsClear(upperAnchor, offsetToDownPosition, triedNarrower)) return;
     if (givingWayOffTheScreen.IsEmpty()) return;
     const List<Weak<RectTransform>> all = keptClear;
+    const List<Weak<RectTransform>> givingWayInItsWindow = givingWay;
     keptClear.RemoveAll([this](const Weak<RectTransform>& part) { return givingWayOffTheScreen.Contains(part); });
+    for (const Weak<RectTransform>& part : givingWayOffTheScreen.Items()) givingWay.Add(part);
     TryPlaceClearOfAllItKeepsClear(upperAnchor, offsetToDownPosition, triedNarrowerOverCovered);
     keptClear = all;
+    givingWay = givingWayInItsWindow;
 }
 
 bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition,
@@ -106,7 +105,9 @@ bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offs
     // window's edge: only where the screen has no such place does the bubble keep to the window over it.
     if (window && TryPlaceClearOfPartsGivingWay(GetCurrentScreenBounds(), upperAnchor, offsetToDownPosition))
         return true;
-    if (window && TryPlaceClearWithin(*window, upperAnchor, offsetToDownPosition)) return true;
+    if (window &&
+        TryPlaceCoveringLeastOfPartsGivingWay(*window, upperAnchor, offsetToDownPosition, tried.coveringLeast))
+        return true;
     if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition, tried.inItsWindow)) return true;
     PlaceOnScreenClearOfPartsGivingWay(upperAnchor, offsetToDownPosition);
     if (IsPlacedClearOnScreen()) return true;
@@ -170,6 +171,82 @@ bool UITooltip::TryPlaceClearWithin(const Rect& bounds, Vector3 upperAnchor, Vec
     }
     return TryBesideExplained(bounds, BesideEdge::Top, choice.lowerPreferred, choice.lowerOther) ||
            TryBesideExplained(bounds, BesideEdge::Bottom, choice.upperPreferred, choice.upperOther);
+}
+
+// Where no place by its element leaves every part that gives way readable, the bubble still stands by the element and
+// covers as little of them as it can, rather than over the first it meets.
+bool UITooltip::TryPlaceCoveringLeastOfPartsGivingWay(const Rect& bounds, Vector3 upperAnchor,
+                                                      Vector3 offsetToDownPosition, bool& tried) {
+    if (givingWay.IsEmpty() || !explained) return TryPlaceClearWithin(bounds, upperAnchor, offsetToDownPosition);
+    std::optional<PlaceCovering> best = LeastCoveringPlace(bounds, upperAnchor, offsetToDownPosition);
+    // Wrapped narrower, it may leave more of them readable; the width that covers least is kept.
+    float bestShare = 1;
+    if (best && best->covered > 0 && !isNarrowed && !tried) {
+        tried = true;
+        constexpr float NARROWEST_SHARE = 0.7f;
+        constexpr float SHARE_STEP = 0.05f;
+        for (float share = 1 - SHARE_STEP; share >= NARROWEST_SHARE - 0.001f; share -= SHARE_STEP) {
+            NarrowTextsTo(share);
+            const std::optional<PlaceCovering> narrower = LeastCoveringPlace(bounds, upperAnchor, offsetToDownPosition);
+            if (!narrower || narrower->covered >= best->covered) continue;
+            best = narrower;
+            bestShare = share;
+        }
+        NarrowTextsTo(bestShare);
+        isNarrowed = bestShare < 1;
+    }
+    if (!best) return TryPlaceClearWithin(bounds, upperAnchor, offsetToDownPosition);
+    pickedCorner = best->place.corner;
+    ApplyCornerIndex(best->place.anchor, {}, best->place.corner);
+    return true;
+}
+
+std::optional<UITooltip::PlaceCovering> UITooltip::LeastCoveringPlace(const Rect& bounds, Vector3 upperAnchor,
+                                                                      Vector3 offsetToDownPosition) {
+    std::optional<PlaceCovering> best;
+    for (const Candidate& candidate : PlacesByTheExplained(upperAnchor, offsetToDownPosition, bounds)) {
+        const Rect rect = GetCandidateRect(candidate.corner, candidate.anchor);
+        if (!IsCandidateClear(rect, bounds) || rect.Overlaps(explained->WorldRect())) continue;
+        const float covered = AreaCoveredOfPartsGivingWay(rect);
+        if (!best || covered < best->covered) best = PlaceCovering{candidate, covered};
+    }
+    return best;
+}
+
+// Above and below the element on either corner, in the order its priority gives, then beside it along its top and
+// its bottom edge on either side, each as it stands and slid up or down off the parts kept clear.
+List<UITooltip::Candidate> UITooltip::PlacesByTheExplained(Vector3 upperAnchor, Vector3 offsetToDownPosition,
+                                                           const Rect& bounds) {
+    const PlacementChoice choice = ChoiceFor(placementPriority);
+    const Vector3 lowerAnchor = upperAnchor + offsetToDownPosition;
+    List<Candidate> aboveAndBelow{{upperAnchor, choice.upperPreferred}, {upperAnchor, choice.upperOther}};
+    List<Candidate> below{{lowerAnchor, choice.lowerPreferred}, {lowerAnchor, choice.lowerOther}};
+    List<Candidate> places = choice.upperFirst ? aboveAndBelow : below;
+    for (const Candidate& next : (choice.upperFirst ? below : aboveAndBelow).Items()) places.Add(next);
+    const Rect shown = ExplainedAndItsStack(explained);
+    const auto addBeside = [&](BubbleCornerDirection corner, float height) {
+        const bool toTheRight = corner == LeftUp || corner == LeftDown;
+        Vector3 anchor{toTheRight ? shown.XMax() : shown.XMin(), height, explained->Position().z};
+        const Rect candidate = GetCandidateRect(corner, anchor);
+        anchor.x += toTheRight ? shown.XMax() - candidate.XMin() : shown.XMin() - candidate.XMax();
+        places.Add({anchor, corner});
+        places.Add({SlidClearUpOrDown(anchor, corner, bounds), corner});
+    };
+    for (const BubbleCornerDirection corner : {choice.lowerPreferred, choice.lowerOther})
+        addBeside(corner, shown.YMax());
+    for (const BubbleCornerDirection corner : {choice.upperPreferred, choice.upperOther})
+        addBeside(corner, shown.YMin());
+    return places;
+}
+
+float UITooltip::AreaCoveredOfPartsGivingWay(const Rect& candidate) const {
+    float covered = 0;
+    for (const Weak<RectTransform>& part : givingWay.Items()) {
+        if (!part || !part->GetSceneObject()->IsActiveInHierarchy()) continue;
+        const Rect overlap = candidate.Intersection(part->WorldRect());
+        covered += Math::Max(0.0f, overlap.width) * Math::Max(0.0f, overlap.height);
+    }
+    return covered;
 }
 
 bool UITooltip::TryPlaceClearOfPartsGivingWay(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition) {
@@ -385,7 +462,20 @@ std::optional<Vector3> UITooltip::ClearAnchorBeside(BubbleCornerDirection corner
     const Rect levelWith = ExplainedOrItsGrid(shown);
     const bool isLevel = candidate.YMin() < levelWith.YMax() && candidate.YMax() > levelWith.YMin();
     if (passesOnlyPartsGivingWay && !isLevel) return std::nullopt;
+    if (!StandsByIt(candidate, levelWith)) return std::nullopt;
     return anchor;
+}
+
+// Moved on past what lies beside its element, a bubble is still read as the element's only while it stays close: past
+// a whole row of cards it would seem to explain the card it lands by.
+bool UITooltip::StandsByIt(const Rect& candidate, const Rect& explainedOrItsGrid) const {
+    constexpr float FARTHEST_APART = 40;  // reference pixels: past a setup's arrow, not past a card
+    const float across =
+        Math::Max(candidate.XMin() - explainedOrItsGrid.XMax(), explainedOrItsGrid.XMin() - candidate.XMax());
+    const float upDown =
+        Math::Max(candidate.YMin() - explainedOrItsGrid.YMax(), explainedOrItsGrid.YMin() - candidate.YMax());
+    const float farthest = FARTHEST_APART * Canvas::ScaleFactorAt(*this);
+    return across <= farthest && upDown <= farthest;
 }
 
 // Only the parts level with the element count: a part above or below it is left to the slide up or down.

@@ -112,6 +112,7 @@ private:
     void SubscribeToInputChanges();
 
     void Place();
+    void KeepClearOfTheKeeper(bool leftSide);
     Measure MeasureOptions() const;
     Orientation ChooseOrientation(float height, float y);
     Orientation ChooseScrolling(float height, float spaceAbove, float spaceBelow);

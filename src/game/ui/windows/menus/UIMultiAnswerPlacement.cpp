@@ -12,6 +12,7 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/KeeperOnScreen.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float SAFE_AREA_MARGIN = 16;
 constexpr float NOT_SET = -1;
+constexpr float KEEPER_GAP = 2;  // reference pixels between the answers and the keeper they leave in sight
 
 // The day wheel holds the top corner; answers that rose past its lower edge would hide the time of day.
 float SafeTop(const Rect& safe) {
@@ -107,6 +109,26 @@ void UIMultiAnswer::Place() {
     const Vector3 corner = AnchorCorner(leftSide);
     const Vector3 wanted{x, anchorY - shift, corner.z};
     GetTransform()->SetPosition(GetTransform()->Position() + (wanted - corner));
+    KeepClearOfTheKeeper(leftSide);
+}
+
+// The keeper reads the answers over his head, and they leave him and what he carries in sight: the list takes the
+// shorter of two ways that clear him, on along the way it opens or aside past him, of those the screen has room for.
+void UIMultiAnswer::KeepClearOfTheKeeper(bool leftSide) {
+    const std::optional<Rect> keeper = KeeperOnScreen::Figure();
+    const Rect shown = GetRectTransform()->WorldRect();
+    if (!keeper || !shown.Overlaps(*keeper)) return;
+    const Rect safe = Canvas::SafeArea();
+    const float gap = Canvas::ScaleFactorAt(*this) * KEEPER_GAP;
+    const float upOrDown = opensDownward ? keeper->YMin() - gap - shown.YMax() : keeper->YMax() + gap - shown.YMin();
+    const float aside = leftSide ? keeper->XMax() + gap - shown.XMin() : keeper->XMin() - gap - shown.XMax();
+    const bool roomUpOrDown =
+        !isSideDisplayActive && shown.YMin() + upOrDown >= safe.y && shown.YMax() + upOrDown <= SafeTop(safe);
+    const bool roomAside = shown.XMin() + aside >= 0 && shown.XMax() + aside <= static_cast<float>(Screen::Width());
+    std::optional<Vector3> step;
+    if (roomUpOrDown) step = Vector3(0, upOrDown, 0);
+    if (roomAside && (!step || std::abs(aside) < std::abs(upOrDown))) step = Vector3(aside, 0, 0);
+    if (step) GetTransform()->SetPosition(GetTransform()->Position() + *step);
 }
 
 UIMultiAnswer::Orientation UIMultiAnswer::ChooseOrientation(float height, float y) {
