@@ -52,7 +52,7 @@ TEST_F(GameFlowTest, ANewGameLoadsThreeScenesAndRunsTheSystems) {
 
     EXPECT_EQ(LoadedSceneIds(), (List<std::string>{ENTRY_SCENE, "NorthRuinedTemple", "Prison"}));
     EXPECT_EQ(MainGame::Instance()->GetGameState(), GameState::InGame);
-    EXPECT_EQ(MainGame::Instance()->gameSave->GameSaveVer(), "1.012.5");
+    EXPECT_EQ(MainGame::Instance()->gameSave->GameSaveVer(), "1.012.6");
     EXPECT_TRUE(MainGame::GetUpdateManager()->IsActive());
     EXPECT_FALSE(MireUI::Get<UILoadingOverlay>()->IsShown());
     ASSERT_FALSE(SceneData(ENTRY_SCENE)->wgoDataList.IsEmpty());
@@ -103,11 +103,11 @@ TEST_F(GameFlowTest, AGameWrittenToASlotContinuesFromIt) {
 
     const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
     ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->gameSaveVersion, "1.012.5");
+    EXPECT_EQ(slot->gameSaveVersion, "1.012.6");
     Ref<GameSave> loaded;
     SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->SaveVersion(), GameSaveVersion::Parse("1.012.5"));
+    EXPECT_EQ(loaded->SaveVersion(), GameSaveVersion::Parse("1.012.6"));
     ContinueGame(slot, loaded);
     RunFor(3);
 

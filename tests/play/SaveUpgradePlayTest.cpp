@@ -101,7 +101,7 @@ TEST_F(SaveUpgradePlayTest, ASaveOfRelease1010IsRepairedWhenContinuedAndOnceStam
 
     EXPECT_EQ(Save()->GameSaveVer(), GameInfo::Instance()->Version());
     EXPECT_TRUE(log.Contains("[SaveFixer] Applying code fixes to save " + ToThisRelease("1.010")));
-    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 3 fix asset(s) to save " + ToThisRelease("1.010")));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 4 fix asset(s) to save " + ToThisRelease("1.010")));
     EXPECT_FALSE(log.Contains("[SaveFixer] Code fixes failed"));
     EXPECT_EQ(Temple()->wgoDataList.CountIf(IsStudyTable), 1);
     const Ref<WgoData> oven = Save()->worldData->GetWgoData(ovenId);
@@ -171,22 +171,27 @@ TEST_F(SaveUpgradePlayTest, ASaveLaidOutWithoutTheDugGravesAndTheOrganPlaceGetsT
     EXPECT_EQ(Temple()->wgoDataList.CountIf(isNew), 3);
 }
 
-// The last release's layout stood the alarm bell and the improved well a little farther north: continued, a save of
-// it has them where the yard now puts them, and a bell that the keeper moved stays where he put it.
+// The older releases' layouts stood the alarm bell and the improved well a little farther north, the tool rack
+// farther east and the woodpile farther south: continued, a save of one has them where the yard now puts them, and
+// a bell or a rack that the keeper moved stays where he put it.
 TEST_F(SaveUpgradePlayTest, AStationWhereTheLastReleasePutItGoesToItsNewPlaceAndOneTheKeeperMovedStays) {
     struct Placed {
         const char* wgoId;
+        const char* savedBy;
         Vector3 saved;
         Vector3 continued;
     };
     StartNewGame();
-    for (const Placed& placed : {Placed{"fight_alarm_bell", {13.5f, 0, -11.5f}, {13.5f, 0, -11.75f}},
-                                 Placed{"well_upgrade", {2, 0, -8.4f}, {2, 0, -9.3f}},
-                                 Placed{"fight_alarm_bell", {15, 0, -12.5f}, {15, 0, -12.5f}}}) {
-        SCOPED_TRACE(Format("{} saved at {}", placed.wgoId, placed.saved));
+    for (const Placed& placed : {Placed{"fight_alarm_bell", "1.012.4", {13.5f, 0, -11.5f}, {13.5f, 0, -11.75f}},
+                                 Placed{"well_upgrade", "1.012.4", {2, 0, -8.4f}, {2, 0, -9.3f}},
+                                 Placed{"fight_alarm_bell", "1.012.4", {15, 0, -12.5f}, {15, 0, -12.5f}},
+                                 Placed{"tool_rack", "1.012.5", {2.82f, 0, 1.8f}, {2.38f, 0, 1.8f}},
+                                 Placed{"tool_rack", "1.012.5", {-1.5f, 0, 1.6f}, {-1.5f, 0, 1.6f}},
+                                 Placed{"woodpile", "1.012.5", {4.4f, 0, 2.4f}, {4.4f, 0, 2.8f}}}) {
+        SCOPED_TRACE(Format("{} saved by {} at {}", placed.wgoId, placed.savedBy, placed.saved));
         const SGuid uniqueId = Save()->worldData->GetWgoData(placed.wgoId)->UniqueId();
         Save()->worldData->GetWgoData(uniqueId)->SetPosition(placed.saved);
-        Save()->SetGameSaveVer("1.012.4");
+        Save()->SetGameSaveVer(placed.savedBy);
         ASSERT_TRUE(SaveAndContinue());
         EXPECT_EQ(Save()->worldData->GetWgoData(uniqueId)->Position(), placed.continued);
     }

@@ -98,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Saves, OtherVersionFormTest, testing::Values("2.0.0", "
                          [](const auto& info) { return Strings::Replace(info.param, ".", "_"); });
 
 TEST_F(SaveVersionPlayTest, OnlyATextPlainlyThisVersionOrAnOlderOneCountsAsNoLater) {
-    ASSERT_EQ(GameInfo::Instance()->Version(), "1.012.5");
+    ASSERT_EQ(GameInfo::Instance()->Version(), "1.012.6");
     for (const char* older :
-         {"", "1.012.5", "1.012.4", "1.012.3", "1.012", "1.011.9", "0.960", "1.012.5.local", " 1.012.2 "})
+         {"", "1.012.6", "1.012.5", "1.012.3", "1.012", "1.011.9", "0.960", "1.012.6.local", " 1.012.2 "})
         EXPECT_FALSE(SaveSystem::IsFromLaterVersion(older)) << older;
-    for (const char* later : {"1.012.6", "1.013", "9.999.9", "2.0.0", "2.0", "10.0", "1.012.4b", "1.0124", "2",
+    for (const char* later : {"1.012.7", "1.013", "9.999.9", "2.0.0", "2.0", "10.0", "1.012.4b", "1.0124", "2",
                               "v1.012", "1.012.", "1.012..local", "1.012.4.5b", "later"})
         EXPECT_TRUE(SaveSystem::IsFromLaterVersion(later)) << later;
 }

@@ -184,6 +184,7 @@ struct SwallowingSpot {
     // Of his head, shoulders and chest.
     float mostOfTheUpperBodyHidden = MOST_OF_THE_UPPER_BODY_HIDDEN;
     const char* place = "outdoor";  // how he is put there: out in the yard, or inside the chapel
+    bool answers = true;            // a station with something to offer him where he stops
 };
 constexpr SwallowingSpot BEHIND_TALL_PICTURES[] = {
     {"behind the well", "well", {7.5f, 6.5f}, {7.48f, 9.0f}, {0, -1}},
@@ -380,6 +381,28 @@ TEST_F(StandsClearPlayTest, BehindTheAlarmBellAndTheOrdersBoardHisChestShows) {
     WalkUpBehindAtEverySize(BEHIND_THE_BELL_AND_THE_BOARD, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 
+// The tool rack behind the workbench, walked up to by the keys from behind and from either side: over its boards
+// only his head and shoulders were seen from behind. It offers nothing of its own.
+constexpr Vector2 THE_TOOL_RACK{2.38f, 1.8f};
+constexpr SwallowingSpot AtTheToolRack(const char* name, Vector2 start, Vector2 keys) {
+    return {name,
+            "tool_rack",
+            THE_TOOL_RACK,
+            THE_TOOL_RACK + start,
+            keys,
+            MOST_HIDDEN_BEHIND,
+            MOST_OF_THE_UPPER_BODY_HIDDEN,
+            "outdoor",
+            false};
+}
+constexpr SwallowingSpot AROUND_THE_TOOL_RACK[] = {
+    AtTheToolRack("behind the tool rack", {0.01f, 1.8f}, {0, -1}),
+    AtTheToolRack("behind the tool rack's west post", {-0.15f, 1.8f}, {0, -1}),
+    AtTheToolRack("behind the tool rack's east post", {0.15f, 1.8f}, {0, -1}),
+    AtTheToolRack("beside the tool rack, from the west", {-1.3f, 0.3f}, {1, 0}),
+    AtTheToolRack("beside the tool rack, from the east", {0.8f, 0.3f}, {-1, 0}),
+};
+
 // The chapel's bell tower stands high over its roof: walked up to from behind, over its roof and its cross his head,
 // shoulders and chest show, and walked along the chapel's back he stops beside the tower, not behind it.
 constexpr SwallowingSpot BEHIND_THE_BELL_TOWER[] = {
@@ -390,9 +413,10 @@ constexpr SwallowingSpot BEHIND_THE_BELL_TOWER[] = {
     {"beside the bell tower, from the east", "chapel", {23.0f, 11.5f}, {24.6f, 16.0f}, {-1, 0}},
 };
 
-TEST_F(StandsClearPlayTest, BehindTheBellTowerHisHeadShouldersAndChestShow) {
+TEST_F(StandsClearPlayTest, AroundTheToolRackAndBehindTheBellTowerHisHeadShouldersAndChestShow) {
     SetDrawing(Drawing::On);
     scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(AROUND_THE_TOOL_RACK, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
     WalkUpBehindAtEverySize(BEHIND_THE_BELL_TOWER, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
 }
 

@@ -256,8 +256,8 @@ TEST_F(StarterWorldTest, WalkingUpToAThingUntilItStopsThePlayerPutsItInReach) {
         const char* carried = "";  // what the thing takes from his arms, where it offers nothing to empty hands
     } approaches[] = {
         {"woodpile", "RuinedTemple", {4.4f, 0, 0.9f}, KeyCode::W, "wood"},
-        {"woodpile", "RuinedTemple", {3.0f, 0, 2.4f}, KeyCode::D, "wood"},
-        {"woodpile", "RuinedTemple", {5.8f, 0, 2.4f}, KeyCode::A, "wood"},
+        {"woodpile", "RuinedTemple", {3.0f, 0, 2.8f}, KeyCode::D, "wood"},
+        {"woodpile", "RuinedTemple", {5.8f, 0, 2.8f}, KeyCode::A, "wood"},
         {"woodpile", "RuinedTemple", {4.4f, 0, 3.6f}, KeyCode::S, "wood"},
         {"hut_door", "RuinedTemple", {-2.5f, 0, 9.3f}, KeyCode::W},
         {"hut_door", "RuinedTemple", {-2.1f, 0, 9.3f}, KeyCode::W},

@@ -38,15 +38,28 @@ protected:
         return nullptr;
     }
 
-    // Puts him a good step out from that side, holds the keys until he stands still against it, and lets go;
-    // `onTheWay` looks at each step he takes.
-    void WalkInto(const Ref<Wgo>& view, const Side& side, const std::function<void()>& onTheWay = {}) {
-        constexpr float OUT = 1.2f;
-        constexpr int MOST_FRAMES = 180;
+    // Where he starts: a good step out from that side, or nearer where a neighbour stands close to it, as the ruined
+    // shed's wall does to the woodpile's north side.
+    Vector3 StartFor(const Ref<Wgo>& view, const Side& side) const {
+        constexpr float FARTHEST_OUT = 1.2f;
+        constexpr float NEAREST_OUT = 0.4f;
         const Footprint outline = OutlineOf(view);
         const Vector2 half{(outline.east - outline.west) / 2, (outline.north - outline.south) / 2};
-        const Vector2 start = outline.Middle() - Vector2{side.keys.x * (half.x + OUT), side.keys.y * (half.y + OUT)};
-        PlacePlayer("RuinedTemple", {start.x, view->Data()->Position().y, start.y}, "outdoor");
+        const float height = view->Data()->Position().y;
+        Vector3 start;
+        for (float out = FARTHEST_OUT; out >= NEAREST_OUT; out -= 0.1f) {
+            const Vector2 at = outline.Middle() - Vector2{side.keys.x * (half.x + out), side.keys.y * (half.y + out)};
+            start = {at.x, height, at.y};
+            if (HasRoomAt(start)) break;
+        }
+        return start;
+    }
+
+    // Puts him out from that side, holds the keys until he stands still against it, and lets go; `onTheWay` looks at
+    // each step he takes.
+    void WalkInto(const Ref<Wgo>& view, const Side& side, const std::function<void()>& onTheWay = {}) {
+        constexpr int MOST_FRAMES = 180;
+        PlacePlayer("RuinedTemple", StartFor(view, side), "outdoor");
         Step(6);
         WaitForControl();
         Steer(side.keys);

@@ -36,7 +36,7 @@ void PrepareForFirstScene() {
 
 AppSettings GameAppSettings() {
     return {
-        .product = {.company = "Mirelight", .name = "Hollowmere 2", .version = "1.012.5"},
+        .product = {.company = "Mirelight", .name = "Hollowmere 2", .version = "1.012.6"},
         .firstScene = MainGame::LOGO_SCENE,
         .beforeFirstScene = {Unowned, PrepareForFirstScene},
         .afterFirstScene = {Unowned, &BugReporter::Bootstrap},

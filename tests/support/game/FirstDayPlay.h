@@ -245,13 +245,21 @@ protected:
         ASSERT_TRUE(Record()->HasOverheadItem());
     }
 
+    // The way a player takes between the trees and the woodpile: through the yard's middle, north of the range and
+    // south of the furnace and the bench, then up between the bench and the sawhorse to the gap between the tool rack
+    // and the pile. Straight across, he walks into the range's side or the rack's back.
+    static inline const List<Vector2> THROUGH_THE_YARD_TO_THE_WOODPILE{{-1.1f, 0}, {3.4f, 0.3f}, {3.4f, 2.2f}};
+    static inline const List<Vector2> THROUGH_THE_YARD_FROM_THE_WOODPILE{{3.4f, 2.2f}, {3.4f, 0.3f}, {-1.1f, 0.3f}};
+
     // Each log stacked, the corner tells how full the woodpile is now.
     void CarryTheLogsToTheWoodpile() {
         const Ref<Item> pile = RecordOf("woodpile")->GetInventory()->Data();
         const int stacked = pile->GetTotalCountInInventory("wood");
         for (int log = 0; log < 2; ++log) {
+            if (log > 0) FollowWay(THROUGH_THE_YARD_FROM_THE_WOODPILE);
             LiftALog();
             if (log == 0) Look("carrying_a_log");
+            FollowWay(THROUGH_THE_YARD_TO_THE_WOODPILE);
             WalkUpTo("woodpile");
             PressInteraction();
             RunFor(0.3f);

@@ -325,7 +325,7 @@ protected:
         EXPECT_LE(hidden.HeadShare(), mostOfTheHeadHidden) << "stops at " << KeeperAt().ToString();
         if constexpr (requires { spot.mostOfTheUpperBodyHidden; })
             EXPECT_LE(hidden.UpperBodyShare(), spot.mostOfTheUpperBodyHidden) << "stops at " << KeeperAt().ToString();
-        if (!station) return;
+        if (!station || !spot.answers) return;
         // Where he stops, a station that wants something in his arms is offered it: the mine a zombie to put to work.
         EXPECT_TRUE(CarryWhatItTakes(station)) << "takes nothing he can carry";
         RunFor(0.25f);
