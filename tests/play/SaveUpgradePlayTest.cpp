@@ -172,8 +172,8 @@ TEST_F(SaveUpgradePlayTest, ASaveLaidOutWithoutTheDugGravesAndTheOrganPlaceGetsT
 }
 
 // The older releases' layouts stood the alarm bell and the improved well a little farther north, the tool rack
-// farther east and the woodpile farther south: continued, a save of one has them where the yard now puts them, and
-// a bell or a rack that the keeper moved stays where he put it.
+// farther east, the woodpile farther south and the chapel's donation box beside the door: continued, a save of one
+// has them where the yard now puts them, and a bell or a rack that the keeper moved stays where he put it.
 TEST_F(SaveUpgradePlayTest, AStationWhereTheLastReleasePutItGoesToItsNewPlaceAndOneTheKeeperMovedStays) {
     struct Placed {
         const char* wgoId;
@@ -187,7 +187,8 @@ TEST_F(SaveUpgradePlayTest, AStationWhereTheLastReleasePutItGoesToItsNewPlaceAnd
                                  Placed{"fight_alarm_bell", "1.012.4", {15, 0, -12.5f}, {15, 0, -12.5f}},
                                  Placed{"tool_rack", "1.012.5", {2.82f, 0, 1.8f}, {2.38f, 0, 1.8f}},
                                  Placed{"tool_rack", "1.012.5", {-1.5f, 0, 1.6f}, {-1.5f, 0, 1.6f}},
-                                 Placed{"woodpile", "1.012.5", {4.4f, 0, 2.4f}, {4.4f, 0, 2.8f}}}) {
+                                 Placed{"woodpile", "1.012.5", {4.4f, 0, 2.4f}, {4.4f, 0, 2.8f}},
+                                 Placed{"donation_box", "1.012.5", {-83, 0, -76.2f}, {-82, 0, -76.2f}}}) {
         SCOPED_TRACE(Format("{} saved by {} at {}", placed.wgoId, placed.savedBy, placed.saved));
         const SGuid uniqueId = Save()->worldData->GetWgoData(placed.wgoId)->UniqueId();
         Save()->worldData->GetWgoData(uniqueId)->SetPosition(placed.saved);
