@@ -32,6 +32,9 @@ constexpr BarredEnd BARRED_ENDS[] = {
     {"grave_empty", "south", 1, "a pile of skulls lies behind the last grave's east end", Vector2{28.2f, 9.8f}},
     {"crow_nest", "west", 1, "the broken bench stands against the nest, so past its north end the way is shut"},
     {"conveyor_power_source", "east", 1, "a rock lies just past its north-east corner, where he would step round"},
+    {"donation_box", "south", 0, "the box stands against the chapel's front wall"},
+    {"donation_box", "west", 1, "the chapel's front wall meets the box's south end"},
+    {"donation_box", "east", 1, "the chapel's front wall meets the box's south end"},
 };
 
 bool IsBarred(const Ref<WgoData>& record, const Side& side, float end) {
