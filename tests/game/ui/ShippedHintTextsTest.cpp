@@ -205,8 +205,8 @@ TEST_F(ShippedHintTexts, AnAreaNamedAfterAThingSpellsItAsTheThingDoes) {
 // One thing, one word, in each language. The lying body is "Body" on the ground as on the table's button ("Pick up:
 // Corpse" beside "Take the body" reads as two things), German "Leichnam", not now and then "Leiche" (the morgue,
 // "Leichenhalle", is a word of its own). The village's smile counter is its contentment, as its tooltip says, not
-// "happiness" in the sermon's report. The villagers call the player "Wächter", as his own name in the game does, not
-// now and then "Hüter".
+// "happiness" in the sermon's report. The villagers and the tooltips call the player "Wächter", as his own name in the
+// game does, not now and then "Hüter" or "Wärter" (the zombies who keep the stations supplied are "Versorger").
 TEST_F(ShippedHintTexts, EachLanguageNamesTheBodyTheVillagesMoodAndTheKeeperWithOneWordEach) {
     struct Thing {
         const char* language;
@@ -217,7 +217,7 @@ TEST_F(ShippedHintTexts, EachLanguageNamesTheBodyTheVillagesMoodAndTheKeeperWith
     const Thing things[] = {{"en", R"(\b[Bb]od(y|ies)\b)", R"(\b[Cc]orpses?\b)", 20},
                             {"en", R"(\b[Cc]ontent(ment)?\b)", R"(\b[Hh]appiness\b)", 6},
                             {"de", "Leichnam", R"((^|[^A-Za-zäöüß])Leiche(n)?($|[^A-Za-zäöüß]))", 20},
-                            {"de", "Wächter", R"((^|[^A-Za-zäöüß])Hüter(s|n)?($|[^A-Za-zäöüß]))", 5}};
+                            {"de", "Wächter", R"((^|[^A-Za-zäöüß])(Hüter|Wärter)(s|n)?($|[^A-Za-zäöüß]))", 5}};
     for (const Thing& thing : things) {
         MireLoc::LoadLanguageResource(thing.language);
         const Ref<MireLoc> table = Assets::Load<MireLoc>(Format("Locales/lng_{0}", thing.language));
