@@ -1,6 +1,9 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/expressions/MireExpression.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/InspirationData.h"
 #include "game/progression/KnowledgeSystem.h"
@@ -8,11 +11,13 @@
 #include "game/progression/TalentData.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/GameKey.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/character/CharPageTabButton.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "support/game/GamePlayTest.h"
@@ -30,7 +35,52 @@ protected:
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
         RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
     }
+
+    // Only the open page's tab is drawn open, in its marker, its label's colour and its picture, however it was
+    // reached.
+    static void ExpectOnlyTheOpenTabDrawnOpen(const std::string& how) {
+        ASSERT_TRUE(Window()->IsShown()) << how;
+        for (const CharPage page : {CharPage::Main, CharPage::TechTree, CharPage::Inspiration, CharPage::QuestTree}) {
+            const Ref<CharPageTabButton> tab = Window()->TabButton(page);
+            const bool open = page == LastPage();
+            const std::string which = how + ": tab " + tab->tabName + (open ? " (open)" : " (closed)");
+            const Color highlight = tab->selectedLabelStyle->GetColorForLabel(MireLocBase::CurrentLang());
+            EXPECT_EQ(tab->activeMarker->IsActiveSelf(), open) << which;
+            EXPECT_EQ(tab->label->GetColor() == highlight, open) << which << ": label colour";
+            const Ref<Sprite> picture = tab->GetComponent<Image>()->ShownSprite();
+            EXPECT_EQ(picture && picture->Name() == "ui_tab_active", open) << which << ": picture";
+        }
+    }
 };
+
+TEST_F(CharacterWindowPlayTest, TheTabDrawnOpenIsTheOpenPageByEveryKeyAndClick) {
+    StartNewGameAndLiftTheFade();
+    for (const CharPage page : {CharPage::TechTree, CharPage::Inspiration, CharPage::QuestTree})
+        Progression::Knowledge()->UnlockCharTab(page);
+    MoveMouse({1, 1});
+
+    const std::pair<KeyCode, std::string> pageKeys[] = {
+        {KeyCode::J, "J"}, {KeyCode::I, "I"}, {KeyCode::T, "T"}, {KeyCode::N, "N"}, {KeyCode::J, "J again"}};
+    for (const auto& [key, name] : pageKeys) {
+        PressKey(key);
+        ExpectOnlyTheOpenTabDrawnOpen("opened by " + name);
+    }
+    for (const KeyCode key : {KeyCode::X, KeyCode::X, KeyCode::Z, KeyCode::Z, KeyCode::Z}) {
+        PressKey(key);
+        ExpectOnlyTheOpenTabDrawnOpen(key == KeyCode::X ? "moved on by X" : "moved back by Z");
+    }
+    for (const std::string tab : {"char_page_main_Button", "char_page_quests_Button", "char_page_techs_Button"}) {
+        Click(tab);
+        MoveMouse({1, 1});
+        ExpectOnlyTheOpenTabDrawnOpen("clicked " + tab);
+        PressKey(KeyCode::J);
+        if (!Window()->IsShown()) PressKey(KeyCode::J);
+        ExpectOnlyTheOpenTabDrawnOpen("J after clicking " + tab);
+    }
+    PressKey(KeyCode::Escape);
+    PressKey(KeyCode::Tab);
+    ExpectOnlyTheOpenTabDrawnOpen("opened again by Tab");
+}
 
 TEST_F(CharacterWindowPlayTest, TheKeysOpenTheLastPageCycleTabsAndClose) {
     StartNewGameAndLiftTheFade();

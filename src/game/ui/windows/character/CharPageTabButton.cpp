@@ -6,6 +6,7 @@
 #include "game/localization/MireLocBase.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UITabs.h"
 
 namespace hollowmere {
 
@@ -38,8 +39,11 @@ void CharPageTabButton::SetLabel() {
 
 void CharPageTabButton::UpdateActionIndicatorStatus(bool hasAction) { SetShown(actionIndicator, hasAction); }
 
+// The tab's picture follows the open page too: a click alone would leave the clicked tab's picture raised after the
+// keys had turned to another page.
 void CharPageTabButton::UpdateState(bool isActive) {
     SetShown(activeMarker, isActive);
+    if (const Ref<UITabButton> picture = GetComponent<UITabButton>()) picture->SetSelected(isActive);
     if (isActive) {
         SetShown(selection, false);
         ApplyLabelStyle(selectedLabelStyle);
