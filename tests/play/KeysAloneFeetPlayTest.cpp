@@ -5,6 +5,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/KeyCode.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
 #include "game/gameflow/MainGame.h"
@@ -18,6 +20,8 @@
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
@@ -97,6 +101,65 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
         // The tutorials were reached through the pause, which they give back to.
         if (MireUI::GetWindow<UIGamePauseWindow>()->IsShown()) PressKey(Escape);
         RunFor(0.5f);
+    }
+}
+
+// Where a window's keys' row stands against its frame, in canvas units.
+struct FootPlace {
+    float underTheFrame;       // from the frame's lower edge down to the row's top
+    float overTheScreensFoot;  // from the screen's lower edge up to the row's bottom
+};
+
+FootPlace FootPlaceOf(const Ref<MireWindowBase>& window) {
+    const Ref<Transform> frame = window->GetTransform()->Find("Frame");
+    const Rect frameArea = RectTransform::Of(frame->GetSceneObject())->WorldRect();
+    const Rect footArea = RectTransform::Of(window->ButtonTips()->GetSceneObject())->WorldRect();
+    const float unit = Canvas::ScaleFactorAt(*window->ButtonTips());
+    return {(frameArea.YMin() - footArea.YMax()) / unit, footArea.YMin() / unit};
+}
+
+// On a screen taller than the windows, as 800x600 is, the keys' row stands right under the window it belongs to, not
+// at the far foot of the screen.
+TEST_F(KeysAlonePlayTest, EachWindowsFootStandsUnderItsFrameOnEveryScreenSize) {
+    StartInTheYard();
+    const auto openThePause = [this] { return OpenByKey<UIGamePauseWindow>(KeyCode::Escape); };
+    const auto openFromThePause = [this, openThePause](std::string_view button, Ref<MireWindowBase> window) {
+        const Ref<MireWindowBase> pause = openThePause();
+        MoveFocusDownTo(pause, button);
+        PressKey(KeyCode::Return);
+        RunFor(0.5f);
+        return window;
+    };
+    const struct {
+        const char* name;
+        std::function<Ref<MireWindowBase>()> open;
+    } windows[] = {
+        {"pause", openThePause},
+        {"leave question", [&] { return openFromThePause("ToMenu", MireUI::GetWindow<UIDialogWindow>()); }},
+        {"settings", [&] { return openFromThePause("Settings", MireUI::GetWindow<UIGameSettingsWindow>()); }},
+        {"pockets", [this] { return OpenByKey<CharacterWindow>(KeyCode::I); }},
+        {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
+        {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }},
+    };
+    for (const auto [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
+        ApplyScreenSize(width, height);
+        for (const auto& window : windows) {
+            SCOPED_TRACE(Format("{} at {}x{}", window.name, width, height));
+            const Ref<MireWindowBase> shown = window.open();
+            ASSERT_TRUE(shown && shown->IsShown());
+            RunFor(0.3f);
+            ASSERT_TRUE(shown->ButtonTips()->GetSceneObject()->IsActiveInHierarchy());
+            // A window as tall as the screen leaves no room under it: there the row keeps to the screen's foot.
+            const FootPlace foot = FootPlaceOf(shown);
+            EXPECT_TRUE(foot.underTheFrame >= 0 || foot.overTheScreensFoot <= 3)
+                << "the keys' row lies up in the window";
+            EXPECT_LE(foot.underTheFrame, 3) << "the keys' row stands away from the window";
+            Screenshot(Format("foot_under_{}_{}", window.name, width));
+            for (int press = 0; press < 4 && MireWindowsStackController::HasAnyModalWindowOpened(); ++press) {
+                PressKey(KeyCode::Escape);
+                RunFor(0.4f);
+            }
+        }
     }
 }
 

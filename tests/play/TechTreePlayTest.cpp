@@ -408,11 +408,12 @@ protected:
     // A tooltip read as its card's stands within this share of the screen's height of the card.
     static constexpr float NEAR_ITS_CARD = 0.05f;
 
-    // At 1280x720 the window is drawn twice as big and a card's tooltip by it lies over the next card; at 800x600 only
-    // the small Village card, between three cards, has no room by it that leaves their names readable. There the
-    // tooltip stands by its card all the same, rather than past a whole row of cards.
+    // At 1280x720 the window is drawn twice as big and a card's tooltip by it lies over the next card; at 800x600 the
+    // small Village card, between three cards, has no room by it that leaves their names readable, and neither has
+    // Dissection, whose long tooltip no longer fits between its neighbour's name and the keys' row right under the
+    // window. There the tooltip stands by its card all the same, rather than past a whole row of cards.
     static bool HasRoomByItsCardClearOfNames(const std::string& techId) {
-        return GetParam().width < 1280 && techId != "good_neighbour";
+        return GetParam().width < 1280 && techId != "good_neighbour" && techId != "dissection";
     }
 };
 
