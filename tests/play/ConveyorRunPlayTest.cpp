@@ -384,12 +384,14 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
         MoveMouse(CenterOnScreen(widget));
         RunFor(1);
         EXPECT_TRUE(ShowsIn(UITooltip::Instance(), words)) << "in the tooltip: " << words;
-        // The number on the sign counts the planks one run makes, and the tooltip says so beside what it lacks.
+        // The sign shows the log it lacks; a number on it would count the logs, and the tooltip still says what a
+        // run makes beside what it lacks.
         const Ref<TextLabel> count = widget->GetComponentsInChildren<TextLabel>().Find([](const Ref<TextLabel>& label) {
-            return label->GetSceneObject()->Name() == "Count" && label->GetSceneObject()->IsActiveInHierarchy();
+            return label->GetSceneObject()->Name() == "Count" && label->GetSceneObject()->IsActiveInHierarchy() &&
+                   !label->Text().empty();
         });
-        ASSERT_TRUE(count) << "the sign shows how many planks a run makes";
-        const std::string planks = Format("{0} \u00D7{1}", Localized("plank"), count->Text());
+        if (count) EXPECT_NE(words.find(Format("\u00D7{0}", count->Text())), std::string::npos) << count->Text();
+        const std::string planks = Format("{0} \u00D7{1}", Localized("plank"), 2);
         EXPECT_TRUE(ShowsIn(UITooltip::Instance(), planks)) << "in the tooltip: " << planks;
     }
     Screenshot("conveyor_saw_bench_waits_for_logs");
@@ -467,6 +469,18 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchInTheLineStopsTheKeeperAtItsEdgeFromEvery
         ASSERT_FALSE(signs.IsEmpty()) << "the bench waits for logs";
         for (const auto& [widget, words] : signs) EXPECT_TRUE(ShowsIn(hint, words)) << "under the key hint: " << words;
     }
+}
+
+// The saw bench that waits for logs hangs its sign over the pallet up its line, and the sign shows a log, crossed out
+// in its corner: what the keeper is to stack there.
+TEST_F(ConveyorBuildPlayTest, TheSawBenchsSignOverThePalletShowsTheLogItWaitsFor) {
+    const Ref<Wgo> bench = SetASawBenchWaitingForLogs();
+    ASSERT_TRUE(bench);
+    player->SetPosition(ViewOf("conveyor_pallet")->Data()->Position() + Vector3(1.2f, 0, 0), true, true);
+    RunFor(0.5f);
+    EXPECT_TRUE(ExpectTheSignShowsTheGoodItNames(bench)) << "the bench waits for logs";
+    EXPECT_EQ(StationSignText::LackingGoodsOfCraft(bench->Data()->GetCraftComponent()).First().itemId, "wood");
+    Screenshot("saw-bench-sign-over-the-pallet");
 }
 
 // With a saw bench in the line, the keeper carrying a log has the pallet's key hint from each side he can stand at,

@@ -3,6 +3,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TechDef.h"
@@ -206,6 +208,7 @@ TEST_F(StationSignsPlayTest, TheWorkbenchsSignNamesTheLogsItLacks) {
     window->Close();
     RunFor(0.5f);
     ExpectSignsSayWhatTheyWaitFor(bench, Localized("wood"));
+    EXPECT_TRUE(ExpectTheSignShowsTheGoodItNames(bench));
     ExpectNoSignOverTheKeeper(bench);
     ExpectNoSignOverTheKeeperAround(bench);
 
@@ -214,6 +217,33 @@ TEST_F(StationSignsPlayTest, TheWorkbenchsSignNamesTheLogsItLacks) {
     for (int status = 1; status <= static_cast<int>(CraftStatus::NoExtension); ++status) {
         const std::string words = StationSignText::ForCraftStatus(craft, static_cast<CraftStatus>(status));
         EXPECT_FALSE(words.empty() || words.starts_with("sign_")) << "status " << status << ": " << words;
+    }
+}
+
+// Each craft of the yard's stations that the keeper serves himself, queued with nothing laid in, has a sign that shows
+// the first of the goods it names: that good's own picture, not the crossed-out sack that stands for any goods.
+TEST_F(StationSignsPlayTest, EachStationsSignShowsTheGoodsItWaitsFor) {
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    for (const char* stationId : {"workbench", "furnace", "kitchen_oven"}) {
+        SCOPED_TRACE(stationId);
+        const Ref<Wgo> station = GoUpTo(stationId);
+        ASSERT_TRUE(station);
+        const Ref<CraftComponent> craft = station->Data()->GetCraftComponent();
+        int shown = 0;
+        for (const Ref<CraftDef>& definition : GameBalance::Me()->craftDefs) {
+            if (!definition->craftsIn.Contains(stationId) || definition->isHidden) continue;
+            const auto params =
+                New<CraftParamsData>(definition->id, station->Data(), CraftParamsData::CraftParamsType::Common, -1);
+            const auto element = New<CraftElement>(definition->id, 1, definition->needItems, params);
+            craft->AddToQueue(element);
+            station->DrawWidgets();
+            RunFor(0.3f);
+            if (ExpectTheSignShowsTheGoodItNames(station)) ++shown;
+            if (shown == 1) Screenshot(Format("station_sign_lacks_{0}", stationId));
+            craft->RemoveFromQueue(element, true);
+            RunFor(0.1f);
+        }
+        EXPECT_GT(shown, 0) << "no craft of it waits for goods";
     }
 }
 

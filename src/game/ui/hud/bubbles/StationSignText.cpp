@@ -8,6 +8,7 @@
 #include "game/crafting/ICraftable.h"
 #include "game/crafting/Orders.h"
 #include "game/definitions/CraftDefBase.h"
+#include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
@@ -48,31 +49,64 @@ int HeldOf(const Ref<NeedItemData>& need, const Ref<MultiInventory>& stores) {
     return held;
 }
 
+// The picture of a group is that of its first item.
+std::string IconOfNeed(const Ref<NeedItemData>& need, const std::string& itemId) {
+    if (need && need->IsGroup()) {
+        List<Ref<ItemDef>> members;
+        if (need->TryGetGroupItemDefs(members) && !members.IsEmpty()) return members.First()->iconId;
+    }
+    const Ref<GameBalance> balance = GameBalance::Me();
+    const Ref<ItemDef> definition = balance ? balance->GetDataOrNull<ItemDef>(itemId) : nullptr;
+    return definition ? definition->iconId : std::string();
+}
+
+std::string Listed(const List<LackingGood>& goods) {
+    std::string listed;
+    for (const LackingGood& good : goods) {
+        if (!listed.empty()) listed += ", ";
+        listed += Format("{0} \u00D7{1}", MireLocBase::L(good.itemId), good.count);
+    }
+    return listed;
+}
+
 }  // namespace
+
+List<LackingGood> LackingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const Ref<MultiInventory>& stores,
+                                 const Ref<WgoData>& station) {
+    List<LackingGood> lacking;
+    for (const auto& [itemId, needed] : NeedItemData::SumById(needs, runs, station)) {
+        const Ref<NeedItemData> need = needs.Find([&](const Ref<NeedItemData>& each) { return each->id == itemId; });
+        const int lacks = needed - HeldOf(need, stores);
+        if (lacks > 0) lacking.Add({itemId, lacks, IconOfNeed(need, itemId)});
+    }
+    return lacking;
+}
+
+List<LackingGood> LackingGoodsOfCraft(const Ref<CraftDefBase>& craft, const List<Ref<NeedItemData>>& needs, int runs,
+                                      const Ref<WgoData>& station) {
+    const Ref<MultiInventory> stores = station ? station->GetCraftableMultiInventory(false) : nullptr;
+    List<LackingGood> lacking = LackingGoodsOf(needs, runs, stores, station);
+    if (!craft || craft->needItemsFromWgo.IsEmpty() || !station) return lacking;
+    // What the station holds itself is counted once per start, as the start itself counts it.
+    const auto own = New<MultiInventory>(station->CraftableObjectInventory());
+    lacking.AddRange(LackingGoodsOf(craft->needItemsFromWgo, 1, own, station));
+    return lacking;
+}
+
+List<LackingGood> LackingGoodsOfCraft(const Ref<CraftComponent>& craft) {
+    const Ref<CraftElementBase> element = craft ? craft->CurrentCraftElement() : nullptr;
+    if (!element || element->GetCraftStatus() != CraftStatus::NotEnoughResources) return {};
+    return LackingGoodsOfCraft(element->Def(), element->Requirements(), 1, StationOf(craft));
+}
 
 std::string MissingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const Ref<MultiInventory>& stores,
                            const Ref<WgoData>& station) {
-    std::string missing;
-    for (const auto& [itemId, needed] : NeedItemData::SumById(needs, runs, station)) {
-        const Ref<NeedItemData> need = needs.Find([&](const Ref<NeedItemData>& each) { return each->id == itemId; });
-        const int lacking = needed - HeldOf(need, stores);
-        if (lacking <= 0) continue;
-        if (!missing.empty()) missing += ", ";
-        missing += Format("{0} \u00D7{1}", MireLocBase::L(itemId), lacking);
-    }
-    return missing;
+    return Listed(LackingGoodsOf(needs, runs, stores, station));
 }
 
 std::string MissingGoodsOfCraft(const Ref<CraftDefBase>& craft, const List<Ref<NeedItemData>>& needs, int runs,
                                 const Ref<WgoData>& station) {
-    const Ref<MultiInventory> stores = station ? station->GetCraftableMultiInventory(false) : nullptr;
-    std::string missing = MissingGoodsOf(needs, runs, stores, station);
-    if (!craft || craft->needItemsFromWgo.IsEmpty() || !station) return missing;
-    // What the station holds itself is counted once per start, as the start itself counts it.
-    const auto own = New<MultiInventory>(station->CraftableObjectInventory());
-    const std::string fromStation = MissingGoodsOf(craft->needItemsFromWgo, 1, own, station);
-    if (fromStation.empty()) return missing;
-    return missing.empty() ? fromStation : missing + ", " + fromStation;
+    return Listed(LackingGoodsOfCraft(craft, needs, runs, station));
 }
 
 namespace {
@@ -200,6 +234,11 @@ std::string ForCraft(const Ref<CraftComponent>& craft) {
         if (const Ref<OrderBase> order = CurrentWorkbenchOrder(station)) return MireLocBase::L(order->GetStatusText());
     }
     return ForStatusOrGoingOn(craft, element);
+}
+
+bool WaitsForGoods(const Ref<CraftComponent>& craft) {
+    if (LackingGoodsOfCraft(craft).IsEmpty()) return false;
+    return ForCraft(craft) == ForCraftStatus(craft, CraftStatus::NotEnoughResources);
 }
 
 List<std::string> OfSigns(const List<Ref<MireWidgetDataBase>>& records) {

@@ -27,6 +27,22 @@ bool IsZombieResourceCraft(std::string_view craftId);
 // The delivery, start and finish orders of the station's zone that aim at it; the highest priority, the first on ties.
 Ref<OrderBase> CurrentWorkbenchOrder(const Ref<WgoData>& station);
 
+// A good that a craft still lacks, with the picture that shows it.
+struct LackingGood {
+    std::string itemId;  // of an item or a group
+    int count = 0;
+    std::string iconId;
+};
+
+// What the stores still lack of the needs for that many runs, in the order of the needs.
+List<LackingGood> LackingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const Ref<MultiInventory>& stores,
+                                 const Ref<WgoData>& station);
+// The same for a craft at its station, with what it takes from the station itself.
+List<LackingGood> LackingGoodsOfCraft(const Ref<CraftDefBase>& craft, const List<Ref<NeedItemData>>& needs, int runs,
+                                      const Ref<WgoData>& station);
+// What the current craft waits for while it lacks goods; empty while it lacks none.
+List<LackingGood> LackingGoodsOfCraft(const Ref<CraftComponent>& craft);
+
 // "Log ×5, Coal ×1": what the stores still lack of the needs for that many runs; empty when nothing is short.
 std::string MissingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const Ref<MultiInventory>& stores,
                            const Ref<WgoData>& station);
@@ -34,6 +50,8 @@ std::string MissingGoodsOf(const List<Ref<NeedItemData>>& needs, int runs, const
 // itself (a furnace's fuel) that the station lacks.
 std::string MissingGoodsOfCraft(const Ref<CraftDefBase>& craft, const List<Ref<NeedItemData>>& needs, int runs,
                                 const Ref<WgoData>& station);
+// Whether the craft hint's words are the goods that the craft lacks.
+bool WaitsForGoods(const Ref<CraftComponent>& craft);
 // What the craft hint over the station waits for; empty while it shows none.
 std::string ForCraft(const Ref<CraftComponent>& craft);
 // Why a craft in that state cannot go on; empty for `OK`.

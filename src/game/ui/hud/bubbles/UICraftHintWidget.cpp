@@ -41,6 +41,8 @@ namespace {
 
 constexpr char POCKET_EXTRACTION_PREFIX[] = "pocket_extract_item";
 constexpr float SLIDER_TWEEN_TIME = 0.25f;
+constexpr char LACKING_GOOD_CROSS[] = "i_red_cross_big_icon";
+const Vector2 LACKING_GOOD_CROSS_SIZE{14, 14};
 bool IsParamsType(const Ref<CraftElementBase>& element, CraftParamsData::CraftParamsType type) {
     const Ref<CraftParamsData> params = element ? element->ParamsData() : nullptr;
     return params && params->craftParamsType == type;
@@ -194,18 +196,23 @@ void UICraftHintWidget::Redraw() {
     showingElement = element;
     UpdateQueueCounter(component, element);
     craftResultItem->GetSceneObject()->SetActive(true);
-    const Ref<CraftParamsData> params = element->ParamsData();
-    const int quality = data->IsPlantingCraft ? -1 : element->CurrentQuality();
-    craftResultItem->DrawCraftOutput(preview, quality, element->GetCraftStatus(), element->RequiredToolType(), 1,
-                                     ItemRelatedWidgetState::NotSet, false);
-    isItemBig = preview->IsBigItemOutput();
+    const Ref<OutputPreview> good = PreviewOfTheGoodItWaitsFor(component);
+    isShowingALackingGood = static_cast<bool>(good);
+    if (good) {
+        DrawTheGoodItWaitsFor(good);
+    } else {
+        const int quality = data->IsPlantingCraft ? -1 : element->CurrentQuality();
+        craftResultItem->DrawCraftOutput(preview, quality, element->GetCraftStatus(), element->RequiredToolType(), 1,
+                                         ItemRelatedWidgetState::NotSet, false);
+        isItemBig = preview->IsBigItemOutput();
+    }
     ApplySize();
     DrawSlider(component, element);
-    DrawStatusIcon(component, element);
+    if (!good) DrawStatusIcon(component, element);
     if (data->IsPlantingCraft && !craftResultItem->IsStatusIconShown()) {
         craftResultItem->UpdateStatusIcon(CraftStatusIconHelper::GetPlantingDigStatusIcon(), Vector2{0, -1});
     }
-    craftResultItem->UpdateQualityIcon(showingElement->CurrentQuality());
+    if (!isShowingALackingGood) craftResultItem->UpdateQualityIcon(showingElement->CurrentQuality());
     DrawCells(component, element, true);
     craftResultItem->SetNativeSizeForIcon();
     ApplySize();
@@ -260,6 +267,24 @@ Ref<OutputPreview> UICraftHintWidget::PreviewOf(const Ref<CraftComponent>& compo
         preview->customIconId.clear();
     }
     return preview;
+}
+
+// A sign whose words name the goods it lacks shows the first of them, crossed out in its corner, in place of what it
+// would make: the player sees what to bring.
+Ref<OutputPreview> UICraftHintWidget::PreviewOfTheGoodItWaitsFor(const Ref<CraftComponent>& component) const {
+    if (!StationSignText::WaitsForGoods(component)) return nullptr;
+    const List<StationSignText::LackingGood> lacking = StationSignText::LackingGoodsOfCraft(component);
+    const StationSignText::LackingGood& first = lacking.First();
+    const Ref<CraftElementBase> element = component->CurrentCraftElement();
+    return New<OutputPreview>(element->CraftId(), first.itemId, false, first.count, -1, first.iconId);
+}
+
+void UICraftHintWidget::DrawTheGoodItWaitsFor(const Ref<OutputPreview>& good) {
+    craftResultItem->DrawCraftOutput(good, -1, CraftStatus::OK, ItemType::None, 1, ItemRelatedWidgetState::NotSet,
+                                     false);
+    craftResultItem->UpdateStatusIcon(EasySpritesCollection::Instance()->GetSprite(LACKING_GOOD_CROSS));
+    craftResultItem->SetStatusIconSize(LACKING_GOOD_CROSS_SIZE);
+    isItemBig = false;
 }
 
 void UICraftHintWidget::DrawStatusIcon(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element) {
@@ -414,7 +439,8 @@ void UICraftHintWidget::CustomUpdate() {
     const Ref<CraftComponent> component = data->craftComponent;
     const Ref<CraftElementBase> element = component->CurrentCraftElement();
     DrawCells(component, element, false);
-    if (showingElement && craftResultItem) craftResultItem->UpdateQualityIcon(showingElement->CurrentQuality());
+    if (showingElement && craftResultItem && !isShowingALackingGood)
+        craftResultItem->UpdateQualityIcon(showingElement->CurrentQuality());
     const bool isSliderShown =
         zombieProgressBar && zombieProgressBar->GetTransform()->Parent()->GetSceneObject()->IsActiveSelf();
     if (component->IsAutoCraftable() && isSliderShown) {

@@ -69,6 +69,8 @@ private:
     std::string WhatItMakes() const;
     void RedrawTheKeyHintWhenTheWaitChanged(const Ref<CraftComponent>& component);
     Ref<OutputPreview> PreviewOf(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element) const;
+    Ref<OutputPreview> PreviewOfTheGoodItWaitsFor(const Ref<CraftComponent>& component) const;
+    void DrawTheGoodItWaitsFor(const Ref<OutputPreview>& good);
     void DrawStatusIcon(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element);
     void DrawGeneralStatusIcon(const Ref<CraftComponent>& component, const Ref<CraftElementBase>& element);
     bool TryDrawNotEnoughMasteryIcon(const Ref<CraftComponent>& component, const Ref<ZombieWgoData>& zombie);
@@ -96,6 +98,7 @@ private:
     Ref<CraftComponent> subscribedCraftComponent;
     Ref<CraftElementBase> showingElement;
     bool isItemBig = false;
+    bool isShowingALackingGood = false;  // the cell holds what the craft lacks, which has no quality of its own
     Ref<Tween> sliderTween;
     std::string shownWaitText;  // what the sign said when it was last drawn
 };

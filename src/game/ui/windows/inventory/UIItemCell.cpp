@@ -477,6 +477,10 @@ void UIItemCell::SetStatusIconPosition(std::optional<Vector2> anchoredPosition) 
     rect->SetAnchoredPosition(anchoredPosition.value_or(*statusDefaultPosition));
 }
 
+void UIItemCell::SetStatusIconSize(Vector2 size) {
+    if (status) status->GetRectTransform()->SetSizeDelta(size);
+}
+
 void UIItemCell::SetNativeSizeForIcon() {
     if (icon) icon->SetNativeSize();
 }

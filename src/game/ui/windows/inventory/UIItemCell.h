@@ -118,6 +118,8 @@ public:
     void UpdateHappinessStatusIcons(const Ref<Vendor>& vendor, int extraSoldCount, float extraUsedHappiness);
     bool IsStatusIconShown() const;
     void SetStatusIconPosition(std::optional<Vector2> anchoredPosition);
+    // A mark smaller than its picture, such as a cross in the corner of what a sign lacks.
+    void SetStatusIconSize(Vector2 size);
     void SetNativeSizeForIcon();
 
     // Showing a part takes it back from the bank when it was stripped; hiding one never does.
