@@ -18,8 +18,7 @@ public:
     // leaves the scope alone.
     class Opening {
     public:
-        Opening(const MireExpressionContext& about, const Callback<>& callback, ScopeReads reads)
-            : reads(reads), lentBefore(lentWgoData), lentValuesBefore(lentWorldObjectValues) {
+        Opening(const MireExpressionContext& about, const Callback<>& callback, ScopeReads reads) : reads(reads) {
             if (reads == READS_WHOLE_SCOPE) {
                 lentWgoData = nullptr;
                 lentWorldObjectValues = nullptr;
@@ -33,16 +32,16 @@ public:
         Opening& operator=(const Opening&) = delete;
         // Written out on the path a throwing rule takes as well, so that the evaluation keeps the scope it found in
         // registers rather than on the stack for a destructor called there.
+        // Nothing is lent outside a rule that reads only the world object, and such a rule runs no other rule, so the
+        // end puts back no lend but clears it: the evaluation keeps nothing of the scope it found across its steps.
         [[gnu::always_inline]] ~Opening() {
             if (reads == READS_WHOLE_SCOPE) End();
-            lentWgoData = lentBefore;
-            lentWorldObjectValues = lentValuesBefore;
+            lentWgoData = nullptr;
+            lentWorldObjectValues = nullptr;
         }
 
     private:
         ScopeReads reads;
-        const Ref<WgoData>* lentBefore;
-        const GameRes* lentValuesBefore;
     };
 
     // The world object that the evaluation in progress is about, for the functions that say they read no more.

@@ -149,7 +149,9 @@ public:
     // The steps of a compiled rule that call a registered function's numbers forms, as `numbersStep` and
     // `numbersStepOfKind` say.
     void SetNumberSteps(std::string_view name, ProgramStepBody step, const std::array<ProgramStepBody, 4>& stepsOfKind);
-    // Says which parts of the scope a registered function reads; the built-in ones read none.
+    // Says which parts of the scope a registered function reads; the built-in ones read none. A function said to read
+    // less than the whole scope must evaluate no rule, as a rule made only of such functions clears what it lent of the
+    // scope when it ends, rather than putting back what another rule under way had lent.
     void SetScopeReads(std::string_view name, ScopeReads reads);
 
     int Count() const { return functions.Count(); }
