@@ -46,7 +46,9 @@ constexpr ClosedWay CLOSED_WAYS[] = {
     {"workbench", "past its eastern end"},
     {"pedlar_cart", "the east side past its southern end"},
     {"SignpostNorth", "the south side"},
-    // The crows' nest stands against the bench's west end.
+    // The crows' nest stands against the bench's west end: sliding along the bench towards it would take him on along
+    // the nest, so he stops at the bench.
+    {"broken_bench", "the north side on the diagonal to the west"},
     {"broken_bench", "the south side on the diagonal to the west"},
     {"broken_bench", "the west side on the diagonal to the south"},
     {"broken_bench", "the west side past its"},
@@ -270,8 +272,9 @@ TEST_F(SlideRoundPlayTest, WalkingNorthIntoAnEndOfTheCellarLadderTheKeeperStopsA
     }
 }
 
-// Walked at slantwise up the screen, as a player comes at the ladder from the hall, the keeper stops at it where he
-// meets its corner or its front a little in from that corner; walked along the wall, he stops at its end. Either way
+// Walked at slantwise up the screen, as a player comes at the ladder from the hall, the keeper stops at it wherever he
+// meets its front between the corner he walks at and its middle: the wall closes its far end, so sliding along its
+// front would only take him on along the wall. Walked along the wall, he stops at its end. Either way
 // it answers him there once the keys are let go, instead of his sliding along its front and on along the wall.
 TEST_F(SlideRoundPlayTest, WalkingAtTheCellarLadderSlantwiseOrAlongTheWallTheKeeperStopsAtItAndItAnswers) {
     struct LadderWalk {
@@ -287,7 +290,7 @@ TEST_F(SlideRoundPlayTest, WalkingAtTheCellarLadderSlantwiseOrAlongTheWallTheKee
     List<LadderWalk> walks;
     for (const Vector2 keys : {Vector2{1, 1}, Vector2{-1, 1}}) {
         const float corner = keys.x > 0 ? outline.west : outline.east;
-        for (const float inFromTheCorner : {0.0f, 0.1f}) {
+        for (const float inFromTheCorner : {0.0f, 0.1f, 0.2f, 0.25f, 0.3f, 0.35f}) {
             const Vector2 meeting{corner + keys.x * inFromTheCorner, outline.south - BODY_REACH_NORTH};
             for (const float walkedIn : {1.0f, 1.5f, 2.2f}) walks.Add({keys, meeting - WalkedWay(keys) * walkedIn});
         }

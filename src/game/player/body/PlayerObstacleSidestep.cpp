@@ -156,6 +156,35 @@ bool IsFree(Vector3 from, Vector3 direction, float distance) {
     return !Physics::SphereCast(from, PROBE_RADIUS, direction, distance, OBSTACLES);
 }
 
+// Where his middle would stand beside the end of the box's side met at `met` that a walk leaning `way` slides him
+// along it towards, level with the box's middle, or nothing when `met` lies on no one side of it.
+std::optional<Vector3> BesideTheEndSlidTowards(Vector3 met, Vector3 way, const Bounds& bounds, float height) {
+    const Vector3 low = bounds.Min();
+    const Vector3 high = bounds.Max();
+    const bool onAFrontOrBack = met.z <= low.z + ON_ITS_FACE || met.z >= high.z - ON_ITS_FACE;
+    const bool onAnEnd = met.x <= low.x + ON_ITS_FACE || met.x >= high.x - ON_ITS_FACE;
+    if (onAFrontOrBack == onAnEnd) return std::nullopt;
+    if (onAFrontOrBack) {
+        const float beside = way.x > 0 ? high.x + CONTACT_REACH : low.x - CONTACT_REACH;
+        return Vector3{beside, height, bounds.center.z};
+    }
+    const float beside = way.z > 0 ? high.z + CONTACT_REACH : low.z - CONTACT_REACH;
+    return Vector3{bounds.center.x, height, beside};
+}
+
+// A wall or another thing stands close beside the end of the side that the slantwise walk slides him along, so that
+// sliding on takes him not round the thing but away along whatever closes it: as the cellar's ladder against the
+// hall's wall, such a thing has no middle to slide along.
+bool IsClosedAtTheEndSlidTowards(Vector3 centre, Vector3 met, Vector3 way, const Ref<Collider>& collider,
+                                 const Ref<Transform>& thing) {
+    const std::optional<Vector3> beside = BesideTheEndSlidTowards(met, way, collider->GetBounds(), centre.y);
+    if (!beside) return false;
+    for (const Ref<Collider>& other : Physics::OverlapSphere(*beside, PROBE_RADIUS, OBSTACLES)) {
+        if (!other->GetTransform()->IsChildOf(thing)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Vector3 PlayerObstacleSidestep::Direction(Vector3 feet, Vector3 walk, const Ref<Transform>& keptThing) {
@@ -248,13 +277,16 @@ bool PlayerObstacleSidestep::Touches(Vector3 centre, const Ref<Transform>& thing
 }
 
 // Only at a corner: where his body meets the box lies at one of its ends, or just inside it, on both axes; a little
-// farther inside at the corner he walks at.
+// farther inside at the corner he walks at. Anywhere along a side whose far end is closed, as he could not slide round
+// it there.
 bool PlayerObstacleSidestep::IsWalkingAtACornerOf(Vector3 centre, Vector3 way, const Ref<Transform>& thing) {
     if (!IsOnASlant(way)) return false;
     for (const Ref<Collider>& collider : thing->GetComponentsInChildren<Collider>()) {
         if (!IsSolid(collider)) continue;
         const Vector3 met = collider->ClosestPoint(centre);
-        if (IsMetNearACorner(met, way, collider->GetBounds()) && IsLeaningTowards(centre, met, way)) return true;
+        if (!IsLeaningTowards(centre, met, way)) continue;
+        if (IsMetNearACorner(met, way, collider->GetBounds())) return true;
+        if (IsClosedAtTheEndSlidTowards(centre, met, way, collider, thing)) return true;
     }
     return false;
 }

@@ -11,7 +11,8 @@ namespace hollowmere {
 // the thing he has in reach to use: walking up to it stops him there, unless he only brushes its corner. Walking on a
 // slant into the middle of a side of that thing, he slides along it and round its end as along a wall, but leaning
 // into it more than along it, as a player does who means to stand at it, he stops at its corner for as long as he
-// leans so; walking on a slant straight into its corner, he stops there too. Carrying a load that the thing would
+// leans so; walking on a slant straight into its corner, he stops there too, and so he does anywhere along a side whose
+// far end a wall or another thing closes, as he could not slide round it there. Carrying a load that the thing would
 // take, he stops wherever he meets it leaning at it, at a corner as at a face.
 class PlayerObstacleSidestep {
 public:
@@ -54,7 +55,7 @@ public:
     // offers him something, at one of its corners while the keys or the stick lean him on a slant at it: he means to
     // stand at it, and does not slide round it and on. He stays for as long as he leans at that corner, and walks on
     // once the keys or the stick turn away from it. Met slantwise in the middle of a side, it still lets him slide
-    // along it and round its end.
+    // along it and round its end, unless something stands close beside the end he slides towards.
     static Vector3 HeldAtTheCornerHeWalksAt(Vector3 feet, Vector3 lean, Vector3 velocity, const Ref<Transform>& thing,
                                             CornerHold& hold);
 
