@@ -283,8 +283,10 @@ Ref<Transform> PocketsGrid(const Ref<CharacterWindow>& window) {
     return nullptr;
 }
 
-// The window opens lit on the pockets' first cell. Its bubble, lit by the keys as under the pointer, leaves the
-// pockets' other cells readable: the rows below it above all, which a new player reads next.
+// The window opens lit on the pockets' first cell. Its bubble, lit by the keys as under the pointer, stands by that
+// cell and leaves the pockets' other cells readable: the rows below it above all, which a new player reads next. At
+// 1280x720 the window is drawn twice as big and leaves no room by the cell off the grid: there it covers cells rather
+// than stand away over the tool belt.
 TEST_P(PocketsTooltipPlayTest, TheFirstCellsTooltipLeavesThePocketsOtherCellsReadable) {
     const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
     for (const char* id : {"berries", "wood", "stone", "plank", "clay", "marsh_herb", "red_mushroom", "baked_fish"})
@@ -303,7 +305,11 @@ TEST_P(PocketsTooltipPlayTest, TheFirstCellsTooltipLeavesThePocketsOtherCellsRea
         ASSERT_TRUE(UITooltip::IsTooltipShowingAtTarget(first->GetRectTransform())) << "the first cell explains itself";
         const Rect bubble = ShownTooltip();
         ExpectOnTheScreen(bubble);
-        for (int index = 1; index < cells.Count(); ++index) {
+        const Rect firstCell = first->GetRectTransform()->WorldRect();
+        EXPECT_LT(GapBetween(bubble, firstCell), firstCell.width)
+            << "the bubble at " << bubble.ToString() << " stands away from the cell at " << firstCell.ToString();
+        const bool hasRoomOffTheGrid = GetParam().width < 1280;
+        for (int index = 1; hasRoomOffTheGrid && index < cells.Count(); ++index) {
             const Rect cell = cells[index]->GetRectTransform()->WorldRect();
             EXPECT_FALSE(bubble.Overlaps(cell))
                 << "the bubble at " << bubble.ToString() << " covers cell " << index + 1 << " at " << cell.ToString();
@@ -319,6 +325,33 @@ TEST_P(PocketsTooltipPlayTest, TheFirstCellsTooltipLeavesThePocketsOtherCellsRea
     RunFor(0.4f);
     expectTheOtherCellsReadable("under the pointer");
     Screenshot(ShotName("pockets_first_cell_hovered"));
+}
+
+// Each filled cell's bubble, under the pointer, stands by that cell and not off over the tool belt or the mastery row.
+TEST_P(PocketsTooltipPlayTest, EachFilledCellsTooltipStandsByItsCell) {
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    const char* const ids[] = {"berries", "wood",       "stone", "plank", "clay", "marsh_herb", "red_mushroom",
+                               "faith",   "baked_fish", "log",   "nails", "rope", "apple",      "worms"};
+    for (const char* id : ids) pockets->AddItemToInventory(New<Item>(id, 1));
+    PressKey(KeyCode::I);
+    RunFor(0.5f);
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    ASSERT_TRUE(window->IsShown());
+    const Ref<Transform> grid = PocketsGrid(window);
+    ASSERT_TRUE(grid);
+    for (const Ref<UIItemCell>& cell : grid->GetSceneObject()->GetComponentsInChildren<UIItemCell>()) {
+        MoveMouse(CenterOnScreen(cell));
+        RunFor(0.4f);
+        if (!UITooltip::IsTooltipShowingAtTarget(cell->GetRectTransform())) continue;
+        const Rect bubble = ShownTooltip();
+        const Rect at = cell->GetRectTransform()->WorldRect();
+        // Past a whole cell it would point at that cell.
+        EXPECT_LT(GapBetween(bubble, at), at.width)
+            << cell->GetSceneObject()->Name() << "'s bubble at " << bubble.ToString()
+            << " stands away from its cell at " << at.ToString();
+        ExpectOnTheScreen(bubble);
+    }
+    Screenshot(ShotName("pockets_last_cell_hovered"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PocketsTooltipPlayTest,

@@ -259,7 +259,7 @@ private:
     // The anchor moved on sideways past the kept-clear parts the bubble would lie over, such as the arrow beside a
     // setup's output.
     Vector3 PastKeptClear(Vector3 anchor, BubbleCornerDirection corner, bool toTheRight, const Rect& shown);
-    bool StandsByIt(const Rect& candidate, const Rect& explainedOrItsGrid) const;
+    bool StandsByIt(const Rect& candidate, const Rect& shown) const;
     Vector3 SlidClearUpOrDown(Vector3 anchor, BubbleCornerDirection corner, const Rect& bounds);
 
     // The corner whose bubble lies clear inside the safe area, else the one that shows more of it.

@@ -458,23 +458,24 @@ std::optional<Vector3> UITooltip::ClearAnchorBeside(BubbleCornerDirection corner
     candidate = GetCandidateRect(corner, anchor);
     if (!IsCandidateClear(candidate, bounds)) return std::nullopt;
     // Moved on past the parts that give way, it still stands level with its element, not slid off along the window;
-    // beside a grid whose cells it keeps off, it stands level with the grid.
+    // beside a grid whose cells it keeps off, it stands level with the grid. Either way it stays close to the element
+    // itself: past the rest of a grid's row it would read as the explanation of the window part it lands by.
     const Rect levelWith = ExplainedOrItsGrid(shown);
     const bool isLevel = candidate.YMin() < levelWith.YMax() && candidate.YMax() > levelWith.YMin();
     if (passesOnlyPartsGivingWay && !isLevel) return std::nullopt;
-    if (!StandsByIt(candidate, levelWith)) return std::nullopt;
+    if (!StandsByIt(candidate, shown)) return std::nullopt;
     return anchor;
 }
 
 // Moved on past what lies beside its element, a bubble is still read as the element's only while it stays close: past
 // a whole row of cards it would seem to explain the card it lands by.
-bool UITooltip::StandsByIt(const Rect& candidate, const Rect& explainedOrItsGrid) const {
+bool UITooltip::StandsByIt(const Rect& candidate, const Rect& shown) const {
     constexpr float FARTHEST_APART = 40;  // reference pixels: past a setup's arrow, not past a card
-    const float across =
-        Math::Max(candidate.XMin() - explainedOrItsGrid.XMax(), explainedOrItsGrid.XMin() - candidate.XMax());
-    const float upDown =
-        Math::Max(candidate.YMin() - explainedOrItsGrid.YMax(), explainedOrItsGrid.YMin() - candidate.YMax());
-    const float farthest = FARTHEST_APART * Canvas::ScaleFactorAt(*this);
+    const float across = Math::Max(candidate.XMin() - shown.XMax(), shown.XMin() - candidate.XMax());
+    const float upDown = Math::Max(candidate.YMin() - shown.YMax(), shown.YMin() - candidate.YMax());
+    float farthest = FARTHEST_APART * Canvas::ScaleFactorAt(*this);
+    // A grid's cells are small and close: a bubble past even one of them points at that cell instead.
+    if (explainedGrid) farthest = Math::Min(farthest, Math::Min(shown.width, shown.height) / 2);
     return across <= farthest && upDown <= farthest;
 }
 
