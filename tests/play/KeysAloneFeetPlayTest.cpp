@@ -104,22 +104,31 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootNamesAKeyForEveryActionOfItsOwn) {
     }
 }
 
-// Where a window's keys' row stands against its frame, in canvas units.
+// Where a window's keys' row stands against the lowest frame of the windows open, its own or one it was opened over,
+// in canvas units.
 struct FootPlace {
     float underTheFrame;       // from the frame's lower edge down to the row's top
     float overTheScreensFoot;  // from the screen's lower edge up to the row's bottom
 };
 
 FootPlace FootPlaceOf(const Ref<MireWindowBase>& window) {
-    const Ref<Transform> frame = window->GetTransform()->Find("Frame");
-    const Rect frameArea = RectTransform::Of(frame->GetSceneObject())->WorldRect();
+    float lowestFrame = Math::INFINITE;
+    for (const Ref<MireWidgetBase>& open : MireWindowsStackController::OpenedWindows()) {
+        const Ref<Transform> frame = open->GetTransform()->Find("Frame");
+        if (!frame || !frame->GetSceneObject()->IsActiveInHierarchy()) continue;
+        // The pause fades its frame out under the question it asks.
+        const Ref<CanvasGroup> group = frame->GetComponent<CanvasGroup>();
+        if (group && group->Alpha() <= 0) continue;
+        lowestFrame = Math::Min(lowestFrame, RectTransform::Of(frame->GetSceneObject())->WorldRect().YMin());
+    }
     const Rect footArea = RectTransform::Of(window->ButtonTips()->GetSceneObject())->WorldRect();
     const float unit = Canvas::ScaleFactorAt(*window->ButtonTips());
-    return {(frameArea.YMin() - footArea.YMax()) / unit, footArea.YMin() / unit};
+    return {(lowestFrame - footArea.YMax()) / unit, footArea.YMin() / unit};
 }
 
 // On a screen taller than the windows, as 800x600 is, the keys' row stands right under the window it belongs to, not
-// at the far foot of the screen.
+// at the far foot of the screen; under a window opened over another one it stands under both, clear of the words of
+// the one beneath.
 TEST_F(KeysAlonePlayTest, EachWindowsFootStandsUnderItsFrameOnEveryScreenSize) {
     StartInTheYard();
     const auto openThePause = [this] { return OpenByKey<UIGamePauseWindow>(KeyCode::Escape); };
@@ -140,6 +149,13 @@ TEST_F(KeysAlonePlayTest, EachWindowsFootStandsUnderItsFrameOnEveryScreenSize) {
         {"pockets", [this] { return OpenByKey<CharacterWindow>(KeyCode::I); }},
         {"chest", [this] { return OpenNearest<UIChestWindow>("chest"); }},
         {"workbench", [this] { return OpenNearest<UICraftWindow>("workbench"); }},
+        {"recipe over the workbench",
+         [this] {
+             OpenNearest<UICraftWindow>("workbench");
+             PressKey(KeyCode::Return);
+             RunFor(0.5f);
+             return MireUI::GetWindow<UICraftSelectionWindow>();
+         }},
     };
     for (const auto [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
         ApplyScreenSize(width, height);

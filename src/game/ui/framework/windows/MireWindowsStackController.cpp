@@ -55,6 +55,14 @@ void MireWindowsStackController::RemoveFromStack(Ref<MireWidgetBase> window) {
 
 bool MireWindowsStackController::IsWindowOnTop(const Ref<MireWidgetBase>& window) { return activeWindow == window; }
 
+List<Ref<MireWidgetBase>> MireWindowsStackController::OpenedWindows() {
+    List<Ref<MireWidgetBase>> windows;
+    for (const Weak<MireWidgetBase>& window : openedWindowsStack) {
+        if (window) windows.Add(window);
+    }
+    return windows;
+}
+
 bool MireWindowsStackController::IsWindowOpened(const Ref<MireWidgetBase>& window) {
     return openedWindowsStack.Contains(window);
 }

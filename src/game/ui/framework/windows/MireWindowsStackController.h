@@ -26,6 +26,8 @@ public:
     static bool IsWindowOnTop(const Ref<MireWidgetBase>& window);
     static bool IsWindowOpened(const Ref<MireWidgetBase>& window);
     static Ref<MireWidgetBase> ActiveWindow();
+    // Oldest first, the active one last.
+    static List<Ref<MireWidgetBase>> OpenedWindows();
 
     static bool HasAnyModalWindowOpened();
     static void UpdateModality();
