@@ -483,6 +483,33 @@ TEST_F(ConveyorBuildPlayTest, TheSawBenchsSignOverThePalletShowsTheLogItWaitsFor
     Screenshot("saw-bench-sign-over-the-pallet");
 }
 
+// A step north of the pallet with a log, the keeper reads where he would put it down; the saw bench's sign over the
+// pallet goes up clear of that hint rather than over its words.
+TEST_F(ConveyorBuildPlayTest, TheSawBenchsSignLeavesTheKeepersOwnHintReadable) {
+    ASSERT_TRUE(SetASawBenchWaitingForLogs());
+    const Ref<Wgo> bench = ViewOf("conveyor_workbench");
+    const Vector3 pallet = ViewOf("conveyor_pallet")->Data()->Position();
+    ASSERT_TRUE(MainGame::GetPlayerData()->TryAddOverheadItemNoReplace(New<Item>("wood", 1)));
+    int looked = 0;
+    for (float north = 0.9f; north <= 1.61f; north += 0.35f) {
+        player->SetPosition(pallet + Vector3(0, 0, north), true, true);
+        RunFor(0.6f);
+        StepAndDraw();
+        Ref<UIObjectBubble> own;
+        const SGuid keeper = player->View()->BubbleDrawableUniqueId();
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(keeper, own)) continue;
+        for (const ShownSign& sign : SignsOver(bench)) {
+            ++looked;
+            const Rect drawn = sign.widget->GetRectTransform()->WorldRect();
+            const Rect hint = own->ShownArea();
+            EXPECT_FALSE(drawn.Overlaps(hint)) << north << " north: the sign at " << drawn.y << " (" << drawn.height
+                                               << " high) over the keeper's hint at " << hint.y;
+        }
+        Screenshot(Format("saw-bench-sign-and-the-keepers-hint-{0}", looked));
+    }
+    EXPECT_GT(looked, 0) << "the keeper's own hint and the bench's sign were both shown";
+}
+
 // With a saw bench in the line, the keeper carrying a log has the pallet's key hint from each side he can stand at,
 // the belt between the pallet and the bench too.
 TEST_F(ConveyorBuildPlayTest, CarryingALogTheKeeperHasThePalletsKeyHintFromEverySide) {

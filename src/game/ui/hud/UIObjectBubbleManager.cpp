@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Pool.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
@@ -178,9 +180,22 @@ void UIObjectBubbleManager::Clear() {
 void UIObjectBubbleManager::UpdatePos() {
     for (const Ref<UIObjectBubble>& bubble : displayedObjectBubbles) bubble->UpdatePos();
     Ref<UIObjectBubble> onTop;
-    if (!putOnTopTargetId.IsEmpty() && TryGetDisplayedBubble(putOnTopTargetId, onTop)) MoveOthersClearOf(onTop);
+    if (!putOnTopTargetId.IsEmpty() && TryGetDisplayedBubble(putOnTopTargetId, onTop)) {
+        MoveOthersClearOf(onTop);
+    } else if (const Ref<UIObjectBubble> keepers = KeepersOwnBubble()) {
+        MoveOthersClearOf(keepers);
+    }
     SortByDepth();
     if (onTop) onTop->GetTransform()->SetAsLastSibling();
+}
+
+// The keeper's own hint, such as where he would put down what he carries, while he is at nothing else.
+Ref<UIObjectBubble> UIObjectBubbleManager::KeepersOwnBubble() const {
+    const Ref<PlayerController> keeper = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
+    const Ref<PlayerView> view = keeper ? keeper->View() : Ref<PlayerView>();
+    Ref<UIObjectBubble> bubble;
+    if (!view || !TryGetDisplayedBubble(view->BubbleDrawableUniqueId(), bubble)) return nullptr;
+    return bubble;
 }
 
 // The key hint of what the keeper is at stays over his head; a sign of a station beside it that hangs there too would

@@ -76,6 +76,7 @@ private:
     void OnCameraUpdated(Ref<CameraBrain> brain);
     void UpdatePos();
     void MoveOthersClearOf(const Ref<UIObjectBubble>& kept);
+    Ref<UIObjectBubble> KeepersOwnBubble() const;
     void AddToDepthList(const Ref<UIObjectBubble>& bubble);
     void SortByDepth();
     void Release(const Ref<UIObjectBubble>& bubble);
