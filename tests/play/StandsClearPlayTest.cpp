@@ -185,6 +185,12 @@ struct SwallowingSpot {
     float mostOfTheUpperBodyHidden = MOST_OF_THE_UPPER_BODY_HIDDEN;
     const char* place = "outdoor";  // how he is put there: out in the yard, or inside the chapel
     bool answers = true;            // a station with something to offer him where he stops
+    // Of a row of pieces, such as a wall's or the bars of a cell's side, how far from `at` those stand that are
+    // measured: the ones beside him, before him and behind him.
+    float piecesWithin = 0;
+    // How long the keys are held: until he stands still, or longer, as a player holds them, so that he slides round
+    // what he walks into the corner of.
+    float heldFor = 0;
 };
 constexpr SwallowingSpot BEHIND_TALL_PICTURES[] = {
     {"behind the well", "well", {7.5f, 6.5f}, {7.48f, 9.0f}, {0, -1}},
@@ -447,6 +453,54 @@ TEST_F(StandsClearPlayTest, BehindTheSawhorseAndTheLiftsLeverHisChestShows) {
     SetDrawing(Drawing::On);
     scene = "RuinedTemple";
     WalkUpBehindAtEverySize(BEHIND_THE_SAWHORSE_AND_THE_LEVER, MOST_OF_THE_HEAD_HIDDEN_BEHIND);
+}
+
+// Of him, what a thing standing beside him may hide: no more than a stray pixel of his hat.
+constexpr float BESIDE_HIM = 0.02f;
+// A walk up to a wall or a row of bars in a room: the keys are held as long as a player crosses the room with them.
+constexpr SwallowingSpot BesideIt(const char* place, const char* name, const char* object, Vector2 at, Vector2 start,
+                                  Vector2 keys) {
+    constexpr float BOTH_NEIGHBOURS = 1.3f;
+    constexpr float HELD_ACROSS_THE_ROOM = 2.5f;
+    return {name, object, at, start, keys, BESIDE_HIM, BESIDE_HIM, place, false, BOTH_NEIGHBOURS, HELD_ACROSS_THE_ROOM};
+}
+constexpr SwallowingSpot InTheCellar(const char* name, const char* object, Vector2 at, Vector2 start, Vector2 keys) {
+    return BesideIt("dungeons", name, object, at, start, keys);
+}
+constexpr SwallowingSpot InTheHut(const char* name, Vector2 at, Vector2 start, Vector2 keys) {
+    return BesideIt("indoor", name, "wall_timber_side", at, start, keys);
+}
+// A new game begins in the cell under the prison, and the first key a new player presses is as often as not D: it
+// takes the keeper east over the straw round the bucket to the cell's east bars, where the bucket and the bars'
+// nearest pole were drawn across him. Out in the hall, walked into its side walls, the walls' tops lay across his back.
+constexpr SwallowingSpot IN_THE_CELLAR[] = {
+    // He slides on round the bucket to the bars.
+    InTheCellar("east over the straw past the bucket", "barrel", {106.44f, 3.2f}, {104.0f, 3.0f}, {1, 0}),
+    InTheCellar("east over the straw, the bars' pole before him", "cell_bars_side", {106.44f, 3.0f}, {104.0f, 3.0f},
+                {1, 0}),
+    InTheCellar("east along the cell's back to its bars", "cell_bars_side", {106.44f, 4.6f}, {104.0f, 4.6f}, {1, 0}),
+    InTheCellar("west along the cell's back to its bars", "cell_bars_side", {100.76f, 4.6f}, {102.0f, 4.6f}, {-1, 0}),
+    InTheCellar("into the hall's east wall", "wall_cellar_side", {110.84f, -1.0f}, {109.3f, -1.0f}, {1, 0}),
+    InTheCellar("north-east into the hall's corner", "wall_cellar_side", {110.84f, 5.4f}, {109.3f, 2.0f}, {1, 1}),
+    InTheCellar("north-west into the hall's corner", "wall_cellar_side", {86.12f, 5.4f}, {87.6f, 2.0f}, {-1, 1}),
+    InTheCellar("into the hall's west wall", "wall_cellar_side", {86.12f, -1.0f}, {87.6f, -1.0f}, {-1, 0}),
+    InTheCellar("into the cell's east bars from the hall", "cell_bars_side", {106.44f, 3.0f}, {107.9f, 3.0f}, {-1, 0}),
+};
+
+// The hut's side walls are built as the cellar's are.
+constexpr SwallowingSpot IN_THE_HUT[] = {
+    InTheHut("into the hut's east wall", {-91.94f, -81.0f}, {-93.0f, -81.0f}, {1, 0}),
+    InTheHut("north-east into the hut's corner", {-91.94f, -76.0f}, {-93.0f, -80.0f}, {1, 1}),
+    InTheHut("into the hut's west wall", {-99.38f, -81.0f}, {-98.0f, -81.0f}, {-1, 0}),
+    InTheHut("north-west into the hut's corner", {-99.38f, -77.2f}, {-98.0f, -80.0f}, {-1, 1}),
+};
+
+TEST_F(StandsClearPlayTest, InTheCellarAndTheHutTheBarsTheBucketAndTheWallsStandBesideHimNotOverHim) {
+    SetDrawing(Drawing::On);
+    scene = "Prison";
+    WalkUpBehindAtEverySize(IN_THE_CELLAR, BESIDE_HIM);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(IN_THE_HUT, BESIDE_HIM);
 }
 
 // Come to one of the morgue's tables from the north, the keeper stands at its back; the side keys take him along it

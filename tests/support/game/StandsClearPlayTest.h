@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Graphics.h"
@@ -275,16 +276,48 @@ protected:
         return nearest ? StreamIn(scene, nearest) : nullptr;
     }
 
+    // How a spot puts him down: out in the yard unless it names the room he stands in.
+    static const char* PlaceOf(const auto& spot) {
+        if constexpr (requires { spot.place; })
+            return spot.place;
+        else
+            return "outdoor";
+    }
+
+    // Until he stands still, or, where the spot says so, on for as long as a player holds the keys: held against a
+    // corner, he slides on round it.
+    void WalkAsTheSpotSays(const auto& spot) {
+        if constexpr (requires { spot.heldFor; }) {
+            if (spot.heldFor > 0) {
+                Steer(spot.keys);
+                RunFor(spot.heldFor);
+                Steer({0, 0});
+                RunFor(0.25f);
+                return;
+            }
+        }
+        WalkUntilStill(spot.keys);
+    }
+
+    // How far round its spot a piece of scenery stands: at the spot itself, unless the spot names the stretch of a
+    // row, such as the pieces of a wall.
+    static float ReachOf(const auto& spot) {
+        constexpr float SAME_SPOT = 0.05f;
+        if constexpr (requires { spot.piecesWithin; })
+            return std::max(spot.piecesWithin, SAME_SPOT);
+        else
+            return SAME_SPOT;
+    }
+
     // The picture of the piece of scenery that a spot names, by its sprite and where it stands.
     List<Ref<Renderer>> SceneryPictureAt(const auto& spot) {
-        constexpr float SAME_SPOT = 0.05f;
-        PlacePlayer(scene, At(spot.at), "outdoor");
+        PlacePlayer(scene, At(spot.at), PlaceOf(spot));
         Step(6);
         List<Ref<Renderer>> pictures;
         for (const Ref<SpriteRenderer>& picture : Scenes::FindComponents<SpriteRenderer>()) {
             const Vector3 its = picture->GetTransform()->Position();
             const bool isIt = picture->sprite && picture->sprite->Name() == spot.object;
-            if (isIt && Vector2::Distance({its.x, its.z}, spot.at) < SAME_SPOT) pictures.Add(picture);
+            if (isIt && Vector2::Distance({its.x, its.z}, spot.at) < ReachOf(spot)) pictures.Add(picture);
         }
         return pictures;
     }
@@ -307,15 +340,13 @@ protected:
     void WalkUpBehind(const Spot& spot, float mostOfTheHeadHidden) {
         const Ref<Wgo> station = StationOrNone(spot);
         const List<Ref<Renderer>> scenery = station ? List<Ref<Renderer>>{} : SceneryPictureAt(spot);
-        if constexpr (requires { spot.place; })
-            EmptyHandedAt(spot.start, spot.place);
-        else
-            EmptyHandedAt(spot.start);
-        WalkUntilStill(spot.keys);
+        EmptyHandedAt(spot.start, PlaceOf(spot));
+        WalkAsTheSpotSays(spot);
         // A station's pictures are taken once he stands at it, where they are drawn.
         const List<Ref<Renderer>> figures = station ? FiguresOf(station) : scenery;
         ASSERT_FALSE(figures.IsEmpty());
-        EXPECT_GT(KeeperAt().z, spot.at.y) << "nothing stopped him: " << KeeperAt().ToString();
+        const Vector2 toTheThing = spot.at - Vector2{KeeperAt().x, KeeperAt().z};
+        EXPECT_GT(Vector2::Dot(toTheThing, spot.keys), 0) << "nothing stopped him: " << KeeperAt().ToString();
         const Coverage hidden = HiddenOfTheKeeper(figures);
         Log::Message(Format("[StandsClear] {}: stops at {}, {}% of him hidden, {}% of his head, {}% of his upper body",
                             spot.name, KeeperAt().ToString(), Math::ToInt(hidden.Share() * 1000) / 10.0f,
