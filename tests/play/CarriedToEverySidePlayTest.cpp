@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/definitions/MireConsts.h"
+#include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
@@ -475,6 +476,50 @@ TEST_F(CarriedToEverySidePlayTest, TheWoodpileFromTheWestAndTheOrgansEastCorners
         bool stood = false;
         EXPECT_EQ(CarryUpFrom(station, view, start, walk.approach, stood), "");
         EXPECT_TRUE(stood) << "walked on past it to " << KeeperAt().ToString();
+    }
+}
+
+// In the gap between the tool rack and the woodpile, the pile a short step to the north-east of him, the keeper with a
+// log lets go of the key he walked in by: south along the pile's west end, east behind the rack, or north from the
+// bench. Facing away from the pile or past it, he has it beside him, and E stacks the log rather than putting it on the
+// grass. (Walked in west along the pile's south side, he has gone past its end and has it at his back: there the key
+// is his to put the log down, as with his back turned to any station.)
+TEST_F(CarriedToEverySidePlayTest, InTheGapBetweenTheToolRackAndTheWoodpileThePileTakesTheLogByEachKey) {
+    constexpr float WALKED_FROM = 1.2f;
+    struct Walk {
+        const char* key;
+        Vector2 keys;
+    };
+    // Where he lets go, from the pile's position.
+    for (const Vector2 letGoAt : {Vector2{-0.8f, -0.25f}, Vector2{-0.95f, -0.35f}, Vector2{-0.9f, -0.45f}}) {
+        for (const Walk walk : {Walk{"S", {0, -1}}, Walk{"D", {1, 0}}, Walk{"W", {0, 1}}}) {
+            SCOPED_TRACE(Format("walked in by {}, letting go at {} from the pile", walk.key, letGoAt.ToString()));
+            StartOver();
+            const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData("woodpile");
+            ASSERT_TRUE(record);
+            const Ref<Wgo> view = StreamIn("RuinedTemple", record);
+            ASSERT_TRUE(view);
+            const Vector3 goal = record->Position() + Vector3(letGoAt.x, 0, letGoAt.y);
+            const Vector3 keysWay{walk.keys.x, 0, walk.keys.y};
+            Carry("wood");
+            WaitForControl();
+            PlacePlayer("RuinedTemple", goal - keysWay * WALKED_FROM, "outdoor");
+            Step(6);
+            WaitForControl();
+            Steer(walk.keys);
+            for (int frame = 0; frame < MOST_WALK_FRAMES && Vector3::Dot(goal - KeeperAt(), keysWay) > 0; ++frame)
+                Step();
+            Steer({0, 0});
+            RunFor(0.25f);
+            EXPECT_TRUE(AnswersTheKeeper(view))
+                << "no hint of its own at " << KeeperAt().ToString() << ", with [" << TargetId() << "] in reach";
+            const int lyingBefore = DroppedAnywhere("wood");
+            PressKey(KeyCode::E);
+            RunFor(0.5f);
+            EXPECT_EQ(view->Data()->GetInventory()->Data()->GetTotalCountInInventory("wood"), 1)
+                << "E does not stack the log at " << KeeperAt().ToString();
+            EXPECT_EQ(DroppedAnywhere("wood"), lyingBefore) << "E puts the log down on the grass";
+        }
     }
 }
 

@@ -35,6 +35,9 @@ constexpr float TOUCH_HALF_HEIGHT = 0.25f;
 constexpr float BODY_MIDDLE_HEIGHT = 0.3f;
 // A thing beside him, whose nearest point is level with the middle of his body, is not behind him.
 constexpr float BEHIND_TOLERANCE = 0.02f;
+// Carrying something, a thing behind the middle of his body is at his back only where it lies within his body's width
+// of the line straight behind him; farther to his side, it is beside him.
+constexpr float SQUARELY_BEHIND_ASIDE = 0.25f;
 // A thing whose reach comes this near his feet, on the side he faces or beside him, is at hand before what his back
 // touches: about the short step that a player takes to it.
 constexpr float AHEAD_AT_HAND = 0.25f;
@@ -204,28 +207,73 @@ void PlayerInteractionComponent::CollectWgoTargets() {
         return;
     }
     wgoTargets.RemoveAll([&](const Ref<Wgo>& wgo) { return StandsBehindHim(wgo); });
+    if (wgoTargets.IsEmpty()) CollectTakersBesideHim();
 }
 
-// Judged by the thing's body where it has one, since its reach may take in the ground under him; else by its reach.
+// Where nothing ahead of him answers, the key would put his load on the ground: a station beside him that takes it
+// answers instead, out as far to his side as the box reaches when he faces it, even a little behind the middle of his
+// body. So, come to a stop with the woodpile a short step to his side and a little behind, the key stacks the log
+// rather than dropping it on the grass. Only what stands squarely at his back is left out, so that with his back
+// turned to a station he still puts the load down where he faces.
+void PlayerInteractionComponent::CollectTakersBesideHim() {
+    if (!interactionCollider) return;
+    const Vector3 middle = ReachOrigin() + Vector3(0, 0, FACING_PROBE_BODY_SHIFT);
+    const Vector3 halfExtents = interactionCollider->GetBounds().extents;
+    const Vector3 halfRound{halfExtents.x, halfExtents.y, halfExtents.x};
+    const QueryFilter reaches(INTERACTION_MASK, Triggers::Collide, COLLIDERS_LIMIT_COUNT);
+    const List<Ref<Collider>> roundHim = Physics::OverlapBox(middle, halfRound, {}, reaches);
+    List<Ref<Wgo>> beside;
+    for (const Ref<Collider>& collider : roundHim) {
+        const Ref<Wgo> wgo = collider->GetComponentInParent<Wgo>();
+        if (!wgo || wgoTargets.Contains(wgo) || beside.Contains(wgo) || !TakesCarried(wgo)) continue;
+        if (!StandsSquarelyBehindHim(wgo, roundHim)) beside.Add(wgo);
+    }
+    for (const Ref<Collider>& collider : roundHim) {
+        if (!beside.Contains(collider->GetComponentInParent<Wgo>())) continue;
+        if (!interactionTargets.Contains(collider)) interactionTargets.Add(collider);
+        CollectWgoTarget(collider);
+    }
+}
+
 bool PlayerInteractionComponent::StandsBehindHim(const Ref<Wgo>& wgo) const {
+    for (const Bearing& part : BearingsOf(wgo, interactionTargets))
+        if (part.ahead >= -BEHIND_TOLERANCE) return false;
+    return true;
+}
+
+// Any part of it straight at his back will do: at the corner of a station whose parts are of different widths, one of
+// them may lie off to his side while another stands straight behind him, and the station is at his back.
+bool PlayerInteractionComponent::StandsSquarelyBehindHim(const Ref<Wgo>& wgo, const List<Ref<Collider>>& reach) const {
+    const List<Bearing> parts = BearingsOf(wgo, reach);
+    if (parts.IsEmpty()) return true;
+    for (const Bearing& part : parts)
+        if (part.ahead < -BEHIND_TOLERANCE && part.aside < SQUARELY_BEHIND_ASIDE) return true;
+    return false;
+}
+
+// Where the nearest point of each of the thing's parts lies from the middle of his body. Judged by the thing's body
+// where it has one, since its reach may take in the ground under him; else by those of its reaches that were found.
+List<PlayerInteractionComponent::Bearing> PlayerInteractionComponent::BearingsOf(
+    const Ref<Wgo>& wgo, const List<Ref<Collider>>& reach) const {
+    List<Bearing> bearings;
     const Ref<Transform> body = GetTransform()->Parent();
     const Vector2 facing = playerData->GetDirection();
-    if (!body || facing.SqrMagnitude() < 1e-6f) return false;
+    if (!body || facing.SqrMagnitude() < 1e-6f) return bearings;
     const int solidLayers = LayersThatStop(body->GetSceneObject()->Layer());
     List<Ref<Collider>> solids;
     for (const Ref<Collider>& collider : wgo->GetComponentsInChildren<Collider>()) {
         if (!collider->IsTrigger() && (solidLayers & (1 << collider->Layer())) != 0) solids.Add(collider);
     }
-    const List<Ref<Collider>>& judged = solids.IsEmpty() ? interactionTargets : solids;
+    const List<Ref<Collider>>& judged = solids.IsEmpty() ? reach : solids;
     const Vector3 middle = ReachOrigin() + Vector3(0, 0, FACING_PROBE_BODY_SHIFT);
     const Vector2 way = facing.Normalized();
     for (const Ref<Collider>& collider : judged) {
         if (!collider || collider->GetComponentInParent<Wgo>() != wgo) continue;
         const Vector3 nearest = collider->ClosestPoint(middle);
-        const float ahead = (nearest.x - middle.x) * way.x + (nearest.z - middle.z) * way.y;
-        if (ahead >= -BEHIND_TOLERANCE) return false;
+        const Vector2 offset{nearest.x - middle.x, nearest.z - middle.z};
+        bearings.Add({Vector2::Dot(offset, way), std::abs(offset.x * way.y - offset.y * way.x)});
     }
-    return true;
+    return bearings;
 }
 
 void PlayerInteractionComponent::CollectWgoTarget(const Ref<Collider>& collider) {

@@ -75,8 +75,17 @@ private:
     bool TryInteractWithDropView(const Ref<DropView>& drop);
     void CollectWgoTargets();
     void CollectWgoTarget(const Ref<Collider>& collider);
+    void CollectTakersBesideHim();
+    // Where a part of a thing lies from the middle of his body: ahead of him along the way he faces, and to his side.
+    struct Bearing {
+        float ahead = 0;
+        float aside = 0;
+    };
+    List<Bearing> BearingsOf(const Ref<Wgo>& wgo, const List<Ref<Collider>>& reach) const;
     // The whole of the thing lies behind the middle of his body, against the way he faces.
     bool StandsBehindHim(const Ref<Wgo>& wgo) const;
+    // A part of the thing lies behind him, within his body's width of the line straight behind him.
+    bool StandsSquarelyBehindHim(const Ref<Wgo>& wgo, const List<Ref<Collider>>& reach) const;
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
     void FindFaced(const Ref<DropView>& drop);
     bool MayEnter(const Ref<Wgo>& wgo) const;
