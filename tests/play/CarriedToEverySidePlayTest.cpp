@@ -87,6 +87,13 @@ constexpr int TURNING_TAP_FRAMES = 1;
 constexpr float LYING_BESIDE = 0.65f;
 constexpr float LYING_TOWARDS_IT = 0.05f;
 
+// A walk in by one key to the spot where the player lets go of it, given from the woodpile's position.
+struct WalkToThePile {
+    const char* key;
+    Vector2 keys;
+    Vector2 letGoAt;
+};
+
 // Every station of the shipped world that takes a thing the keeper carries (a zombie, a body or a log) is walked up
 // to by the keys from each side, at its middle and near both ends, and on each diagonal, with that thing in his arms.
 // Wherever he comes to stand at it, the station is what the key serves and takes the thing; after the key nothing of
@@ -96,6 +103,49 @@ public:
     static constexpr int SHARES = 6;
 
 protected:
+    // Carrying a log, the keeper walks in by the key and lets go of it where a player would; the woodpile then answers
+    // him and E stacks the log on it, with nothing put down on the grass. Where it does not, says how far from the
+    // pile's body and reach he stopped.
+    void StacksTheLogAfter(const WalkToThePile& walk) {
+        constexpr float WALKED_FROM = 1.2f;
+        SCOPED_TRACE(Format("walked in by {}, letting go at {} from the pile", walk.key, walk.letGoAt.ToString()));
+        StartOver();
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData("woodpile");
+        ASSERT_TRUE(record);
+        const Ref<Wgo> view = StreamIn("RuinedTemple", record);
+        ASSERT_TRUE(view);
+        const Vector3 goal = record->Position() + Vector3(walk.letGoAt.x, 0, walk.letGoAt.y);
+        const Vector3 keysWay{walk.keys.x, 0, walk.keys.y};
+        Carry("wood");
+        WaitForControl();
+        PlacePlayer("RuinedTemple", goal - keysWay * WALKED_FROM, "outdoor");
+        Step(6);
+        WaitForControl();
+        Steer(walk.keys);
+        for (int frame = 0; frame < MOST_WALK_FRAMES && Vector3::Dot(goal - KeeperAt(), keysWay) > 0; ++frame) Step();
+        Steer({0, 0});
+        RunFor(0.25f);
+        const std::string where = Format("{} from the pile, {} from its body, {} from its reach",
+                                         (KeeperAt() - record->Position()).ToString(), DistanceTo(OutlineOf(view)),
+                                         DistanceTo(ReachOf(view)));
+        EXPECT_TRUE(AnswersTheKeeper(view))
+            << "no hint of its own at " << where << ", with [" << TargetId() << "] in reach";
+        const int lyingBefore = DroppedAnywhere("wood");
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        EXPECT_EQ(view->Data()->GetInventory()->Data()->GetTotalCountInInventory("wood"), 1)
+            << "E does not stack the log at " << where;
+        EXPECT_EQ(DroppedAnywhere("wood"), lyingBefore) << "E puts the log down on the grass at " << where;
+    }
+
+    // The outline of what answers the keeper at the object.
+    static Footprint ReachOf(const Ref<Wgo>& view) {
+        List<Ref<Collider>> reach;
+        for (const Weak<Collider>& collider : view->MainWgoPart()->InteractableColliders())
+            if (collider) reach.Add(collider.Get());
+        return FootprintOf(reach).value_or(OutlineOf(view));
+    }
+
     struct Station {
         std::string scene;
         std::string id;
@@ -485,42 +535,23 @@ TEST_F(CarriedToEverySidePlayTest, TheWoodpileFromTheWestAndTheOrgansEastCorners
 // grass. (Walked in west along the pile's south side, he has gone past its end and has it at his back: there the key
 // is his to put the log down, as with his back turned to any station.)
 TEST_F(CarriedToEverySidePlayTest, InTheGapBetweenTheToolRackAndTheWoodpileThePileTakesTheLogByEachKey) {
-    constexpr float WALKED_FROM = 1.2f;
-    struct Walk {
-        const char* key;
-        Vector2 keys;
-    };
-    // Where he lets go, from the pile's position.
     for (const Vector2 letGoAt : {Vector2{-0.8f, -0.25f}, Vector2{-0.95f, -0.35f}, Vector2{-0.9f, -0.45f}}) {
-        for (const Walk walk : {Walk{"S", {0, -1}}, Walk{"D", {1, 0}}, Walk{"W", {0, 1}}}) {
-            SCOPED_TRACE(Format("walked in by {}, letting go at {} from the pile", walk.key, letGoAt.ToString()));
-            StartOver();
-            const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData("woodpile");
-            ASSERT_TRUE(record);
-            const Ref<Wgo> view = StreamIn("RuinedTemple", record);
-            ASSERT_TRUE(view);
-            const Vector3 goal = record->Position() + Vector3(letGoAt.x, 0, letGoAt.y);
-            const Vector3 keysWay{walk.keys.x, 0, walk.keys.y};
-            Carry("wood");
-            WaitForControl();
-            PlacePlayer("RuinedTemple", goal - keysWay * WALKED_FROM, "outdoor");
-            Step(6);
-            WaitForControl();
-            Steer(walk.keys);
-            for (int frame = 0; frame < MOST_WALK_FRAMES && Vector3::Dot(goal - KeeperAt(), keysWay) > 0; ++frame)
-                Step();
-            Steer({0, 0});
-            RunFor(0.25f);
-            EXPECT_TRUE(AnswersTheKeeper(view))
-                << "no hint of its own at " << KeeperAt().ToString() << ", with [" << TargetId() << "] in reach";
-            const int lyingBefore = DroppedAnywhere("wood");
-            PressKey(KeyCode::E);
-            RunFor(0.5f);
-            EXPECT_EQ(view->Data()->GetInventory()->Data()->GetTotalCountInInventory("wood"), 1)
-                << "E does not stack the log at " << KeeperAt().ToString();
-            EXPECT_EQ(DroppedAnywhere("wood"), lyingBefore) << "E puts the log down on the grass";
+        for (const WalkToThePile walk : {WalkToThePile{"S", {0, -1}, letGoAt}, WalkToThePile{"D", {1, 0}, letGoAt},
+                                         WalkToThePile{"W", {0, 1}, letGoAt}}) {
+            StacksTheLogAfter(walk);
         }
     }
+}
+
+// A short step from either end of the woodpile, level with it: come down past the tool rack and along to its west end,
+// or up the yard and back along to its east end, facing the end or walking along it, E stacks the log.
+TEST_F(CarriedToEverySidePlayTest, AShortStepFromEitherEndOfTheWoodpileThePileTakesTheLog) {
+    const WalkToThePile walks[] = {
+        {"D", {1, 0}, {-0.7f, 0.15f}}, {"D", {1, 0}, {-0.7f, -0.05f}}, {"S", {0, -1}, {-0.7f, 0.15f}},
+        {"W", {0, 1}, {-0.7f, 0.15f}}, {"A", {-1, 0}, {0.7f, 0.15f}},  {"A", {-1, 0}, {0.7f, -0.05f}},
+        {"S", {0, -1}, {0.7f, 0.15f}}, {"W", {0, 1}, {0.7f, 0.15f}},
+    };
+    for (const WalkToThePile& walk : walks) StacksTheLogAfter(walk);
 }
 
 // Between the organ and the chapel's east wall there is just room for him. Walked along the wall with a zombie until
