@@ -474,6 +474,7 @@ TEST_P(TechTreeScreenTest, EachLitCardsTooltipStandsByItsCardOffItsFoot) {
                     const Rect card = RectTransform::Of(lit->GetSceneObject())->WorldRect();
                     EXPECT_FALSE(tooltip.Overlaps(card)) << LitTech() << "'s tooltip at " << tooltip.ToString()
                                                          << " covers its card at " << card.ToString();
+                    EXPECT_TRUE(TooltipPointsAtAndLeavesInSight(card)) << LitTech();
                     EXPECT_LE(GapBetween(tooltip, card), NEAR_ITS_CARD * Screen::Height())
                         << LitTech() << "'s tooltip at " << tooltip.ToString() << " stands away from its card at "
                         << card.ToString();
@@ -486,9 +487,9 @@ TEST_P(TechTreeScreenTest, EachLitCardsTooltipStandsByItsCardOffItsFoot) {
                             << LitTech() << "'s tooltip at " << tooltip.ToString() << " covers the name \""
                             << name->GetComponent<TextLabel>()->Text() << "\" at " << name->WorldRect().ToString();
                     }
-                    if (LitTech() == "good_neighbour")
-                        Screenshot(Format("tech-card-tooltip-{0}-{1}x{2}", GetParam().language, GetParam().width,
-                                          GetParam().height));
+                    if (LitTech() == "good_neighbour" || LitTech() == "joinery")
+                        Screenshot(Format("tech-card-tooltip-{0}-{1}-{2}x{3}", LitTech(), GetParam().language,
+                                          GetParam().width, GetParam().height));
                 }
             }
             PressKey(KeyCode::DownArrow);

@@ -35,7 +35,8 @@ protected:
         YardPlayTest::SetUp();
         ApplyScreenSize(GetParam().width, GetParam().height);
         const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
-        for (const char* id : {"red_mushroom", "wood", "stone", "baked_fish", "axe", "marsh_herb", "plank", "clay"})
+        for (const char* id :
+             {"red_mushroom", "wood", "stone", "baked_fish", "axe", "marsh_herb", "plank", "clay", "perch"})
             pockets->AddItemToInventory(New<Item>(id, 1));
     }
 
@@ -65,10 +66,12 @@ protected:
             if (!Tooltip()->GetSceneObject()->IsActiveInHierarchy()) continue;
             ++bubbles;
             const Rect bubble = ShownTooltip();
-            const std::string what = windowName + ", " + cell->GetSceneObject()->Path();
+            const std::string what = windowName + " " + SizeName() + ", " + cell->GetSceneObject()->Path() + " " +
+                                     (cell->DisplayingItem() ? cell->DisplayingItem()->ToString() : std::string());
             EXPECT_TRUE(bubble.XMin() >= screen.XMin() && bubble.XMax() <= screen.XMax() &&
                         bubble.YMin() >= screen.YMin() && bubble.YMax() <= screen.YMax())
                 << what << " leaves the screen";
+            EXPECT_TRUE(TooltipPointsAtAndLeavesInSight(cell->GetRectTransform()->WorldRect())) << what;
             for (const Ref<RectTransform>& part : keptClear) {
                 EXPECT_FALSE(bubble.Overlaps(part->WorldRect()))
                     << what << " lies over " << part->GetSceneObject()->Path();
@@ -138,7 +141,7 @@ TEST_P(TooltipScreenTest, ACellsBubbleLeavesItsWindowsTitleBarAndTabsUncovered) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TooltipScreenTest,
-                         testing::Values(TooltipScreen{1024, 768}, TooltipScreen{1280, 720},
+                         testing::Values(TooltipScreen{800, 600}, TooltipScreen{1024, 768}, TooltipScreen{1280, 720},
                                          TooltipScreen{1920, 1080}));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/game/WindowParts.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -28,6 +29,33 @@ float GapBetween(const Rect& one, const Rect& other) {
 }
 
 Rect ShownTooltip() { return UITooltip::Instance()->GetRectTransform()->WorldRect(); }
+
+Vector2 ShownTooltipTailTip() {
+    const Vector3 tip = UITooltip::Instance()->TailTip();
+    return {tip.x, tip.y};
+}
+
+namespace {
+
+std::string Describe(const Rect& rect) { return Format("{0},{1} {2}x{3}", rect.x, rect.y, rect.width, rect.height); }
+
+}  // namespace
+
+::testing::AssertionResult TooltipPointsAtAndLeavesInSight(const Rect& element) {
+    // Beside its element the tail stands a little in from the bubble's corner, and points at the element's corner
+    // from that far off.
+    constexpr float NEAREST_EDGE = 14;  // reference pixels between the tail's tip and the element it explains
+    const Vector2 tip = ShownTooltipTailTip();
+    const float away = GapBetween(Rect{tip, {0, 0}}, element);
+    if (away > NEAREST_EDGE * Canvas::ScaleFactorAt(*UITooltip::Instance()))
+        return ::testing::AssertionFailure()
+               << "its tail points " << away << " px away, at " << tip.x << "," << tip.y << "; the bubble at "
+               << Describe(ShownTooltip()) << ", the element at " << Describe(element);
+    const Rect overlap = ShownTooltip().Intersection(element);
+    if (overlap.width > 1 && overlap.height > 1)
+        return ::testing::AssertionFailure() << "it covers " << overlap.width << "x" << overlap.height << " px of it";
+    return ::testing::AssertionSuccess();
+}
 
 List<std::string> ShownTooltipTexts() {
     List<std::string> texts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Prelude.h"
@@ -12,6 +14,10 @@ List<Ref<RectTransform>> TitleBarAndTabsOf(const Ref<SceneObject>& window);
 
 // The bubble of the one tooltip, as it lies on the screen now.
 Rect ShownTooltip();
+// Where the tail of the shown tooltip points.
+Vector2 ShownTooltipTailTip();
+// Whether the tooltip's tail points at the element, within a few pixels of its edge, and the bubble leaves it in sight.
+::testing::AssertionResult TooltipPointsAtAndLeavesInSight(const Rect& element);
 
 // How far apart two rectangles lie on the screen, at their nearest points; nought where they touch or overlap.
 float GapBetween(const Rect& one, const Rect& other);

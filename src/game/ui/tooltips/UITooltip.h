@@ -77,6 +77,7 @@ public:
 
     // Picks the corner whose bubble stays inside the safe area: above the element first for the top priorities,
     // below it first for the bottom ones.
+    // Its tail then points at the element it explains.
     void UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) override;
     using UIBasicBubble::UpdatePositionAndCorner;
     void Init() override;
@@ -187,6 +188,7 @@ private:
     void OnFrame() override;
 
     void CalculateTargetOffsets(const Ref<RectTransform>& rect);
+    void PlaceClearOfWhatItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition);
     void MatchScaleOf(const Ref<RectTransform>& explained);
     void PlaceAt(Vector3 screenPosition, Vector3 downOffset, ForceCornerPosition forceCornerPosition);
     void FollowTarget();
@@ -239,6 +241,15 @@ private:
     // A window's bubble with no clear place at its width, wrapped narrower and placed anywhere on the screen.
     bool TryNarrowerOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried);
     bool IsPlacedClearOnScreen();
+    // The bubble moved off its first place, up or down along its element or past the parts it keeps clear, turns its
+    // tail to the element: on the edge that faces it, slid along that edge to stand over it, or as near as the edge
+    // allows. A tail that already points at it stays as it is.
+    void PointTailAtExplained();
+    void PutTailsBackInTheirCorners();
+    BubbleCornerDirection CornerFacing(const Rect& element, const Rect& bubble) const;
+    void PointTailAlongAnEdgeAt(const Rect& element, const Rect& bubble);
+    void PointTailSidewaysAt(const Rect& element, const Rect& bubble);
+    void ShowTailOf(BubbleCornerDirection corner);
     void NarrowTextsTo(float share);
     // The best place the screen allows, clear of the window's parts where it can be.
     void PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition);
@@ -287,8 +298,9 @@ private:
     TooltipPlacementPriority placementPriority{};
     std::array<Vector3, 4> targetWorldCorners{};
     std::array<Vector3, 4> bubbleWorldCorners{};
-    List<Weak<RectTransform>> keptClear;              // of the followed element's window
-    List<Weak<RectTransform>> givingWay;              // kept clear of only where the window has room for it
+    List<Vector2> tailHomes;              // each corner's own place on the bubble, before a tail is slid along its edge
+    List<Weak<RectTransform>> keptClear;  // of the followed element's window
+    List<Weak<RectTransform>> givingWay;  // kept clear of only where the window has room for it
     List<Weak<RectTransform>> givingWayOffTheScreen;  // kept clear of, and covered only where the screen has no room
     Weak<RectTransform> explained;                    // the element whose window's parts are kept clear
     Weak<RectTransform> explainedWindowPart;          // the frame or panel of its window that holds it

@@ -86,6 +86,12 @@ std::optional<Rect> UITooltip::WindowBounds() {
 // Where not even the screen has a clear place, the parts that give way only then are covered rather than the bubble
 // cut by the screen's edge.
 void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    PutTailsBackInTheirCorners();
+    PlaceClearOfWhatItKeepsClear(upperAnchor, offsetToDownPosition);
+    PointTailAtExplained();
+}
+
+void UITooltip::PlaceClearOfWhatItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
     if (TryPlaceClearOfAllItKeepsClear(upperAnchor, offsetToDownPosition, triedNarrower)) return;
     if (givingWayOffTheScreen.IsEmpty()) return;
     const List<Weak<RectTransform>> all = keptClear;

@@ -72,6 +72,8 @@ float UIBasicBubble::ShiftOntoScreen(float centerX) const {
     return Math::Min(0.0f, MireUI::GetScreenBounds().Max().x - (centerX + halfWidth));
 }
 
+Vector3 UIBasicBubble::TailTip() const { return AnchorOf(pickedCorner)->Position(); }
+
 Vector3 UIBasicBubble::PositionFor(Vector3 screenPos, BubbleCornerDirection corner) const {
     return screenPos - (AnchorOf(corner)->Position() - RootTransform()->Position());
 }

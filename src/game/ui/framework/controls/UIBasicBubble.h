@@ -46,6 +46,8 @@ public:
 
     Ref<RectTransform> RootTransform() const { return GetRectTransform(); }
     BubbleCornerDirection PickedCorner() const { return pickedCorner; }
+    // Where the tip of the shown corner's tail touches the screen: the point the bubble explains.
+    Vector3 TailTip() const;
 
     static BubbleCornerDirection GetDirectionByCorner(ForceCornerPosition cornerPosition);
     bool IsBubbleOverstepsScreen(Vector3 screenPosition, ForceCornerPosition cornerPosition) const;
