@@ -400,7 +400,7 @@ TEST_F(NetworkOneWorldPlayTest, ASilentClientIsTurnedAwayAndStartComesForTheOthe
 
     const uint16_t port = NetworkSession::Singleton()->BoundPort();
     StartGuest(port, SILENT_GUEST);
-    const pid_t silent = std::exchange(guest, 0);
+    const pid_t silent = TakeGuest();
     const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
     WaitFor([&] { return lobby->UserInfoObjects().size() == 2 && GuestReported("silent"); }, "the silent client");
     StartGuest(port, GUEST_WHO_WAITS);

@@ -67,6 +67,14 @@ std::string LastValue(const std::string& path, std::string_view prefix) {
     return value;
 }
 
+// A child that has not been waited for keeps its number, so a guest that still runs is this process's own and no
+// other process is hit.
+void EndIfRunning(pid_t process) {
+    if (process <= 0 || waitpid(process, nullptr, WNOHANG) != 0) return;
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+}
+
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -81,7 +89,8 @@ void TwoMachinePlayTest::SetUp() {
 }
 
 void TwoMachinePlayTest::TearDown() {
-    if (guest > 0) kill(guest, SIGKILL);
+    EndIfRunning(std::exchange(guest, 0));
+    for (const pid_t taken : std::exchange(takenGuests, {})) EndIfRunning(taken);
     KeeperPlayTest::TearDown();
     Application::SetArguments(arguments);
 }
@@ -206,6 +215,11 @@ void TwoMachinePlayTest::StartGuest(uint16_t port, std::string_view guestTest) {
     }
     close(output);
     ASSERT_GT(guest, 0);
+}
+
+pid_t TwoMachinePlayTest::TakeGuest() {
+    takenGuests.push_back(guest);
+    return std::exchange(guest, 0);
 }
 
 bool TwoMachinePlayTest::GuestEndedWell() {

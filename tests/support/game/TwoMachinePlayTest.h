@@ -42,6 +42,9 @@ protected:
     void StartGuest(uint16_t port, std::string_view guestTest);
     // Waits until the guest's process has ended, and tells whether it ended well.
     bool GuestEndedWell();
+    // Hands the guest started last over to the test, which waits for it itself. One that still runs when the test
+    // ends is ended with it, so that it plays on beside none of the tests after it.
+    pid_t TakeGuest();
     bool GuestReported(std::string_view line) const;
     // The line the guest reported last that begins so, without that beginning; empty while there is none.
     std::string GuestReportedValue(std::string_view prefix) const;
@@ -66,6 +69,7 @@ protected:
     static std::string Hint();
 
     pid_t guest = 0;
+    std::vector<pid_t> takenGuests;
     int guestStatus = 0;
     std::string guestReportPath;
     std::string hostReportPath;
