@@ -32,6 +32,7 @@
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "support/game/WindowParts.h"
 
 namespace hollowmere {
 namespace {
@@ -294,6 +295,52 @@ TEST_F(KeysAlonePlayTest, GDoesTheSecondActionOfTheLitCellOfTheChestWindow) {
     if (MireUI::GetWindow<UIItemCountWindow>()->IsShown()) PressKey(KeyCode::Return);
     RunFor(0.3f);
     EXPECT_LT(pockets->Data()->GetTotalCountInInventory("stick"), 2);
+}
+
+// Whatever the lit cell's tooltip explains after G, it leaves in sight the cell the sticks went to, from the pockets
+// into the chest and, with the pointer on the chest's sticks, back.
+TEST_F(KeysAlonePlayTest, AfterGTheTooltipLeavesTheCellTheItemsWentToInSight) {
+    StartInTheYard();
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    // The chest's side stands on the right of its window, the pockets' on the left.
+    const auto sticksOnSide = [](const Ref<MireWindowBase>& chest, bool inTheChest) {
+        for (const Ref<UIItemCell>& cell : chest->GetComponentsInChildren<UIItemCell>()) {
+            const bool onTheRight = cell->GetSceneObject()->Path().find("/Content/Right/") != std::string::npos;
+            if (onTheRight == inTheChest && cell->DisplayingItem() && cell->DisplayingItem()->id == "stick")
+                return cell;
+        }
+        return Ref<UIItemCell>();
+    };
+    enum class From { PocketsByKeys, PocketsPointed, ChestPointed };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        for (const From from : {From::PocketsByKeys, From::PocketsPointed, From::ChestPointed}) {
+            SCOPED_TRACE(Format("{0}x{1}, way {2}", width, height, static_cast<int>(from)));
+            ApplyScreenSize(width, height);
+            pockets->AddItemToInventory(New<Item>("stick", 2));
+            const Ref<MireWindowBase> chest = OpenNearest<UIChestWindow>("chest");
+            ASSERT_TRUE(chest && chest->IsShown());
+            const bool toTheChest = from != From::ChestPointed;
+            if (from != From::PocketsByKeys) {
+                const Ref<UIItemCell> pointed = sticksOnSide(chest, !toTheChest);
+                ASSERT_TRUE(pointed);
+                MoveMouse(pointed->GetRectTransform()->WorldRect().Center());
+                Step(2);
+            }
+            PressKey(KeyCode::G);
+            RunFor(0.3f);
+            if (MireUI::GetWindow<UIItemCountWindow>()->IsShown()) PressKey(KeyCode::Return);
+            RunFor(0.3f);
+            const Ref<UIItemCell> wentTo = sticksOnSide(chest, toTheChest);
+            ASSERT_TRUE(wentTo) << "the sticks went over";
+            Screenshot(Format("keys_chest_after_g_{0}x{1}_{2}", width, height, static_cast<int>(from)));
+            if (UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy()) {
+                EXPECT_FALSE(ShownTooltip().Overlaps(wentTo->GetRectTransform()->WorldRect()))
+                    << "the tooltip covers the cell the sticks went to";
+            }
+            chest->Close();
+            RunFor(0.3f);
+        }
+    }
 }
 
 // The lists scroll the lit row or cell into view, whichever way the keys walk, and again after a stack is taken.
