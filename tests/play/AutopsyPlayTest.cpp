@@ -4,10 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -28,12 +32,14 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
@@ -52,6 +58,7 @@
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "support/game/CarriedZombie.h"
+#include "support/game/DrawnOver.h"
 #include "support/game/Localized.h"
 #include "support/game/PlayLanguage.h"
 #include "support/game/WindowParts.h"
@@ -88,6 +95,52 @@ TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableHasItsOrganCutOutAsTheTablesNextWork)
     EXPECT_FALSE(craft->IsStarted());
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("heart"), 0) << "the heart is out";
     EXPECT_LT(MainGame::GetPlayerData()->GetRes("energy"), 100) << "the work costs energy";
+}
+
+// The pictures of the keeper and of the body on his shoulders, on the screen: the box round their corners.
+Rect KeeperAndLoadDrawn(const Ref<Component>& keeper) {
+    std::optional<Rect> drawn;
+    for (const Ref<Renderer>& figure : FiguresOf(keeper)) {
+        const Bounds bounds = figure->GetBounds();
+        for (const float x : {bounds.Min().x, bounds.Max().x}) {
+            for (const float y : {bounds.Min().y, bounds.Max().y}) {
+                const Vector2 corner = CameraSystem::WorldToScreenPoint({x, y, bounds.center.z}).XY();
+                const Rect point = Rect::FromMinMax(corner, corner);
+                drawn = drawn ? drawn->Union(point) : point;
+            }
+        }
+    }
+    return drawn.value_or(Rect{});
+}
+
+// Come with the body to the back of the table that the quest sends him to, the keeper stands where the quest's arrow
+// over the table hung: it lay across his face and chest. It keeps above him and his load, pointing down at the table.
+TEST_F(AutopsyPlayTest, BehindTheTableTheQuestArrowHidesNothingOfTheKeeper) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    UITutorialArrow::Instance()->Attach(table->Data());
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    player->SetPosition(table->Data()->Position() + Vector3(0, 0, 1.4f), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::S);
+    RunFor(0.8f);
+    ReleaseKey(KeyCode::S);
+    RunFor(0.2f);
+    ASSERT_GT(MainGame::GetPlayerData()->Position().z, table->Data()->Position().z) << "he stands behind the table";
+
+    SetDrawing(Drawing::On);
+    const Ref<Transform> arrow = UITutorialArrow::Instance()->GetTransform()->Find("Inside");
+    const Rect keeper = KeeperAndLoadDrawn(player);
+    for (int frame = 0; frame < FRAMES_PER_SECOND; frame += 3) {
+        Step(3);
+        const Rect drawn = RectTransform::Of(arrow->GetSceneObject())->WorldRect();
+        if (!drawn.Overlaps(keeper)) continue;
+        ADD_FAILURE() << "the arrow " << drawn.ToString() << " over the keeper " << keeper.ToString();
+        break;
+    }
+    EXPECT_EQ(UITutorialArrow::Instance()->GetTransform()->LocalEulerAngles().z, 0) << "it points down at the table";
+    SetDrawing(Drawing::Skipped);
+    Screenshot("autopsy-arrow-over-the-keeper-behind-the-table");
 }
 
 // Come to the table from the north, behind it, the keeper lays the body down and works the cut there with F as well.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "game/navigation/graphs/TeleportPointGraph.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -78,6 +80,20 @@ Vector2 KeeperOnScreen(Vector2 screenCenter) {
     return CameraSystem::WorldToScreenPoint(keeper->GetTransform()->Position()).XY();
 }
 
+// The keeper as he is drawn, from his feet up over what he carries on his shoulders, in screen pixels. Standing
+// behind a table that the arrow points at, he stands where the arrow would hang over it.
+std::optional<Rect> KeeperDrawnArea() {
+    constexpr float HALF_WIDTH = 0.35f;  // his arms held up round a load reach out this far from his middle
+    const Ref<PlayerController> keeper = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
+    const Ref<PlayerView> view = keeper ? keeper->View() : Ref<PlayerView>();
+    if (!view) return std::nullopt;
+    const Vector3 aside = Vector3::RIGHT * HALF_WIDTH;
+    const Vector2 feet = CameraSystem::WorldToScreenPoint(view->GetTransform()->Position() - aside).XY();
+    const Vector2 top = CameraSystem::WorldToScreenPoint(view->BubbleDrawablePosition() + aside).XY();
+    return Rect::FromMinMax({std::min(feet.x, top.x), std::min(feet.y, top.y)},
+                            {std::max(feet.x, top.x), std::max(feet.y, top.y)});
+}
+
 // How far a point inside the rectangle goes along the unit direction before it is out.
 float DistanceOut(const Rect& area, Vector2 point, Vector2 direction) {
     float distance = std::numeric_limits<float>::infinity();
@@ -98,17 +114,19 @@ Vector2 UITutorialArrow::HalfReach(float scale) const {
     return (own ? own->WorldRect().Size() / scale / 2 : Vector2{8, 8}) + Vector2{bobbing, bobbing};
 }
 
-// The arrow would lie over the hint of what the keeper stands at, or over another thing's label, and cover its words.
-// It moves on the given way until it is clear of them.
+// The arrow would lie over the hint of what the keeper stands at, over another thing's label and cover its words, or
+// over the keeper himself. It moves on the given way until it is clear of them.
 Vector2 UITutorialArrow::KeptOffTheBubbles(Vector2 at, Vector2 way, Vector2 screenCenter, float scale) const {
     const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
     const float length = way.Magnitude();
     if (!bubbles || length <= 0) return at;
     const Vector2 direction = way / length;
     const Vector2 halfSize = HalfReach(scale);
-    const std::vector<Rect> areas = bubbles->ShownBubbleAreas();
-    // Moving out of one label may put it on another beside it; twice round is enough for a row of them.
-    for (int round = 0; round < 2; ++round) {
+    std::vector<Rect> areas = bubbles->ShownBubbleAreas();
+    if (const std::optional<Rect> keeper = KeeperDrawnArea()) areas.push_back(*keeper);
+    // Moving out of one area may put it on another beside it, such as off the keeper onto his hint and off that onto
+    // a sign over it: as many rounds as there are areas clear a whole stack of them.
+    for (size_t round = 0; round < areas.size(); ++round) {
         for (const Rect& area : areas) {
             const Vector2 min = (Vector2{area.XMin(), area.YMin()} - screenCenter) / scale - halfSize;
             const Vector2 max = (Vector2{area.XMax(), area.YMax()} - screenCenter) / scale + halfSize;
