@@ -467,6 +467,13 @@ constexpr SwallowingSpot BesideIt(const char* place, const char* name, const cha
 constexpr SwallowingSpot InTheCellar(const char* name, const char* object, Vector2 at, Vector2 start, Vector2 keys) {
     return BesideIt("dungeons", name, object, at, start, keys);
 }
+// Walked into the cell's doorway from either side, the keys let go after `heldFor` seconds, in it.
+constexpr SwallowingSpot InTheDoorway(const char* name, Vector2 start, Vector2 keys, float heldFor) {
+    constexpr Vector2 THE_CELL_DOOR{103.12f, 1.4f};
+    constexpr float THE_DOOR_ALONE = 0.3f;
+    return {name,       "cell_door_open", THE_CELL_DOOR, start,          keys,   BESIDE_HIM,
+            BESIDE_HIM, "dungeons",       false,         THE_DOOR_ALONE, heldFor};
+}
 constexpr SwallowingSpot InTheHut(const char* name, Vector2 at, Vector2 start, Vector2 keys) {
     return BesideIt("indoor", name, "wall_timber_side", at, start, keys);
 }
@@ -485,6 +492,10 @@ constexpr SwallowingSpot IN_THE_CELLAR[] = {
     InTheCellar("north-west into the hall's corner", "wall_cellar_side", {86.12f, 5.4f}, {87.6f, 2.0f}, {-1, 1}),
     InTheCellar("into the hall's west wall", "wall_cellar_side", {86.12f, -1.0f}, {87.6f, -1.0f}, {-1, 0}),
     InTheCellar("into the cell's east bars from the hall", "cell_bars_side", {106.44f, 3.0f}, {107.9f, 3.0f}, {-1, 0}),
+    // In the doorway of the cell, on his way out or back in: he is seen through the open door, not hidden behind it.
+    InTheDoorway("out of the cell, into its doorway", {103.12f, 2.4f}, {0, -1}, 0.55f),
+    InTheDoorway("out of the cell, halfway through its door", {103.12f, 2.4f}, {0, -1}, 0.62f),
+    InTheDoorway("in from the hall, into the cell's doorway", {103.12f, -0.2f}, {0, 1}, 1.0f),
 };
 
 // The hut's side walls are built as the cellar's are.
