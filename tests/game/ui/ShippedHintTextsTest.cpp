@@ -10,6 +10,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/FightDef.h"
+#include "game/definitions/FishingDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/GameConsts.h"
 #include "game/definitions/MireConsts.h"
@@ -128,6 +129,17 @@ TEST_F(ShippedHintTexts, EveryFightsRewardsAndTheExhumationCertificateSayWhatThe
         MireLoc::LoadLanguageResource(language);
         for (const std::string& itemId : itemIds) {
             EXPECT_TRUE(TooltipLines::HasText(itemId + "_d")) << language << " " << itemId;
+        }
+    }
+}
+
+// A fish from the pond lies in the pockets with nothing on it that says what it is good for, unless its own words do.
+TEST_F(ShippedHintTexts, EveryFishThePondsGiveSaysWhatItIsGoodFor) {
+    ASSERT_FALSE(GameBalance::Me()->fishingDefs.IsEmpty());
+    for (const std::string language : {"en", "de"}) {
+        MireLoc::LoadLanguageResource(language);
+        for (const Ref<FishingDef>& fish : GameBalance::Me()->fishingDefs) {
+            EXPECT_TRUE(TooltipLines::HasText(fish->fishId + "_d")) << language << " " << fish->fishId;
         }
     }
 }
