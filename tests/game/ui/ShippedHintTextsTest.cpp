@@ -13,6 +13,7 @@
 #include "game/definitions/FishingDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/GameConsts.h"
+#include "game/definitions/ItemDef.h"
 #include "game/definitions/MireConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/NeedItemData.h"
@@ -133,11 +134,43 @@ TEST_F(ShippedHintTexts, EveryFightsRewardsAndTheExhumationCertificateSayWhatThe
     }
 }
 
-// A fish from the pond lies in the pockets with nothing on it that says what it is good for, unless its own words do.
-TEST_F(ShippedHintTexts, EveryFishThePondsGiveSaysWhatItIsGoodFor) {
+// Items a player never meets in a cell of his own, so their tooltip never shows: the grids themselves, the
+// placeholder of an empty slot, the resources that are counted in bars and on the tech page rather than held (faith,
+// fuel, tech points), what a spitter throws, the porter's filler for a big load's second slot, the buildings the
+// barracks count for building mode, and the arms and the note kept for the developers' test squad and
+// test page.
+const List<std::string>& ItemsNeverSeenInACell() {
+    static const List<std::string> ids = {"inventory",
+                                          "craftInventory",
+                                          "toolBeltInventory",
+                                          "military_base_buildings",
+                                          "empty",
+                                          "faith",
+                                          "fire",
+                                          "game_res_tech_red",
+                                          "game_res_tech_green",
+                                          "game_res_tech_blue",
+                                          "spit",
+                                          "fake_porter_slot_filler",
+                                          "barricade_pre",
+                                          "tower_pre",
+                                          "bow_0",
+                                          "armor_0",
+                                          "test_note"};
+    return ids;
+}
+
+// An item in the pockets, a chest, the pedlar's cart or a station's cells shows only its name unless its own words
+// (or, for a starred crop or loaf, its kind's) say what it is and what it is good for.
+TEST_F(ShippedHintTexts, EveryItemAPlayerHoldsSaysWhatItIsGoodFor) {
+    ASSERT_FALSE(GameBalance::Me()->itemDefs.IsEmpty());
     ASSERT_FALSE(GameBalance::Me()->fishingDefs.IsEmpty());
     for (const std::string language : {"en", "de"}) {
         MireLoc::LoadLanguageResource(language);
+        for (const Ref<ItemDef>& item : GameBalance::Me()->itemDefs) {
+            if (ItemsNeverSeenInACell().Contains(item->id)) continue;
+            EXPECT_TRUE(TooltipLines::HasText(item->GetDescriptionLocale())) << language << " " << item->id;
+        }
         for (const Ref<FishingDef>& fish : GameBalance::Me()->fishingDefs) {
             EXPECT_TRUE(TooltipLines::HasText(fish->fishId + "_d")) << language << " " << fish->fishId;
         }
