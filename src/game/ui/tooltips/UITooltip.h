@@ -240,6 +240,8 @@ private:
     bool TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition, NarrowingTried& tried);
     // A window's bubble with no clear place at its width, wrapped narrower and placed anywhere on the screen.
     bool TryNarrowerOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried);
+    // A grid's cell with no clear place near it, its bubble moved on past the cells beside it, clear of them all.
+    bool TryPastTheGridsOtherCells(Vector3 upperAnchor, Vector3 offsetToDownPosition);
     bool IsPlacedClearOnScreen();
     // The bubble moved off its first place, up or down along its element or past the parts it keeps clear, turns its
     // tail to the element: on the edge that faces it, slid along that edge to stand over it, or as near as the edge
@@ -310,6 +312,7 @@ private:
     NarrowingTried triedNarrowerOverCovered;          // placed over the parts that give way off the screen
     bool movesAlongItsSide = false;                   // placed beside its element off its window, it may slide along it
     bool passesOnlyPartsGivingWay = false;            // beside its element, it moves on past those, and stops at others
+    bool keepsWithinHalfACell = true;                 // a grid's cell's bubble, moved on, stays within half a cell
     bool explainedInAWorldStack = false;  // the areas kept clear are key hints stacked with it over a world thing
 };
 

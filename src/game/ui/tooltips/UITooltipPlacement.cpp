@@ -117,7 +117,19 @@ bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offs
     if (window && TryNarrowerWithin(*window, upperAnchor, offsetToDownPosition, tried.inItsWindow)) return true;
     PlaceOnScreenClearOfPartsGivingWay(upperAnchor, offsetToDownPosition);
     if (IsPlacedClearOnScreen()) return true;
-    return TryNarrowerOnScreen(upperAnchor, offsetToDownPosition, tried.onTheScreen);
+    if (TryNarrowerOnScreen(upperAnchor, offsetToDownPosition, tried.onTheScreen)) return true;
+    return TryPastTheGridsOtherCells(upperAnchor, offsetToDownPosition);
+}
+
+// A cell between two others, such as the middle organ, may find no clear place within half a cell, where the grid's
+// headers above and below leave no room for its bubble: rather than lie over a header, it stands past the cell
+// beside it, clear of the whole grid, as close as any other element's bubble would.
+bool UITooltip::TryPastTheGridsOtherCells(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    if (!explainedGrid) return false;
+    keepsWithinHalfACell = false;
+    const bool placed = TryPlaceClearOfPartsGivingWay(GetCurrentScreenBounds(), upperAnchor, offsetToDownPosition);
+    keepsWithinHalfACell = true;
+    return placed;
 }
 
 // Wrapped narrower, a window's bubble may find room beside its element past the window's edge, or between the rows of
@@ -481,7 +493,7 @@ bool UITooltip::StandsByIt(const Rect& candidate, const Rect& shown) const {
     const float upDown = Math::Max(candidate.YMin() - shown.YMax(), shown.YMin() - candidate.YMax());
     float farthest = FARTHEST_APART * Canvas::ScaleFactorAt(*this);
     // A grid's cells are small and close: a bubble past even one of them points at that cell instead.
-    if (explainedGrid) farthest = Math::Min(farthest, Math::Min(shown.width, shown.height) / 2);
+    if (explainedGrid && keepsWithinHalfACell) farthest = Math::Min(farthest, Math::Min(shown.width, shown.height) / 2);
     return across <= farthest && upDown <= farthest;
 }
 
