@@ -491,9 +491,10 @@ TEST_F(CarriedToEverySidePlayTest, AlongTheFootOfTheDugGravesEachTakesTheBodyAsH
     }
 }
 
-// The long ways in that players take: along the yard from the tool rack to the woodpile's west side with a log, and
-// from the chapel's east wall at the organ's corners with a zombie.
-TEST_F(CarriedToEverySidePlayTest, TheWoodpileFromTheWestAndTheOrgansEastCornersTakeWhatHeCarries) {
+// The ways in that players take: along the yard from the tool rack to the woodpile's west side with a log, to the
+// workbench's back with a zombie, from the gap behind it or slantwise from the north-west, and from the chapel's east
+// wall at the organ's corners with a zombie.
+TEST_F(CarriedToEverySidePlayTest, OnTheWaysInThatPlayersTakeTheStationTakesWhatHeCarries) {
     struct Walk {
         const char* station;
         const char* carried;
@@ -505,6 +506,21 @@ TEST_F(CarriedToEverySidePlayTest, TheWoodpileFromTheWestAndTheOrgansEastCorners
         {"woodpile", "wood", {"from the west, at its middle", {1, 0}}, {-2.8f, 0.15f}},
         {"woodpile", "wood", {"from the west, by its north end", {1, 0}}, {-2.8f, 0.35f}},
         {"woodpile", "wood", {"from the west, a short step away", {1, 0}, 0, true}, {-2.8f, 0.15f}},
+        // Behind the workbench, in the gap between it and the tool rack, turning to the bench.
+        {"workbench", "zombie", {"from the gap behind it, at its back middle", {0, -1}}, {0, 0.5f}},
+        // Slantwise from the north-west, meeting its back more than a third of the way in from that corner.
+        {"workbench",
+         "zombie",
+         {"on the diagonal to its back, 0.45 m in from the north-west corner", {1, -1}},
+         {-1.05f, 1.02f}},
+        {"workbench",
+         "zombie",
+         {"on the diagonal to its back, 0.6 m in from the north-west corner", {1, -1}},
+         {-0.9f, 1.02f}},
+        {"workbench",
+         "zombie",
+         {"on the diagonal to its back, 0.8 m in from the north-west corner", {1, -1}},
+         {-0.7f, 1.02f}},
         {"zmb_organ_place",
          "zombie",
          {"from the east wall to its north-east corner", {-1, -1}},
@@ -620,9 +636,11 @@ TEST_F(CarriedToEverySidePlayTest, TheDonationBoxSaysWhatItWaitsForAndHandsOverT
         const Footprint outline = OutlineOf(view);
         const std::optional<Vector3> start = FreeStartFor(view, outline, approach);
         if (!start) continue;
-        WalkWithTheKeys("RuinedTemple", view, *start, approach);
+        const bool reached = WalkWithTheKeys("RuinedTemple", view, *start, approach);
         // A start past the nave's back wall leaves him off its floor.
         const bool onTheFloor = std::abs(KeeperAt().y - box->Position().y) < 0.05f;
+        if (onTheFloor && reached && DistanceTo(outline) > AT_IT)
+            ADD_FAILURE() << "walks round the box and on to " << KeeperAt().ToString();
         if (!onTheFloor || DistanceTo(outline) > AT_IT) continue;
         ++spotsStood;
         const Ref<PlayerData> keeper = MainGame::GetPlayerData();

@@ -4,6 +4,7 @@
 #include "game/definitions/MireConstsLayers.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/world/data/WgoPartData.h"
 #include "support/game/WalkUpPlayTest.h"
@@ -32,9 +33,6 @@ constexpr BarredEnd BARRED_ENDS[] = {
     {"grave_empty", "south", 1, "a pile of skulls lies behind the last grave's east end", Vector2{28.2f, 9.8f}},
     {"crow_nest", "west", 1, "the broken bench stands against the nest, so past its north end the way is shut"},
     {"conveyor_power_source", "east", 1, "a rock lies just past its north-east corner, where he would step round"},
-    {"donation_box", "south", 0, "the box stands against the chapel's front wall"},
-    {"donation_box", "west", 1, "the chapel's front wall meets the box's south end"},
-    {"donation_box", "east", 1, "the chapel's front wall meets the box's south end"},
 };
 
 bool IsBarred(const Ref<WgoData>& record, const Side& side, float end) {
@@ -49,8 +47,8 @@ bool IsBarred(const Ref<WgoData>& record, const Side& side, float end) {
 
 // Every object of the shipped world that has nothing to offer the keeper as it stands at the start, empty or idle:
 // walked into a little inside an end of a side, by the held keys or by the stick on a slant, he slips round it as
-// round any post or barrel, and does not stand pressed against it with nothing to do. Where it offers something he
-// stops at it, as the walk-in test wants.
+// round any post or barrel, and does not stand pressed against it with nothing to do. Where it offers something, or
+// says in its own words what it waits for, as the empty donation box, he stops at it, as the walk-in test wants.
 class WalkPastPlayTest : public WalkUpPlayTest {
 public:
     static constexpr int SHARES = 4;
@@ -74,7 +72,7 @@ protected:
         const Ref<Wgo> view = StreamIn(sceneId, record);
         if (!view || SolidCollidersOf(view).IsEmpty()) return;
         EmptyTheKeepersHands();
-        if (Offers(view)) return;
+        if (Offers(view) || PlayerInteractionComponent::SaysWhatItWaitsFor(view)) return;
         ++walkedPast;
         for (const Side& side : SIDES) {
             for (const float end : {-1.0f, 1.0f}) {

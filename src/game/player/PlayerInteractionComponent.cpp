@@ -13,6 +13,7 @@
 #include "game/player/PlayerData.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/interactions/CustomInteractionHandler.h"
 #include "game/world/interactions/IInteractionHandler.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
@@ -318,6 +319,11 @@ bool PlayerInteractionComponent::OffersSomething(const Ref<Wgo>& wgo) const {
     const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler();
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     return handler && (handler->HasInteraction(player) || handler->HasInteraction2(player));
+}
+
+bool PlayerInteractionComponent::SaysWhatItWaitsFor(const Ref<Wgo>& wgo) {
+    const Ref<CustomInteractionHandler> handler = As<CustomInteractionHandler>(wgo->InteractionHandler());
+    return handler && handler->ShowsAWaitingNote();
 }
 
 // Where things stand close, their reaches overlap, and the player standing at one of them may stand in the reach of

@@ -50,6 +50,9 @@ public:
     Ref<DropView> BigDropUnderInteraction() const;
     // The object has an interaction for the player now, or events that its use raises.
     bool OffersSomething(const Ref<Wgo>& wgo) const;
+    // With nothing to do now, the object still says, in its own words, what it waits for, as an empty donation box
+    // does.
+    static bool SaysWhatItWaitsFor(const Ref<Wgo>& wgo);
 
 private:
     REFLECTED(PlayerInteractionComponent);

@@ -287,13 +287,20 @@ Vector3 PlayerPhysicalBody::WithSidestep(Vector3 walkingChange) const {
     return walkingChange + aside * walkingChange.Magnitude();
 }
 
-// Only a thing that offers him something holds him at it: an empty pallet or an idle station that happens to be his
-// target is walked round like any other obstacle, or he would stand at it with nothing to do.
+// Only a thing that offers him something holds him at it: an idle station that happens to be his target is walked
+// round like any other obstacle, or he would stand at it with nothing to do. One that says what it waits for, as the
+// empty donation box, holds him too while his hands are empty: he walked up to it to read it, and sliding past he
+// would never see the words. (What a station says of a load it refuses does not hold him: he carries it on.)
 Ref<Transform> PlayerPhysicalBody::ThingInReach() const {
     const Ref<PlayerController> controller = GetComponent<PlayerController>();
     const Ref<PlayerInteractionComponent> reach = controller ? controller->GetPlayerInteractionComponent() : nullptr;
     const Ref<Wgo> thing = reach ? reach->WgoUnderInteraction() : nullptr;
-    return thing && reach->OffersSomething(thing) ? thing->GetTransform() : nullptr;
+    if (!thing) return nullptr;
+    const Ref<PlayerData> data = controller->GetPlayerData();
+    const bool emptyHanded = data && !data->HasOverheadItem();
+    const bool holdsHim =
+        reach->OffersSomething(thing) || (emptyHanded && PlayerInteractionComponent::SaysWhatItWaitsFor(thing));
+    return holdsHim ? thing->GetTransform() : nullptr;
 }
 
 // The thing in reach whose key would take what the keeper carries, as a post takes a zombie or a grave a body.

@@ -52,6 +52,13 @@ InteractionInfo CustomInteractionHandler::WaitingNote() const {
     return InteractionInfo();
 }
 
+bool CustomInteractionHandler::ShowsAWaitingNote() const {
+    const Ref<WGODef> definition = Definition();
+    if (!definition || IsInteractable(definition->customInteraction) || IsInteractable(definition->customInteraction2))
+        return false;
+    return !WaitingNote().text.empty();
+}
+
 bool CustomInteractionHandler::IsInteractable(const Ref<CustomInteraction>& interaction) const {
     return interaction && interaction->IsInteractable(Data());
 }

@@ -12,6 +12,8 @@ public:
     bool Interact(const Ref<PlayerController>& interactor) override;
     bool HasInteraction(const Ref<PlayerController>& interactor) override;
     InteractionInfos FormInteractionInfo() override;
+    // Neither interaction is usable now, but the object says what it waits for, as an empty donation box does.
+    bool ShowsAWaitingNote() const;
 
 private:
     bool IsInteractable(const Ref<CustomInteraction>& interaction) const;
