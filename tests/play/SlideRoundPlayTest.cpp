@@ -323,5 +323,47 @@ TEST_F(SlideRoundPlayTest, WalkingAtTheCellarLadderSlantwiseOrAlongTheWallTheKee
     EXPECT_GE(walked, 10) << "walks with room to start";
 }
 
+// The diagonal keys walk the keeper more along the hall's wall than up to it, so a player coming at the ladder
+// slantwise from below passes its end by a little and meets the wall beside it. There he stops, within its reach, and
+// does not slide on along the wall; the ladder answers him, and E takes him up to the lane.
+TEST_F(SlideRoundPlayTest, WalkingSlantwisePastAnEndOfTheCellarLadderIntoTheWallTheKeeperStopsThereAndClimbs) {
+    // Where his middle meets the wall, past the ladder's end.
+    constexpr float AGAINST_THE_WALL = 5.74f;
+    constexpr float HELD_WITHIN = 0.1f;
+    PlacePlayer("Prison", {108.4f, 0, 4}, "dungeons");
+    Step(6);
+    const Footprint outline = OutlineOf(ViewOf("prison_ladder"));
+    int walked = 0;
+    for (const Vector2 keys : {Vector2{1, 1}, Vector2{-1, 1}}) {
+        const float end = keys.x > 0 ? outline.east : outline.west;
+        for (const float pastTheEnd : {0.2f, 0.3f, 0.4f}) {
+            const Vector2 meeting{end + keys.x * pastTheEnd, AGAINST_THE_WALL};
+            for (const float walkedIn : {1.0f, 1.5f, 2.0f}) {
+                const Vector2 start = meeting - WalkedWay(keys) * walkedIn;
+                const Vector3 feet{start.x, 0, start.y};
+                if (!HasRoomAt(feet)) continue;
+                ++walked;
+                SCOPED_TRACE(Format("keys {}, from {}", keys.ToString(), start.ToString()));
+                WaitForControl();
+                PlacePlayer("Prison", feet, "dungeons");
+                Step(6);
+                WaitForControl();
+                Steer(keys);
+                RunFor(2.5f);
+                Steer({0, 0});
+                RunFor(0.25f);
+                EXPECT_LE(keys.x * (KeeperAt().x - meeting.x), HELD_WITHIN) << "slid on to " << KeeperAt().ToString();
+                EXPECT_TRUE(AnswersTheKeeper(ViewOf("prison_ladder")))
+                    << "at " << KeeperAt().ToString() << " with [" << TargetId() << "]";
+            }
+        }
+    }
+    EXPECT_GE(walked, 12) << "walks with room to start";
+    const Vector3 lane = MainGame::GetWorldData()->GetWgoData("lane_cellar_door")->Position();
+    PressKey(KeyCode::E);
+    RunFor(2);
+    EXPECT_LT(Vector3::Distance(KeeperAt(), lane), 2.0f) << "E left him at " << KeeperAt().ToString();
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -185,6 +185,60 @@ bool IsClosedAtTheEndSlidTowards(Vector3 centre, Vector3 met, Vector3 way, const
     return false;
 }
 
+// A thing set against a wall, as the cellar's ladder is, sticks out of the wall's face by its own depth, and a keeper
+// walking slantwise at it from below meets the wall beside it as often as the thing itself: seen from above, the wall
+// foreshortened, the diagonal keys walk him more along the wall than up to it. Meeting the wall within this far of the
+// thing's end, he means the thing.
+constexpr float BESIDE_THE_THING = 0.45f;
+// How far into the wall the back of a thing standing against it may reach, or how far short of it it may stand.
+constexpr float AGAINST_THE_FACE = 0.06f;
+
+// The box round the parts of `thing` that stop him, or nothing when it has no body.
+std::optional<Bounds> BodyOf(const Ref<Transform>& thing) {
+    std::optional<Bounds> body;
+    for (const Ref<Collider>& collider : thing->GetComponentsInChildren<Collider>()) {
+        if (!IsSolid(collider)) continue;
+        body ? body->Encapsulate(collider->GetBounds()) : void(body = collider->GetBounds());
+    }
+    return body;
+}
+
+// The thing's back stands against the face whose outward normal is `normal` at `facePoint`, and its front sticks out
+// of it, within reach of `centre` along the face.
+bool StandsAgainstTheFace(const Bounds& body, Vector3 facePoint, Vector3 normal, Vector3 centre) {
+    const float face = Vector3::Dot(facePoint, normal);
+    const float back = std::min(Vector3::Dot(body.Min(), normal), Vector3::Dot(body.Max(), normal));
+    const float front = std::max(Vector3::Dot(body.Min(), normal), Vector3::Dot(body.Max(), normal));
+    if (back > face + AGAINST_THE_FACE || front <= face) return false;
+    const Vector3 along{normal.z, 0, -normal.x};
+    const float at = Vector3::Dot(centre, along);
+    const float low = std::min(Vector3::Dot(body.Min(), along), Vector3::Dot(body.Max(), along));
+    const float high = std::max(Vector3::Dot(body.Min(), along), Vector3::Dot(body.Max(), along));
+    return at >= low - BESIDE_THE_THING && at <= high + BESIDE_THE_THING;
+}
+
+// Sliding along the face the way he leans would take him away from the thing, not on to it.
+bool SlidesAwayFrom(const Bounds& body, Vector3 centre, Vector3 way, Vector3 normal) {
+    const Vector3 slide = way - normal * Vector3::Dot(way, normal);
+    return Vector3::Dot(slide, Flat(body.center - centre)) < 0;
+}
+
+// His body touches, leaning slantwise at it, a wall or anything else but `thing` that `thing` stands against, close
+// beside it, and sliding along that face would take him away from it.
+bool IsAtTheWallItStandsAgainst(Vector3 centre, Vector3 way, const Ref<Transform>& thing) {
+    if (!IsOnASlant(way)) return false;
+    const std::optional<Bounds> body = BodyOf(thing);
+    if (!body) return false;
+    for (const Ref<Collider>& other : Physics::OverlapSphere(centre, TOUCHING_REACH, OBSTACLES)) {
+        if (!IsSolid(other) || other->GetTransform()->IsChildOf(thing)) continue;
+        const Vector3 met = other->ClosestPoint(centre);
+        if (!IsLeaningTowards(centre, met, way) || Flat(centre - met).SqrMagnitude() < 1e-8f) continue;
+        const Vector3 normal = SquaredNormal(Flat(centre - met));
+        if (StandsAgainstTheFace(*body, met, normal, centre) && SlidesAwayFrom(*body, centre, way, normal)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Vector3 PlayerObstacleSidestep::Direction(Vector3 feet, Vector3 walk, const Ref<Transform>& keptThing) {
@@ -255,7 +309,8 @@ Vector3 PlayerObstacleSidestep::HeldAtTheCornerHeWalksAt(Vector3 feet, Vector3 l
         hold.held = IsOnASlant(way) && Vector3::Dot(way, hold.lean) >= STILL_AT_THE_CORNER_COSINE;
         return hold.held ? Vector3{0, velocity.y, 0} : velocity;
     }
-    if (!Touches(centre, thing)) {
+    const bool atTheWallBesideIt = IsAtTheWallItStandsAgainst(centre, way, thing);
+    if (!Touches(centre, thing) && !atTheWallBesideIt) {
         hold.met = false;
         return velocity;
     }
@@ -264,7 +319,7 @@ Vector3 PlayerObstacleSidestep::HeldAtTheCornerHeWalksAt(Vector3 feet, Vector3 l
     if (hold.met && Vector3::Dot(way, hold.lean) >= SAME_LEAN_COSINE) return velocity;
     hold.met = true;
     hold.lean = way;
-    hold.held = IsWalkingAtACornerOf(centre, way, thing);
+    hold.held = atTheWallBesideIt || IsWalkingAtACornerOf(centre, way, thing);
     return hold.held ? Vector3{0, velocity.y, 0} : velocity;
 }
 

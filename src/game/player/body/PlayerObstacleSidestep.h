@@ -55,7 +55,9 @@ public:
     // offers him something, at one of its corners while the keys or the stick lean him on a slant at it: he means to
     // stand at it, and does not slide round it and on. He stays for as long as he leans at that corner, and walks on
     // once the keys or the stick turn away from it. Met slantwise in the middle of a side, it still lets him slide
-    // along it and round its end, unless something stands close beside the end he slides towards.
+    // along it and round its end, unless something stands close beside the end he slides towards. A thing that stands
+    // against a wall holds him too where he meets that wall on a slant close beside it, if sliding on along the wall
+    // would take him away from it.
     static Vector3 HeldAtTheCornerHeWalksAt(Vector3 feet, Vector3 lean, Vector3 velocity, const Ref<Transform>& thing,
                                             CornerHold& hold);
 
