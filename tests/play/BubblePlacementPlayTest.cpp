@@ -391,7 +391,8 @@ TEST_F(BubblePlacementPlayTest, ThePedlarsQuestionLeavesTheKeeperInSightFromEith
 }
 
 // Walked at by the keys from each side, in either language, at the smallest screen as at the usual one, the pedlar
-// asks his question and offers the keeper his answers: the list stands clear of the keeper who reads it.
+// asks his question and offers the keeper his answers: the list stands clear of the keeper who reads it and of the
+// pedlar whose face and name he reads while he chooses.
 TEST_F(BubblePlacementPlayTest, ThePedlarsAnswersLeaveTheKeeperInSightFromEverySide) {
     for (const PlayLanguage language : {PlayLanguage::English, PlayLanguage::German}) {
         PlayIn(language);
@@ -411,10 +412,15 @@ TEST_F(BubblePlacementPlayTest, ThePedlarsAnswersLeaveTheKeeperInSightFromEveryS
                 ASSERT_TRUE(UIMultiAnswer::IsShowing());
                 RunFor(0.5f);
                 const Rect answers = UIMultiAnswer::Shown().First()->GetRectTransform()->WorldRect();
-                const std::optional<Rect> keeper = KeeperOnScreen::Figure();
-                ASSERT_TRUE(keeper);
-                EXPECT_FALSE(answers.Overlaps(*keeper))
-                    << "the answers at " << answers.ToString() << " over the keeper at " << keeper->ToString();
+                const std::pair<const char*, std::optional<Rect>> figures[] = {
+                    {"the keeper", KeeperOnScreen::Figure()},
+                    {"the pedlar", SpeakerOnScreen::Figure(pedlar->Data())},
+                };
+                for (const auto& [who, figure] : figures) {
+                    ASSERT_TRUE(figure) << who << " is not on the screen";
+                    EXPECT_FALSE(answers.Overlaps(*figure))
+                        << "the answers at " << answers.ToString() << " over " << who << " at " << figure->ToString();
+                }
                 Screenshot(Format("pedlar-answers-{0}-from-the-{1}-{2}x{3}", LanguageIdOf(language), way.side, size[0],
                                   size[1]));
                 PressKey(KeyCode::Escape);

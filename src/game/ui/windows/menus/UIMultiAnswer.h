@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/core/math/Rect.h"
 #include "engine/ui/UIBehaviour.h"
 #include "game/Prelude.h"
 #include "game/ui/framework/controls/UIBasicBubble.h"
@@ -113,6 +115,8 @@ private:
 
     void Place();
     void KeepClearOfTheKeeper(bool leftSide);
+    std::optional<Vector3> ShortestStepClearOf(const Rect& shown, const std::vector<Rect>& figures,
+                                               bool leftSide) const;
     Measure MeasureOptions() const;
     Orientation ChooseOrientation(float height, float y);
     Orientation ChooseScrolling(float height, float spaceAbove, float spaceBelow);

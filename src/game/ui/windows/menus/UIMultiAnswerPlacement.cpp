@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/animation/Tweens.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -112,23 +115,54 @@ void UIMultiAnswer::Place() {
     KeepClearOfTheKeeper(leftSide);
 }
 
-// The keeper reads the answers over his head, and they leave him and what he carries in sight: the list takes the
-// shorter of two ways that clear him, on along the way it opens or aside past him, of those the screen has room for.
+// The keeper reads the answers over his head, and they leave him and what he carries in sight, and the one he talks
+// to with him, whose face and name he reads while he chooses. The list takes the shortest way that clears them both,
+// on along the way it opens or aside past them, of those the screen has room for; where none has room, the one that
+// clears the keeper alone.
 void UIMultiAnswer::KeepClearOfTheKeeper(bool leftSide) {
     const std::optional<Rect> keeper = KeeperOnScreen::Figure();
+    if (!keeper) return;
+    std::vector<Rect> figures{*keeper};
+    if (const std::optional<Rect> speaker = SpeakerOnScreen::Figure(dialogParticipant)) figures.push_back(*speaker);
     const Rect shown = GetRectTransform()->WorldRect();
-    if (!keeper || !shown.Overlaps(*keeper)) return;
+    std::optional<Vector3> step = ShortestStepClearOf(shown, figures, leftSide);
+    if (!step && figures.size() > 1) step = ShortestStepClearOf(shown, {*keeper}, leftSide);
+    if (step) GetTransform()->SetPosition(GetTransform()->Position() + *step);
+}
+
+// The shortest step, none where the list already lies clear, that takes the list off all those figures and keeps it
+// on the screen; empty where no step does.
+std::optional<Vector3> UIMultiAnswer::ShortestStepClearOf(const Rect& shown, const std::vector<Rect>& figures,
+                                                          bool leftSide) const {
+    const auto clearOfAll = [&](const Rect& moved) {
+        return std::none_of(figures.begin(), figures.end(), [&](const Rect& figure) { return moved.Overlaps(figure); });
+    };
+    if (clearOfAll(shown)) return Vector3{};
     const Rect safe = Canvas::SafeArea();
     const float gap = Canvas::ScaleFactorAt(*this) * KEEPER_GAP;
-    const float upOrDown = opensDownward ? keeper->YMin() - gap - shown.YMax() : keeper->YMax() + gap - shown.YMin();
-    const float aside = leftSide ? keeper->XMax() + gap - shown.XMin() : keeper->XMin() - gap - shown.XMax();
-    const bool roomUpOrDown =
-        !isSideDisplayActive && shown.YMin() + upOrDown >= safe.y && shown.YMax() + upOrDown <= SafeTop(safe);
-    const bool roomAside = shown.XMin() + aside >= 0 && shown.XMax() + aside <= static_cast<float>(Screen::Width());
-    std::optional<Vector3> step;
-    if (roomUpOrDown) step = Vector3(0, upOrDown, 0);
-    if (roomAside && (!step || std::abs(aside) < std::abs(upOrDown))) step = Vector3(aside, 0, 0);
-    if (step) GetTransform()->SetPosition(GetTransform()->Position() + *step);
+    // Past each figure alone, and past all of them at once.
+    std::vector<Rect> obstacles = figures;
+    Rect all = figures.front();
+    for (const Rect& figure : figures) all = all.Union(figure);
+    obstacles.push_back(all);
+    std::optional<Vector3> shortest;
+    for (const Rect& obstacle : obstacles) {
+        const float upOrDown =
+            opensDownward ? obstacle.YMin() - gap - shown.YMax() : obstacle.YMax() + gap - shown.YMin();
+        const float aside = leftSide ? obstacle.XMax() + gap - shown.XMin() : obstacle.XMin() - gap - shown.XMax();
+        const bool roomUpOrDown =
+            !isSideDisplayActive && shown.YMin() + upOrDown >= safe.y && shown.YMax() + upOrDown <= SafeTop(safe);
+        const bool roomAside = shown.XMin() + aside >= 0 && shown.XMax() + aside <= static_cast<float>(Screen::Width());
+        const std::pair<bool, Vector3> ways[] = {{roomUpOrDown, {0, upOrDown, 0}}, {roomAside, {aside, 0, 0}}};
+        for (const auto& [room, way] : ways) {
+            Rect moved = shown;
+            moved.x += way.x;
+            moved.y += way.y;
+            if (!room || !clearOfAll(moved)) continue;
+            if (!shortest || way.SqrMagnitude() < shortest->SqrMagnitude()) shortest = way;
+        }
+    }
+    return shortest;
 }
 
 UIMultiAnswer::Orientation UIMultiAnswer::ChooseOrientation(float height, float y) {
