@@ -216,28 +216,19 @@ TEST_F(StoredLogsPlayTest, TheEmptyBeltPalletSaysItWaitsForLogsUntilItIsFull) {
         << "full, it waits for nothing";
 }
 
-// Walked up to with empty hands, the bare woodpile says that it takes logs, in both languages: at its long sides, where
-// he stops against it, and on his way round its ends, where it does not hold him, for it offers him nothing. Once a
-// log lies on it, it offers that log instead.
-TEST_F(StoredLogsPlayTest, TheBareWoodpileSaysItTakesLogsToEmptyHandsWithoutHoldingHim) {
+// Walked up to with empty hands from any side, the bare woodpile holds him there and says that it takes logs, in both
+// languages: he came to read what it is for. Once a log lies on it, it offers that log instead.
+TEST_F(StoredLogsPlayTest, TheBareWoodpileHoldsEmptyHandsFromEverySideAndSaysItTakesLogs) {
     const Ref<Wgo> pile = Store("woodpile");
     ASSERT_TRUE(pile);
     ASSERT_EQ(LogsIn(pile), 0);
-    const Footprint outline = OutlineOf(pile);
     const auto readsTheNote = [&] {
         return HintOver(pile).find(Localized("hint_woodpile_waits_for_logs")) != std::string::npos;
     };
     for (const Side& side : SIDES) {
         SCOPED_TRACE(side.name);
-        bool read = false;
-        WalkInto(pile, side, [&] { read = read || readsTheNote(); });
-        EXPECT_TRUE(read) << "ending at " << KeeperAt().ToString() << " with [" << TargetId() << "]";
-        if (side.keys.x == 0) {
-            EXPECT_TRUE(readsTheNote()) << "stopped at its side, at " << KeeperAt().ToString();
-        } else {
-            const float past = side.keys.x > 0 ? KeeperAt().x - outline.east : outline.west - KeeperAt().x;
-            EXPECT_GT(past, 0) << "held at its end, at " << KeeperAt().ToString();
-        }
+        WalkInto(pile, side);
+        EXPECT_TRUE(readsTheNote()) << "ending at " << KeeperAt().ToString() << " with [" << TargetId() << "]";
     }
     for (const PlayLanguage language : {PlayLanguage::German, PlayLanguage::English}) {
         SCOPED_TRACE(LanguageIdOf(language));
