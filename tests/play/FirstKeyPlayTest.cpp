@@ -542,6 +542,24 @@ TEST_F(FirstKeyPlayTest, AStoredWindowLargerThanTheScreenOpensFittedToIt) {
     EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "800x600");
 }
 
+// One run on a small screen leaves the player's window as he chose it: back on the larger screen it opens at the size
+// he stored, and not at the one the small screen fitted it to.
+TEST_F(FirstKeyPlayTest, AWindowFittedToASmallScreenOpensAtItsStoredSizeOnTheLargerOne) {
+    ResolutionConfig::ForgetAvailableResolutions();
+    StoreScreenSettings(R"({"screenMode": 1, "resolutionConfig": {"width": 1280, "height": 720, "pixelSize": 2}})");
+    OpenSettingsByKeys(800, 600);
+    ASSERT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "800x600");
+    ClickInView(FindShown("Frame/Content/Ok"));
+    RunFor(0.5f);
+    Shutdown();
+
+    ResolutionConfig::ForgetAvailableResolutions();
+    OpenSettingsByKeys(1600, 900);
+    EXPECT_EQ(Screen::WindowWidth(), 1280);
+    EXPECT_EQ(Screen::WindowHeight(), 720);
+    EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), "1280x720");
+}
+
 // A full screen at the desktop's size, which the player had in his last run, comes back after a restart where the
 // window system keeps the window as it is: the window is the size stored and the settings say so, where the game
 // opened in a 1280x720 window and the settings, once opened, put it down as a window of that size.

@@ -144,6 +144,7 @@ void GameSettings::ApplyResolutionSettings(bool applySave, bool) {
         const bool matchesWindow =
             resolutionConfig && resolutionConfig->width == width && resolutionConfig->height == height;
         if (!matchesWindow) resolutionConfig = New<ResolutionConfig>(width, height);
+        if (!matchesWindow) ForgetSizeBeforeFit();
     }
     if (!resolutionConfig || !resolutionConfig->IsValid()) resolutionConfig = ResolutionConfig::GetOptimalResolution();
     // A window stored on a larger screen would be cut off by this one, so the stored settings' first showing fits it;
@@ -176,8 +177,13 @@ void GameSettings::FitResolutionToDisplay() {
     Log::Message("Resolution {0} doesn't fit display {1}x{2} in {3}, applying {4}",
                  resolutionConfig->GetResolutionName(), width, height,
                  screenMode == ScreenMode::Borderless ? "borderless" : "a window", fitting->GetResolutionName());
+    if (screenMode == ScreenMode::Windowed && !sizeBeforeFit) sizeBeforeFit = resolutionConfig;
     resolutionConfig = fitting;
 }
+
+Ref<ResolutionConfig> GameSettings::StoredResolution() const { return sizeBeforeFit ? sizeBeforeFit : resolutionConfig; }
+
+void GameSettings::ForgetSizeBeforeFit() { sizeBeforeFit = nullptr; }
 
 void GameSettings::ApplyScreenSettings() {
     const Ref<ResolutionConfig> resolution = ResolutionConfig::currentResolution;

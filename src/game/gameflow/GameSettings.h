@@ -84,6 +84,11 @@ public:
     // Draws the game at the scale of the picture shown, which is the window's own until a full screen asked for
     // covers the display. Once a frame; the stored settings stay as they are.
     void FollowShownPicture();
+    // What the file keeps as the resolution: the window size the player chose, also while a smaller screen shows the
+    // window fitted to it.
+    Ref<ResolutionConfig> StoredResolution() const;
+    // The player chose a size or screen mode in this run, which the file keeps from then on.
+    void ForgetSizeBeforeFit();
 
     static bool TryGetScreenModeFromFullScreenMode(FullScreenMode mode, ScreenMode& result);
     static bool IsTargetFrameRateBelowMonitorRefreshRate(int frameRate, int monitorRefreshRateHz);
@@ -106,6 +111,7 @@ private:
     int windowRequestFrame = 0;
     bool isWindowRequestPending = false;
     IntVector2 trackedWindowSize;  // the size last accepted
+    Ref<ResolutionConfig> sizeBeforeFit;  // the stored window that this screen was too small for
 };
 
 }  // namespace hollowmere

@@ -1,7 +1,10 @@
+#include <utility>
+
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/Json.h"
 #include "game/foundation/platform/MireAPI.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/SaveSystem.h"
 
 namespace hollowmere {
@@ -147,8 +150,14 @@ Ref<GameSettings> SaveSystem::LoadGameSettings() {
     return settings;
 }
 
+// A window fitted to a smaller screen is shown at the fitted size, and the file keeps the size the player chose for
+// the screen he goes back to.
 void SaveSystem::SaveGameSettings() {
-    MireAPI::PlayerPrefs()->SetString(GAME_SETTINGS_PLAYER_PREFS_KEY, ToJson(*GameSettings::Instance()));
+    const Ref<GameSettings> settings = GameSettings::Instance();
+    const Ref<ResolutionConfig> shown = std::exchange(settings->resolutionConfig, settings->StoredResolution());
+    const std::string json = ToJson(*settings);
+    settings->resolutionConfig = shown;
+    MireAPI::PlayerPrefs()->SetString(GAME_SETTINGS_PLAYER_PREFS_KEY, json);
     try {
         MireAPI::PlayerPrefs()->Save();
     } catch (const std::exception& error) {

@@ -376,12 +376,14 @@ void UIGameSettingsWindow::RefreshResolutionSwitch() {
 void UIGameSettingsWindow::OnResolutionChanged(int position) {
     if (position < 0 || position >= resolutionRows.Count()) return;
     GetGameSettings()->resolutionConfig = resolutionRows[position];
+    GetGameSettings()->ForgetSizeBeforeFit();
     GetGameSettings()->ApplyGraphicSettings(true, true);
     RefitLayout();
 }
 
 void UIGameSettingsWindow::OnScreenModeChanged(int position) {
     GetGameSettings()->screenMode = screenModes[position];
+    GetGameSettings()->ForgetSizeBeforeFit();
     GetGameSettings()->ApplyGraphicSettings(true, true);
 }
 
