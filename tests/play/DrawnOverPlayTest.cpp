@@ -431,23 +431,35 @@ TEST_F(DrawnOverPlayTest, TheKeeperBehindTheHutStopsWhereHisHeadShowsOverItsRoof
     }
 }
 
-// Come from behind, the keeper stops clear of the tool rack: he is hidden by its boards, not seen standing in it
-// between its legs and through its frame.
-TEST_F(DrawnOverPlayTest, TheKeeperBehindTheToolRackIsNotSeenInsideIt) {
-    constexpr int MOST_SEEN = 160;  // the brim of his hat where the top rail dips between its posts; 250 before
-    const Ref<Wgo> rack = GoUpTo("tool_rack");
-    ASSERT_TRUE(rack);
-    const List<Ref<Renderer>> boards = FiguresOf(rack);
-    for (const float across : {-0.25f, 0.0f, 0.25f}) {
-        SCOPED_TRACE(Format("{0} m across", across));
-        WalkUpTo("tool_rack", {across, 0, 1.2f}, KeyCode::S);
-        ASSERT_GT(player->GetTransform()->Position().z, rack->Data()->Position().z) << "he stands behind it";
-        // Below its top rail, over which his head rightly shows.
-        Rect frame = DrawnPartOf(rack->GetComponentsInChildren<SpriteRenderer>().First());
-        frame.height *= 0.75f;
-        const Coverage hidden = Covering(FiguresOf(player->View()), boards, frame);
-        Screenshot(Format("keeper_behind_the_tool_rack_{0}", Math::RoundToInt(across * 100)));
-        EXPECT_LE(hidden.own - hidden.covered, MOST_SEEN) << "of his pixels seen within the rack's picture";
+// Come from behind, the keeper stops clear of the tool rack and the sawmill's log rack: he is hidden by their boards
+// or seen over their uprights, not seen standing in them between their legs and through their frames.
+TEST_F(DrawnOverPlayTest, TheKeeperBehindARackIsNotSeenInsideIt) {
+    struct Rack {
+        const char* id;
+        float behind;  // how far north of it he starts
+        float below;   // the share of its picture, from its foot, under its top rail or the tops of its uprights
+        int mostSeen;  // of his pixels, those seen within that share of its picture
+    };
+    constexpr Rack RACKS[] = {
+        // The brim of his hat where the top rail dips between its posts; 250 before.
+        {"tool_rack", 1.2f, 0.75f, 160},
+        // His boots at the tops of its uprights; 300 to 420 when he stood between them behind its bar.
+        {"sawmill_wood_container", 1.5f, 0.9f, 160},
+    };
+    for (const Rack& kind : RACKS) {
+        const Ref<Wgo> rack = GoUpTo(kind.id);
+        ASSERT_TRUE(rack) << kind.id;
+        const List<Ref<Renderer>> boards = FiguresOf(rack);
+        for (const float across : {-0.25f, 0.0f, 0.25f}) {
+            SCOPED_TRACE(Format("{0}, {1} m across", kind.id, across));
+            WalkUpTo(kind.id, {across, 0, kind.behind}, KeyCode::S);
+            ASSERT_GT(player->GetTransform()->Position().z, rack->Data()->Position().z) << "he stands behind it";
+            Rect frame = DrawnPartOf(rack->GetComponentsInChildren<SpriteRenderer>().First());
+            frame.height *= kind.below;
+            const Coverage hidden = Covering(FiguresOf(player->View()), boards, frame);
+            Screenshot(Format("keeper_behind_the_{0}_{1}", kind.id, Math::RoundToInt(across * 100)));
+            EXPECT_LE(hidden.own - hidden.covered, kind.mostSeen) << "of his pixels seen within the rack's picture";
+        }
     }
 }
 
