@@ -61,6 +61,19 @@ bool IsClosedWay(std::string_view thing, std::string_view way) {
     return false;
 }
 
+// The ways along a side that lead through a narrow gap between the thing and another, where the keeper who walks
+// slantwise into that side means the thing: he stops wherever he meets it, and it answers him.
+constexpr ClosedWay WAYS_INTO_A_GAP[] = {
+    // The tool rack stands a short step behind the workbench's back.
+    {"workbench", "the north side on the diagonal to the east"},
+};
+
+bool IsWayIntoAGap(std::string_view thing, std::string_view way) {
+    for (const ClosedWay& gap : WAYS_INTO_A_GAP)
+        if (thing == gap.thing && way == gap.way) return true;
+    return false;
+}
+
 // Longer than this standing still with the keys held, the keeper is stuck.
 constexpr int STILL_AT_MOST = 6;
 constexpr int MOST_PASSING_FRAMES = 6 * 60;
@@ -72,7 +85,7 @@ constexpr float BRUSHING = 0.05f;
 // The keeper walked into small things and the pond as a player walks past them: on the diagonal into the middle of a
 // side, and straight past each end of it with his body brushing its corner. With the keys held he slides along and
 // round it as along a wall, never stands still, and comes out beyond its far side, unless the diagonal brings him to
-// a corner of something that he can use: there he stops.
+// a corner of something that he can use, or into the side of it along a narrow gap: there he stops.
 class SlideRoundPlayTest : public WalkUpPlayTest {
 protected:
     std::optional<Footprint> FootprintOfThing(const PassedThing& thing) {
@@ -171,6 +184,17 @@ protected:
         }
     }
 
+    // Walked into a narrow gap along the thing, he must stand at it, and it must answer him, once the keys are let go.
+    std::string HeldAtIt(const PassedThing& thing, const std::function<std::string()>& walk) {
+        walk();
+        RunFor(0.25f);
+        const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+        if (!target || target->Data()->id != thing.name || !AnswersTheKeeper(target))
+            return Format("he ends at {} with [{}] in reach", KeeperAt().ToString(), TargetId());
+        if (DistanceTo(OutlineOf(target)) > 0.05f) return Format("he stands off it at {}", KeeperAt().ToString());
+        return {};
+    }
+
     static const char* NameOfWay(Vector2 way) {
         if (way.x > 0) return "east";
         if (way.x < 0) return "west";
@@ -181,7 +205,13 @@ protected:
     // A villager on his way to the pond may stand in the way for a moment: a walk held up is walked once more.
     void Try(const PassedThing& thing, const std::string& way, std::vector<std::string>& failures,
              const std::function<std::string()>& walk) {
-        if (IsClosedWay(thing.name, way) || walk().empty()) return;
+        if (IsClosedWay(thing.name, way)) return;
+        if (IsWayIntoAGap(thing.name, way)) {
+            if (const std::string failure = HeldAtIt(thing, walk); !failure.empty())
+                failures.push_back(Format("{}, {}: {}", thing.name, way, failure));
+            return;
+        }
+        if (walk().empty()) return;
         if (const std::string failure = walk(); !failure.empty())
             failures.push_back(Format("{}, {}: {}", thing.name, way, failure));
     }

@@ -185,6 +185,45 @@ bool IsClosedAtTheEndSlidTowards(Vector3 centre, Vector3 met, Vector3 way, const
     return false;
 }
 
+// Another thing standing closer than this out from the side he slides along makes the way along it a narrow gap, as
+// the one between the workbench's back and the tool rack: a keeper walking slantwise into the side there means the
+// thing, for the gap leads nowhere else.
+constexpr float NARROW_GAP = 0.6f;
+constexpr float STRIP_HALF_HEIGHT = 0.2f;
+
+// The strip of ground out from the side of the box met at `met`, as wide as a narrow gap, from his middle on to the
+// end that a walk leaning `way` slides him along it towards, or nothing when `met` lies on no one side of it.
+std::optional<Bounds> GapAheadAlongTheSide(Vector3 centre, Vector3 met, Vector3 way, const Bounds& bounds) {
+    const Vector3 low = bounds.Min();
+    const Vector3 high = bounds.Max();
+    const bool onAFrontOrBack = met.z <= low.z + ON_ITS_FACE || met.z >= high.z - ON_ITS_FACE;
+    const bool onAnEnd = met.x <= low.x + ON_ITS_FACE || met.x >= high.x - ON_ITS_FACE;
+    if (onAFrontOrBack == onAnEnd) return std::nullopt;
+    const float bottom = centre.y - STRIP_HALF_HEIGHT;
+    const float top = centre.y + STRIP_HALF_HEIGHT;
+    if (onAFrontOrBack) {
+        const float outFrom = met.z >= high.z - ON_ITS_FACE ? high.z : low.z - NARROW_GAP;
+        const float end = way.x > 0 ? high.x : low.x;
+        return Bounds::FromMinMax({std::min(centre.x, end), bottom, outFrom},
+                                  {std::max(centre.x, end), top, outFrom + NARROW_GAP});
+    }
+    const float outFrom = met.x >= high.x - ON_ITS_FACE ? high.x : low.x - NARROW_GAP;
+    const float end = way.z > 0 ? high.z : low.z;
+    return Bounds::FromMinMax({outFrom, bottom, std::min(centre.z, end)},
+                              {outFrom + NARROW_GAP, top, std::max(centre.z, end)});
+}
+
+// Sliding on along the side would take him through a narrow gap between it and another thing.
+bool IsInANarrowGapAlongIt(Vector3 centre, Vector3 met, Vector3 way, const Ref<Collider>& collider,
+                           const Ref<Transform>& thing) {
+    const std::optional<Bounds> strip = GapAheadAlongTheSide(centre, met, way, collider->GetBounds());
+    if (!strip) return false;
+    for (const Ref<Collider>& other : Physics::OverlapBox(strip->center, strip->extents, {}, OBSTACLES)) {
+        if (IsSolid(other) && !other->GetTransform()->IsChildOf(thing)) return true;
+    }
+    return false;
+}
+
 // A thing set against a wall, as the cellar's ladder is, sticks out of the wall's face by its own depth, and a keeper
 // walking slantwise at it from below meets the wall beside it as often as the thing itself: seen from above, the wall
 // foreshortened, the diagonal keys walk him more along the wall than up to it. Meeting the wall within this far of the
@@ -342,6 +381,7 @@ bool PlayerObstacleSidestep::IsWalkingAtACornerOf(Vector3 centre, Vector3 way, c
         if (!IsLeaningTowards(centre, met, way)) continue;
         if (IsMetNearACorner(met, way, collider->GetBounds())) return true;
         if (IsClosedAtTheEndSlidTowards(centre, met, way, collider, thing)) return true;
+        if (IsInANarrowGapAlongIt(centre, met, way, collider, thing)) return true;
     }
     return false;
 }

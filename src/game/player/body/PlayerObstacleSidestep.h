@@ -12,7 +12,8 @@ namespace hollowmere {
 // slant into the middle of a side of that thing, he slides along it and round its end as along a wall, but leaning
 // into it more than along it, as a player does who means to stand at it, he stops at its corner for as long as he
 // leans so; walking on a slant straight into its corner, he stops there too, and so he does anywhere along a side whose
-// far end a wall or another thing closes, as he could not slide round it there. Carrying a load that the thing would
+// far end a wall or another thing closes, as he could not slide round it there, or along which another thing close
+// by leaves only a narrow gap. Carrying a load that the thing would
 // take, he stops wherever he meets it leaning at it, at a corner as at a face.
 class PlayerObstacleSidestep {
 public:
@@ -55,7 +56,8 @@ public:
     // offers him something, at one of its corners while the keys or the stick lean him on a slant at it: he means to
     // stand at it, and does not slide round it and on. He stays for as long as he leans at that corner, and walks on
     // once the keys or the stick turn away from it. Met slantwise in the middle of a side, it still lets him slide
-    // along it and round its end, unless something stands close beside the end he slides towards. A thing that stands
+    // along it and round its end, unless something stands close beside the end he slides towards, or so close out
+    // from that side that the way along it is a narrow gap, as behind the workbench. A thing that stands
     // against a wall holds him too where he meets that wall on a slant close beside it, if sliding on along the wall
     // would take him away from it.
     static Vector3 HeldAtTheCornerHeWalksAt(Vector3 feet, Vector3 lean, Vector3 velocity, const Ref<Transform>& thing,
