@@ -408,13 +408,9 @@ protected:
     // A tooltip read as its card's stands within this share of the screen's height of the card.
     static constexpr float NEAR_ITS_CARD = 0.05f;
 
-    // At 1280x720 the window is drawn twice as big and a card's tooltip by it lies over the next card; at 800x600 the
-    // small Village card, between three cards, has no room by it that leaves their names readable, and neither has
-    // Dissection, whose long tooltip no longer fits between its neighbour's name and the keys' row right under the
-    // window. There the tooltip stands by its card all the same, rather than past a whole row of cards.
-    static bool HasRoomByItsCardClearOfNames(const std::string& techId) {
-        return GetParam().width < 1280 && techId != "good_neighbour" && techId != "dissection";
-    }
+    // The small Village card, between three cards, has no room by it that leaves their names readable at either
+    // screen, not even wider and shorter: there its tooltip stands by its card over as little of them as it can.
+    static bool HasRoomByItsCardClearOfNames(const std::string& techId) { return techId != "good_neighbour"; }
 };
 
 // The names of the cards in sight, but the one of the card lit.
@@ -487,7 +483,7 @@ TEST_P(TechTreeScreenTest, EachLitCardsTooltipStandsByItsCardOffItsFoot) {
                             << LitTech() << "'s tooltip at " << tooltip.ToString() << " covers the name \""
                             << name->GetComponent<TextLabel>()->Text() << "\" at " << name->WorldRect().ToString();
                     }
-                    if (LitTech() == "good_neighbour" || LitTech() == "joinery")
+                    if (LitTech() == "good_neighbour" || LitTech() == "joinery" || LitTech() == "dissection")
                         Screenshot(Format("tech-card-tooltip-{0}-{1}-{2}x{3}", LitTech(), GetParam().language,
                                           GetParam().width, GetParam().height));
                 }

@@ -150,6 +150,7 @@ void UITooltip::ShowAtPosition(Records& records, Vector3 screenPosition, Vector3
     target = nullptr;
     widgetContainer->ConstructWidgets(records);
     isNarrowed = false;
+    isWidened = false;
     triedNarrower = {};
     triedNarrowerOverCovered = {};
 

@@ -235,6 +235,7 @@ private:
         bool inItsWindow = false;
         bool onTheScreen = false;
         bool coveringLeast = false;
+        bool wider = false;
     };
     // In its window, else on the screen, clear of what it keeps clear; false where even the screen has no such place.
     bool TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition, NarrowingTried& tried);
@@ -253,6 +254,14 @@ private:
     void PointTailSidewaysAt(const Rect& element, const Rect& bubble);
     void ShowTailOf(BubbleCornerDirection corner);
     void NarrowTextsTo(float share);
+    // Where every place by its element at its width lies over a part that gives way, such as a neighbour card's name,
+    // its lines wrap longer step by step, and the shorter bubble takes a place by the element clear of them all;
+    // false, with its width as it was, where none does.
+    bool TryWiderClearOfPartsGivingWay(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition,
+                                       bool& tried);
+    bool TryPlaceByTheExplainedClearOfAll(const Rect& bounds, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    void WidenTextsTo(float share);
+    bool IsWithinTheTailsReach(const Rect& candidate, const Rect& shown) const;
     // The best place the screen allows, clear of the window's parts where it can be.
     void PlaceOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition);
     void PlaceOnScreenClearOfPartsGivingWay(Vector3 upperAnchor, Vector3 offsetToDownPosition);
@@ -308,6 +317,7 @@ private:
     Weak<RectTransform> explainedWindowPart;          // the frame or panel of its window that holds it
     Weak<RectTransform> explainedGrid;                // the grid whose other cells its bubble keeps off
     bool isNarrowed = false;                          // its lines wrap narrower than they were made, to fit its window
+    bool isWidened = false;                           // its lines run longer than made, to leave names clear
     NarrowingTried triedNarrower;                     // clear of all it keeps clear
     NarrowingTried triedNarrowerOverCovered;          // placed over the parts that give way off the screen
     bool movesAlongItsSide = false;                   // placed beside its element off its window, it may slide along it

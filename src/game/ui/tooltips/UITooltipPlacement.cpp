@@ -111,6 +111,7 @@ bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offs
     // window's edge: only where the screen has no such place does the bubble keep to the window over it.
     if (window && TryPlaceClearOfPartsGivingWay(GetCurrentScreenBounds(), upperAnchor, offsetToDownPosition))
         return true;
+    if (window && TryWiderClearOfPartsGivingWay(*window, upperAnchor, offsetToDownPosition, tried.wider)) return true;
     if (window &&
         TryPlaceCoveringLeastOfPartsGivingWay(*window, upperAnchor, offsetToDownPosition, tried.coveringLeast))
         return true;

@@ -57,6 +57,12 @@ void UITooltipTextWidget::NarrowTo(float share) {
     layoutElement->SetPreferredWidth(NarrowedWidth(*label, width, share));
 }
 
+void UITooltipTextWidget::WidenTo(float share) {
+    if (!layoutElement) return;
+    const float unwrapped = Math::Ceil(label->PreferredSize().x);
+    layoutElement->SetPreferredWidth(Math::Min(unwrapped, Math::Floor(maxLineWidth * share)));
+}
+
 float UITooltipTextWidget::NarrowedWidth(TextLabel& label, float width, float share) {
     const float narrowed = Math::Floor(width * share);
     return label.KeepsWholeWordsAt(narrowed) ? narrowed : width;

@@ -37,6 +37,8 @@ public:
     void NarrowTo(float share);
     // That share of the width, where the label's words all fit in it whole; else the width as it is.
     static float NarrowedWidth(TextLabel& label, float width, float share);
+    // Lets the lines run up to that share of their usual longest, where fewer, longer lines find a free place.
+    void WidenTo(float share);
 
 private:
     REFLECTED(UITooltipTextWidget);
