@@ -181,7 +181,9 @@ void GameSettings::FitResolutionToDisplay() {
     resolutionConfig = fitting;
 }
 
-Ref<ResolutionConfig> GameSettings::StoredResolution() const { return sizeBeforeFit ? sizeBeforeFit : resolutionConfig; }
+Ref<ResolutionConfig> GameSettings::StoredResolution() const {
+    return sizeBeforeFit ? sizeBeforeFit : resolutionConfig;
+}
 
 void GameSettings::ForgetSizeBeforeFit() { sizeBeforeFit = nullptr; }
 

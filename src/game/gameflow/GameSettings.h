@@ -110,7 +110,7 @@ private:
     IntVector2 requestedWindowSize;
     int windowRequestFrame = 0;
     bool isWindowRequestPending = false;
-    IntVector2 trackedWindowSize;  // the size last accepted
+    IntVector2 trackedWindowSize;         // the size last accepted
     Ref<ResolutionConfig> sizeBeforeFit;  // the stored window that this screen was too small for
 };
 
