@@ -281,6 +281,29 @@ TEST_F(ShippedHintTexts, EachLanguageNamesTheBodyTheVillagesMoodAndTheKeeperWith
     }
 }
 
+// The man at the cart is "Hausierer" on his name card and in his trade window. A German tooltip that sends the
+// player to "der Händler" for a collar or a rod sends him to the orders board's traders, who sell nothing.
+TEST_F(ShippedHintTexts, AGermanTextNamesThePedlarAsHisNameCardDoes) {
+    MireLoc::LoadLanguageResource("en");
+    const Ref<MireLoc> english = Assets::Load<MireLoc>("Locales/lng_en");
+    MireLoc::LoadLanguageResource("de");
+    const Ref<MireLoc> german = Assets::Load<MireLoc>("Locales/lng_de");
+    ASSERT_TRUE(english && german);
+    const std::regex pedlar(R"(\b[Pp]edlar)");
+    int checked = 0;
+    for (int index = 0; index < english->TextEntryCount(); ++index) {
+        const std::string id = english->GetTextIdAt(index);
+        const std::string* text = english->FindStoredText(id);
+        const std::string* translated = german->FindStoredText(id);
+        if (!text || !translated || !std::regex_search(*text, pedlar)) continue;
+        ++checked;
+        EXPECT_TRUE(translated->find("Hausierer") != std::string::npos &&
+                    translated->find("Händler") == std::string::npos)
+            << id << ": \"" << *translated << "\"";
+    }
+    EXPECT_GT(checked, 30) << "the pedlar's wares and the stations that send the player to him";
+}
+
 // "Fuel left: 3. Load more before it runs out" reads as cut short: a text of two sentences or more ends as the first
 // one does. A one-line status such as "Waits for a zombie" may go without.
 TEST_F(ShippedHintTexts, ATextOfMoreThanOneSentenceEndsWithItsStop) {
