@@ -259,16 +259,49 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackReadsInOrderOnTheGamesScreens) {
     Screenshot("rtl-leave-1280x720");
 }
 
+// The characters a label draws, with where it draws them.
+static std::vector<CharacterInfo> DrawnCharacters(const Ref<TextLabel>& label) {
+    std::vector<CharacterInfo> drawn;
+    for (const CharacterInfo& character : label->Characters()) {
+        if (character.isVisible) drawn.push_back(character);
+    }
+    return drawn;
+}
+
+static float LeftEdgeOf(const std::vector<CharacterInfo>& drawn, bool (*isPart)(char32_t)) {
+    float edge = std::numeric_limits<float>::max();
+    for (const CharacterInfo& character : drawn) {
+        if (isPart(character.character)) edge = std::min(edge, character.bounds.x);
+    }
+    return edge;
+}
+
+static float RightEdgeOf(const std::vector<CharacterInfo>& drawn, bool (*isPart)(char32_t)) {
+    float edge = std::numeric_limits<float>::lowest();
+    for (const CharacterInfo& character : drawn) {
+        if (isPart(character.character)) edge = std::max(edge, character.bounds.XMax());
+    }
+    return edge;
+}
+
+static bool IsArabic(char32_t character) { return character >= U'\u0600'; }
+
 // In a language read from the right, the key tips at a window's foot read from the right too: each key comes before
-// its caption, and the first tip stands rightmost.
+// its caption, and the first tip stands rightmost. A button that names its key, as the settings' Controls, reads the
+// same way.
 TEST_F(LanguagePackPlayTest, ARightToLeftPacksKeyTipsPutEachKeyBeforeItsCaption) {
     BootToMenu();
     WriteRightToLeftPack();
     File::WriteText(Path::Combine(Path::Combine(ModsPaths::LanguagesRoot(), PACK_ID), "strings.csv"),
-                    "key,value\r\nui_settings,الإعدادات\r\ntip_select,اختيار\r\ntip_back,رجوع\r\n");
-    ChooseLanguage(PACK_ID);
+                    "key,value\r\nui_settings,الإعدادات\r\ntip_select,اختيار\r\ntip_back,رجوع\r\n"
+                    "ui_controls,التحكم\r\n");
+    ChooseLanguage("en");
     SetDrawing(Drawing::On);
     MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
+    Step(10);
+    // As the player picks it: the settings open lit on the language row, which the arrows step.
+    for (int press = 0; press < 5 && MireLoc::CurrentLang() != PACK_ID; ++press) PressKey(KeyCode::RightArrow);
+    ASSERT_EQ(MireLoc::CurrentLang(), PACK_ID);
     Step(10);
 
     Ref<TextLabel> tips;
@@ -276,32 +309,23 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPacksKeyTipsPutEachKeyBeforeItsCaption)
         if (row->GetSceneObject()->IsActiveInHierarchy() && !row->IsEmpty()) tips = row->Label();
     }
     ASSERT_TRUE(tips) << "the settings show their keys at the foot";
-    std::vector<CharacterInfo> drawn;
-    for (const CharacterInfo& character : tips->Characters()) {
-        if (character.isVisible) drawn.push_back(character);
-    }
+    const std::vector<CharacterInfo> drawn = DrawnCharacters(tips);
     ASSERT_FALSE(drawn.empty());
-    const auto leftEdgeOf = [&](auto isPart) {
-        float edge = std::numeric_limits<float>::max();
-        for (const CharacterInfo& character : drawn) {
-            if (isPart(character.character)) edge = std::min(edge, character.bounds.x);
-        }
-        return edge;
-    };
-    const auto rightEdgeOf = [&](auto isPart) {
-        float edge = std::numeric_limits<float>::lowest();
-        for (const CharacterInfo& character : drawn) {
-            if (isPart(character.character)) edge = std::max(edge, character.bounds.XMax());
-        }
-        return edge;
-    };
-    const auto isArabic = [](char32_t character) { return character >= U'\u0600'; };
     const auto isEscKey = [](char32_t character) {
         return character == U'E' || character == U's' || character == U'c';
     };
     const auto isAKey = [](char32_t character) { return character == U'A'; };
-    EXPECT_GE(leftEdgeOf(isEscKey), rightEdgeOf(isArabic)) << DrawnText(tips) << ": Esc stands right of its caption";
-    EXPECT_GE(leftEdgeOf(isArabic), rightEdgeOf(isAKey)) << DrawnText(tips) << ": the first tip stands rightmost";
+    EXPECT_GE(LeftEdgeOf(drawn, isEscKey), RightEdgeOf(drawn, IsArabic))
+        << DrawnText(tips) << ": Esc stands right of its caption";
+    EXPECT_GE(LeftEdgeOf(drawn, IsArabic), RightEdgeOf(drawn, isAKey))
+        << DrawnText(tips) << ": the first tip stands rightmost";
+
+    const Ref<TextLabel> controls = FindShown("Frame/Content/Controls")->GetComponentInChildren<TextLabel>();
+    ASSERT_TRUE(controls);
+    const std::vector<CharacterInfo> button = DrawnCharacters(controls);
+    const auto isFKey = [](char32_t character) { return character == U'F'; };
+    EXPECT_GE(LeftEdgeOf(button, isFKey), RightEdgeOf(button, IsArabic))
+        << DrawnText(controls) << ": the Controls button's key stands right of its caption";
     Screenshot("rtl-key-tips-1280x720");
 }
 

@@ -105,7 +105,8 @@ void UIDialogWindowButton::ShowKeyTipFace() {
     if (gamepadObj) gamepadObj->SetActive(true);
     if (!gamepadTip || keyToReplace == GameKey::None) return;
     const std::string caption = textGamepad.empty() ? text : textGamepad;
-    gamepadTip->SetText(MireGameKeyTip::Get(keyToReplace, caption, mireButton->Interactable(), true, true));
+    const MireGameKeyTip tip{keyToReplace, caption, mireButton->Interactable(), true, true};
+    gamepadTip->SetText(tip.ToString(gamepadTip->IsRightToLeft()));
 }
 
 void UIDialogWindowButton::ShowMouseFace() {
@@ -113,8 +114,10 @@ void UIDialogWindowButton::ShowMouseFace() {
     if (!replaceForGamepad) mireButton->SetCallbacksIntoGamepadNavigationItem();
     if (mouseObj) mouseObj->SetActive(true);
     if (gamepadObj) gamepadObj->SetActive(false);
-    if (label)
-        label->SetText(NamesKeyOnKeyboard() ? MireGameKeyTip::Get(keyToReplace, text, true, false, false) : text);
+    if (!label) return;
+    // In a language read from the right the key stands to the right of the caption, as at a window's foot.
+    const MireGameKeyTip tip{keyToReplace, text, true, false, false};
+    label->SetText(NamesKeyOnKeyboard() ? tip.ToString(label->IsRightToLeft()) : text);
 }
 
 // Return stays with the focus and Escape closes as ever; a key of the window's own action fires its button with the

@@ -437,13 +437,13 @@ void UIGameSettingsWindow::OnLanguageChanged(int position) {
     GetGameSettings()->ApplyLanguageSettings(true);
     GUIElements::Instance()->UpdateLocalizedLabels();
     RelabelRows();
-    DrawOkButton();
-    DrawControlsButton();
     if (MainGame::Instance()->GetGameState() == GameState::InGame) {
         GUIElements::Instance()->GetWorldZoneWidget()->Draw(New<WorldZoneWidgetData>());
     }
-    // The new language may bring its own fonts.
+    // The new language may bring its own fonts and its own direction, which the buttons' keys are placed by.
     TextStyleComponent::RefreshAll();
+    DrawOkButton();
+    DrawControlsButton();
     PrintTips();
 }
 
