@@ -7,15 +7,13 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UIMagnifyingGlassWidget.h"
-#include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UITutorialArrow.h"
-#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
-#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataEvents.h"
 #include "game/world/data/WorldData.h"
 #include "support/game/FirstDayPlay.h"
+#include "support/game/KeyPromptOnScreen.h"
 #include "support/game/PlayLanguage.h"
 
 namespace hollowmere {
@@ -41,21 +39,7 @@ protected:
     }
 
     // The key prompt over the thing in reach, with every line it shows.
-    static std::optional<Rect> PromptDrawn() {
-        const Ref<Wgo> inReach = Target();
-        Ref<UIObjectBubble> bubble;
-        if (!inReach || !UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(inReach->Data()->UniqueId(), bubble))
-            return std::nullopt;
-        std::optional<Rect> drawn;
-        for (const Ref<UIInteractionHintWidget>& hint : bubble->GetComponentsInChildren<UIInteractionHintWidget>()) {
-            if (!hint->GetSceneObject()->IsActiveInHierarchy()) continue;
-            for (const Ref<RectTransform>& part : hint->GetComponentsInChildren<RectTransform>()) {
-                if (!part->GetSceneObject()->IsActiveInHierarchy()) continue;
-                drawn = drawn ? drawn->Union(part->WorldRect()) : part->WorldRect();
-            }
-        }
-        return drawn;
-    }
+    static std::optional<Rect> PromptDrawn() { return KeyPromptDrawn(Target()); }
 
     // Over a whole bob of the arrow, its picture never touches the prompt.
     void ExpectTheArrowBesideThePrompt(const std::string& where) {

@@ -26,6 +26,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/KeyPromptOnScreen.h"
 #include "support/game/Localized.h"
 #include "support/game/PlayLanguage.h"
 #include "support/game/WindowParts.h"
@@ -48,6 +49,31 @@ protected:
             if (item && !item->IsEmpty() && item->Definition()->IsInGroup("body")) return item;
         }
         return nullptr;
+    }
+
+    // Works the table by holding F as WorkUntilDone does, and fails on each frame where a label rising from the keeper
+    // (the energy each stroke costs) is drawn over the table's key prompt.
+    void WorkWatchingTheRisingLabels(const Ref<Wgo>& table, const Ref<CraftComponent>& craft) {
+        SetDrawing(Drawing::On);
+        HoldKey(KeyCode::F);
+        int seenTogether = 0;
+        bool reported = false;
+        for (int frame = 0; frame < 20 * FRAMES_PER_SECOND && craft->IsStarted(); ++frame) {
+            Step();
+            const std::optional<Rect> prompt = KeyPromptDrawn(table);
+            const List<Rect> labels = RisingLabelsDrawn();
+            if (!prompt || labels.IsEmpty()) continue;
+            if (++seenTogether == 10) Screenshot("embalm-work-energy-label");
+            for (const Rect& label : labels.Items()) {
+                if (reported || !label.Overlaps(*prompt)) continue;
+                ADD_FAILURE() << "a rising label " << label.ToString() << " on the prompt " << prompt->ToString()
+                              << " after " << frame << " frames";
+                reported = true;
+            }
+        }
+        ReleaseKey(KeyCode::F);
+        SetDrawing(Drawing::Skipped);
+        EXPECT_GT(seenTogether, 0) << "a label rose while the prompt showed";
     }
 
     static int HerbsOf(const Ref<PlayerData>& keeper) {
@@ -76,7 +102,8 @@ TEST_F(EmbalmPlayTest, HerbsChosenForAPocketAreWorkedIntoTheBody) {
     const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
     ASSERT_TRUE(craft->IsStarted());
 
-    WorkUntilDone(craft);
+    WorkWatchingTheRisingLabels(table, craft);
+    EXPECT_FALSE(craft->IsStarted());
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
 }
 

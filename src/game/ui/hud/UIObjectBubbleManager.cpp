@@ -189,6 +189,14 @@ void UIObjectBubbleManager::UpdatePos() {
     if (onTop) onTop->GetTransform()->SetAsLastSibling();
 }
 
+List<Rect> UIObjectBubbleManager::ShownAreas() const {
+    List<Rect> areas;
+    for (const Ref<UIObjectBubble>& bubble : displayedObjectBubbles) {
+        if (!bubble->IsOutOfScreen() && bubble->GetSceneObject()->IsActiveSelf()) areas.Add(bubble->ShownArea());
+    }
+    return areas;
+}
+
 // The keeper's own hint, such as where he would put down what he carries, while he is at nothing else.
 Ref<UIObjectBubble> UIObjectBubbleManager::KeepersOwnBubble() const {
     const Ref<PlayerController> keeper = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;

@@ -41,6 +41,8 @@ public:
     }
     void HideWidget(const Ref<IBubbleDrawable>& target, const TypeInfo& widgetDataType);
     bool TryGetDisplayedBubble(const SGuid& uniqueId, Ref<UIObjectBubble>& bubble) const;
+    // Where each bubble on screen is drawn, key hints and station signs alike.
+    List<Rect> ShownAreas() const;
     // Where each shown bubble draws on the screen: the parts it shows, taken together.
     std::vector<Rect> ShownBubbleAreas() const;
     void Clear();

@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/foundation/SceneComponentExtensions.h"
 #include "game/gameflow/GameScene.h"
@@ -15,6 +16,8 @@
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/TextStyleComponent.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -23,6 +26,7 @@ namespace hollowmere {
 namespace {
 
 constexpr float WHOLE_UNIT_TOLERANCE = 0.00001f;
+constexpr float GAP_BESIDE_A_BUBBLE = 4;  // screen points between a bubble's side and a label moved beside it
 
 Ref<Transform> PlayerBubbleAnchor() {
     const Ref<PlayerController> player = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
@@ -173,6 +177,7 @@ void UIResElement::OnAfterFrame() {
     }
     if (data->DisplayingType() == UIGameResDisplayingType::AppearOverTargetType) {
         GetTransform()->SetPosition(TargetScreenPosition());
+        GetTransform()->SetPosition(GetTransform()->Position() + Vector3(ShiftClearOfTheBubbles(), 0, 0));
         return;
     }
     currentFlyingTime += Time::DeltaTime();
@@ -185,6 +190,43 @@ Vector3 UIResElement::TargetScreenPosition() const {
     const Ref<Transform> target = data->Target();
     if (data->IsUITarget()) return target ? target->Position() : data->StartPosition();
     return CameraSystem::WorldToScreenPoint(target ? target->Position() : data->StartPosition());
+}
+
+// The key hint of what the keeper works at hangs over his head, where his labels rise from: a label rising through it
+// would cover a word of it on every stroke, so the label rises beside the hint, and beside any sign lifted over it.
+float UIResElement::ShiftClearOfTheBubbles() const {
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    if (!bubbles) return 0;
+    const List<Rect> shown = bubbles->ShownAreas();
+    const Rect rise = RiseArea();
+    const Bounds screen = MireUI::GetScreenBounds();
+    for (const float side : {1.0f, -1.0f}) {
+        Rect moved = rise;
+        for (int pass = 0; pass < shown.Count(); ++pass) {
+            const int hit = shown.FindIndex([&](const Rect& area) { return area.Overlaps(moved); });
+            if (hit < 0) break;
+            moved.x = side > 0 ? shown[hit].XMax() + GAP_BESIDE_A_BUBBLE
+                               : shown[hit].XMin() - GAP_BESIDE_A_BUBBLE - moved.width;
+        }
+        const bool isClear = !shown.Any([&](const Rect& area) { return area.Overlaps(moved); });
+        const bool isOnScreen = moved.XMin() >= screen.Min().x && moved.XMax() <= screen.Max().x;
+        if (isClear && isOnScreen) return moved.x - rise.x;
+    }
+    return 0;
+}
+
+// The whole way the label's text goes while it rises, from where it appears to where it fades, on screen.
+Rect UIResElement::RiseArea() const {
+    const Ref<RectTransform> place = RectTransform::Of(label->GetSceneObject());
+    const Rect box = place->WorldRect();
+    const float scale = place->GetRect().width > 0 ? box.width / place->GetRect().width : 1;
+    const Vector3 risenSoFar = label->GetTransform()->Position() - GetTransform()->Position();
+    const Vector3 wholeRise = GetTransform()->TransformVector(moveOffset);
+    Rect start = Rect::FromCenter(box.Center(), {label->PreferredWidth() * scale, box.height});
+    start.y -= risenSoFar.y;
+    Rect end = start;
+    end.y += wholeRise.y;
+    return start.Union(end);
 }
 
 void UIResElement::ForceHide() {

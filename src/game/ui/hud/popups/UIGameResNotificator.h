@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Ease.h"
+#include "engine/core/math/Rect.h"
 #include "game/ui/framework/windows/MireWidget.h"
 
 namespace engine {
@@ -96,6 +97,8 @@ private:
     void StartAppearing();
     void End();
     Vector3 TargetScreenPosition() const;
+    float ShiftClearOfTheBubbles() const;
+    Rect RiseArea() const;
 
     Weak<TextLabel> label;
     Weak<TextStyleComponent> labelTextStyle;
