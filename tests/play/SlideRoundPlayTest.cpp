@@ -366,7 +366,8 @@ TEST_F(SlideRoundPlayTest, WalkingSlantwisePastAnEndOfTheCellarLadderIntoTheWall
     int walked = 0;
     for (const Vector2 keys : {Vector2{1, 1}, Vector2{-1, 1}}) {
         const float end = keys.x > 0 ? outline.east : outline.west;
-        for (const float pastTheEnd : {0.2f, 0.3f, 0.4f}) {
+        // Out to the far edge of its reach, where its hint still shows as he meets the wall.
+        for (const float pastTheEnd : {0.2f, 0.3f, 0.4f, 0.45f}) {
             const Vector2 meeting{end + keys.x * pastTheEnd, AGAINST_THE_WALL};
             for (const float walkedIn : {1.0f, 1.5f, 2.0f}) {
                 const Vector2 start = meeting - WalkedWay(keys) * walkedIn;

@@ -227,8 +227,9 @@ bool IsInANarrowGapAlongIt(Vector3 centre, Vector3 met, Vector3 way, const Ref<C
 // A thing set against a wall, as the cellar's ladder is, sticks out of the wall's face by its own depth, and a keeper
 // walking slantwise at it from below meets the wall beside it as often as the thing itself: seen from above, the wall
 // foreshortened, the diagonal keys walk him more along the wall than up to it. Meeting the wall within this far of the
-// thing's end, he means the thing.
-constexpr float BESIDE_THE_THING = 0.45f;
+// thing's end, he means the thing: a little farther than the ladder's reach, so that wherever its hint shows as he
+// meets the wall, he stops there and does not slide on out of its reach.
+constexpr float BESIDE_THE_THING = 0.6f;
 // How far into the wall the back of a thing standing against it may reach, or how far short of it it may stand.
 constexpr float AGAINST_THE_FACE = 0.06f;
 
