@@ -15,7 +15,6 @@
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
-#include "game/player/WispController.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/GameSave.h"
@@ -510,33 +509,6 @@ TEST_F(DrawnOverPlayTest, BehindTheChapelsStandsTheKeeperIsDrawnUnderThem) {
             EXPECT_EQ(drawnOver.covered, 0) << "of its " << drawnOver.own << " pixels";
         }
     }
-}
-
-// A new game keeps the wisp hidden: come down the cellar's ladder, the keeper finds no wisp standing at its foot, where
-// it stood drawn over his face as he walked to the ladder's west end.
-TEST_F(DrawnOverPlayTest, AHiddenWispIsSeenNowhere) {
-    const Ref<WispController> wisp = player->GetWispController();
-    ASSERT_FALSE(wisp->GetActiveState()) << "a new game begins without it";
-    PlacePlayer("Prison", {108.4f, 0, 5.0f}, "dungeons");
-    RunFor(1);
-    HoldKey(KeyCode::W);
-    RunFor(0.5f);
-    ReleaseKey(KeyCode::W);
-    constexpr float THROUGH_THE_HATCH = 5;
-    PressInteraction();
-    RunFor(THROUGH_THE_HATCH);
-    ASSERT_NE(MainGame::GetPlayerData()->currentGameSceneId, "Prison") << "up the ladder";
-    PressInteraction();
-    RunFor(THROUGH_THE_HATCH);
-    ASSERT_EQ(MainGame::GetPlayerData()->currentGameSceneId, "Prison") << "back down";
-    const Ref<WgoData> record = wisp->GetWispWgoData();
-    ASSERT_TRUE(record);
-    Screenshot("no_wisp_at_the_ladder");
-    EXPECT_TRUE(record->IsHidden()) << "its picture is left standing at " << record->Position().ToString();
-    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
-    EXPECT_TRUE(!view || FiguresOf(view).IsEmpty())
-        << "the hidden wisp is drawn at " << record->Position().ToString() << ", the keeper stands at "
-        << player->GetTransform()->Position().ToString();
 }
 
 }  // namespace

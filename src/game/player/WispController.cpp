@@ -60,7 +60,6 @@ void WispController::ChangeWispType(WispType type) {
 void WispController::ChangeActiveState(bool isShown) {
     Log::Message(Format("Wisp ChangeActiveState enabled:[{}]", isShown));
     GetSceneObject()->SetActive(isShown);
-    GetWispWgoData();  // which hides or shows the record's picture with the wisp
 }
 
 bool WispController::GetActiveState() const { return GetSceneObject()->IsActiveSelf(); }
@@ -116,17 +115,8 @@ Ref<WgoData> WispController::GetWispWgoData() {
     const Ref<WorldData> world = RunningWorld();
     if (!world) return {};
     const Ref<WgoData> record = world->GetWgoDataForWisp(this);
-    if (!record) return record;
-    if (bubblePoint) record->SetBubblePointOffset(bubblePoint->LocalPosition());
-    KeepPictureHiddenWhileTheWispIs(*record);
+    if (record && bubblePoint) record->SetBubblePointOffset(bubblePoint->LocalPosition());
     return record;
-}
-
-// The record's picture stands for the wisp in the world. The record goes along with the keeper's every arrival, shown
-// or not, so a hidden wisp's picture would be left standing at the foot of the last ladder or door he came through.
-void WispController::KeepPictureHiddenWhileTheWispIs(WgoData& record) const {
-    const bool hidden = !GetActiveState();
-    if (record.IsHidden() != hidden) record.SetIsHidden(hidden);
 }
 
 void WispController::OnPhysicsStep() {

@@ -59,7 +59,6 @@ private:
     bool TryGetTargetPosition(Vector3& position) const;
     void FollowTarget(Vector3 target);
     float FollowSpeed(float distance) const;
-    void KeepPictureHiddenWhileTheWispIs(WgoData& record) const;
     void FaceTarget(Vector3 target);
 
     std::string id;
