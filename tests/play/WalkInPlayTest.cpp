@@ -4,6 +4,8 @@
 #include "game/gameflow/SceneGroundMap.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "support/game/Localized.h"
 #include "support/game/WalkUpPlayTest.h"
 
 namespace hollowmere {
@@ -379,6 +381,29 @@ protected:
         TouchEverySpotOf(view, what, side);
     }
 
+    // The field desk of the field the keeper stands on.
+    static Ref<WgoData> DeskNearestTheKeeper() {
+        Ref<WgoData> nearest;
+        for (const Ref<WgoData>& desk : *MainGame::GetWorldData()->GetWgoDataList("field_build_desk")) {
+            const float distance = Vector3::Distance(desk->Position(), KeeperAt());
+            if (!nearest || distance < Vector3::Distance(nearest->Position(), KeeperAt())) nearest = desk;
+        }
+        return nearest;
+    }
+
+    // Walked in from that side by the keys, the desk offers its build, and E opens its building window.
+    void OpenTheDeskFrom(const Ref<Wgo>& desk, const Side& side) {
+        Expect("the field desk", side, Way::KeysHeld, [&] { return WalkIn(desk, side, Way::KeysHeld); });
+        const std::string hint = HintOver(desk);
+        const std::string offered = Format("[E] {}", Localized("hint_build"));
+        if (hint.find(offered) == std::string::npos)
+            failures.push_back(Format("the field desk, the {} side: its hint reads \"{}\"", side.name, hint));
+        if (!OpenWithTheKey<UIBuildingWindow>())
+            failures.push_back(Format("the field desk, the {} side: E opens no building window", side.name));
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+    }
+
     // The short scene among the fallen stones walks the keeper to them each time he comes by; the trees there are
     // walked up to without it.
     static void StillTheFallenStones() {
@@ -410,6 +435,38 @@ TEST_P(WalkInShareTest, EveryObjectOfTheWorldAnswersAtTheMiddleOfEachSideHowever
 }
 
 INSTANTIATE_TEST_SUITE_P(WalkInPlayTest, WalkInShareTest, testing::Range(0, WalkInPlayTest::SHARES));
+
+// The desk at the edge of each field, hidden until a fight takes the keeper up there: in its pre-fight he walks up to
+// it from every side as to any station of the yard, with the squads of a new game come up with him, and wherever he
+// stops, E opens its building window.
+TEST_F(WalkInPlayTest, EachFieldsDeskAnswersAtEverySideOnceItsFightOpensIt) {
+    for (int seat = 0; seat < 2; ++seat) SeatZombie(seat, seat == 0 ? "long_pike" : "hunting_bow");
+    ChooseSquads(true, true);
+    const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+    belt->AddItemToInventory(New<Item>("militia_armor_0"));
+    belt->AddItemToInventory(New<Item>("iron_sword"));
+    for (const char* levelId : {MEADOW, "fight_C1_1"}) {
+        SCOPED_TRACE(levelId);
+        const Ref<FightingLevel> level = MainGame::GetFightingLevel(levelId);
+        ASSERT_TRUE(level);
+        Fights()->TeleportToLevel(level, level->levelGdPointId, false);
+        Fights()->StartPreFight(levelId);
+        RunUntil([] { return KeeperAt().x > 150; });
+        WaitForControl();
+        const Ref<WgoData> desk = DeskNearestTheKeeper();
+        ASSERT_TRUE(desk);
+        scene = "RuinedTemple";
+        const Ref<Wgo> view = StreamIn(scene, desk);
+        ASSERT_TRUE(view);
+        WalkInAtEverySide(desk);
+        for (const Side& side : SIDES) OpenTheDeskFrom(view, side);
+        Fights()->CancelPreFight();
+        RunUntil([] { return KeeperAt().x < 150; });
+        WaitForControl();
+    }
+    for (const std::string& failure : failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(walkedUpTo, 2);
+}
 
 // Beside the cellar door, walking north into the hill, the keeper stops at the foot of the rock, level with the door,
 // and does not walk in over its picture.
