@@ -511,5 +511,57 @@ TEST_F(DrawnOverPlayTest, BehindTheChapelsStandsTheKeeperIsDrawnUnderThem) {
     }
 }
 
+// Walked up to by the keys, the keeper is drawn under what he stands behind, over what he stands before, and neither
+// over the other beside it: his legs never over the treadwheel's rim from behind, nor a desk or a stone over him
+// from before it.
+TEST_F(DrawnOverPlayTest, TheKeeperIsDrawnInFrontOfWhatHeStandsBeforeAndBehindWhatHeStandsBehind) {
+    // Of a channel: the light and shade that the keeper and a thing throw on each other change less.
+    constexpr int LEAST_CHANGE = 32;
+    enum class Stands { Behind, Before, Beside };
+    struct Spot {
+        const char* id;
+        Vector3 from;
+        KeyCode towards;
+        Stands stands;
+        bool carriesAZombie = false;
+    };
+    const Spot spots[] = {
+        {"conveyor_power_source", {0, 0, 1.6f}, KeyCode::S, Stands::Behind},
+        {"conveyor_power_source", {0.4f, 0, 1.6f}, KeyCode::S, Stands::Behind},
+        {"conveyor_power_source", {-0.4f, 0, 1.6f}, KeyCode::S, Stands::Behind},
+        {"conveyor_power_source", {0, 0, 1.6f}, KeyCode::S, Stands::Behind, true},
+        {"fight_build_desk", {0, 0, -1.4f}, KeyCode::W, Stands::Before},
+        {"fight_build_desk", {0, 0, 1.4f}, KeyCode::S, Stands::Behind},
+        // Between the sawmill's east post and the chest beside it.
+        {"sawmill_wood_crafter", {2.2f, 0, -0.4f}, KeyCode::A, Stands::Beside},
+        {"sawmill_wood_crafter", {2.2f, 0, -1.0f}, KeyCode::A, Stands::Beside},
+        {"milestone_yard", {0, 0, 1.4f}, KeyCode::S, Stands::Behind},
+        {"milestone_yard", {0, 0, -1.4f}, KeyCode::W, Stands::Before},
+    };
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(Format("{} from {}{}", spot.id, spot.from.ToString(), spot.carriesAZombie ? ", carrying" : ""));
+        GoUpTo(spot.id);
+        if (spot.carriesAZombie) CarryNewZombie();
+        WalkUpTo(spot.id, spot.from, spot.towards);
+        const Ref<Wgo> view = ViewOf(spot.id);
+        const float keeperZ = player->GetTransform()->Position().z;
+        const float itsZ = view->GetTransform()->Position().z;
+        if (spot.stands == Stands::Behind) ASSERT_GT(keeperZ, itsZ) << "he stands behind it";
+        if (spot.stands == Stands::Before) ASSERT_LT(keeperZ, itsZ) << "he stands before it";
+        const List<Ref<Renderer>> keeper = FiguresOf(player->View());
+        const Coverage keeperOverIt = Covering(FiguresOf(view), keeper, std::nullopt, LEAST_CHANGE);
+        const Coverage itOverTheKeeper = Covering(keeper, FiguresOf(view), std::nullopt, LEAST_CHANGE);
+        Log::Message(
+            Format("[DrawnOver] {}: he stands at {}, it at {}; he is drawn over {} of its {} pixels, it over "
+                   "{} of his {}",
+                   spot.id, player->GetTransform()->Position().ToString(), view->GetTransform()->Position().ToString(),
+                   keeperOverIt.covered, keeperOverIt.own, itOverTheKeeper.covered, itOverTheKeeper.own));
+        EXPECT_GT(keeperOverIt.own, 0);
+        if (spot.stands != Stands::Before) EXPECT_EQ(keeperOverIt.covered, 0) << "of its " << keeperOverIt.own;
+        if (spot.stands != Stands::Behind) EXPECT_EQ(itOverTheKeeper.covered, 0) << "of his " << itOverTheKeeper.own;
+        while (MainGame::GetPlayerData()->HasOverheadItem()) MainGame::GetPlayerData()->RemoveOverheadItem();
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -293,6 +293,7 @@ TEST_F(StandsClearPlayTest, BeforeTheBedsFootHisLegsStandClearOfTheFootBoard) {
             });
             const float legs = 1 - Coverage::UPPER_BODY_SHARE;
             const int boardBehindHisLegs = OtherCoveredByItsLowestRows(drawn, legs, LEAST_CHANGE);
+            Screenshot(Format("before_the_bed_{}_{}", static_cast<int>(&approach - APPROACHES), screen.x));
             Log::Message(Format("[StandsClear] before the bed, {}: stands at {}, {} pixels of the bed behind his legs",
                                 approach.name, KeeperAt().ToString(), boardBehindHisLegs));
             EXPECT_EQ(boardBehindHisLegs, 0) << "stands at " << KeeperAt().ToString();
