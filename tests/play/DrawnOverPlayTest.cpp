@@ -535,6 +535,7 @@ TEST_F(DrawnOverPlayTest, TheKeeperIsDrawnInFrontOfWhatHeStandsBeforeAndBehindWh
         // Between the sawmill's east post and the chest beside it.
         {"sawmill_wood_crafter", {2.2f, 0, -0.4f}, KeyCode::A, Stands::Beside},
         {"sawmill_wood_crafter", {2.2f, 0, -1.0f}, KeyCode::A, Stands::Beside},
+        {"sawmill_wood_crafter", {1.15f, 0, -1.4f}, KeyCode::W, Stands::Beside},
         {"milestone_yard", {0, 0, 1.4f}, KeyCode::S, Stands::Behind},
         {"milestone_yard", {0, 0, -1.4f}, KeyCode::W, Stands::Before},
     };
