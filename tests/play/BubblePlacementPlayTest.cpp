@@ -297,7 +297,7 @@ TEST_F(BubblePlacementPlayTest, TheTutorialArrowKeepsOffTheHintsOfTheStationsThe
                 ASSERT_TRUE(station);
                 Step(2);
                 const Rect shownArrow = RectTransform::Of(arrow->GetSceneObject())->WorldRect();
-                for (const Rect& bubble : UIObjectBubbleManager::Instance()->ShownBubbleAreas()) {
+                for (const Rect& bubble : UIObjectBubbleManager::Instance()->ShownAreas()) {
                     EXPECT_FALSE(shownArrow.Overlaps(bubble))
                         << "the arrow at " << shownArrow.ToString() << " lies over a label at " << bubble.ToString();
                 }

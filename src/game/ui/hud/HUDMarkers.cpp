@@ -209,7 +209,7 @@ Vector2 HUD::BesideTheBubbles(const SGuid& id, Vector2 point, const Rect& area) 
     const Rect drawn = marker->GetRectTransform()->WorldRect();
     const Vector3 placed = marker->GetTransform()->Position();
     const Vector2 fromPoint{drawn.x - placed.x, drawn.y - placed.y};
-    for (const Rect& label : bubbles->ShownBubbleAreas()) {
+    for (const Rect& label : bubbles->ShownAreas()) {
         const Rect there{point.x + fromPoint.x, point.y + fromPoint.y, drawn.width, drawn.height};
         if (!there.Overlaps(label)) continue;
         const float right = label.XMax() + 1 - fromPoint.x;

@@ -252,19 +252,4 @@ int UIObjectBubbleManager::CompareBubblesByTargetId(const Ref<UIObjectBubble>& a
     return firstId < secondId ? -1 : 1;
 }
 
-std::vector<Rect> UIObjectBubbleManager::ShownBubbleAreas() const {
-    std::vector<Rect> areas;
-    for (const Ref<UIObjectBubble>& bubble : displayedObjectBubbles) {
-        if (!bubble->GetSceneObject()->IsActiveInHierarchy()) continue;
-        const Ref<RectTransform> root = RectTransform::Of(bubble->GetSceneObject());
-        std::optional<Rect> drawn;
-        for (const Ref<RectTransform>& part : bubble->GetComponentsInChildren<RectTransform>()) {
-            if (part == root) continue;
-            drawn = drawn ? drawn->Union(part->WorldRect()) : part->WorldRect();
-        }
-        if (drawn) areas.push_back(*drawn);
-    }
-    return areas;
-}
-
 }  // namespace hollowmere

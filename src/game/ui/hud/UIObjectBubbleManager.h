@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
@@ -43,8 +41,6 @@ public:
     bool TryGetDisplayedBubble(const SGuid& uniqueId, Ref<UIObjectBubble>& bubble) const;
     // Where each bubble on screen is drawn, key hints and station signs alike.
     List<Rect> ShownAreas() const;
-    // Where each shown bubble draws on the screen: the parts it shows, taken together.
-    std::vector<Rect> ShownBubbleAreas() const;
     void Clear();
     // Once laid out, a bubble keeps its size; after the labels have taken another font, the shown ones are drawn and
     // fitted again.

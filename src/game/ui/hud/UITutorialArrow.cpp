@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -122,11 +121,11 @@ Vector2 UITutorialArrow::KeptOffTheBubbles(Vector2 at, Vector2 way, Vector2 scre
     if (!bubbles || length <= 0) return at;
     const Vector2 direction = way / length;
     const Vector2 halfSize = HalfReach(scale);
-    std::vector<Rect> areas = bubbles->ShownBubbleAreas();
-    if (const std::optional<Rect> keeper = KeeperDrawnArea()) areas.push_back(*keeper);
+    List<Rect> areas = bubbles->ShownAreas();
+    if (const std::optional<Rect> keeper = KeeperDrawnArea()) areas.Add(*keeper);
     // Moving out of one area may put it on another beside it, such as off the keeper onto his hint and off that onto
     // a sign over it: as many rounds as there are areas clear a whole stack of them.
-    for (size_t round = 0; round < areas.size(); ++round) {
+    for (int round = 0; round < areas.Count(); ++round) {
         for (const Rect& area : areas) {
             const Vector2 min = (Vector2{area.XMin(), area.YMin()} - screenCenter) / scale - halfSize;
             const Vector2 max = (Vector2{area.XMax(), area.YMax()} - screenCenter) / scale + halfSize;
