@@ -393,7 +393,6 @@ constexpr const char* STATIONS_USED_MOST[] = {
     "fight_build_desk",
     "milestone_yard",
     "milestone_east",
-    "teleport_milestone",
     "cargo_lift",
     "fight_alarm_bell",
 };
@@ -639,7 +638,7 @@ TEST_F(ReachPlayTest, TheHintShowsWithTheKeeperAShortStepFromAStationsCorner) {
                                     "build_desk",
                                     "alchemy_workbench",
                                     "grave_empty",
-                                    "teleport_milestone",
+                                    "milestone_yard",
                                     "npc_town_barracks_mercenary_3"};
     const Approach& corner = APPROACHES[0];  // from the south
     LightTheMilestones();

@@ -1,9 +1,17 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/SceneGroundMap.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "support/game/Localized.h"
 #include "support/game/WalkUpPlayTest.h"
@@ -564,6 +572,57 @@ TEST_F(WalkInPlayTest, TheKeeperStopsAtTheWatersEdgeAndThePondOffersItsCastOnlyT
         EXPECT_LE(std::abs(GapToTheWater(*water, side)), AT_THE_EDGE) << "he stops at " << KeeperAt().ToString();
         ASSERT_TRUE(hintShownAt) << "the pond never offers its cast";
         EXPECT_LE(*hintShownAt, HINT_AT_MOST) << "its cast shows with him that far from the water";
+    }
+}
+
+class DrawnMilestonePlayTest : public WalkInPlayTest {
+protected:
+    // Everything drawn as a milestone in the world, a world object or a scene's prop: its scene and where it stands.
+    static List<std::pair<std::string, Vector3>> DrawnMilestones();
+};
+
+List<std::pair<std::string, Vector3>> DrawnMilestonePlayTest::DrawnMilestones() {
+    List<std::pair<std::string, Vector3>> stones;
+    const Ref<Sprite> milestone = Sprite::Find("milestone");
+    for (const char* scene : WORLD_SCENES) {
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(scene)->wgoDataList) {
+            if (!record->IsHidden() && record->id.find("milestone") != std::string::npos)
+                stones.Add({scene, record->Position()});
+        }
+    }
+    for (const Ref<SpriteRenderer>& drawn : Scenes::FindComponents<SpriteRenderer>()) {
+        if (drawn->sprite != milestone || drawn->GetComponentInParent<Wgo>()) continue;
+        const Ref<GameScene> scene = drawn->GetComponentInParent<GameScene>();
+        stones.Add({scene ? scene->Id() : std::string(), drawn->GetTransform()->Position()});
+    }
+    return stones;
+}
+
+// A new keeper takes every stone drawn as a milestone for one: walked up to by the keys from the south, it offers
+// "Read", and E opens the map.
+TEST_F(DrawnMilestonePlayTest, EveryStoneDrawnAsAMilestoneReadsAndOpensTheMap) {
+    const auto stones = DrawnMilestones();
+    EXPECT_EQ(stones.Count(), 2) << "the yard's two milestones";
+    for (const auto& [sceneId, at] : stones) {
+        SCOPED_TRACE(Format("the stone at {} in {}", at.ToString(), sceneId));
+        scene = sceneId;
+        height = at.y;
+        // Come from afar, as he does, so that the world about the stone is streamed in.
+        PlacePlayer(scene, at + Vector3(0, 0, -2.5f), "outdoor");
+        RunFor(1);
+        StartAt({at.x, at.z - 1.2f}, {0, 1});
+        HoldKey(KeyCode::W);
+        RunFor(1);
+        ReleaseKey(KeyCode::W);
+        RunFor(0.2f);
+        const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+        EXPECT_THAT(target ? HintOver(target) : "", testing::HasSubstr(Localized("hint_read_milestone")))
+            << "he stands at " << KeeperAt().ToString() << " at [" << TargetId() << "]";
+        PressKey(KeyCode::E);
+        RunFor(1);
+        EXPECT_TRUE(MireUI::GetWindow<UIMapWindow>()->IsShown()) << "E opens no map";
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
     }
 }
 
