@@ -212,11 +212,18 @@ TEST_F(AutopsyPlayTest, ByTheKeysTheBonesBubbleLeavesTheOtherOrgansReadable) {
         }
         EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(FindShown("Organs/Header"))->WorldRect()));
         Screenshot(Format("autopsy-window-bones-bubble-{0}x{1}", width, height));
+        int step = 0;
         for (const KeyCode key : {KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::DownArrow}) {
             PressKey(key);
             RunFor(0.3f);
             EXPECT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy()) << "each organ has a bubble";
             EXPECT_FALSE(ShownTooltip().Overlaps(RectTransform::Of(FindShown("Organs/Header"))->WorldRect()));
+            const Ref<GamepadNavigationItem> organ = navigation->FocusedItem();
+            ASSERT_TRUE(organ);
+            const std::string path = organ->GetSceneObject()->Path();
+            EXPECT_TRUE(TooltipPointsAtAndLeavesInSight(RectTransform::Of(organ->GetSceneObject())->WorldRect()))
+                << "the bubble of " << path;
+            Screenshot(Format("autopsy-window-organ-{0}-bubble-{1}x{2}", ++step, width, height));
         }
         Screenshot(Format("autopsy-window-skull-bubble-{0}x{1}", width, height));
         PressKey(KeyCode::Escape);

@@ -26,7 +26,8 @@ namespace {
 
 constexpr float SAFE_AREA_MARGIN = 16;
 constexpr float NOT_SET = -1;
-constexpr float KEEPER_GAP = 2;  // reference pixels between the answers and the keeper they leave in sight
+constexpr float KEEPER_GAP = 2;       // reference pixels between the answers and the keeper they leave in sight
+constexpr float SCREEN_EDGE_GAP = 6;  // reference pixels between the answers and the screen's left or right edge
 
 // The day wheel holds the top corner; answers that rose past its lower edge would hide the time of day.
 float SafeTop(const Rect& safe) {
@@ -45,12 +46,13 @@ constexpr int TOP_LEFT = 1;
 constexpr int TOP_RIGHT = 2;
 constexpr int BOTTOM_RIGHT = 3;
 
-// How far a span of that width starting at `left` moves to lie on the screen; its left end wins when it is wider.
-float ShiftOntoScreen(float left, float width) {
+// How far a span of that width starting at `left` moves to lie on the screen, the margin in from either edge so that
+// the lit answer's frame is drawn whole; its left end wins when it is wider.
+float ShiftOntoScreen(float left, float width, float margin) {
     const float screenWidth = static_cast<float>(Screen::Width());
     float shifted = left;
-    if (shifted + width > screenWidth) shifted = screenWidth - width;
-    if (shifted < 0) shifted = 0;
+    if (shifted + width > screenWidth - margin) shifted = screenWidth - margin - width;
+    if (shifted < margin) shifted = margin;
     return shifted - left;
 }
 
@@ -108,7 +110,7 @@ void UIMultiAnswer::Place() {
     // On a narrow screen the list may fit on neither side of its speaker; it then slides in from the edge it crosses.
     // Its right edge is where it reaches once an answer is lit.
     const float width = measure.width + scale * measure.extraWidth;
-    x += ShiftOntoScreen(leftSide ? x : x - width, width + measure.litGain);
+    x += ShiftOntoScreen(leftSide ? x : x - width, width + measure.litGain, scale * SCREEN_EDGE_GAP);
     const Vector3 corner = AnchorCorner(leftSide);
     const Vector3 wanted{x, anchorY - shift, corner.z};
     GetTransform()->SetPosition(GetTransform()->Position() + (wanted - corner));
@@ -152,7 +154,9 @@ std::optional<Vector3> UIMultiAnswer::ShortestStepClearOf(const Rect& shown, con
         const float aside = leftSide ? obstacle.XMax() + gap - shown.XMin() : obstacle.XMin() - gap - shown.XMax();
         const bool roomUpOrDown =
             !isSideDisplayActive && shown.YMin() + upOrDown >= safe.y && shown.YMax() + upOrDown <= SafeTop(safe);
-        const bool roomAside = shown.XMin() + aside >= 0 && shown.XMax() + aside <= static_cast<float>(Screen::Width());
+        const float edgeGap = Canvas::ScaleFactorAt(*this) * SCREEN_EDGE_GAP;
+        const bool roomAside =
+            shown.XMin() + aside >= edgeGap && shown.XMax() + aside <= static_cast<float>(Screen::Width()) - edgeGap;
         const std::pair<bool, Vector3> ways[] = {{roomUpOrDown, {0, upOrDown, 0}}, {roomAside, {aside, 0, 0}}};
         for (const auto& [room, way] : ways) {
             Rect moved = shown;

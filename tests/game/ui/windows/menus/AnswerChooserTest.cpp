@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/QuestDef.h"
@@ -163,10 +164,12 @@ TEST_F(AnswerChooserTest, ThePedlarsAnswersWithTheirIconsStayOnTheScreenNearItsR
             for (int lit = 0; lit < 3; ++lit) {
                 Option(lit)->OnItemOver();
                 Step();
+                // The lit answer's frame is drawn whole, a few pixels in from the edge, not flush against it.
+                const float margin = 4 * Canvas::ScaleFactorAt(*Option(lit));
                 for (int index = 0; index < 3; ++index) {
                     const Rect drawn = DrawnExtent(Option(index)->GetTransform());
-                    EXPECT_GE(drawn.x, 0) << "answer " << index << " with " << lit << " lit";
-                    EXPECT_LE(drawn.XMax(), static_cast<float>(width))
+                    EXPECT_GE(drawn.x, margin) << "answer " << index << " with " << lit << " lit";
+                    EXPECT_LE(drawn.XMax(), static_cast<float>(width) - margin)
                         << "answer " << index << " with " << lit << " lit";
                 }
                 Option(lit)->OnItemOut();
