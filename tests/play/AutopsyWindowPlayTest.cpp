@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/render/Sprite.h"
@@ -187,9 +189,14 @@ TEST_F(AutopsyPlayTest, ByTheKeysTheQuestionMarksAreSteppedThroughAndEachSaysWhy
     EXPECT_TRUE(TooltipSays(MireLoc::L("ui_organs_unknown"))) << "the next mark says why as well";
 }
 
-// With dissection learnt the window opens lit on the bones, the first organ. At every screen size their bubble leaves
-// the other organs and the grid's header readable, and the arrows step from organ to organ with a bubble on each.
-TEST_F(AutopsyPlayTest, ByTheKeysTheBonesBubbleLeavesTheOtherOrgansReadable) {
+// What a player reads beside an organ's bubble: the body's picture and skull counts, and the headers of the grids.
+const char* const READ_BESIDE_AN_ORGAN[] = {"Corpse/Portrait", "Corpse/Skulls", "Organs/Header", "Pockets/Header"};
+
+// With dissection learnt the window opens lit on the bones, the first organ, and the arrows step from organ to organ.
+// At every screen size each organ's bubble stands by it with its tail on it, and leaves the body's picture, its skull
+// counts and the grids' headers readable; where there is no room for more, it lies over the other organs, which have
+// bubbles of their own, rather than stand past one with its tail on that one.
+TEST_F(AutopsyPlayTest, ByTheKeysEachOrgansBubbleStandsByItAndLeavesTheBodyReadable) {
     LearnDissection();
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
@@ -201,31 +208,29 @@ TEST_F(AutopsyPlayTest, ByTheKeysTheBonesBubbleLeavesTheOtherOrgansReadable) {
         ASSERT_TRUE(window);
         RunFor(0.3f);
         const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
-        const Ref<GamepadNavigationItem> lit = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
-        ASSERT_TRUE(lit && lit->GetSceneObject() == FindShown("Slots/Bones/Cell")) << "lit on the bones";
-        const Rect bubble = ShownTooltip();
-        for (const char* organ : {"Brain", "Heart", "Guts", "Skin", "Skull"}) {
-            const Ref<SceneObject> cell = FindShown(Format("Organs/Slots/{0}", organ));
-            ASSERT_TRUE(cell) << organ;
-            EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(cell)->WorldRect()))
-                << "the bones' bubble at " << bubble.ToString() << " covers the " << organ;
-        }
-        EXPECT_FALSE(bubble.Overlaps(RectTransform::Of(FindShown("Organs/Header"))->WorldRect()));
-        Screenshot(Format("autopsy-window-bones-bubble-{0}x{1}", width, height));
-        int step = 0;
-        for (const KeyCode key : {KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::DownArrow}) {
-            PressKey(key);
+        const Ref<GamepadNavigationItem> first = navigation->IsEnabled() ? navigation->FocusedItem() : nullptr;
+        ASSERT_TRUE(first && first->GetSceneObject() == FindShown("Slots/Bones/Cell")) << "lit on the bones";
+        // The bones, then right to the brain and the heart, then down to the skull.
+        const std::pair<const char*, std::optional<KeyCode>> steps[] = {{"Bones", std::nullopt},
+                                                                        {"Brain", KeyCode::RightArrow},
+                                                                        {"Heart", KeyCode::RightArrow},
+                                                                        {"Skull", KeyCode::DownArrow}};
+        for (const auto& [organ, key] : steps) {
+            if (key) PressKey(*key);
             RunFor(0.3f);
-            EXPECT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy()) << "each organ has a bubble";
-            EXPECT_FALSE(ShownTooltip().Overlaps(RectTransform::Of(FindShown("Organs/Header"))->WorldRect()));
-            const Ref<GamepadNavigationItem> organ = navigation->FocusedItem();
-            ASSERT_TRUE(organ);
-            const std::string path = organ->GetSceneObject()->Path();
-            EXPECT_TRUE(TooltipPointsAtAndLeavesInSight(RectTransform::Of(organ->GetSceneObject())->WorldRect()))
-                << "the bubble of " << path;
-            Screenshot(Format("autopsy-window-organ-{0}-bubble-{1}x{2}", ++step, width, height));
+            const Ref<GamepadNavigationItem> lit = navigation->FocusedItem();
+            ASSERT_TRUE(lit && lit->GetSceneObject() == FindShown(Format("Slots/{0}/Cell", organ))) << organ;
+            ASSERT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy()) << organ << " has a bubble";
+            EXPECT_TRUE(TooltipPointsAtAndLeavesInSight(RectTransform::Of(lit->GetSceneObject())->WorldRect()))
+                << "the bubble of the " << organ;
+            for (const char* part : READ_BESIDE_AN_ORGAN) {
+                const Ref<SceneObject> read = FindShown(part);
+                ASSERT_TRUE(read) << part;
+                EXPECT_FALSE(ShownTooltip().Overlaps(RectTransform::Of(read)->WorldRect()))
+                    << "the bubble of the " << organ << " at " << ShownTooltip().ToString() << " covers " << part;
+            }
+            Screenshot(Format("autopsy-window-{0}-bubble-{1}x{2}", organ, width, height));
         }
-        Screenshot(Format("autopsy-window-skull-bubble-{0}x{1}", width, height));
         PressKey(KeyCode::Escape);
         RunFor(0.3f);
     }

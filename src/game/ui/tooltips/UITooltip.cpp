@@ -151,6 +151,7 @@ void UITooltip::ShowAtPosition(Records& records, Vector3 screenPosition, Vector3
     widgetContainer->ConstructWidgets(records);
     isNarrowed = false;
     isWidened = false;
+    overCellsShare = 1;
     triedNarrower = {};
     triedNarrowerOverCovered = {};
 

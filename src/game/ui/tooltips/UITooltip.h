@@ -243,6 +243,9 @@ private:
     bool TryNarrowerOnScreen(Vector3 upperAnchor, Vector3 offsetToDownPosition, bool& tried);
     // A grid's cell with no clear place near it, its bubble moved on past the cells beside it, clear of them all.
     bool TryPastTheGridsOtherCells(Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    bool TryOverTheGridsOtherCells(const Rect& screen, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    bool TryOverCellsAtThisWidth(const Rect& screen, Vector3 upperAnchor, Vector3 offsetToDownPosition);
+    bool IsCellOfTheExplainedGrid(const Weak<RectTransform>& part) const;
     bool IsPlacedClearOnScreen();
     // The bubble moved off its first place, up or down along its element or past the parts it keeps clear, turns its
     // tail to the element: on the edge that faces it, slid along that edge to stand over it, or as near as the edge
@@ -318,6 +321,7 @@ private:
     Weak<RectTransform> explainedGrid;                // the grid whose other cells its bubble keeps off
     bool isNarrowed = false;                          // its lines wrap narrower than they were made, to fit its window
     bool isWidened = false;                           // its lines run longer than made, to leave names clear
+    float overCellsShare = 1;                         // how much longer its lines run, lying over a grid's cells
     NarrowingTried triedNarrower;                     // clear of all it keeps clear
     NarrowingTried triedNarrowerOverCovered;          // placed over the parts that give way off the screen
     bool movesAlongItsSide = false;                   // placed beside its element off its window, it may slide along it

@@ -92,6 +92,8 @@ void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDow
 }
 
 void UITooltip::PlaceClearOfWhatItKeepsClear(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    // Widened last frame to lie over a grid's cells, the bubble first looks again at its own width.
+    if (overCellsShare > 1) NarrowTextsTo(1);
     if (TryPlaceClearOfAllItKeepsClear(upperAnchor, offsetToDownPosition, triedNarrower)) return;
     if (givingWayOffTheScreen.IsEmpty()) return;
     const List<Weak<RectTransform>> all = keptClear;
@@ -119,6 +121,7 @@ bool UITooltip::TryPlaceClearOfAllItKeepsClear(Vector3 upperAnchor, Vector3 offs
     PlaceOnScreenClearOfPartsGivingWay(upperAnchor, offsetToDownPosition);
     if (IsPlacedClearOnScreen()) return true;
     if (TryNarrowerOnScreen(upperAnchor, offsetToDownPosition, tried.onTheScreen)) return true;
+    if (TryOverTheGridsOtherCells(GetCurrentScreenBounds(), upperAnchor, offsetToDownPosition)) return true;
     return TryPastTheGridsOtherCells(upperAnchor, offsetToDownPosition);
 }
 
