@@ -207,6 +207,34 @@ TEST_F(MorguePlayTest, TheFirstDeliverysArrowLeadsToThePalletThenToTheTable) {
     EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "the way is found";
 }
 
+// The resurrection table's window asks for a body laid on it, and a keeper who carries the first one there straight
+// from the pallet has found his way as well: the arrow over the autopsy table goes, and does not come back with the
+// next morning's body.
+TEST_F(MorguePlayTest, TheFirstBodyLaidOnTheResurrectionTableTakesTheArrowAway) {
+    DeliverABody();
+    RunFor(0.5f);
+    TakeTheBodyFromThePallet();
+    ASSERT_TRUE(CarriesABody());
+    ASSERT_TRUE(UITutorialArrow::Instance()->Target()) << "the arrow shows the way to a table";
+
+    GoUpTo("resurrection_table_1");
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_FALSE(CarriesABody()) << "the body is laid on the resurrection table";
+    EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "the way is found";
+    RunFor(1);
+    EXPECT_FALSE(UITutorialArrow::Instance()->GetSceneObject()->IsActiveInHierarchy()) << "no arrow is drawn";
+    Screenshot("first_body_on_the_resurrection_table");
+
+    DeliverABody();
+    RunFor(0.5f);
+    TakeTheBodyFromThePallet();
+    GoUpTo("autopsy_table_1");
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    EXPECT_FALSE(UITutorialArrow::Instance()->Target()) << "no arrow comes back";
+}
+
 // A game begun before the pallet carried its tag: the arrow still finds the pallet.
 TEST_F(MorguePlayTest, InAGameSavedBeforeThePalletWasTaggedTheArrowStillFindsIt) {
     const Ref<WorldData> world = MainGame::GetWorldData();
