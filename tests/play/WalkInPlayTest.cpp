@@ -626,5 +626,19 @@ TEST_F(DrawnMilestonePlayTest, EveryStoneDrawnAsAMilestoneReadsAndOpensTheMap) {
     }
 }
 
+// A scene's props are scenery that answers nothing, so none of them is drawn as a station that answers: a milestone
+// that reads, or a boulder that breaks under the pickaxe.
+TEST_F(DrawnMilestonePlayTest, NoPropOfTheScenesIsDrawnAsAStation) {
+    constexpr const char* STATION_PICTURES[] = {"milestone", "rock_large"};
+    for (const char* picture : STATION_PICTURES) {
+        const Ref<Sprite> station = Sprite::Find(picture);
+        for (const Ref<SpriteRenderer>& drawn : Scenes::FindComponents<SpriteRenderer>()) {
+            if (drawn->sprite != station || drawn->GetComponentInParent<Wgo>()) continue;
+            ADD_FAILURE() << drawn->GetSceneObject()->Name() << " at " << drawn->GetTransform()->Position().ToString()
+                          << " is drawn as " << picture;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -148,6 +148,9 @@ def rocks():
     yield "rock_small", boulder(Canvas(22, 16), 2, 2, 18, 13).outline()
     yield "rock_medium", moss(boulder(Canvas(40, 30), 2, 2, 36, 27), circle(10, 8, 6)).outline()
     yield "rock_large", moss(outcrop(), circle(22, 6, 7)).outline()
+    # The outcrop of the scenery, grown over so that nobody takes it for a stone that breaks under the pickaxe.
+    overgrown = moss(moss(outcrop(), ellipse(30, 10, 18, 8)), ellipse(12, 31, 9, 4), 1)
+    yield "rock_overgrown", moss(overgrown, ellipse(50, 35, 8, 4), 2).outline()
     for name, nugget in (("iron", ".ao aor orm"), ("coal", ".1k 1kk kkk")):
         rock = outcrop()
         for x, y in ((24, 10), (36, 14), (28, 26), (19, 22), (42, 24), (33, 34), (9, 37), (50, 38)):
