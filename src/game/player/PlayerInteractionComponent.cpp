@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/interaction/ConveyorCellInteractionHandler.h"
 #include "game/definitions/ItemType.h"
+#include "game/definitions/WGODef.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
@@ -277,9 +278,19 @@ List<PlayerInteractionComponent::Bearing> PlayerInteractionComponent::BearingsOf
     return bearings;
 }
 
+// An extension that offers nothing of its own, such as the tool rack behind the workbench or the vise in its end,
+// belongs to its bench: standing at it, the keeper stands at the bench, whose reach may not come out that far.
+Ref<Wgo> PlayerInteractionComponent::StoodFor(const Ref<Collider>& collider) {
+    const Ref<Wgo> wgo = collider ? collider->GetComponentInParent<Wgo>() : nullptr;
+    if (!wgo || !wgo->Data() || wgo->Data()->WorkbenchParents().IsEmpty()) return wgo;
+    if (wgo->Data()->Definition()->interactionType != WGODef::InteractionType::None) return wgo;
+    const Ref<Wgo> bench = GameScene::GetWgoViewGlobal(wgo->Data()->WorkbenchParents()[0]);
+    return bench ? bench : wgo;
+}
+
 void PlayerInteractionComponent::CollectWgoTarget(const Ref<Collider>& collider) {
     if (!collider) return;
-    const Ref<Wgo> wgo = collider->GetComponentInParent<Wgo>();
+    const Ref<Wgo> wgo = StoodFor(collider);
     if (!wgo || wgo->IsDespawning() || wgoTargets.Contains(wgo)) return;
     if (!wgo->Data() || !wgo->Data()->IsInteractable()) return;
     if (IsConveyorCellWithNothingToDo(wgo)) return;
@@ -341,7 +352,7 @@ void PlayerInteractionComponent::FindFaced(const Ref<DropView>& drop) {
     for (const RaycastHit& hit : Physics::SphereCastAll(origin, FACING_PROBE_RADIUS, ahead, FACING_REACH, solids)) {
         if (hit.collider->GetTransform()->IsChildOf(body->Root())) continue;
         if (drop && hit.collider->GetComponentInParent<DropView>() == drop) return;
-        const Ref<Wgo> wgo = hit.collider->GetComponentInParent<Wgo>();
+        const Ref<Wgo> wgo = StoodFor(hit.collider);
         if (wgo && wgoTargets.Contains(wgo)) {
             facedWgo = wgo;
             facedDistance = hit.distance + FACING_PROBE_RADIUS;
@@ -370,13 +381,12 @@ Vector3 PlayerInteractionComponent::ReachOrigin() const {
 
 // The distance from the player to the nearest of the object's colliders that the box found.
 float PlayerInteractionComponent::DistanceToReachOf(const Ref<Wgo>& wgo) const {
-    return DistanceToReachOf(
-        [&](const Ref<Collider>& collider) { return collider->GetComponentInParent<Wgo>() == wgo; });
+    return DistanceToReachOf([&](const Ref<Collider>& collider) { return StoodFor(collider) == wgo; });
 }
 
 bool PlayerInteractionComponent::IsTouched(const Ref<Wgo>& wgo) const {
     for (const Ref<Collider>& collider : touchedColliders)
-        if (collider && collider->GetComponentInParent<Wgo>() == wgo) return true;
+        if (collider && StoodFor(collider) == wgo) return true;
     return false;
 }
 

@@ -78,6 +78,7 @@ private:
     bool TryInteractWithDropView(const Ref<DropView>& drop);
     void CollectWgoTargets();
     void CollectWgoTarget(const Ref<Collider>& collider);
+    static Ref<Wgo> StoodFor(const Ref<Collider>& collider);
     void CollectTakersBesideHim();
     // Where a part of a thing lies from the middle of his body: ahead of him along the way he faces, and to his side.
     struct Bearing {
