@@ -1,19 +1,23 @@
+#include "engine/core/text/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameflow/MainGame.h"
+#include "game/localization/MireLocBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/PictureDifference.h"
+#include "support/game/WindowParts.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -75,6 +79,33 @@ TEST_F(WorkbenchTilesByKeysPlayTest, ATileLitByTheArrowsStillShowsItsExtension) 
     RunFor(0.3f);
     const Picture lit = Screenshot("workbench_extension_tile_lit");
     EXPECT_LT(MeanDifference(unlit, lit, MiddleHalfOf(picture)), 12) << "the extension's picture shows while lit";
+}
+
+// The extension's tile says what it stands for, under the pointer as on the tile lit by the arrows: a new player
+// otherwise meets a blue card that nothing explains.
+TEST_F(WorkbenchTilesByKeysPlayTest, TheExtensionsTileNamesItsExtensionOnHoverAndWhenLit) {
+    OpenTheWorkbench();
+    const Ref<UICraftPreviewItemCell> tile = ExtensionTile();
+    ASSERT_TRUE(tile) << "the workbench lists an extension";
+    const Ref<RectTransform> tileButton = RectTransform::Of(tile->GetTransform()->Find("TileButton"));
+    const std::string name = MireLocBase::L(tile->Data()->ExtensionId);
+
+    MoveMouse(CenterOnScreen(tileButton));
+    RunFor(0.4f);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(tileButton)) << "the pointer on the tile";
+    const std::string shown = Strings::Join(" / ", ShownTooltipTexts());
+    EXPECT_NE(shown.find(name), std::string::npos) << shown;
+    MoveMouse({5, 5});
+    RunFor(0.4f);
+    EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(tileButton)) << "the pointer gone";
+
+    const Ref<GamepadNavigationItem> tileKey = tileButton->GetComponent<GamepadNavigationItem>();
+    for (int press = 0; press < 4 && Lit() != tileKey; ++press) PressKey(KeyCode::DownArrow);
+    for (int press = 0; press < 16 && Lit() != tileKey; ++press) PressKey(KeyCode::RightArrow);
+    ASSERT_EQ(Lit(), tileKey);
+    RunFor(0.4f);
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(tileButton)) << "the tile lit by the arrows";
+    Screenshot("workbench_extension_tile_tooltip");
 }
 
 }  // namespace

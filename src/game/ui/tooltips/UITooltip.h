@@ -141,7 +141,7 @@ public:
     static void AddCraftRequirementWidgets(Records& records, const std::string& requirementId,
                                            const Ref<CraftDef>& craft, const List<Ref<PerkData>>& perks,
                                            const Ref<Item>& toolForWork);
-    static void ShowExtensionInfo(const Ref<UIItemCell>& previewCell, const std::string& extensionId);
+    static void ShowExtensionInfo(const Ref<Component>& tile, const std::string& extensionId);
     static void ShowProgressTicksInfo(const Ref<Component>& masteryWidget, int masteryValue, int masteryLock,
                                       bool isStarCraft, const Ref<TalentDef>& talent);
     // What granted a craft tick at the start: a perk, an item or both.

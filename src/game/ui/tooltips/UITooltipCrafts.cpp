@@ -238,8 +238,8 @@ void UITooltip::ShowCraftRequirementDescription(const Ref<Component>& row, const
     ShowRecordsAt(std::move(records), row ? RectTransform::Of(row) : nullptr);
 }
 
-void UITooltip::ShowExtensionInfo(const Ref<UIItemCell>& previewCell, const std::string& extensionId) {
-    ShowSimpleInfo(previewCell, L("tt_extension"), {}, L(extensionId));
+void UITooltip::ShowExtensionInfo(const Ref<Component>& tile, const std::string& extensionId) {
+    ShowSimpleInfo(tile, L("tt_extension"), {}, L(extensionId));
 }
 
 void UITooltip::ShowProgressTicksInfo(const Ref<Component>& masteryWidget, int masteryValue, int masteryLock,

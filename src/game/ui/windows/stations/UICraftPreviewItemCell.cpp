@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/MireAudio.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftDefExtensions.h"
@@ -211,12 +212,12 @@ void UICraftPreviewItemCell::OpenCraftSetupWindow() {
     window->Open(record);
 }
 
-// Extension tiles
+// Extension tiles. A tile hides its item cell and shows its own button, so its tooltip hangs from the button.
 
 void UICraftPreviewItemCell::OnOver() {
     if (selectionFrameTab) selectionFrameTab->SetActive(true);
     MireAudio::PlayAndForget("gui_hover_light");
-    if (data && data->IsExtension && uiItemCell) UITooltip::ShowExtensionInfo(uiItemCell, data->ExtensionId);
+    if (data && data->IsExtension && tabButton) UITooltip::ShowExtensionInfo(tabButton.Get(), data->ExtensionId);
 }
 
 void UICraftPreviewItemCell::OnOut() {
@@ -226,8 +227,8 @@ void UICraftPreviewItemCell::OnOut() {
 
 void UICraftPreviewItemCell::OnDisable() {
     if (selectionFrameTab) selectionFrameTab->SetActive(false);
-    if (!data || !data->IsExtension || !uiItemCell) return;
-    if (UITooltip::IsTooltipShowingAtTarget(uiItemCell->GetRectTransform())) UITooltip::HideImmediately();
+    if (!data || !data->IsExtension || !tabButton) return;
+    if (UITooltip::IsTooltipShowingAtTarget(RectTransform::Of(tabButton.Get()))) UITooltip::HideImmediately();
 }
 
 void UICraftPreviewItemCell::Hide() {
