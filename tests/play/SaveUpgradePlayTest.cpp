@@ -172,8 +172,9 @@ TEST_F(SaveUpgradePlayTest, ASaveLaidOutWithoutTheDugGravesAndTheOrganPlaceGetsT
 }
 
 // The older releases' layouts stood the alarm bell and the improved well a little farther north, the tool rack
-// farther east, the woodpile farther south and the chapel's donation box beside the door: continued, a save of one
-// has them where the yard now puts them, and a bell or a rack that the keeper moved stays where he put it.
+// farther east, the woodpile farther south, the chapel's donation box beside the door and its organ and choir's place
+// nearer the east wall: continued, a save of one has them where the yard now puts them, and a bell or a rack that the
+// keeper moved stays where he put it.
 TEST_F(SaveUpgradePlayTest, AStationWhereTheLastReleasePutItGoesToItsNewPlaceAndOneTheKeeperMovedStays) {
     struct Placed {
         const char* wgoId;
@@ -188,7 +189,9 @@ TEST_F(SaveUpgradePlayTest, AStationWhereTheLastReleasePutItGoesToItsNewPlaceAnd
                                  Placed{"tool_rack", "1.012.5", {2.82f, 0, 1.8f}, {2.38f, 0, 1.8f}},
                                  Placed{"tool_rack", "1.012.5", {-1.5f, 0, 1.6f}, {-1.5f, 0, 1.6f}},
                                  Placed{"woodpile", "1.012.5", {4.4f, 0, 2.4f}, {4.4f, 0, 2.8f}},
-                                 Placed{"donation_box", "1.012.5", {-83, 0, -76.2f}, {-82, 0, -76.2f}}}) {
+                                 Placed{"donation_box", "1.012.5", {-83, 0, -76.2f}, {-82, 0, -76.2f}},
+                                 Placed{"zmb_organ_place", "1.012.5", {-76.3f, 0, -76.5f}, {-76.38f, 0, -76.5f}},
+                                 Placed{"zmb_choir_place", "1.012.5", {-77.4f, 0, -76.4f}, {-77.48f, 0, -76.4f}}}) {
         SCOPED_TRACE(Format("{} saved by {} at {}", placed.wgoId, placed.savedBy, placed.saved));
         const SGuid uniqueId = Save()->worldData->GetWgoData(placed.wgoId)->UniqueId();
         Save()->worldData->GetWgoData(uniqueId)->SetPosition(placed.saved);

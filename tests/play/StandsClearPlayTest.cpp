@@ -507,6 +507,26 @@ constexpr SwallowingSpot IN_THE_HUT[] = {
     InTheHut("north-west into the hut's corner", {-99.38f, -77.2f}, {-98.0f, -80.0f}, {-1, 1}),
 };
 
+// The chapel's nave has side walls built as the hut's are, with pews between them: walked into either wall by the
+// keys, between the pews and before them, or slantwise into the corners by the door and by the organ.
+constexpr SwallowingSpot InTheNave(const char* name, Vector2 at, Vector2 start, Vector2 keys) {
+    return BesideIt("indoor", name, "wall_chapel_side", at, start, keys);
+}
+constexpr SwallowingSpot IN_THE_NAVE[] = {
+    InTheNave("into the nave's west wall between the pews", {-84.88f, -80.6f}, {-83.4f, -80.6f}, {-1, 0}),
+    InTheNave("into the nave's west wall before the pews", {-84.88f, -82.6f}, {-83.4f, -82.6f}, {-1, 0}),
+    InTheNave("north-west into the nave's corner", {-84.88f, -75.25f}, {-83.4f, -77.6f}, {-1, 1}),
+    InTheNave("into the nave's east wall between the pews", {-75.52f, -80.6f}, {-77.0f, -80.6f}, {1, 0}),
+    InTheNave("into the nave's east wall before the pews", {-75.52f, -82.6f}, {-77.0f, -82.6f}, {1, 0}),
+    InTheNave("north-east up the nave's east wall to the organ", {-75.52f, -76.3f}, {-76.6f, -79.0f}, {1, 1}),
+};
+
+TEST_F(StandsClearPlayTest, InTheChapelsNaveItsSideWallsStandBesideHimNotOverHim) {
+    SetDrawing(Drawing::On);
+    scene = "RuinedTemple";
+    WalkUpBehindAtEverySize(IN_THE_NAVE, BESIDE_HIM);
+}
+
 TEST_F(StandsClearPlayTest, InTheCellarAndTheHutTheBarsTheBucketAndTheWallsStandBesideHimNotOverHim) {
     SetDrawing(Drawing::On);
     scene = "Prison";
