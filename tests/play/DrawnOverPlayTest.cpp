@@ -15,6 +15,7 @@
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
+#include "game/player/WispController.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/GameSave.h"
@@ -49,6 +50,22 @@ protected:
                 return Graphics::CaptureScreen();
             },
             within, leastChange);
+    }
+
+    // Up the cellar's ladder and back down, where the keeper and his wisp arrive anew each time.
+    void UpTheCellarLadderAndBack() {
+        PlacePlayer("Prison", {108.4f, 0, 5.0f}, "dungeons");
+        RunFor(1);
+        HoldKey(KeyCode::W);
+        RunFor(0.5f);
+        ReleaseKey(KeyCode::W);
+        constexpr float THROUGH_THE_HATCH = 5;
+        PressInteraction();
+        RunFor(THROUGH_THE_HATCH);
+        ASSERT_NE(MainGame::GetPlayerData()->currentGameSceneId, "Prison") << "up the ladder";
+        PressInteraction();
+        RunFor(THROUGH_THE_HATCH);
+        ASSERT_EQ(MainGame::GetPlayerData()->currentGameSceneId, "Prison") << "back down";
     }
 
     // Puts the keeper that far from the object and holds the key towards it for a moment. He must be put where a
@@ -561,6 +578,51 @@ TEST_F(DrawnOverPlayTest, TheKeeperIsDrawnInFrontOfWhatHeStandsBeforeAndBehindWh
         if (spot.stands != Stands::Before) EXPECT_EQ(keeperOverIt.covered, 0) << "of its " << keeperOverIt.own;
         if (spot.stands != Stands::Behind) EXPECT_EQ(itOverTheKeeper.covered, 0) << "of his " << itOverTheKeeper.own;
         while (MainGame::GetPlayerData()->HasOverheadItem()) MainGame::GetPlayerData()->RemoveOverheadItem();
+    }
+}
+
+// A new game keeps the wisp hidden: come down the cellar's ladder, the keeper finds no wisp standing at its foot, where
+// it stood drawn over his face as he walked to the ladder's west end.
+TEST_F(DrawnOverPlayTest, AHiddenWispIsSeenNowhere) {
+    const Ref<WispController> wisp = player->GetWispController();
+    ASSERT_FALSE(wisp->GetActiveState()) << "a new game begins without it";
+    UpTheCellarLadderAndBack();
+    const Ref<WgoData> record = wisp->GetWispWgoData();
+    ASSERT_TRUE(record);
+    Screenshot("no_wisp_at_the_ladder");
+    EXPECT_TRUE(record->IsHidden()) << "its picture is left standing at " << record->Position().ToString();
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
+    EXPECT_TRUE(!view || FiguresOf(view).IsEmpty())
+        << "the hidden wisp is drawn at " << record->Position().ToString() << ", the keeper stands at "
+        << player->GetTransform()->Position().ToString();
+}
+
+// Shown, the wisp's picture floats with it as the keeper walks off from the ladder, and is not left at its foot.
+TEST_F(DrawnOverPlayTest, AShownWispsPictureGoesWithIt) {
+    const Ref<WispController> wisp = player->GetWispController();
+    wisp->ChangeActiveState(true);
+    UpTheCellarLadderAndBack();
+    HoldKey(KeyCode::D);
+    RunFor(1.5f);
+    ReleaseKey(KeyCode::D);
+    RunFor(1);
+    Screenshot("wisp_walked_from_the_ladder");
+    const Ref<WgoData> record = wisp->GetWispWgoData();
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->IsHidden());
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
+    ASSERT_TRUE(view);
+    const List<Ref<Renderer>> figures = FiguresOf(view);
+    ASSERT_FALSE(figures.IsEmpty()) << "the shown wisp's picture is drawn";
+    const List<Ref<Renderer>> glow = FiguresOf(wisp);
+    ASSERT_FALSE(glow.IsEmpty());
+    const Rect wispDrawn = OnScreen(glow[0]->GetBounds());
+    constexpr float APART_IN_PIXELS = 24;
+    for (const Ref<Renderer>& figure : figures) {
+        const Rect drawn = OnScreen(figure->GetBounds());
+        EXPECT_LT(Vector2::Distance(drawn.Center(), wispDrawn.Center()), APART_IN_PIXELS)
+            << "its picture is drawn at " << drawn.Center().ToString() << ", the wisp at "
+            << wispDrawn.Center().ToString();
     }
 }
 

@@ -49,7 +49,8 @@ protected:
         return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
     }
 
-    // Decoration and world objects on screen that are not shown, or shown without their parts.
+    // Decoration and world objects on screen that are not shown, or shown without their parts. A hidden record is
+    // meant to show nothing.
     int CountMissingOnScreen() {
         int missing = 0;
         for (const Ref<ChunkableObjectComponent>& plant : Decoration()) {
@@ -57,6 +58,7 @@ protected:
             if (IsOnScreen(object->GetTransform()->Position()) && !object->IsActiveSelf()) ++missing;
         }
         for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>(Inactive::Include)) {
+            if (view->IsHidden()) continue;
             if (IsOnScreen(view->GetTransform()->Position()) && !view->WgoPartsLoaded()) ++missing;
         }
         return missing;

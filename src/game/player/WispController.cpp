@@ -6,6 +6,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/GDPointData.h"
+#include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -60,6 +61,11 @@ void WispController::ChangeWispType(WispType type) {
 void WispController::ChangeActiveState(bool isShown) {
     Log::Message(Format("Wisp ChangeActiveState enabled:[{}]", isShown));
     GetSceneObject()->SetActive(isShown);
+    const Ref<WorldData> world = RunningWorld();
+    const Ref<WgoData> record = world ? world->FindWgoDataForWisp(id) : nullptr;
+    if (!record) return;
+    if (isShown) KeepRecordWithTheWisp(*world, record);
+    MatchPictureToTheWisp(*record);
 }
 
 bool WispController::GetActiveState() const { return GetSceneObject()->IsActiveSelf(); }
@@ -103,8 +109,13 @@ void WispController::SetPosition(Vector3 position, bool updateWgoData) {
     if (rb) rb->SetPosition(position);
     const bool inPlay = static_cast<bool>(RunningWorld());
     if (updateWgoData && currentTargetType != WispTargetType::WgoData && inPlay) {
-        if (const Ref<WgoData> record = GetWispWgoData()) record->SetPosition(position);
+        if (const Ref<WgoData> record = GetWispWgoData()) record->SetPosition(RecordSpotBelow(position));
     }
+}
+
+// The record stands on the ground under the wisp, as it does when a script walks it and the wisp follows.
+Vector3 WispController::RecordSpotBelow(Vector3 wispPosition) const {
+    return wispPosition - Vector3::UP * yOffsetForWgoDataFollow;
 }
 
 void WispController::SetDirection(Vector2 direction) {
@@ -115,13 +126,38 @@ Ref<WgoData> WispController::GetWispWgoData() {
     const Ref<WorldData> world = RunningWorld();
     if (!world) return {};
     const Ref<WgoData> record = world->GetWgoDataForWisp(this);
-    if (record && bubblePoint) record->SetBubblePointOffset(bubblePoint->LocalPosition());
+    if (!record) return record;
+    if (bubblePoint) record->SetBubblePointOffset(bubblePoint->LocalPosition());
+    MatchPictureToTheWisp(*record);
     return record;
+}
+
+// The record's picture stands for the wisp in the world, so it is hidden with the wisp: the record goes along with
+// every arrival of the keeper, and a hidden wisp's picture would be left at the last ladder or door he came through.
+void WispController::MatchPictureToTheWisp(WgoData& record) const {
+    const bool hidden = !GetActiveState();
+    if (record.IsHidden() != hidden) record.SetIsHidden(hidden);
+}
+
+// While the wisp floats after the keeper or a point, its record is dragged along, into the keeper's scene too, so its
+// picture goes with it instead of waiting where the wisp last jumped. A few centimetres of drift are let be.
+void WispController::KeepRecordWithTheWisp(WorldData& world, const Ref<WgoData>& record) const {
+    constexpr float LEFT_BEHIND = 0.05f;
+    if (currentTargetType == WispTargetType::WgoData) return;  // then the wisp follows the record
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const std::string keepersScene = keeper ? keeper->currentGameSceneId : std::string();
+    const bool elsewhere = !keepersScene.empty() && record->WorldId() != keepersScene;
+    if (elsewhere && world.GetGameSceneDataById(keepersScene)) {
+        world.MoveWgoDataToAnotherGameScene(record, keepersScene);
+    }
+    const Vector3 spot = RecordSpotBelow(GetTransform()->Position());
+    if (Vector3::Distance(record->Position(), spot) > LEFT_BEHIND) record->SetPosition(spot);
 }
 
 void WispController::OnPhysicsStep() {
     const Ref<WorldData> world = RunningWorld();
     if (!world || !world->HasCache() || MainGame::IsGamePaused()) return;
+    if (const Ref<WgoData> record = world->FindWgoDataForWisp(id)) KeepRecordWithTheWisp(*world, record);
     Vector3 target;
     if (!TryGetTargetPosition(target)) {
         SetPosition(target, true);

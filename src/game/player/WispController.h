@@ -13,6 +13,7 @@ namespace hollowmere {
 
 class GDPointData;
 class WgoData;
+class WorldData;
 
 enum class WispType { Normal, Fairy };
 enum class WispTargetType { Transform, GDPoint, Vector, WgoData };
@@ -59,6 +60,9 @@ private:
     bool TryGetTargetPosition(Vector3& position) const;
     void FollowTarget(Vector3 target);
     float FollowSpeed(float distance) const;
+    Vector3 RecordSpotBelow(Vector3 wispPosition) const;
+    void MatchPictureToTheWisp(WgoData& record) const;
+    void KeepRecordWithTheWisp(WorldData& world, const Ref<WgoData>& record) const;
     void FaceTarget(Vector3 target);
 
     std::string id;

@@ -33,7 +33,7 @@ void AnnounceSaid(const std::string& phraseId) {
 
 Ref<WgoData> WispRecord(const Ref<WispController>& wisp) {
     const Ref<WispController> speaker = wisp ? wisp : MainGame::GetPlayerController()->GetWispController();
-    return MainGame::GetWorldData()->GetWgoDataForWisp(speaker);
+    return speaker->GetWispWgoData();
 }
 
 }  // namespace

@@ -239,9 +239,11 @@ const List<Ref<WsoData>>& WorldData::GetWsoDataForScene(std::string_view worldId
 
 Ref<WispData> WorldData::GetOrCreateWispData(const Ref<WispController>& wispController, std::string gameSceneId) {
     const std::string wispId = wispController->Id();
-    if (Ref<WispData> known = wispDataList.Find([&](const auto& wisp) { return wisp->wispId == wispId; })) return known;
+    if (Ref<WispData> known = FindWispData(wispId)) return known;
 
     if (gameSceneId.empty()) gameSceneId = MainGame::EntrySceneToLoad();
+    // A start that failed before its scenes were read leaves nowhere to put the record.
+    if (!GetGameSceneDataById(gameSceneId)) return {};
     const Ref<WgoData> wgoData = New<WgoData>(wispId, Vector3(), gameSceneId);
     wgoData->SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(Direction::Left));
     MainGame::GetWorldData()->AddWgoData(wgoData);
@@ -255,7 +257,18 @@ Ref<WispData> WorldData::GetOrCreateWispData(const Ref<WispController>& wispCont
 
 Ref<WgoData> WorldData::GetWgoDataForWisp(const Ref<WispController>& wispController) {
     if (!HasCache()) return {};
-    return GetWgoData(GetOrCreateWispData(wispController)->linkedWgoId);
+    const Ref<WispData> wisp = GetOrCreateWispData(wispController);
+    return wisp ? GetWgoData(wisp->linkedWgoId) : nullptr;
+}
+
+Ref<WgoData> WorldData::FindWgoDataForWisp(std::string_view wispId) {
+    if (!HasCache()) return {};
+    const Ref<WispData> wisp = FindWispData(wispId);
+    return wisp ? GetWgoData(wisp->linkedWgoId) : nullptr;
+}
+
+Ref<WispData> WorldData::FindWispData(std::string_view wispId) const {
+    return wispDataList.Find([&](const Ref<WispData>& wisp) { return wisp->wispId == wispId; });
 }
 
 bool WorldData::TryExecutePrebuiltWgoAfterBuildingExpressions(Ref<WgoData> wgoData, Ref<BuildingDef> buildingDef) {

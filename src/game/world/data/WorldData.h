@@ -89,7 +89,10 @@ public:
 
     // Wisps. An empty scene id stands for the entry scene.
     Ref<WispData> GetOrCreateWispData(const Ref<WispController>& wispController, std::string gameSceneId = {});
+    // None where the world has no scene to put a new record in.
     Ref<WgoData> GetWgoDataForWisp(const Ref<WispController>& wispController);
+    // The record a wisp already has, making none.
+    Ref<WgoData> FindWgoDataForWisp(std::string_view wispId);
 
     // For objects that stand built from the start. The rules run once for each object while the world is in memory.
     bool TryExecutePrebuiltWgoAfterBuildingExpressions(Ref<WgoData> wgoData, Ref<BuildingDef> buildingDef);
@@ -140,6 +143,7 @@ private:
 
     Ref<GameSceneData> AddSceneFor(const Ref<GameSceneConfig>& config);
     Ref<GameSceneData> SceneOrError(std::string_view id) const;
+    Ref<WispData> FindWispData(std::string_view wispId) const;
 
     GameRes worldGameRes;
     OrderedSet<SGuid> prebuiltWgoAfterBuildingExpressionExecuted;
